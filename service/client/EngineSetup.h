@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+struct soap;
+
+// How an engine of the facade reaches its service: the endpoints, the trusted CA file, the HTTP proxy and
+// the time-outs. Engines point at the texts held here, so a value may only change while no engine that
+// was set up from this object is alive.
+class EngineSetup
+{
+public:
+    // The built-in endpoints and CA file; no HTTP proxy until loadProxy().
+    EngineSetup();
+
+    // Copies the proxy settings from the settings store.
+    void loadProxy();
+    bool isProxyLoaded() const { return proxyLoaded; }
+
+    // Points both services at origin ("https://host:port") and trusts caFile besides the system store.
+    void setServiceOrigin(const QByteArray &origin, const QByteArray &caFile);
+
+    const char *accountUrl() const { return account.c_str(); }
+    const char *signupUrl() const { return signup.c_str(); }
+
+    // Sets up a new engine; returns SOAP_OK or the error of the TLS set-up.
+    int apply(struct soap *engine) const;
+
+private:
+    std::string account;
+    std::string signup;
+    std::string caFile;
+    bool proxyLoaded = false;
+    int proxyEnabled = 0;
+    int proxyPort = 0;
+    std::string proxyHost;
+    std::string proxyUserId;
+    std::string proxyPassword;
+};
