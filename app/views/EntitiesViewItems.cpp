@@ -1,0 +1,219 @@
+// EntitiesView: items across the lists, loading, removals, moves and the pending Outbox items.
+#include "EntitiesView.h"
+
+#include "BaseForView.h"
+#include "ChangeEntry.h"
+#include "CustomQTreeWidgetItem.h"
+#include "FolderView.h"
+#include "MoveToFolderRequest.h"
+#include "MovetoFolderDlg.h"
+#include "ObjectType.h"
+#include "RecordKinds.h"
+#include "RowEdits.h"
+#include "qtObjectsInfo.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+// A load lets other events run after this many records.
+constexpr int recordsBetweenEvents = 256;
+
+FolderChoice choiceOf(const EntityEntry &entry)
+{
+    return {entry.name, entry.view->folderId()};
+}
+
+} // namespace
+
+void EntitiesView::letEventsRun()
+{
+    // Timers and finished tasks may run, but no user command: a log-out in the middle of applying a batch
+    // would see the rest of the batch land in the next customer's lists.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool EntitiesView::findItem(int id, int type, FolderView **list, QTreeWidgetItem **row) const
+{
+    if (m_inbox.view->locateItem(id, type, list, row) || m_outbox.view->locateItem(id, type, list, row))
+        return true;
+    for (const EntityEntry &entry : m_userFolders) {
+        if (entry.view->locateItem(id, type, list, row))
+            return true;
+    }
+    return false;
+}
+
+bool EntitiesView::hasItem(int type, int id) const
+{
+    FolderView *list = nullptr;
+    QTreeWidgetItem *row = nullptr;
+    return findItem(id, type, &list, &row);
+}
+
+void EntitiesView::addOrUpdateRecord(const BaseForView &record)
+{
+    FolderView *target = viewByFolderId(record.folderid);
+    if (!target)
+        return;
+    FolderView *list = nullptr;
+    QTreeWidgetItem *row = nullptr;
+    if (findItem(record.id, record.type, &list, &row) && list != target) {
+        list->removeItem(row);
+        row = nullptr;
+    }
+    target->addItem(record.clone(), row);
+}
+
+void EntitiesView::addOrUpdateItem(const BaseForView &record)
+{
+    addOrUpdateRecord(record);
+    refreshLabels();
+    letEventsRun();
+}
+
+void EntitiesView::removeItem(int id, int type)
+{
+    FolderView *list = nullptr;
+    QTreeWidgetItem *row = nullptr;
+    if (findItem(id, type, &list, &row))
+        list->removeItem(row);
+    refreshLabels();
+    letEventsRun();
+}
+
+void EntitiesView::removeObject(int id, int type)
+{
+    switch (type) {
+    case ObjectType::ContactGroup:
+        m_contacts.view->removeGroupItem(id);
+        break;
+    case ObjectType::Contact:
+        m_contacts.view->removeContactItem(id);
+        break;
+    case ObjectType::Folder:
+        removeFolderEntity(id);
+        break;
+    default:
+        if (RecordKinds::isServiceItem(type))
+            removeItem(id, type);
+    }
+}
+
+void EntitiesView::removeObjects(const ObjectsRequest &request)
+{
+    for (auto type = request.objects.cbegin(); type != request.objects.cend(); ++type) {
+        for (const int id : type.value())
+            removeObject(id, type.key());
+    }
+    refreshLabels();
+}
+
+void EntitiesView::removeChanged(const QList<ChangeEntry> &entries)
+{
+    for (const ChangeEntry &entry : entries) {
+        if (entry.action == -1)
+            removeObject(entry.object, entry.type);
+    }
+    refreshLabels();
+}
+
+void EntitiesView::moveItems(const MoveToFolderRequest &request)
+{
+    FolderView *source = viewByFolderId(request.from_folderid);
+    FolderView *target = viewByFolderId(request.to_folderid);
+    if (!source || !target || !request.objects)
+        return;
+    for (auto type = request.objects->objects.cbegin(); type != request.objects->objects.cend(); ++type) {
+        if (!RecordKinds::isServiceItem(type.key()))
+            continue;
+        for (const int id : type.value())
+            source->moveItemTo(id, type.key(), target);
+    }
+    refreshLabels();
+}
+
+void EntitiesView::fillViews(const qtObjectsInfo &objects)
+{
+    setTimeShift(objects.shifttime);
+    for (const QelFolderInfo &folder : objects.folders)
+        renameFolder(folder);
+
+    // Each list is sorted once at the end rather than once per row.
+    std::vector<std::unique_ptr<SortingPause>> pauses;
+    for (const EntityEntry &entry : allEntries())
+        pauses.push_back(std::make_unique<SortingPause>(entry.view));
+    int applied = 0;
+    const auto apply = [this, &applied](const BaseForView &record) {
+        addOrUpdateRecord(record);
+        if (++applied % recordsBetweenEvents == 0)
+            letEventsRun();
+    };
+    for (const qtFAXReceivedInfo &fax : objects.faxesreceived)
+        apply(fax);
+    for (const qtVOICEReceivedInfo &voice : objects.voicesreceived)
+        apply(voice);
+    for (const qtSMSSentInfo &sms : objects.smsessent)
+        apply(sms);
+    for (const qtFAXSentInfo &fax : objects.faxessent)
+        apply(fax);
+    for (const qtContactGroupInfo &group : objects.contactgroups)
+        addGroupRow(group);
+    for (const qtContactInfo &contact : objects.contacts)
+        addContactRow(contact);
+    pauses.clear();
+    refreshLabels();
+    letEventsRun();
+
+    removeChanged(objects.removed);
+}
+
+void EntitiesView::updatePendingProgress(int taskId, int serviceId)
+{
+    FolderView *outbox = m_outbox.view;
+    QTreeWidgetItem *row = outbox->findPendingItem(taskId);
+    if (!row)
+        return;
+    switch (CustomQTreeWidgetItem::record(row)->type) {
+    case ObjectType::PendingEmail:
+        outbox->queuePendingItem(row, serviceId);
+        break;
+    case ObjectType::PendingFax:
+    case ObjectType::PendingSms: {
+        const bool isFax = CustomQTreeWidgetItem::record(row)->type == ObjectType::PendingFax;
+        if (hasItem(isFax ? ObjectType::FaxSent : ObjectType::SmsSent, serviceId))
+            outbox->removePendingItem(row);
+        else
+            outbox->queuePendingItem(row, serviceId);
+        break;
+    }
+    default:
+        return;
+    }
+    refreshLabels();
+}
+
+MoveToFolderRequest *EntitiesView::moveSelectionToFolder()
+{
+    QList<FolderChoice> userFolders;
+    for (const EntityEntry &entry : m_userFolders)
+        userFolders.append(choiceOf(entry));
+    int chosen = 0;
+    {
+        MovetoFolderDlg dialog(this, choiceOf(m_inbox), choiceOf(m_outbox), userFolders);
+        dialog.exec();
+        chosen = dialog.selectedFolderId;
+    }
+    FolderView *source = currentView();
+    if (chosen == 0 || source->folderId() == 0 || source == m_contacts.view || chosen == source->folderId())
+        return nullptr;
+    ObjectsRequest *objects = source->selectionForMove();
+    if (!objects)
+        return nullptr;
+    auto *request = new MoveToFolderRequest;
+    request->from_folderid = source->folderId();
+    request->to_folderid = chosen;
+    request->objects = objects;
+    return request;
+}
