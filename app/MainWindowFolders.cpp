@@ -1,0 +1,106 @@
+// The user's folders: creating, renaming and deleting them from the tree's menu.
+#include "MainWindow.h"
+
+#include "EntitiesView.h"
+#include "FilterBox.h"
+#include "FolderView.h"
+#include "MessageBoxes.h"
+#include "ObjectsRequest.h"
+#include "QelFolderInfo.h"
+#include "RecordVariant.h"
+#include "RenameFolderDlg.h"
+#include "TaskType.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace {
+
+// A folder created offline may get its service id from the pump while a dialog is open; its list follows
+// the id, so the id is read from the list afterwards.
+class FolderTracker
+{
+public:
+    FolderTracker(const EntitiesView &entities, int folderId)
+    {
+        if (const EntityEntry *entry = entities.findUserFolder(folderId))
+            m_list = entry->view;
+    }
+    // 0 once the folder is gone.
+    int folderId() const { return m_list ? m_list->folderId() : 0; }
+
+private:
+    QPointer<FolderView> m_list;
+};
+
+} // namespace
+
+void MainWindow::connectFolderActions()
+{
+    connect(actionCreateFolder, &QAction::triggered, this, &MainWindow::eventCreateFolder);
+    connect(actionRenameFolder, &QAction::triggered, this, &MainWindow::eventRenameFolder);
+    connect(actionDeleteFolder, &QAction::triggered, this, &MainWindow::eventDeleteFolder);
+}
+
+QString MainWindow::askFolderName(const QString &currentName)
+{
+    QString name;
+    runModal([&] {
+        RenameFolderDlg dialog(this, currentName);
+        dialog.exec();
+        name = dialog.newName;
+    });
+    return name;
+}
+
+void MainWindow::eventCreateFolder()
+{
+    const QString name = askFolderName(QString());
+    if (!name.isEmpty())
+        saveFolder(0, name);
+}
+
+void MainWindow::eventRenameFolder()
+{
+    int folderId = 0;
+    QString currentName;
+    if (!m_entities->currentUserFolder(&folderId, &currentName))
+        return;
+    const FolderTracker folder(*m_entities, folderId);
+    const QString name = askFolderName(currentName);
+    if (!name.isEmpty() && folder.folderId() != 0)
+        saveFolder(folder.folderId(), name);
+}
+
+void MainWindow::saveFolder(int id, const QString &name)
+{
+    auto folder = std::make_unique<QelFolderInfo>(id, 0);
+    if (id == 0) {
+        folder->localid = m_cache.nextTaskId();
+        folder->id = -folder->localid;
+    }
+    folder->name = name;
+    m_entities->renameFolder(*folder);
+    m_tasks.add(TaskType::CHANGE_FOLDER, recordToVariant(folder.release()));
+}
+
+void MainWindow::eventDeleteFolder()
+{
+    int folderId = 0;
+    QString name;
+    if (!m_entities->currentUserFolder(&folderId, &name)) {
+        showRestriction(tr("Impossible to delete selected item(s)."), this);
+        return;
+    }
+    // Every row goes with the folder, those the search hides as well: the user sees them all before the
+    // question counts them.
+    m_filter->showPlaceholder();
+    m_entities->clearFilter();
+    // The request names the folder by the id it has once the question is answered.
+    const FolderTracker folder(*m_entities, folderId);
+    std::unique_ptr<ObjectsRequest> request(m_entities->folderDeletionRequest(folderId));
+    if (!request || folder.folderId() == 0)
+        return;
+    m_entities->removeFolderEntity(folder.folderId());
+    m_tasks.add(TaskType::DELETE_OBJECT, recordToVariant(request.release()));
+}
