@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <memory>
 
-class QNetworkReply;
+class QNetworkRequest;
 class QSaveFile;
+class QTcpSocket;
 
 // Fetches one file (an update installer) over HTTP or HTTPS, through the settings' proxy when it is
 // switched on. The file appears at its path only when the whole body of a 2xx answer has arrived; any
@@ -26,6 +28,13 @@ public:
 
     // The path of the pending or last download.
     QString fileName() const { return m_fileName; }
+    // Why the last download failed, in the facade's results (see isServiceUnreached): a proxy refusal,
+    // SOAP_TCP_ERROR when the proxy or the server could not be reached, notReceived for anything else; 0
+    // after a download that arrived.
+    int result() const { return m_result; }
+
+    // A download that reached its server but did not arrive whole: refused, cut or not written.
+    static constexpr int notReceived = -2;
 
 signals:
     // Once per started download.
@@ -36,10 +45,20 @@ private slots:
     void eventDone();
 
 private:
-    void applyProxy();
+    void get(const QUrl &url);
+    void applyProxy(QNetworkRequest *request);
+    static int failureOf(QNetworkReply::NetworkError error);
+    void probeProxy();
+    // Emits the end of the download with its result.
+    void finish(int result);
 
     QNetworkAccessManager m_network;
     QString m_fileName;
     std::unique_ptr<QSaveFile> m_file;
     QNetworkReply *m_reply = nullptr;
+    // Asks whether the proxy takes connections, after a failure that does not tell.
+    std::unique_ptr<QTcpSocket> m_probe;
+    bool m_proxyUsed = false;
+    int m_redirects = 0;
+    int m_result = 0;
 };

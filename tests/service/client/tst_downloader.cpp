@@ -1,5 +1,6 @@
 #include "Downloader.h"
 #include "QelvoxTestCase.h"
+#include "ServiceResult.h"
 #include "SettingsStore.h"
 #include "TestFiles.h"
 #include "TestHome.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <stdsoap2.h>
 
 // A loopback HTTP(S) peer that answers every request with one scripted reply and records the request heads.
 class ScriptedHttpServer : public QTcpServer
@@ -327,6 +329,75 @@ private slots:
         QCOMPARE(fileBytes(m_path), viaProxy ? QByteArray("proxied") : QByteArray("direct"));
         if (viaProxy)
             QCOMPARE(requestLine(proxy.heads.first()), "GET " + url.toLatin1() + " HTTP/1.1");
+    }
+
+    void redirectIsFollowed()
+    {
+        m_server->script = [](const QByteArray &head) {
+            if (requestLine(head).startsWith("GET /old"))
+                return ScriptedHttpServer::Reply{response("302 Found", "moved", "Location: /new/setup.exe\r\n")};
+            return ScriptedHttpServer::Reply{response("200 OK", "new")};
+        };
+        QCOMPARE(fetch(QUrl(m_server->origin() + "/old")), QList<QVariant>({m_path, false}));
+        QCOMPARE(fileBytes(m_path), QByteArray("new"));
+        QCOMPARE(requestLine(m_server->heads.last()), QByteArray("GET /new/setup.exe HTTP/1.1"));
+    }
+
+    // What the proxy answers decides the result that names it to the user; the credentials go once, as the
+    // SOAP calls send them (the UTF-8 of "user:password"), on the tunnel's request for https and on the
+    // request itself for http, and a refusal is not answered with them again.
+    void proxyAnswerIsTold_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QByteArray>("answer"); // empty: nothing listens at the proxy's port
+        QTest::addColumn<int>("result");
+        const QByteArray challenge = "407 Proxy Authentication Required";
+        for (const char *scheme : {"http", "https"}) {
+            QTest::addRow("%s: 407", scheme) << QString::fromLatin1(scheme) << challenge << proxyRefusedCredentials;
+            QTest::addRow("%s: down", scheme) << QString::fromLatin1(scheme) << QByteArray() << int(SOAP_TCP_ERROR);
+        }
+        QTest::newRow("https: 403") << "https" << QByteArray("403 Forbidden") << proxyRefusedConnection;
+        QTest::newRow("https: 502") << "https" << QByteArray("502 Bad Gateway") << proxyRefusedConnection;
+        QTest::newRow("http: 403 of the server or the proxy") << "http" << QByteArray("403 Forbidden")
+                                                               << Downloader::notReceived;
+    }
+    void proxyAnswerIsTold()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, result);
+        ScriptedHttpServer proxy;
+        proxy.script = [&](const QByteArray &) {
+            QByteArray extra;
+            if (answer.startsWith("407"))
+                extra = "Proxy-Authenticate: Basic realm=\"test\"\r\n";
+            return ScriptedHttpServer::Reply{response(answer, "refused", extra)};
+        };
+        const quint16 port = proxy.serverPort();
+        if (answer.isEmpty())
+            proxy.close();
+        SettingsStore &settings = SettingsStore::instance();
+        settings.setProxyHost(QStringLiteral("127.0.0.1"));
+        settings.setProxyPort(port);
+        settings.setProxyUserId(QStringLiteral("jürgen"));
+        settings.setProxyPassword(QStringLiteral("pässwörd€"));
+        settings.setProxyEnabled(1);
+
+        Downloader downloader;
+        QSignalSpy done(&downloader, &Downloader::signalDone);
+        QVERIFY(downloader.download(m_path, QUrl(scheme + QStringLiteral("://files.example.test/setup.exe"))));
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.takeFirst(), QList<QVariant>({m_path, true}));
+        QCOMPARE(downloader.result(), result);
+        QVERIFY(!QFile::exists(m_path));
+        if (answer.isEmpty())
+            return;
+        QCOMPARE(proxy.heads.size(), 1);
+        const QByteArray head = proxy.heads.first();
+        QCOMPARE(requestLine(head), scheme == "https" ? QByteArray("CONNECT files.example.test:443 HTTP/1.1")
+                                                      : QByteArray("GET http://files.example.test/setup.exe HTTP/1.1"));
+        QCOMPARE(head.count("Proxy-Authorization"), 1);
+        QVERIFY2(head.contains("\r\nProxy-Authorization: Basic asO8cmdlbjpww6Rzc3fDtnJk4oKs"), head.constData());
     }
 };
 
