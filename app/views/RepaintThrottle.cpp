@@ -1,9 +1,31 @@
 #include "RepaintThrottle.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QtWidgets/private/qabstractitemview_p.h>
+#include <algorithm>
 
 namespace {
+
+// Laying a list out walks every row it holds: a list of many thousand rows is laid out less often, so that
+// the walks take the same small share of the time whatever the list's length. At most a second, so that
+// the list still shows a synchronisation's progress.
+constexpr int rowsPerHoldMillisecond = 50;
+constexpr int longestHoldMs = 1000;
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Rows that come or go make an item view lay itself out again on the next pass of the event loop, a walk
 // over every row it holds: a list that takes a batch every few milliseconds would pay a walk that grows
@@ -54,28 +76,59 @@ RepaintThrottle::~RepaintThrottle()
 
 void RepaintThrottle::aboutToChange(QWidget *widget)
 {
+    watchInput(widget);
     if (m_held && m_held != widget)
         release();
-    if (!m_held && paintedWithinInterval())
+    if (!m_held && paintedWithinInterval(widget))
         hold(widget);
 }
 
 void RepaintThrottle::changed(QWidget *widget)
 {
+    watchInput(widget);
     if (m_held && m_held != widget)
         release();
     if (m_held)
         return;
-    if (!paintedWithinInterval()) {
+    if (!paintedWithinInterval(widget)) {
         m_sincePainting.restart();
         return;
     }
     hold(widget);
 }
 
-bool RepaintThrottle::paintedWithinInterval() const
+void RepaintThrottle::watchInput(QWidget *widget)
 {
-    return m_sincePainting.isValid() && !m_sincePainting.hasExpired(m_intervalMs);
+    // Installing a filter again moves it to the front without doubling it.
+    widget->installEventFilter(this);
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        view->viewport()->installEventFilter(this);
+}
+
+bool RepaintThrottle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isUserInput(event->type())) {
+        m_sinceInput.restart();
+        // What the input changes shows now, not at the end of the hold.
+        if (m_held)
+            release();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int RepaintThrottle::intervalFor(QWidget *widget) const
+{
+    // A user at work on the widget sees every change within the short interval.
+    if (m_sinceInput.isValid() && !m_sinceInput.hasExpired(longestHoldMs))
+        return m_intervalMs;
+    const auto *view = qobject_cast<const QAbstractItemView *>(widget);
+    const int rows = view && view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    return std::max(m_intervalMs, std::min(rows / rowsPerHoldMillisecond, longestHoldMs));
+}
+
+bool RepaintThrottle::paintedWithinInterval(QWidget *widget) const
+{
+    return m_sincePainting.isValid() && !m_sincePainting.hasExpired(intervalFor(widget));
 }
 
 void RepaintThrottle::hold(QWidget *widget)
@@ -83,7 +136,7 @@ void RepaintThrottle::hold(QWidget *widget)
     m_held = widget;
     widget->setUpdatesEnabled(false);
     HeldLayout::hold(widget);
-    m_timer.start(int(m_intervalMs - m_sincePainting.elapsed()));
+    m_timer.start(int(intervalFor(widget) - m_sincePainting.elapsed()));
 }
 
 void RepaintThrottle::release()

@@ -9,7 +9,9 @@ class QWidget;
 
 // Paints a widget that keeps changing (the current list while a synchronisation fills it batch after
 // batch) at most once an interval: a change soon after the last painting holds the widget's updates back
-// until the interval is over, and an item view's layout with them. GUI thread only.
+// until the interval is over, and an item view's layout with them. The interval grows with an item view's
+// rows, up to a second, while the user leaves the widget alone; the user's input ends a hold at once.
+// GUI thread only.
 class RepaintThrottle : public QObject
 {
 public:
@@ -22,13 +24,19 @@ public:
     // The widget changed and wants painting.
     void changed(QWidget *widget);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    bool paintedWithinInterval() const;
+    void watchInput(QWidget *widget);
+    int intervalFor(QWidget *widget) const;
+    bool paintedWithinInterval(QWidget *widget) const;
     void hold(QWidget *widget);
     void release();
 
     int m_intervalMs;
     QPointer<QWidget> m_held;
     QElapsedTimer m_sincePainting;
+    QElapsedTimer m_sinceInput;
     QTimer m_timer;
 };

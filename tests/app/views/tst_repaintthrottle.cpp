@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -109,6 +110,69 @@ private slots:
         QCOMPARE(m_list->layouts, 2);
         QCOMPARE(m_list->currentItem()->text(0), QStringLiteral("batch 2 row 2"));
         QCOMPARE(m_list->selectedItems(), QList<QTreeWidgetItem *>{m_list->topLevelItem(2)});
+    }
+
+    void theUsersInputEndsAHold_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("click") << QStringLiteral("click");
+        QTest::newRow("key") << QStringLiteral("key");
+        QTest::newRow("wheel") << QStringLiteral("wheel");
+    }
+
+    void theUsersInputEndsAHold()
+    {
+        QFETCH(QString, input);
+        RepaintThrottle throttle(intervalMs);
+        for (int batch = 0; batch < 3; ++batch)
+            addBatch(throttle, batch);
+        QVERIFY(!m_list->updatesEnabled());
+
+        QWidget *viewport = m_list->viewport();
+        if (input == QLatin1String("click")) {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, m_rowHeight / 2));
+        } else if (input == QLatin1String("key")) {
+            QTest::keyClick(m_list.get(), Qt::Key_Down);
+        } else {
+            const QPointF at(20, 20);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(viewport, &wheel);
+        }
+        QVERIFY(m_list->updatesEnabled());
+        QCOMPARE(m_list->layouts, 2);
+    }
+
+    // The hold after a painting lasts a tenth of a second, longer for a long list, but not while the user
+    // is at the list.
+    void aLongListIsHeldLongerWhileLeftAlone_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("touched");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("short list") << 100 << false << false;
+        QTest::newRow("long list") << 40000 << false << true;
+        QTest::newRow("long list the user is at") << 40000 << true << false;
+    }
+
+    void aLongListIsHeldLongerWhileLeftAlone()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, touched);
+        QFETCH(bool, held);
+        QList<QTreeWidgetItem *> items;
+        for (int row = 0; row < rows; ++row)
+            items.append(new QTreeWidgetItem({QString::number(row)}));
+        m_list->addTopLevelItems(items);
+        QCoreApplication::processEvents();
+
+        RepaintThrottle throttle(100);
+        throttle.changed(m_list.get());
+        if (touched)
+            QTest::keyClick(m_list.get(), Qt::Key_Down);
+        QTest::qWait(200);
+        throttle.aboutToChange(m_list.get());
+        QCOMPARE(!m_list->updatesEnabled(), held);
     }
 };
 
