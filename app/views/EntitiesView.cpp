@@ -59,6 +59,9 @@ EntitiesView::EntitiesView(QWidget *parent, QStackedLayout *stack, QMenu *contac
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(20, 20));
     setRootIsDecorated(false);
+    // Every entity is one line with its icon: a label whose count changes with each batch is not measured
+    // again.
+    setUniformRowHeights(true);
     setSortingEnabled(false);
     setMaximumWidth(180);
 

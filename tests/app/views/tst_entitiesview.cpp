@@ -3,6 +3,7 @@
 #include "DesktopFixture.h"
 #include "EntitiesView.h"
 #include "FolderView.h"
+#include "Languages.h"
 #include "MenuActions.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectsRequest.h"
@@ -16,6 +17,7 @@
 #include <QStackedLayout>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace ViewRecords;
@@ -41,6 +43,14 @@ QStringList labels(const QTreeWidget &tree)
         texts += tree.topLevelItem(top)->text(0);
     return texts;
 }
+
+// A tree that tells the height an entity asks for when it is measured on its own.
+class MeasuredTree : public EntitiesView
+{
+public:
+    using EntitiesView::EntitiesView;
+    int ownHeight(QTreeWidgetItem *row) const { return indexRowSizeHint(indexFromItem(row)); }
+};
 
 } // namespace
 
@@ -122,6 +132,34 @@ private slots:
         QCOMPARE(m_tree->outboxFolderId(), outboxId);
         QCOMPARE(m_tree->viewByFolderId(31), m_stack->widget(4));
         QCOMPARE(m_tree->viewByFolderId(99), nullptr);
+    }
+
+    void entitiesShowAtTheirOwnHeight_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : languageCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void entitiesShowAtTheirOwnHeight()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(loadLanguage(translator, language));
+        QCoreApplication::installTranslator(&translator);
+        MeasuredTree tree(nullptr, nullptr, nullptr, nullptr, nullptr);
+        tree.renameFolder(folderRecord(30, QStringLiteral("Ünïcödé Ωмега 文件夹 with a long name")));
+        tree.renameFolder(folderRecord(31, QStringLiteral("W")));
+        tree.retranslate();
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(tree.topLevelItemCount(), 5);
+        for (int top = 0; top < tree.topLevelItemCount(); ++top) {
+            QTreeWidgetItem *row = tree.topLevelItem(top);
+            QCOMPARE(tree.visualItemRect(row).height(), tree.ownHeight(row));
+        }
     }
 
     void itemsGoToTheListOfTheirFolder()

@@ -1,6 +1,7 @@
 #include "CustomQTreeWidgetItem.h"
 #include "DesktopFixture.h"
 #include "FolderView.h"
+#include "Languages.h"
 #include "ItemTexts.h"
 #include "ObjectsRequest.h"
 #include "TextHelpers.h"
@@ -359,15 +360,15 @@ private slots:
     void rowsShowAtTheirOwnHeight_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *code : {"en", "fr", "it", "es", "de", "ro", "ru"})
-            QTest::newRow(code) << QString::fromLatin1(code);
+        for (const QString &code : languageCodes())
+            QTest::newRow(qPrintable(code)) << code;
     }
 
     void rowsShowAtTheirOwnHeight()
     {
         QFETCH(QString, language);
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/lang/lang_%1.qm").arg(language)));
+        QVERIFY(loadLanguage(translator, language));
         QCoreApplication::installTranslator(&translator);
         // Every kind of row, plain and bold; the list shows them all at one height.
         MeasuredList outbox(nullptr, nullptr, FolderView::OutboxList, 2);
