@@ -4,8 +4,9 @@
 // batches the program makes, 20 objects a call, groups and folders first), stores each batch with
 // storeObjects into a cache of its own, and waits as the pump does (a second before the first call, 5 ms
 // after each call), so that the ratio measures the program's own overhead. Each round runs the baseline and
-// the program on every size, each into a fresh cache, and the best of the rounds counts. The stand-in is
-// another process: the CPU times are the client's alone.
+// the program on every size, each into a fresh cache, the smaller sizes as often as it takes to reach the
+// largest size's objects, and the best of the rounds counts. The stand-in is another process: the CPU times
+// are the client's alone.
 
 #include "CacheDatabase.h"
 #include "ChangeList.h"
@@ -27,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -153,6 +155,15 @@ void keepBest(Run &best, const Run &run, bool first)
         best.cpu = run.cpu;
 }
 
+// A run into its round, which starts as a Run of its own: the shortest time, and the average CPU time of
+// the round's runs.
+void addToRound(Run &round, const Run &run, int repeats)
+{
+    if (round.elapsedMs < 0 || run.elapsedMs < round.elapsedMs)
+        round.elapsedMs = run.elapsedMs;
+    round.cpu += run.cpu / repeats;
+}
+
 // The fetch batches the program makes of a full review: groups and folders first without a size test,
 // then received faxes and voice messages, sent faxes and SMS, contacts, each batch closed at 20 entries.
 QList<QList<ObjectRef>> batchesOf(const ChangeList &list)
@@ -270,6 +281,32 @@ bool clearRequestLog(StandinProcess &standin)
     return false;
 }
 
+// A round of one size: the baseline and the program in turn, each run into a fresh cache, as many times as
+// it takes to reach the largest size's objects. The shortest run gives the round's time; its CPU time is
+// the average of its runs, so that every size's CPU time is measured over about as many objects: on a
+// machine whose speed wanders, the best of a few short runs comes out lower than the best of long ones.
+bool measureRound(StandinProcess &standin, const Account &account, int firstRun, int repeats, Run *baseline,
+                  Run *program)
+{
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        const auto measure = [&](const char *what, Run (*runOnce)(const Account &, int), Run *round) {
+            if (!clearRequestLog(standin))
+                return false;
+            const Run run = runOnce(account, firstRun + repeat);
+            if (run.elapsedMs < 0) {
+                std::fprintf(stderr, "sync_bench: the %s did not complete\n", what);
+                return false;
+            }
+            report(what, account, run);
+            addToRound(*round, run, repeats);
+            return true;
+        };
+        if (!measure("baseline", runBaseline, baseline) || !measure("first log-in", runProgram, program))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -295,7 +332,8 @@ int main(int argc, char **argv)
     std::printf("sync_bench: mix of every 20,000 objects (");
     for (const Mix &kind : mix)
         std::printf("%s%s %d", &kind == mix ? "" : ", ", kind.kind, kind.count);
-    std::printf("), best of %d alternating rounds\n", rounds);
+    std::printf("), best of %d rounds through every size, smaller sizes run up to the largest's objects\n",
+                rounds);
 
     // Sizes given on the command line run alone (sync_bench 20000), without the closing ratios; the tests
     // run a small one so that the benchmark keeps working.
@@ -324,6 +362,7 @@ int main(int argc, char **argv)
     // Each round goes through every size, so that a machine that slows down for a minute or two slows
     // one round of every size rather than every round of one size.
     std::map<int, std::pair<Run, Run>> best; // size -> baseline, program
+    const int largest = *std::max_element(runSizes.cbegin(), runSizes.cend());
     for (int round = 0; round < rounds; ++round) {
         for (const Account &account : accounts) {
             if (!settings.setUserName(account.email) || !settings.setPassword(QString::fromLatin1(digest))) {
@@ -331,29 +370,17 @@ int main(int argc, char **argv)
                 return 1;
             }
             QelvoxAPI::setCredentials(account.email.toStdString(), digest.toStdString());
-            if (!clearRequestLog(standin))
+            const int repeats = std::max(1, largest / account.size);
+            Run baseline, program;
+            if (!measureRound(standin, account, round * repeats, repeats, &baseline, &program))
                 return 1;
-            const Run baseline = runBaseline(account, round);
-            if (baseline.elapsedMs < 0) {
-                std::fprintf(stderr, "sync_bench: the baseline failed\n");
-                return 1;
-            }
-            report("baseline", account, baseline);
-            if (!clearRequestLog(standin))
-                return 1;
-            const Run program = runProgram(account, round);
-            if (program.elapsedMs < 0) {
-                std::fprintf(stderr, "sync_bench: the first log-in did not complete\n");
-                return 1;
-            }
-            report("first log-in", account, program);
             keepBest(best[account.size].first, baseline, round == 0);
             keepBest(best[account.size].second, program, round == 0);
         }
     }
     for (const Account &account : accounts) {
         const auto &[baselineBest, programBest] = best[account.size];
-        std::printf("%6d objects  best: baseline %.2f s (CPU %.2f s), first log-in %.2f s (CPU %.2f s), ratio %.2f\n",
+        std::printf("%6d objects  best: baseline %.2f s (CPU %.2f s a run), first log-in %.2f s (CPU %.2f s a run), ratio %.2f\n",
                     account.objects(), baselineBest.elapsedMs / 1000.0, baselineBest.cpu,
                     programBest.elapsedMs / 1000.0, programBest.cpu,
                     double(programBest.elapsedMs) / double(baselineBest.elapsedMs));
