@@ -136,7 +136,8 @@ void RepaintThrottle::hold(QWidget *widget)
     m_held = widget;
     widget->setUpdatesEnabled(false);
     HeldLayout::hold(widget);
-    m_timer.start(int(intervalFor(widget) - m_sincePainting.elapsed()));
+    // The layout run above may have outlasted the interval: the hold then ends on the next pass.
+    m_timer.start(std::max(0, int(intervalFor(widget) - m_sincePainting.elapsed())));
 }
 
 void RepaintThrottle::release()

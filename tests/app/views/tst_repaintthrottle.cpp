@@ -1,6 +1,8 @@
+#include "QelvoxTestCase.h"
 #include "RepaintThrottle.h"
 
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -11,9 +13,11 @@ class CountingList : public QTreeWidget
 {
 public:
     int layouts = 0;
+    int layoutMs = 0;
     void doItemsLayout() override
     {
         ++layouts;
+        QThread::msleep(layoutMs);
         QTreeWidget::doItemsLayout();
     }
 };
@@ -25,7 +29,7 @@ constexpr int intervalMs = 5000;
 
 // A list that takes rows batch after batch, as during a synchronisation: painted and laid out at most once
 // an interval, and still answering a click with the row under it in between.
-class RepaintThrottleTest : public QObject
+class RepaintThrottleTest : public QelvoxTestCase
 {
     Q_OBJECT
 
@@ -47,8 +51,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-private slots:
-    void init()
+    void setUp() override
     {
         m_list = std::make_unique<CountingList>();
         m_list->setUniformRowHeights(true);
@@ -63,8 +66,9 @@ private slots:
         m_list->layouts = 0;
     }
 
-    void cleanup() { m_list.reset(); }
+    void tearDown() override { m_list.reset(); }
 
+private slots:
     void batchesInAHoldShareOneLayout()
     {
         RepaintThrottle throttle(intervalMs);
@@ -82,6 +86,16 @@ private slots:
             addBatch(throttle, batch, false);
         // The second batch's rows had timed a layout when the hold began: it runs then, and no other.
         QCOMPARE(m_list->layouts, 2);
+    }
+
+    // The layout that runs as a hold begins may outlast the interval: the hold then ends on the next pass.
+    void aLayoutLongerThanTheIntervalEndsItsHoldAtOnce()
+    {
+        RepaintThrottle throttle(20);
+        addBatch(throttle, 0, false);
+        m_list->layoutMs = 50;
+        addBatch(throttle, 1, false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_list->updatesEnabled(), 10);
     }
 
     void heldRowsAreLaidOutWhenTheHoldEnds()
