@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Das Passwort wurde geändert, konnte aber auf diesem Computer nicht gespeichert werden: Melden Sie sich beim nächsten Mal mit dem neuen Passwort an.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Das aktuelle Passwort ist falsch.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>

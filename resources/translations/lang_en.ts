@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>The current password is wrong.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>

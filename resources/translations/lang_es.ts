@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>La contraseña se ha cambiado, pero no se ha podido guardar en este ordenador: la próxima vez inicie sesión con la nueva contraseña.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>La contraseña actual es incorrecta.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>

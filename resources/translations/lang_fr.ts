@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Le mot de passe a été modifié, mais il n&apos;a pas pu être enregistré sur cet ordinateur : connectez-vous avec le nouveau mot de passe la prochaine fois.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Le mot de passe actuel est incorrect.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>

@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>La password è stata modificata, ma non è stato possibile salvarla su questo computer: la prossima volta accedi con la nuova password.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>La password attuale è errata.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>

@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Parola a fost schimbată, dar nu a putut fi salvată pe acest calculator: data viitoare conectați-vă cu noua parolă.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Parola actuală este greșită.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>

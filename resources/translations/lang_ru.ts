@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Пароль изменён, но его не удалось сохранить на этом компьютере: в следующий раз входите с новым паролем.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Текущий пароль неверен.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
