@@ -1332,10 +1332,6 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> Empfänger</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>wird registriert</translation>
     </message>
@@ -1494,6 +1490,13 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Keine Anwendung konnte die Datei %1 öffnen. Möchten Sie den Ordner öffnen, der sie enthält?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n Empfänger</numerusform>
+            <numerusform>%n Empfänger</numerusform>
+        </translation>
     </message>
 </context>
 <context>

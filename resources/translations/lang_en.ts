@@ -1332,10 +1332,6 @@ Please visit our site and contact the support team.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> recipients</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>registering</translation>
     </message>
@@ -1494,6 +1490,13 @@ Please visit our site and contact the support team.</translation>
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>No application could open the file %1. Do you want to open the folder that holds it?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n recipient</numerusform>
+            <numerusform>%n recipients</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1332,10 +1332,6 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinatarios</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>registrando</translation>
     </message>
@@ -1494,6 +1490,13 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Ninguna aplicación pudo abrir el archivo %1. ¿Desea abrir la carpeta que lo contiene?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinatario</numerusform>
+            <numerusform>%n destinatarios</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1332,10 +1332,6 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinataires</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>enregistrement</translation>
     </message>
@@ -1494,6 +1490,13 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Aucune application n&apos;a pu ouvrir le fichier %1. Voulez-vous ouvrir le dossier qui le contient ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinataire</numerusform>
+            <numerusform>%n destinataires</numerusform>
+        </translation>
     </message>
 </context>
 <context>

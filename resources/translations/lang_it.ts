@@ -1332,10 +1332,6 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinatari</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>registrazione</translation>
     </message>
@@ -1494,6 +1490,13 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Nessuna applicazione ha potuto aprire il file %1. Vuoi aprire la cartella che lo contiene?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinatario</numerusform>
+            <numerusform>%n destinatari</numerusform>
+        </translation>
     </message>
 </context>
 <context>

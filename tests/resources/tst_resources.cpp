@@ -1,6 +1,8 @@
+#include "ItemTexts.h"
 #include "Languages.h"
 #include "TextHelpers.h"
 #include "TranslationSource.h"
+#include "qtFAXSentInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -207,6 +209,30 @@ private slots:
         QFETCH(int, count);
         useLanguage(code);
         QTEST(deleteQuestion(count), "text");
+    }
+
+    // The count of a sent item's recipients in the item lists.
+    void recipientCountsTakeThePluralOfTheirNumber_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en 2") << "en" << 2 << "2 recipients";
+        QTest::newRow("ru 2") << "ru" << 2 << QString::fromUtf8("2 получателя");
+        QTest::newRow("ru 5") << "ru" << 5 << QString::fromUtf8("5 получателей");
+        QTest::newRow("ru 21") << "ru" << 21 << QString::fromUtf8("21 получатель");
+        QTest::newRow("ro 2") << "ro" << 2 << QString::fromUtf8("2 destinatari");
+        QTest::newRow("ro 20") << "ro" << 20 << QString::fromUtf8("20 de destinatari");
+    }
+
+    void recipientCountsTakeThePluralOfTheirNumber()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, count);
+        useLanguage(code);
+        qtFAXSentInfo fax(1, 0);
+        fax.recipients = count;
+        QTEST(recipientsText(fax), "text");
     }
 
     void anUnknownLanguageFallsBackToEnglish_data()
