@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>The password have been changed successfuly.</source>
-        <translation>The password has been changed successfuly.</translation>
+        <translation>The password has been changed successfully.</translation>
     </message>
     <message>
         <source>The email address has been changed, but it could not be saved on this computer: sign in with the new address next time.</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>The password have been changed successfuly.</source>
-        <translation>The password have been changed successfuly.</translation>
+        <translation>The password has been changed successfully.</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@ It could not be started from here; run it yourself to install the new version.</
     </message>
     <message>
         <source>Prepaied qelcode</source>
-        <translation>Prepaied qelcode</translation>
+        <translation>Prepaid qelcode</translation>
     </message>
     <message>
         <source>Sign up for a Qelvox account</source>
@@ -1511,7 +1511,7 @@ Please visit our site and contact the support team.</translation>
     </message>
     <message>
         <source>Your account was succesfully created</source>
-        <translation>Your account was succesfully created</translation>
+        <translation>Your account was successfully created</translation>
     </message>
     <message>
         <source>Your credentials are:</source>

@@ -188,6 +188,11 @@ private slots:
         QCOMPARE(QCoreApplication::translate("SendDlg", "Send Sms"), QStringLiteral("Send SMS"));
         QCOMPARE(QCoreApplication::translate("FAXWidget", "Click here to change you Cover Page settings"),
                  QStringLiteral("Click here to change your Cover Page settings"));
+        QCOMPARE(QCoreApplication::translate("ChangePassword", "The password have been changed successfuly."),
+                 QStringLiteral("The password has been changed successfully."));
+        QCOMPARE(QCoreApplication::translate("WelcomeQelvox", "Your account was succesfully created"),
+                 QStringLiteral("Your account was successfully created"));
+        QCOMPARE(QCoreApplication::translate("QelRegister", "Prepaied qelcode"), QStringLiteral("Prepaid qelcode"));
     }
 
     void pluralFormsFollowTheCount_data()

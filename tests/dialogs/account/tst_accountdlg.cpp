@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(dialog.label_24->text(), QStringLiteral("Change login information"));
         QCOMPARE(dialog.extendedTitle->text(), QStringLiteral("Extended title"));
         QCOMPARE(QCoreApplication::translate("AccountDlg", "The password have been changed successfuly."),
-                 QStringLiteral("The password has been changed successfuly."));
+                 QStringLiteral("The password has been changed successfully."));
         m_fixture->service().injectOnce("getAllLanguages", unavailable());
         QVERIFY(!dialog.loadAccount());
         QCoreApplication::removeTranslator(&english);
