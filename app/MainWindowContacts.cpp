@@ -216,7 +216,10 @@ void MainWindow::eventExport()
     FolderView *list = m_entities->contactsView();
     if (list->countSelected() == 0)
         return;
-    const QString fileName = Prompts::askSaveFileName(csvFileDialog(this, tr("Select a file name ...")));
+    FileDialogRequest dialog = csvFileDialog(this, tr("Select a file name ..."));
+    // Import lists only names ending in ".csv".
+    dialog.defaultSuffix = QStringLiteral("csv");
+    const QString fileName = Prompts::askSaveFileName(dialog);
     if (!fileName.isEmpty() && !writeTextFile(QString(), list->selectedContactsCsv(), fileName))
         showError(tr("The contacts could not be saved in %1.").arg(QDir::toNativeSeparators(fileName)), this);
 }

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ConnectionProblem.h"
+#include "DesktopOpen.h"
 #include "FolderInstallerLauncher.h"
 #include "InstallerFile.h"
 #include "MessageBoxes.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -116,6 +118,9 @@ void MainWindow::eventDownloadDone(const QString &filename, bool error)
             QCoreApplication::quit();
             return;
         }
+        // The folder in the file manager, so that the user finds the file; where none opens it, the user is
+        // told so.
+        openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), this);
         showInformation(tr("The installer of the new version was saved as:\n%1\nIt could not be started from "
                            "here; run it yourself to install the new version.")
                             .arg(QDir::toNativeSeparators(filename)),

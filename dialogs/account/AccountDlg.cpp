@@ -71,6 +71,13 @@ AccountDlg::AccountDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
 {
     setupUi(this);
+    // The pages take the room of the wrong-password messages from the start, before anything measures
+    // them: a page that is not current keeps its first size, and a message shown later would be cut off.
+    for (QLabel *message : {emailCheckWrong, passwordCheckWrong}) {
+        QSizePolicy policy = message->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        message->setSizePolicy(policy);
+    }
     m_pages = new PageScroller(selectedTab);
     fitToDate(enddate);
     // The link shows only while SMS notifications are on, from the first showing.
@@ -96,12 +103,21 @@ AccountDlg::AccountDlg(QWidget *parent)
         connect(field, &QLineEdit::textChanged, this, &AccountDlg::eventEmailCheck);
     for (QLineEdit *field : {password1, password2, passwordCheck})
         connect(field, &QLineEdit::textChanged, this, &AccountDlg::eventPasswordCheck);
+    // Leaving a current-password field is when a wrong password gets told.
+    connect(emailCheck, &QLineEdit::editingFinished, this, &AccountDlg::eventEmailCheck);
+    connect(passwordCheck, &QLineEdit::editingFinished, this, &AccountDlg::eventPasswordCheck);
     connect(updateEmail, &QPushButton::clicked, this, &AccountDlg::eventUpdateEmail);
     connect(updatePassword, &QPushButton::clicked, this, &AccountDlg::eventUpdatePassword);
     connect(extendedTitle, &QCheckBox::toggled, this, &AccountDlg::eventExtendedTitle);
 }
 
-AccountDlg::~AccountDlg() = default;
+AccountDlg::~AccountDlg()
+{
+    // A current-password field that holds the focus reports leaving it while the base class hides the
+    // dialog, when this part of the dialog is gone already.
+    for (QLineEdit *field : {emailCheck, passwordCheck})
+        disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+}
 
 void AccountDlg::setVisible(bool visible)
 {
@@ -254,20 +270,30 @@ void AccountDlg::showUnreached(int status)
 void AccountDlg::eventEmailCheck()
 {
     const SettingsStore &settings = SettingsStore::instance();
-    const QString current = emailCheck->text().trimmed();
     const QString address = email1->text().trimmed();
-    updateEmail->setEnabled(!current.isEmpty() && !address.isEmpty() && address == email2->text().trimmed() &&
-                            address != settings.userName() && md5Hex(current) == settings.password());
+    const bool rest = !address.isEmpty() && address == email2->text().trimmed() && address != settings.userName();
+    const bool current = checkCurrentPassword(emailCheck->text().trimmed(), emailCheck, rest, emailCheckWrong);
+    updateEmail->setEnabled(current && rest);
 }
 
 void AccountDlg::eventPasswordCheck()
 {
-    const SettingsStore &settings = SettingsStore::instance();
-    const QString current = passwordCheck->text();
     const QString password = password1->text();
-    updatePassword->setEnabled(!current.isEmpty() && !password.isEmpty() && password == password.trimmed() &&
-                               password == password2->text() && md5Hex(password) != settings.password() &&
-                               md5Hex(current) == settings.password());
+    const bool rest = !password.isEmpty() && password == password.trimmed() && password == password2->text() &&
+                      md5Hex(password) != SettingsStore::instance().password();
+    const bool current = checkCurrentPassword(passwordCheck->text(), passwordCheck, rest, passwordCheckWrong);
+    updatePassword->setEnabled(current && rest);
+}
+
+bool AccountDlg::checkCurrentPassword(const QString &current, const QLineEdit *field, bool restComplete,
+                                      QLabel *wrongMessage)
+{
+    const bool matches = !current.isEmpty() && md5Hex(current) == SettingsStore::instance().password();
+    // A password half typed is no mistake yet: it is called wrong once the user has left the field, or
+    // filled in everything else and would otherwise wonder why "Update" stays grey.
+    const bool told = !current.isEmpty() && !matches && (restComplete || !field->hasFocus());
+    wrongMessage->setVisible(told);
+    return matches;
 }
 
 void AccountDlg::eventUpdateEmail()

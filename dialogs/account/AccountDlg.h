@@ -48,6 +48,10 @@ private:
     void saveAccount();
     void clearEmailFields();
     void clearPasswordFields();
+    // Whether current, typed into field, is the stored password; shows or hides wrongMessage to say that
+    // it is not.
+    bool checkCurrentPassword(const QString &current, const QLineEdit *field, bool restComplete,
+                              QLabel *wrongMessage);
     // True when the call went through and the service accepted it; otherwise tells the user why.
     bool succeeded(int status, int reply);
     // The error box of a call that failed with status.

@@ -4,6 +4,7 @@
 #include "BusyCursor.h"
 #include "DesktopOpen.h"
 #include "MessageBoxes.h"
+#include "PageScroller.h"
 #include "QelvoxAPI.h"
 #include "ServiceEndpoints.h"
 #include "SignupCombos.h"
@@ -54,6 +55,7 @@ QelRegister::QelRegister(QString *outEmail, QString *outPassword, QWidget *paren
       outEmail(outEmail), outPassword(outPassword)
 {
     setupUi(this);
+    m_pages = new PageScroller(pages);
     usStates->hide();
     ui_signUpLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                 .arg(ServiceEndpoints::webPage("/Fax%20number%20subs.html"),
@@ -72,6 +74,13 @@ QelRegister::QelRegister(QString *outEmail, QString *outPassword, QWidget *paren
     connect(account_freetrial, &QRadioButton::toggled, this, &QelRegister::eventAccountType);
     connect(account_qelcode, &QRadioButton::toggled, this, &QelRegister::eventAccountType);
     onFaxCountryChange(cbFaxCountries->currentIndex());
+}
+
+void QelRegister::setVisible(bool visible)
+{
+    if (visible)
+        m_pages->fitToScreen();
+    QDialog::setVisible(visible);
 }
 
 bool QelRegister::loadRegistrationLists()

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+class PageScroller;
 class QByteArray;
 class QLineEdit;
 
@@ -25,6 +26,9 @@ public:
 
     // Whether the lists loaded at construction; the caller shows the dialog only then.
     bool listsLoaded = false;
+
+    // Fits the form to the screen before each showing.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,4 +63,5 @@ private:
     bool busy = false;
     bool loadingAreas = false;
     AreaSource pendingSource = AreaSource::None;
+    PageScroller *m_pages;
 };

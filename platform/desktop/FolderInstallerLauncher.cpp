@@ -1,11 +1,6 @@
 #include "FolderInstallerLauncher.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
-
-bool FolderInstallerLauncher::launch(const QString &installerPath)
+bool FolderInstallerLauncher::launch(const QString &)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(installerPath).absolutePath()));
     return false;
 }

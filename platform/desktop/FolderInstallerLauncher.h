@@ -3,8 +3,8 @@
 #include "InstallerLauncher.h"
 #include "SeamFactory.h"
 
-// The installer the service offers is a program for another operating system: it is never executed here.
-// The folder that holds it is opened in the file manager instead, and nothing counts as started.
+// The installer the service offers is a program for another operating system: it is never executed here and
+// stays in its folder, which the caller shows the user; nothing counts as started.
 class FolderInstallerLauncher : public InstallerLauncher
 {
 public:

@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Das Passwort wurde geändert, konnte aber auf diesem Computer nicht gespeichert werden: Melden Sie sich beim nächsten Mal mit dem neuen Passwort an.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Das aktuelle Passwort ist falsch.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
@@ -1328,10 +1332,6 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> Empfänger</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>wird registriert</translation>
     </message>
@@ -1490,6 +1490,13 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Keine Anwendung konnte die Datei %1 öffnen. Möchten Sie den Ordner öffnen, der sie enthält?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n Empfänger</numerusform>
+            <numerusform>%n Empfänger</numerusform>
+        </translation>
     </message>
 </context>
 <context>

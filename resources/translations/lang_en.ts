@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>The password have been changed successfuly.</source>
-        <translation>The password has been changed successfuly.</translation>
+        <translation>The password has been changed successfully.</translation>
     </message>
     <message>
         <source>The email address has been changed, but it could not be saved on this computer: sign in with the new address next time.</source>
@@ -197,6 +197,10 @@
     <message>
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</translation>
+    </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>The current password is wrong.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +352,7 @@
     </message>
     <message>
         <source>The password have been changed successfuly.</source>
-        <translation>The password have been changed successfuly.</translation>
+        <translation>The password has been changed successfully.</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1032,7 @@ It could not be started from here; run it yourself to install the new version.</
     </message>
     <message>
         <source>Prepaied qelcode</source>
-        <translation>Prepaied qelcode</translation>
+        <translation>Prepaid qelcode</translation>
     </message>
     <message>
         <source>Sign up for a Qelvox account</source>
@@ -1328,10 +1332,6 @@ Please visit our site and contact the support team.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> recipients</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>registering</translation>
     </message>
@@ -1491,6 +1491,13 @@ Please visit our site and contact the support team.</translation>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>No application could open the file %1. Do you want to open the folder that holds it?</translation>
     </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n recipient</numerusform>
+            <numerusform>%n recipients</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>
@@ -1504,7 +1511,7 @@ Please visit our site and contact the support team.</translation>
     </message>
     <message>
         <source>Your account was succesfully created</source>
-        <translation>Your account was succesfully created</translation>
+        <translation>Your account was successfully created</translation>
     </message>
     <message>
         <source>Your credentials are:</source>

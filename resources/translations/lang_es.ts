@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>La contraseña se ha cambiado, pero no se ha podido guardar en este ordenador: la próxima vez inicie sesión con la nueva contraseña.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>La contraseña actual es incorrecta.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
@@ -1328,10 +1332,6 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinatarios</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>registrando</translation>
     </message>
@@ -1490,6 +1490,13 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Ninguna aplicación pudo abrir el archivo %1. ¿Desea abrir la carpeta que lo contiene?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinatario</numerusform>
+            <numerusform>%n destinatarios</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Le mot de passe a été modifié, mais il n&apos;a pas pu être enregistré sur cet ordinateur : connectez-vous avec le nouveau mot de passe la prochaine fois.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Le mot de passe actuel est incorrect.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
@@ -1328,10 +1332,6 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinataires</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>enregistrement</translation>
     </message>
@@ -1490,6 +1490,13 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Aucune application n&apos;a pu ouvrir le fichier %1. Voulez-vous ouvrir le dossier qui le contient ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinataire</numerusform>
+            <numerusform>%n destinataires</numerusform>
+        </translation>
     </message>
 </context>
 <context>

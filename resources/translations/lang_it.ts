@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>La password è stata modificata, ma non è stato possibile salvarla su questo computer: la prossima volta accedi con la nuova password.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>La password attuale è errata.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
@@ -1328,10 +1332,6 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinatari</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>registrazione</translation>
     </message>
@@ -1490,6 +1490,13 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Nessuna applicazione ha potuto aprire il file %1. Vuoi aprire la cartella che lo contiene?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinatario</numerusform>
+            <numerusform>%n destinatari</numerusform>
+        </translation>
     </message>
 </context>
 <context>

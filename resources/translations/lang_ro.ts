@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Parola a fost schimbată, dar nu a putut fi salvată pe acest calculator: data viitoare conectați-vă cu noua parolă.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Parola actuală este greșită.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
@@ -1330,10 +1334,6 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> destinatari</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>înregistrare</translation>
     </message>
@@ -1493,6 +1493,14 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Nicio aplicație nu a putut deschide fișierul %1. Doriți să deschideți dosarul care îl conține?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n destinatar</numerusform>
+            <numerusform>%n destinatari</numerusform>
+            <numerusform>%n de destinatari</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>The password has been changed, but it could not be saved on this computer: sign in with the new password next time.</source>
         <translation>Пароль изменён, но его не удалось сохранить на этом компьютере: в следующий раз входите с новым паролем.</translation>
     </message>
+    <message>
+        <source>The current password is wrong.</source>
+        <translation>Текущий пароль неверен.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactDlg</name>
@@ -1330,10 +1334,6 @@ Please visit our site and contact the support team.</source>
 <context>
     <name>Utils</name>
     <message>
-        <source> recipients</source>
-        <translation> получателей</translation>
-    </message>
-    <message>
         <source>registering</source>
         <translation>регистрация</translation>
     </message>
@@ -1493,6 +1493,14 @@ Please visit our site and contact the support team.</source>
     <message>
         <source>No application could open the file %1. Do you want to open the folder that holds it?</source>
         <translation>Ни одно приложение не смогло открыть файл %1. Открыть папку, в которой он находится?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipients</source>
+        <translation>
+            <numerusform>%n получатель</numerusform>
+            <numerusform>%n получателя</numerusform>
+            <numerusform>%n получателей</numerusform>
+        </translation>
     </message>
 </context>
 <context>

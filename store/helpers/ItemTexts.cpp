@@ -57,7 +57,9 @@ QString recipientsText(const BaseRecipients &item)
 {
     if (item.recipients == 1)
         return item.recipient;
-    return QString::number(item.recipients) + Utils::tr(" recipients");
+    // The count inside the text: languages with several plural forms (Russian, Romanian) inflect the noun
+    // by the number.
+    return Utils::tr("%n recipients", nullptr, item.recipients);
 }
 
 QString dateText(BaseForView &item, int shiftSeconds)

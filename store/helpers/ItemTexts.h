@@ -21,7 +21,7 @@ QString senderText(const qtVOICEReceivedInfo &item);
 // Minutes and seconds, each at least two digits: 65 seconds give "01:05", 6000 give "100:00".
 QString durationText(const qtVOICEReceivedInfo &item);
 
-// The single recipient, or the count followed by " recipients".
+// The single recipient, or the count with the plural of "recipients" that it takes.
 QString recipientsText(const BaseRecipients &item);
 
 // The date column: a delivery-state marker ("IQL", "IQ", "FA", "OK") as its status text, a service date

@@ -39,11 +39,21 @@ void showMessageBox(const MessageBoxRequest &request)
     box->show();
 }
 
+// The static save dialog has no default suffix: a name typed without one would be saved without it, and the
+// question whether to replace a file would be asked about a name other than the one written.
+QString execSaveDialog(const FileDialogRequest &request)
+{
+    QFileDialog dialog(request.parent, request.caption, request.directory, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 QStringList execFileDialog(const FileDialogRequest &request)
 {
     switch (request.kind) {
     case FileDialogRequest::SaveFile:
-        return {QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter)};
+        return {execSaveDialog(request)};
     case FileDialogRequest::OpenFile:
         return {QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter)};
     case FileDialogRequest::OpenFiles:

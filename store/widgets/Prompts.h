@@ -35,6 +35,8 @@ struct FileDialogRequest
     QString caption;
     QString directory;
     QString filter;
+    // Added by a save dialog to a typed name without a suffix ("csv", no dot); empty for none.
+    QString defaultSuffix;
 };
 
 // The one seam through which the program's modal message boxes and file dialogs pass, so that tests can

@@ -17,6 +17,7 @@ QString askCsvFileName()
     request.caption = Utils::tr("Select file location ...");
     request.directory = QDir::toNativeSeparators(QDir::homePath());
     request.filter = Utils::tr("CSV files (*.csv)");
+    request.defaultSuffix = QStringLiteral("csv");
     QString name = Prompts::askSaveFileName(request);
     if (name.isEmpty())
         return name;

@@ -395,6 +395,8 @@ private slots:
         QCOMPARE(dialog.filter, QStringLiteral("CSV files (*.csv)"));
         QCOMPARE(dialog.directory, QDir::toNativeSeparators(QDir::homePath()));
         QCOMPARE(dialog.parent, session().window());
+        // A name typed without ".csv" gets it, so that the import lists the file.
+        QCOMPARE(dialog.defaultSuffix, QStringLiteral("csv"));
 
         const QString path = m_files.filePath("missing/export.csv");
         m_session.prompts().fileAnswers = {{path}};

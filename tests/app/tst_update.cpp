@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -144,6 +146,7 @@ protected:
         prompts().boxAnswers.clear();
         m_fixture->seams.launchedInstallers.clear();
         m_fixture->seams.installerStarts = false;
+        m_fixture->urls.opened.clear();
         announce(QString::fromLatin1(appVersion()), fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
 
         // The log-in queues the first check behind the start-up tasks; it finds the program up to date.
@@ -233,18 +236,27 @@ private slots:
     }
 
     // The installer lands under a safe name in the data directory's download folder; the program quits only
-    // when the launcher started it, and otherwise says where the file is and asks again in an hour.
+    // when the launcher started it, and otherwise opens the folder, says where the file is and asks again in
+    // an hour. Without a file manager (the offscreen platform opens nothing) it says that the folder could
+    // not be opened.
     void downloadedInstallerIsLaunched_data()
     {
         QTest::addColumn<bool>("starts");
-        QTest::newRow("installer started") << true;
-        QTest::newRow("installer not started") << false;
+        QTest::addColumn<bool>("fileManager");
+        QTest::newRow("installer started") << true << true;
+        QTest::newRow("installer not started") << false << true;
+        QTest::newRow("no file manager") << false << false;
     }
 
     void downloadedInstallerIsLaunched()
     {
         QFETCH(bool, starts);
+        QFETCH(bool, fileManager);
         m_fixture->seams.installerStarts = starts;
+        if (!fileManager)
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const auto restoreHandler = qScopeGuard(
+            [this] { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_fixture->urls, "openUrl"); });
         QByteArray content("MZ installer\r\n\0\x01\x02", 17);
         content += QByteArray(300000, '\x5a');
         serve(QStringLiteral("Qelvox Setup (2).exe"), content, "serve");
@@ -267,9 +279,17 @@ private slots:
         verifyQuestion(prompts().boxes.takeFirst());
         if (starts) {
             QVERIFY(!updateTimer().isActive());
+            QVERIFY(m_fixture->urls.opened.isEmpty());
         } else {
             QCOMPARE(updateTimer().interval(), hourMs);
-            const QStringList texts = takeBoxTexts();
+            QStringList texts = takeBoxTexts();
+            if (fileManager) {
+                QCOMPARE(m_fixture->urls.opened, QList<QUrl>{QUrl::fromLocalFile(downloadFolder())});
+            } else {
+                QVERIFY(!texts.isEmpty());
+                QCOMPARE(texts.takeFirst(), "No application could open " +
+                                                QDir::toNativeSeparators(downloadFolder()) + '.');
+            }
             QCOMPARE(texts.size(), 1);
             QVERIFY2(texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(texts[0]));
         }

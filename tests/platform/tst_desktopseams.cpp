@@ -76,14 +76,15 @@ private slots:
         QVERIFY(!channel.errorText().isEmpty());
     }
 
-    void installerIsNeverExecutedItsFolderIsOpened()
+    // Nor is anything opened by the launcher: the main window shows the folder, where a failure can be told.
+    void installerIsNeverExecuted()
     {
         QTemporaryDir downloads;
         const QString installer = downloads.filePath(QStringLiteral("setup.exe"));
         UrlRecorder urls;
         FolderInstallerLauncher launcher;
         QVERIFY(!launcher.launch(installer));
-        QCOMPARE(urls.opened, QList<QUrl>({QUrl::fromLocalFile(downloads.path())}));
+        QCOMPARE(urls.opened, QList<QUrl>());
     }
 };
 

@@ -1,6 +1,8 @@
+#include "ItemTexts.h"
 #include "Languages.h"
 #include "TextHelpers.h"
 #include "TranslationSource.h"
+#include "qtFAXSentInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -186,6 +188,11 @@ private slots:
         QCOMPARE(QCoreApplication::translate("SendDlg", "Send Sms"), QStringLiteral("Send SMS"));
         QCOMPARE(QCoreApplication::translate("FAXWidget", "Click here to change you Cover Page settings"),
                  QStringLiteral("Click here to change your Cover Page settings"));
+        QCOMPARE(QCoreApplication::translate("ChangePassword", "The password have been changed successfuly."),
+                 QStringLiteral("The password has been changed successfully."));
+        QCOMPARE(QCoreApplication::translate("WelcomeQelvox", "Your account was succesfully created"),
+                 QStringLiteral("Your account was successfully created"));
+        QCOMPARE(QCoreApplication::translate("QelRegister", "Prepaied qelcode"), QStringLiteral("Prepaid qelcode"));
     }
 
     void pluralFormsFollowTheCount_data()
@@ -207,6 +214,30 @@ private slots:
         QFETCH(int, count);
         useLanguage(code);
         QTEST(deleteQuestion(count), "text");
+    }
+
+    // The count of a sent item's recipients in the item lists.
+    void recipientCountsTakeThePluralOfTheirNumber_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en 2") << "en" << 2 << "2 recipients";
+        QTest::newRow("ru 2") << "ru" << 2 << QString::fromUtf8("2 получателя");
+        QTest::newRow("ru 5") << "ru" << 5 << QString::fromUtf8("5 получателей");
+        QTest::newRow("ru 21") << "ru" << 21 << QString::fromUtf8("21 получатель");
+        QTest::newRow("ro 2") << "ro" << 2 << QString::fromUtf8("2 destinatari");
+        QTest::newRow("ro 20") << "ro" << 20 << QString::fromUtf8("20 de destinatari");
+    }
+
+    void recipientCountsTakeThePluralOfTheirNumber()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, count);
+        useLanguage(code);
+        qtFAXSentInfo fax(1, 0);
+        fax.recipients = count;
+        QTEST(recipientsText(fax), "text");
     }
 
     void anUnknownLanguageFallsBackToEnglish_data()

@@ -97,6 +97,9 @@ private slots:
             auto dialog = std::make_unique<AccountDlg>(nullptr);
             dialog->enddate->setText(QStringLiteral("2027-12-31 23:59:59"));
             dialog->prepaidbalance->setText(QStringLiteral("1250"));
+            // A current password that is not the stored one: the messages that say so show as well.
+            dialog->emailCheck->setText(QStringLiteral("not the password"));
+            dialog->passwordCheck->setText(QStringLiteral("not the password"));
             return dialog;
         };
         const WindowMaker settings = [] { return std::make_unique<SettingsDlg>(nullptr); };

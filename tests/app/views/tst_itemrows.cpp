@@ -87,7 +87,7 @@ private slots:
                                                      << QStringList{"+3311", sent, "3", date}
                                                      << ":/images/cover-page.png" << outbox;
         QTest::newRow("fax to three") << "fax to three"
-                                      << QStringList{QStringLiteral("3") + Utils::tr(" recipients"), sent, "3", date}
+                                      << QStringList{Utils::tr("%n recipients", nullptr, 3), sent, "3", date}
                                       << ":/images/list_fax.png" << outbox;
         QTest::newRow("received fax without sender") << "received" << QStringList{"************", "", "2", date}
                                                      << ":/images/list_fax.png" << inbox;

@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(dialog.label_24->text(), QStringLiteral("Change login information"));
         QCOMPARE(dialog.extendedTitle->text(), QStringLiteral("Extended title"));
         QCOMPARE(QCoreApplication::translate("AccountDlg", "The password have been changed successfuly."),
-                 QStringLiteral("The password has been changed successfuly."));
+                 QStringLiteral("The password has been changed successfully."));
         m_fixture->service().injectOnce("getAllLanguages", unavailable());
         QVERIFY(!dialog.loadAccount());
         QCoreApplication::removeTranslator(&english);
@@ -420,37 +420,38 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("wrongTold");
         // "%p" stands for the account's password, "%e" for its address.
         QTest::newRow("all match") << "%p"
                                    << "new@example.test"
-                                   << "new@example.test" << true;
+                                   << "new@example.test" << true << false;
         QTest::newRow("blanks around the password") << " %p "
                                                     << "new@example.test"
-                                                    << "new@example.test" << true;
+                                                    << "new@example.test" << true << false;
         QTest::newRow("blanks around the address") << "%p"
                                                    << " new@example.test"
-                                                   << "new@example.test " << true;
+                                                   << "new@example.test " << true << false;
         QTest::newRow("not shaped like an address") << "%p"
                                                     << "anything"
-                                                    << "anything" << true;
+                                                    << "anything" << true << false;
         QTest::newRow("the stored address in capitals") << "%p"
                                                         << "%E"
-                                                        << "%E" << true;
+                                                        << "%E" << true << false;
         QTest::newRow("the stored address") << "%p"
                                             << "%e"
-                                            << "%e" << false;
+                                            << "%e" << false << false;
         QTest::newRow("wrong password") << "secret"
                                         << "new@example.test"
-                                        << "new@example.test" << false;
+                                        << "new@example.test" << false << true;
         QTest::newRow("no password") << ""
                                      << "new@example.test"
-                                     << "new@example.test" << false;
+                                     << "new@example.test" << false << false;
         QTest::newRow("no address") << "%p"
                                     << " "
-                                    << " " << false;
+                                    << " " << false << false;
         QTest::newRow("confirmation differs") << "%p"
                                               << "new@example.test"
-                                              << "New@example.test" << false;
+                                              << "New@example.test" << false << false;
     }
 
     void emailUpdateEnabling()
@@ -459,6 +460,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, confirmation);
         QFETCH(bool, enabled);
+        QFETCH(bool, wrongTold);
         const auto fill = [this](QString text) {
             return text.replace("%p", m_password).replace("%e", m_email).replace("%E", m_email.toUpper());
         };
@@ -467,6 +469,7 @@ private slots:
         dialog.email1->setText(fill(address));
         dialog.email2->setText(fill(confirmation));
         QCOMPARE(dialog.updateEmail->isEnabled(), enabled);
+        QCOMPARE(!dialog.emailCheckWrong->isHidden(), wrongTold);
     }
 
     void passwordUpdateEnabling_data()
@@ -475,31 +478,32 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("wrongTold");
         // "%p" stands for the account's password.
         QTest::newRow("all match") << "%p"
                                    << "n3w-pass"
-                                   << "n3w-pass" << true;
+                                   << "n3w-pass" << true << false;
         QTest::newRow("blanks around the current password") << " %p"
                                                             << "n3w-pass"
-                                                            << "n3w-pass" << false;
+                                                            << "n3w-pass" << false << true;
         QTest::newRow("leading blank") << "%p"
                                        << " n3w-pass"
-                                       << " n3w-pass" << false;
+                                       << " n3w-pass" << false << false;
         QTest::newRow("trailing blank") << "%p"
                                         << "n3w-pass "
-                                        << "n3w-pass " << false;
+                                        << "n3w-pass " << false << false;
         QTest::newRow("the current password") << "%p"
                                               << "%p"
-                                              << "%p" << false;
+                                              << "%p" << false << false;
         QTest::newRow("confirmation differs") << "%p"
                                               << "n3w-pass"
-                                              << "n3w-Pass" << false;
+                                              << "n3w-Pass" << false << false;
         QTest::newRow("no new password") << "%p"
                                          << ""
-                                         << "" << false;
+                                         << "" << false << false;
         QTest::newRow("wrong current password") << "secret"
                                                 << "n3w-pass"
-                                                << "n3w-pass" << false;
+                                                << "n3w-pass" << false << true;
     }
 
     void passwordUpdateEnabling()
@@ -508,11 +512,56 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, confirmation);
         QFETCH(bool, enabled);
+        QFETCH(bool, wrongTold);
         AccountDlg dialog(m_parent.get());
         dialog.passwordCheck->setText(current.replace("%p", m_password));
         dialog.password1->setText(password.replace("%p", m_password));
         dialog.password2->setText(confirmation.replace("%p", m_password));
         QCOMPARE(dialog.updatePassword->isEnabled(), enabled);
+        QCOMPARE(!dialog.passwordCheckWrong->isHidden(), wrongTold);
+    }
+
+    // A current password still being typed is not called wrong: leaving its field, or completing the rest
+    // of its group, tells it; the right password takes the message away.
+    void wrongCurrentPasswordIsTold_data()
+    {
+        QTest::addColumn<bool>("passwordGroup");
+        QTest::newRow("login") << false;
+        QTest::newRow("password") << true;
+    }
+    void wrongCurrentPasswordIsTold()
+    {
+        QFETCH(bool, passwordGroup);
+        AccountDlg dialog(m_parent.get());
+        QLineEdit *current = passwordGroup ? dialog.passwordCheck : dialog.emailCheck;
+        QLineEdit *first = passwordGroup ? dialog.password1 : dialog.email1;
+        QLineEdit *second = passwordGroup ? dialog.password2 : dialog.email2;
+        const QLabel *told = passwordGroup ? dialog.passwordCheckWrong : dialog.emailCheckWrong;
+        dialog.optionTabs->setCurrentRow(2);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        current->setFocus();
+        QTRY_VERIFY(current->hasFocus());
+        QTest::keyClicks(current, m_password.left(3));
+        QVERIFY(told->isHidden());
+
+        first->setFocus();
+        QTRY_VERIFY(told->isVisible());
+        QCOMPARE(told->text(), QStringLiteral("The current password is wrong."));
+        current->setText(m_password);
+        QVERIFY(told->isHidden());
+
+        first->setText(QStringLiteral("n3w@example.test"));
+        second->setText(first->text());
+        current->setFocus();
+        QTRY_VERIFY(current->hasFocus());
+        current->clear();
+        QTest::keyClicks(current, m_password.left(3));
+        QVERIFY(told->isVisible());
+        QVERIFY(!(passwordGroup ? dialog.updatePassword : dialog.updateEmail)->isEnabled());
+        QTest::keyClicks(current, m_password.mid(3));
+        QVERIFY(told->isHidden());
+        QVERIFY((passwordGroup ? dialog.updatePassword : dialog.updateEmail)->isEnabled());
     }
 
     void emailChange_data()

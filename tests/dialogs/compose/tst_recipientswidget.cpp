@@ -4,7 +4,10 @@
 #include "RecordVariant.h"
 #include "SendDialogTestKit.h"
 
+#include <QHash>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 
 namespace {
 
@@ -51,6 +54,40 @@ public:
     QTreeWidget tree;
     std::vector<std::unique_ptr<qtContactInfo>> records;
 };
+
+// The tool tip on screen, if any.
+QWidget *shownTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QColor mostCommonColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb common = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(common))
+            common = it.key();
+    return QColor::fromRgba(common);
+}
+
+// The largest difference in lightness (0 to 1) between a pixel of the image and the background.
+double strongestContrast(const QImage &image, const QColor &background)
+{
+    double strongest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = qMax(strongest, qAbs(QColor::fromRgba(image.pixel(x, y)).lightnessF() -
+                                             background.lightnessF()));
+    return strongest;
+}
 
 } // namespace
 
@@ -344,6 +381,26 @@ private slots:
         QMetaObject::invokeMethod(&picker, "focusChanged", Q_ARG(QWidget *, picker.lineName),
                                   Q_ARG(QWidget *, nullptr));
         QCOMPARE(picker.lineName->text(), QStringLiteral("Zoe"));
+    }
+
+    // The help of "Add from file" as hovering shows it: an opaque tip whose text stands out from its
+    // background, so that the file format can be read.
+    void helpTipIsReadable()
+    {
+        ContactsTreeFixture contacts;
+        RecipientsWidget picker(nullptr, &contacts.tree, false, true);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QPoint middle = picker.btnHelp2->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, picker.btnHelp2->mapToGlobal(middle));
+        QApplication::sendEvent(picker.btnHelp2, &hover);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY((tip = shownTip()));
+        const QImage image = tip->grab().toImage();
+        const QColor background = mostCommonColour(image);
+        QCOMPARE(background.alpha(), 255);
+        QVERIFY2(strongestContrast(image, background) >= 0.5, qPrintable(background.name()));
+        QToolTip::hideText();
     }
 
     void importsTheFirstDroppedFile()

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QFile>
@@ -264,6 +266,46 @@ private slots:
         QCOMPARE(m_prompts->fileDialogs.first().caption, QStringLiteral("Select file location ..."));
         QCOMPARE(m_prompts->fileDialogs.first().filter, QStringLiteral("CSV files (*.csv)"));
         QCOMPARE(m_prompts->fileDialogs.first().directory, QDir::toNativeSeparators(QDir::homePath()));
+        QCOMPARE(m_prompts->fileDialogs.first().defaultSuffix, QStringLiteral("csv"));
+    }
+
+    // The save dialog the program shows when no answer is installed: a name typed without a suffix comes
+    // back with the request's default suffix, one with a suffix of its own keeps it.
+    void saveDialogAddsTheDefaultSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no suffix") << "contacts"
+                                   << "contacts.csv";
+        QTest::newRow("a suffix of its own") << "contacts.txt"
+                                             << "contacts.txt";
+    }
+    void saveDialogAddsTheDefaultSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        m_prompts.reset();
+        QTimer typing;
+        typing.setInterval(10);
+        connect(&typing, &QTimer::timeout, this, [&typing, typed] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            typing.stop();
+            // As typed: selectFile() leaves the name field alone while it has the focus.
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            // A dialog that did not take the name must not leave the test waiting in it.
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        typing.start();
+        FileDialogRequest request;
+        request.directory = m_dir.path();
+        request.filter = QStringLiteral("CSV files (*.csv)");
+        request.defaultSuffix = QStringLiteral("csv");
+        QCOMPARE(Prompts::askSaveFileName(request), m_dir.filePath(chosen));
     }
 
     void exportsDeliveryList()
