@@ -280,7 +280,7 @@ private slots:
         QSignalSpy online(m_session.window(), &MainWindow::signalRefreshOnline);
 
         m_session.logIn(account);
-        QVERIFY(m_session.outbox()->findPendingItem(taskId));
+        QVERIFY(m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId));
         QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
         QVERIFY(m_session.pumpTimer()->isActive());
         QVERIFY(!m_session.showsOnline());
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(tries >= 2);
         QVERIFY(m_session.openCache()->timestamp() > stored);
         QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(4)"));
-        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId);
+        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId);
         QVERIFY(pending);
         QCOMPARE(static_cast<BaseForView *>(CustomQTreeWidgetItem::record(pending))->date,
                  QStringLiteral("FA"));
@@ -598,7 +598,7 @@ void LoginCompletionTest::verifyShown(int type, int variant, const Cached &ids, 
     case TaskType::SEND_SMS:
     case TaskType::SEND_FAX:
     case TaskType::SEND_FORWARD: {
-        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId);
+        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId);
         QVERIFY(pending);
         const int shownAs = type == TaskType::SEND_SMS || variant == 4 ? int(ObjectType::PendingSms)
                             : variant == 5                             ? int(ObjectType::PendingEmail)
