@@ -44,7 +44,7 @@ void MainWindow::processChangeList(const ChangeList &list)
                 m_entities->updatePendingProgress(entry.object, entry.action);
                 pendingProgressed = true;
             } else {
-                m_entities->updatePendingStatus(entry.object, -entry.action);
+                m_entities->updatePendingStatus(entry.object, PendingKey::ServiceId, -entry.action);
             }
             break;
         default:

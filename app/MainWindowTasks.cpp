@@ -12,7 +12,7 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::aboutToTakeTask, this, &MainWindow::retryPendingWrites);
     connect(&m_pump, &TaskPump::serviceReached, this, &MainWindow::signalRefreshOnline);
     connect(&m_pump, &TaskPump::sendParked, this,
-            [this](int taskId) { m_entities->updatePendingStatus(taskId, 0); });
+            [this](int taskId) { m_entities->updatePendingStatus(taskId, PendingKey::TaskId, 0); });
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
     connect(&m_pump, &TaskPump::proxyCredentialsRefused, this, &MainWindow::tellProxyRefused, Qt::QueuedConnection);

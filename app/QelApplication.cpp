@@ -1,5 +1,7 @@
 #include "QelApplication.h"
 
+#include "DataFolderLock.h"
+#include "Languages.h"
 #include "LocalInstanceChannel.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -34,27 +36,48 @@ QelApplication::~QelApplication() = default;
 
 int QelApplication::runSingleInstance()
 {
+    // First, so that a start that cannot go on says why in the user's language.
+    SettingsStore::instance().load();
+    loadLanguage(m_translator, SettingsStore::instance().effectiveLanguage());
     switch (m_channel->claim()) {
     case InstanceChannel::Claim::Forwarded:
         return 0;
-    case InstanceChannel::Claim::Failed: {
-        const QString text = tr("Qelvoxdesk cannot start: %1").arg(m_channel->errorText());
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        if (hasScreenForUser())
-            showError(text, nullptr);
-        return 1;
-    }
+    case InstanceChannel::Claim::Failed:
+        return cannotStart(m_channel->errorText());
     case InstanceChannel::Claim::Owner:
+        break;
+    }
+    // Starts that share the data but not the runtime folder meet here.
+    m_dataLock = std::make_unique<DataFolderLock>(SettingsStore::dataDirectory());
+    switch (m_dataLock->claim(LocalInstanceChannel::socketPath())) {
+    case DataFolderLock::Claim::Forwarded:
+        return 0;
+    case DataFolderLock::Claim::InUse:
+        return cannotStart(m_dataLock->errorText());
+    case DataFolderLock::Claim::NoLock:
+        // A folder that takes no lock file (a full disk, a read-only folder) takes no other write either:
+        // the cache then holds every change, and says why.
+        std::fprintf(stderr, "%s\n", qPrintable(m_dataLock->errorText()));
+        break;
+    case DataFolderLock::Claim::Owner:
         break;
     }
     startUp();
     return exec();
 }
 
+int QelApplication::cannotStart(const QString &reason)
+{
+    const QString text = tr("Qelvoxdesk cannot start: %1").arg(reason);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (hasScreenForUser())
+        showError(text, nullptr);
+    return 1;
+}
+
 void QelApplication::startUp()
 {
     setQuitOnLastWindowClosed(false);
-    SettingsStore::instance().load();
     connect(m_channel.get(), &InstanceChannel::showRequested, this, &QelApplication::eventShowRequested);
     m_mainWindow = std::make_unique<MainWindow>(&m_translator);
     setActiveWindow(m_mainWindow.get());

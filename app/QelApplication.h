@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
+class DataFolderLock;
 class InstanceChannel;
 class MainWindow;
 
@@ -17,7 +18,8 @@ public:
     ~QelApplication() override;
 
     // The process's exit code: 0 after asking an instance that already runs to show itself, 1 when the
-    // instance channel cannot be set up, otherwise the result of the event loop.
+    // instance channel cannot be set up or another copy that cannot be reached uses the data folder,
+    // otherwise the result of the event loop.
     int runSingleInstance();
 
 private slots:
@@ -25,8 +27,12 @@ private slots:
 
 private:
     void startUp();
+    // Says why on the terminal and, where a user can close it, in a message box; the exit code.
+    int cannotStart(const QString &reason);
 
     QTranslator m_translator;
     std::unique_ptr<InstanceChannel> m_channel;
+    // Held until the process ends, past the main window and its cache.
+    std::unique_ptr<DataFolderLock> m_dataLock;
     std::unique_ptr<MainWindow> m_mainWindow;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntityEntry.h"
+#include "PendingKey.h"
 #include "RepaintThrottle.h"
 
 #include <QList>
@@ -96,9 +97,9 @@ public:
     // A loaded or fetched set of objects into the lists: time shift, folders, items, groups and contacts,
     // removals. Lets pending events other than user input run now and then.
     void fillViews(const qtObjectsInfo &objects);
-    // The service took over the pending Outbox item of a task: the row becomes the sent item, or goes
-    // when the sent item is shown already.
-    void updatePendingProgress(int taskId, int serviceId);
+    // The service took over the pending Outbox item it confirmed under pendingId: the row becomes the sent
+    // item with serviceId, or goes when the sent item is shown already.
+    void updatePendingProgress(int pendingId, int serviceId);
     // The move of the current list's movable selected items to the folder, or null: nothing chosen (0),
     // the folder they are in, or the contacts list.
     std::unique_ptr<MoveToFolderRequest> moveSelectionTo(int folderId);
@@ -108,7 +109,7 @@ public:
     void addPendingSms(std::unique_ptr<SMSSentInfoRegister> record);
     void addPendingEmail(std::unique_ptr<EMAILSentInfoRegister> record);
     void updatePendingSent(int taskId, int serviceId, int sentStatus);
-    void updatePendingStatus(int id, int sentStatus);
+    void updatePendingStatus(int id, PendingKey key, int sentStatus);
 
     // Forwarders to the contacts list. The group and contact rows show copies of the records given.
     void addGroupRow(const qtContactGroupInfo &group);

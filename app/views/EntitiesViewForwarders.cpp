@@ -34,9 +34,9 @@ void EntitiesView::updatePendingSent(int taskId, int serviceId, int sentStatus)
     m_outbox.view->confirmPendingItem(taskId, serviceId, sentStatus);
 }
 
-void EntitiesView::updatePendingStatus(int id, int sentStatus)
+void EntitiesView::updatePendingStatus(int id, PendingKey key, int sentStatus)
 {
-    m_outbox.view->setPendingStatus(id, sentStatus);
+    m_outbox.view->setPendingStatus(id, key, sentStatus);
 }
 
 void EntitiesView::addGroupRow(const qtContactGroupInfo &group)

@@ -201,10 +201,11 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
     removeChanged(objects.removed);
 }
 
-void EntitiesView::updatePendingProgress(int taskId, int serviceId)
+void EntitiesView::updatePendingProgress(int pendingId, int serviceId)
 {
     FolderView *outbox = m_outbox.view;
-    QTreeWidgetItem *row = outbox->findPendingItem(taskId);
+    // The change list speaks of the items the service holds, by the ids it gave them.
+    QTreeWidgetItem *row = outbox->findPendingItem(pendingId, PendingKey::ServiceId);
     if (!row)
         return;
     switch (CustomQTreeWidgetItem::record(row)->type) {

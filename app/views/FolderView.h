@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PendingKey.h"
 #include "RowIndex.h"
 
 #include <QHash>
@@ -100,8 +101,8 @@ public:
     // findItem; when found, this list and the row through the out-parameters, and true.
     bool locateItem(int id, int type, FolderView **list, QTreeWidgetItem **row);
     QTreeWidgetItem *findGroupItem(int groupId) const;
-    // The first pending fax, SMS or e-mail forward row with this id.
-    QTreeWidgetItem *findPendingItem(int id) const;
+    // The first pending fax, SMS or e-mail forward row that carries this id as that key.
+    QTreeWidgetItem *findPendingItem(int id, PendingKey key) const;
     // Take a top-level row out of the list and delete it with its child rows and their records.
     void removeItem(QTreeWidgetItem *row);
     void removePendingItem(QTreeWidgetItem *row);
@@ -147,7 +148,7 @@ public:
     // The send task of a pending row succeeded: the row takes the service's id and the sent status.
     void confirmPendingItem(int taskId, int serviceId, int sentStatus);
     // The change list reports the delivery status of a pending row.
-    void setPendingStatus(int id, int sentStatus);
+    void setPendingStatus(int id, PendingKey key, int sentStatus);
     // The service took a pending row over: a pending fax or SMS becomes the queued sent item with the
     // service id; a pending e-mail forward is shown as sent.
     void queuePendingItem(QTreeWidgetItem *row, int serviceId);

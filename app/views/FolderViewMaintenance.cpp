@@ -74,12 +74,15 @@ QTreeWidgetItem *FolderView::findGroupItem(int groupId) const
     return firstInTreeOrder(rows);
 }
 
-QTreeWidgetItem *FolderView::findPendingItem(int id) const
+QTreeWidgetItem *FolderView::findPendingItem(int id, PendingKey key) const
 {
+    const bool confirmed = key == PendingKey::ServiceId;
     RowIndex::Rows rows;
     for (const int type : {ObjectType::PendingFax, ObjectType::PendingSms, ObjectType::PendingEmail}) {
-        const RowIndex::Rows ofType = m_index.rows(type, id);
-        rows.append(ofType.constData(), ofType.size());
+        for (QTreeWidgetItem *row : m_index.rows(type, id)) {
+            if (static_cast<const CustomQTreeWidgetItem *>(row)->sendConfirmed() == confirmed)
+                rows.append(row);
+        }
     }
     return firstInTreeOrder(withoutChildRows(rows));
 }

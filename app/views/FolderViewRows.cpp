@@ -269,7 +269,7 @@ void FolderView::setPendingDate(QTreeWidgetItem *row, int sentStatus, const QStr
 
 void FolderView::confirmPendingItem(int taskId, int serviceId, int sentStatus)
 {
-    QTreeWidgetItem *row = findPendingItem(taskId);
+    QTreeWidgetItem *row = findPendingItem(taskId, PendingKey::TaskId);
     if (!row)
         return;
     changeRowId(row, serviceId);
@@ -277,9 +277,9 @@ void FolderView::confirmPendingItem(int taskId, int serviceId, int sentStatus)
     setPendingDate(row, sentStatus, pendingMarker(sentStatus));
 }
 
-void FolderView::setPendingStatus(int id, int sentStatus)
+void FolderView::setPendingStatus(int id, PendingKey key, int sentStatus)
 {
-    QTreeWidgetItem *row = findPendingItem(id);
+    QTreeWidgetItem *row = findPendingItem(id, key);
     if (row)
         setPendingDate(row, sentStatus, pendingMarker(sentStatus == 1 ? 1 : 0));
 }

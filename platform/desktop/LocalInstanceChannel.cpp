@@ -30,15 +30,15 @@ InstanceChannel::Claim LocalInstanceChannel::claim()
         m_error = tr("Another start of the program did not finish in time.");
         return Claim::Failed;
     }
-    if (askOwnerToShow())
+    if (askToShow(socketPath()))
         return Claim::Forwarded;
     return listen() ? Claim::Owner : Claim::Failed;
 }
 
-bool LocalInstanceChannel::askOwnerToShow()
+bool LocalInstanceChannel::askToShow(const QString &path)
 {
     QLocalSocket socket;
-    socket.connectToServer(socketPath());
+    socket.connectToServer(path);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
     socket.write(showCommand);

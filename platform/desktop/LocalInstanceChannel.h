@@ -18,9 +18,10 @@ public:
 
     // The socket's path for the current user.
     static QString socketPath();
+    // Asks the instance listening at that socket to show itself; false when none answered.
+    static bool askToShow(const QString &path);
 
 private:
-    bool askOwnerToShow();
     bool listen();
 
     QLocalServer m_server;

@@ -81,8 +81,12 @@ bool CacheDatabase::open()
     keptDamagedCopy.clear();
     damagedTasksUnreadable = false;
     const QString path = SettingsStore::instance().cacheDatabasePath();
-    const CacheRescue::Verdict verdict = CacheRescue::examine(path);
+    CacheRescue::Verdict verdict = CacheRescue::examine(path);
     CacheRescue rescue;
+    // A file whose rows could not even be looked at stays where it is, with its task folders, until there
+    // is room to read them.
+    if (verdict == CacheRescue::Verdict::Damaged && !rescue.salvage(path))
+        verdict = CacheRescue::Verdict::Unusable;
     if (verdict == CacheRescue::Verdict::Damaged && !rescue.setAside(path))
         return false;
     if (verdict != CacheRescue::Verdict::Unusable && openWritable(path, rescue)) {
@@ -110,7 +114,7 @@ bool CacheDatabase::openWritable(const QString &path, const CacheRescue &rescue)
         return false;
     useWriteAheadLog();
     if (createSchema() && carryOverTaskRows(rescue.taskRows())) {
-        if (!rescue.keptPath().isEmpty())
+        if (!rescue.keptPath().isEmpty() && rescue.tasksWhole())
             removeOrphanedTaskDirectories(path, rescue.taskRows());
         return true;
     }
@@ -149,7 +153,7 @@ void CacheDatabase::removeOrphanedTaskDirectories(const QString &path, const QLi
     QSet<int> carried;
     for (const QVariantList &row : rows)
         carried.insert(row.value(0).toInt());
-    // The files of a send whose rows were lost with the damaged file: no task will ever use them.
+    // The files of a send whose rows the whole table no longer held: it was carried out before the damage.
     const QDir folder = QFileInfo(path).dir();
     const QString prefix = QStringLiteral("Task-");
     for (const QString &name :

@@ -1,7 +1,6 @@
 #include "CacheRescue.h"
 
 #include "OwnConnection.h"
-#include "TaskRowSalvage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -83,10 +82,16 @@ CacheRescue::Verdict CacheRescue::examine(const QString &path)
     return verdict;
 }
 
+bool CacheRescue::salvage(const QString &path)
+{
+    m_taskRows.clear();
+    // Something other than a file in its place holds no rows.
+    m_salvage = QFileInfo(path).isFile() ? salvageTaskRows(path, m_taskRows) : TaskSalvage::Unreadable;
+    return m_salvage != TaskSalvage::NoRoom;
+}
+
 bool CacheRescue::setAside(const QString &path)
 {
-    if (QFileInfo(path).isFile())
-        m_tasksReadable = salvageTaskRows(path, m_taskRows);
     const QString kept = path + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QDir folder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TaskRowSalvage.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -26,9 +28,12 @@ public:
     // SQLITE_CORRUPT and SQLITE_NOTADB, whatever their extended codes.
     static bool isDamage(const QSqlError &error);
 
-    // Reads the task rows the file still yields, then renames it, with a journal or log that holds
-    // something, to "<path>.damaged-<date and time>" (empty journal files are removed). False when a rename
-    // failed; the file is then where it was.
+    // Reads the task rows the file still yields. False when nothing could be read for want of room (no
+    // copy could be made, nor the file read in place): the rows may all be there, so the file is no more
+    // given up than one on a full disk would be.
+    bool salvage(const QString &path);
+    // Renames the file, with a journal or log that holds something, to "<path>.damaged-<date and time>"
+    // (empty journal files are removed). False when a rename failed; the file is then where it was.
     bool setAside(const QString &path);
     // Undoes setAside() once the fresh cache that was to take the rows could not be made: the damaged file
     // is still their only copy, and the next start rescues them again.
@@ -39,10 +44,12 @@ public:
     // Each row is {id, parameter, value}, in the order read.
     const QList<QVariantList> &taskRows() const { return m_taskRows; }
     // False when the task table could not be read at all: the queued changes, if any, are lost.
-    bool tasksReadable() const { return m_tasksReadable; }
+    bool tasksReadable() const { return m_salvage == TaskSalvage::Whole || m_salvage == TaskSalvage::Part; }
+    // The whole table was read from the file with its log: a task it does not hold is finished.
+    bool tasksWhole() const { return m_salvage == TaskSalvage::Whole; }
 
 private:
     QString m_keptPath;
     QList<QVariantList> m_taskRows;
-    bool m_tasksReadable = false;
+    TaskSalvage m_salvage = TaskSalvage::Unreadable;
 };

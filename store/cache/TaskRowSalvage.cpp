@@ -2,8 +2,10 @@
 
 #include "OwnConnection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -68,58 +70,98 @@ bool writeHeader(const QString &path, const QByteArray &header)
     return file.open(QIODevice::ReadWrite) && file.write(header) == header.size();
 }
 
-// True when the table could be read, however far; a damaged page ends the scan and keeps what came before.
-bool readRows(const QString &path, QList<QVariantList> &rows)
+enum class Read { Nothing, Part, Whole };
+
+// Whole when the table was read to its end; a damaged page ends the scan and keeps what came before.
+Read readRows(const QString &path, QList<QVariantList> &rows)
 {
-    bool read = false;
+    Read read = Read::Nothing;
     withOwnConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"), [&](QSqlDatabase &database) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        read = database.isOpen() && query.exec(QStringLiteral("SELECT id, parameter, value FROM localtask"));
-        while (read && query.next())
+        if (!database.isOpen() || !query.exec(QStringLiteral("SELECT id, parameter, value FROM localtask")))
+            return;
+        while (query.next())
             rows.append({query.value(0), query.value(1), query.value(2)});
+        read = query.lastError().isValid() ? Read::Part : Read::Whole;
     });
     return read;
 }
 
-// A fresh copy of the file (and of its log when withLog) in the scratch folder; empty when it failed.
-QString copyInto(const QTemporaryDir &scratch, const QString &path, bool withLog, int attempt)
+// The folders that take the copies, in the order they are tried.
+class Scratch
 {
-    const QString copy = scratch.filePath(QStringLiteral("attempt%1.db").arg(attempt));
-    const QString log = path + QStringLiteral("-wal");
-    if (!QFile::copy(path, copy) || (withLog && !QFile::copy(log, copy + QStringLiteral("-wal"))))
+public:
+    explicit Scratch(const QString &path)
+        : m_beside(QFileInfo(path).dir().filePath(QStringLiteral(".rescue-XXXXXX")))
+    {
+    }
+
+    // A fresh copy of the file (and of its log when withLog) in the first folder that takes it whole;
+    // empty when none did.
+    QString copy(const QString &path, bool withLog, int attempt)
+    {
+        for (const QTemporaryDir *folder : {&m_beside, &m_temporary}) {
+            if (!folder->isValid())
+                continue;
+            const QString copy = folder->filePath(QStringLiteral("attempt%1.db").arg(attempt));
+            const QString log = path + QStringLiteral("-wal");
+            if (QFile::copy(path, copy) && (!withLog || QFile::copy(log, copy + QStringLiteral("-wal")))) {
+                padToDeclaredLength(copy);
+                return copy;
+            }
+            // A part that went through takes room that the next folder's attempt may need.
+            QFile::remove(copy);
+        }
         return QString();
-    padToDeclaredLength(copy);
-    return copy;
-}
+    }
+
+private:
+    const QTemporaryDir m_beside;
+    const QTemporaryDir m_temporary;
+};
 
 } // namespace
 
-bool salvageTaskRows(const QString &path, QList<QVariantList> &rows)
+TaskSalvage salvageTaskRows(const QString &path, QList<QVariantList> &rows)
 {
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
+    Scratch scratch(path);
     int attempt = 0;
+    bool copied = false;
     // The log first: it holds the task rows committed since the last checkpoint, and the deletions of
     // tasks already carried out, which the file alone would bring back.
-    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
-        const QString copy = copyInto(scratch, path, true, ++attempt);
-        if (!copy.isEmpty() && readRows(copy, rows))
-            return true;
+    const bool hasLog = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    if (hasLog) {
+        const QString copy = scratch.copy(path, true, ++attempt);
+        copied = !copy.isEmpty();
+        if (copied) {
+            const Read read = readRows(copy, rows);
+            if (read != Read::Nothing)
+                return read == Read::Whole ? TaskSalvage::Whole : TaskSalvage::Part;
+        }
         rows.clear();
     }
-    const QString copy = copyInto(scratch, path, false, ++attempt);
-    if (copy.isEmpty())
-        return false;
-    if (readRows(copy, rows))
-        return true;
+    const QString copy = scratch.copy(path, false, ++attempt);
+    if (copy.isEmpty()) {
+        if (copied)
+            return TaskSalvage::Unreadable;
+        // Read-only, the file is read as the check that found the damage read it.
+        const Read read = readRows(path, rows);
+        if (read == Read::Nothing)
+            rows.clear();
+        return read == Read::Whole ? TaskSalvage::Whole
+               : read == Read::Part ? TaskSalvage::Part
+                                    : TaskSalvage::NoRoom;
+    }
+    const Read read = readRows(copy, rows);
+    if (read != Read::Nothing)
+        return read == Read::Whole && !hasLog ? TaskSalvage::Whole : TaskSalvage::Part;
     // A header spoiled over whole pages: the page size the program uses first, then every other.
     for (quint32 pageSize : {4096u, 1024u, 2048u, 8192u, 16384u, 32768u, 65536u, 512u}) {
         rows.clear();
-        if (writeHeader(copy, freshHeader(pageSize)) && readRows(copy, rows))
-            return true;
+        if (writeHeader(copy, freshHeader(pageSize)) && readRows(copy, rows) != Read::Nothing)
+            return TaskSalvage::Part;
     }
     rows.clear();
-    return false;
+    return TaskSalvage::Unreadable;
 }

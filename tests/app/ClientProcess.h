@@ -30,6 +30,13 @@ public:
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();
     bool isRunning() const { return process.state() == QProcess::Running; }
+    // -1 while it runs or after a crash.
+    int exitCode() const
+    {
+        return process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit
+                   ? process.exitCode()
+                   : -1;
+    }
     QString output() { return QString::fromLocal8Bit(process.readAll()); }
 
 private:

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(m_session.sendSms(QStringLiteral("Ann's late news")));
         const QList<int> sends = m_session.persistedTasks();
         QCOMPARE(sends.size(), 1);
-        QVERIFY(m_session.outbox()->findPendingItem(sends[0]));
+        QVERIFY(m_session.outbox()->findPendingItem(sends[0], PendingKey::TaskId));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("sendSmsAsynchronous"), 1, cycleTimeoutMs);
         QVERIFY(m_session.worker()->isRunning());
 
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(1)"));
         QCOMPARE(m_session.label("Outbox"), QStringLiteral("Outbox(1)"));
         QCOMPARE(m_session.label("Invoices"), QString());
-        QVERIFY(!m_session.outbox()->findPendingItem(sends[0]));
+        QVERIFY(!m_session.outbox()->findPendingItem(sends[0], PendingKey::TaskId));
         QCOMPARE(m_session.outbox()->topLevelItemCount(), 1);
         const qtObjectsInfo bobs = cached();
         QCOMPARE(senders(bobs), QStringList{"+4902"});

@@ -160,7 +160,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(session().persistedTaskKinds().isEmpty(), standinTimeoutMs);
         QVERIFY(!taskDirectory.exists());
-        QVERIFY(!outbox.findPendingItem(taskId));
+        QVERIFY(!outbox.findPendingItem(taskId, PendingKey::TaskId));
         const QList<QTreeWidgetItem *> confirmed = rowsOfType(outbox, pendingType);
         QCOMPARE(confirmed.size(), 2);
         const int setUpId = MainWindowSession::pendingTaskId + (fax ? 0 : 1);

@@ -25,7 +25,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <thread>
@@ -100,11 +102,26 @@ ForwardEntry *forwardEntry(int taskId, int objectType, int objectId, int destina
     return entry;
 }
 
+// A contact created while offline, under the id of its creation task.
+qtContactInfo *offlineContact(int taskId)
+{
+    auto *contact = new qtContactInfo(-taskId, 0);
+    contact->localid = taskId;
+    contact->name = "Made offline";
+    contact->number = "+3391";
+    return contact;
+}
+
 int setAsideCount(const QString &path)
 {
     // The date and the time, apart: "??-" would read as a trigraph.
     const QString kept = QStringLiteral("cache.db.damaged-????????") + QStringLiteral("-??????");
     return int(QFileInfo(path).dir().entryList({kept}, QDir::AllEntries).size());
+}
+
+QStringList taskFolders(const QString &cachePath)
+{
+    return QFileInfo(cachePath).dir().entryList({QStringLiteral("Task-*")}, QDir::Dirs);
 }
 
 } // namespace
@@ -280,7 +297,7 @@ private slots:
         QSignalSpy online(m_session.window(), &MainWindow::signalRefreshOnline);
 
         m_session.logIn(account);
-        QVERIFY(m_session.outbox()->findPendingItem(taskId));
+        QVERIFY(m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId));
         QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
         QVERIFY(m_session.pumpTimer()->isActive());
         QVERIFY(!m_session.showsOnline());
@@ -322,7 +339,7 @@ private slots:
         QVERIFY(tries >= 2);
         QVERIFY(m_session.openCache()->timestamp() > stored);
         QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(4)"));
-        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId);
+        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId);
         QVERIFY(pending);
         QCOMPARE(static_cast<BaseForView *>(CustomQTreeWidgetItem::record(pending))->date,
                  QStringLiteral("FA"));
@@ -412,6 +429,8 @@ private slots:
         QCOMPARE(m_session.count("sendSmsAsynchronous"), tasksReadable ? 1 : 0);
         QVERIFY(m_session.persistedTasks().isEmpty());
         QVERIFY(m_session.openCache()->timestamp() > 0);
+        // A task folder goes with its send, never for want of the send's rows.
+        QCOMPARE(taskFolders(path).size(), tasksReadable ? 0 : 1);
 
         // Told once: the rebuilt cache is sound.
         m_session.logOut();
@@ -447,11 +466,7 @@ private slots:
         m_session.closeWindow();
         QVERIFY(m_session.persistSms("Queued") > 0);
         const QString path = SettingsStore::instance().cacheDatabasePath();
-        auto *contact = new qtContactInfo(-m_session.nextTaskId(), 0);
-        contact->localid = -contact->id;
-        contact->name = "Made offline";
-        contact->number = "+3391";
-        const QVariant creation = recordToVariant(contact);
+        const QVariant creation = recordToVariant(offlineContact(m_session.nextTaskId()));
         const auto create = [&] { return m_session.persistTask(TaskType::CHANGE_CONTACT, creation) > 0; };
         FolderFault folderFault(QFileInfo(path).path());
         if (fault == "done in log") {
@@ -497,6 +512,65 @@ private slots:
         QCOMPARE(m_session.count("updateContactInfo"), contactChanges);
         QCOMPARE(setAsideCount(path), damaged ? 1 : 0);
         QVERIFY(m_session.takeBoxTexts().isEmpty());
+    }
+
+    // The copies that a rescue reads need room. With none in the temporary folder they go beside the cache;
+    // with none there either, the damaged file stays where it is with its task folders until there is.
+    void rescueWithoutScratchRoomLosesNothing_data()
+    {
+        QTest::addColumn<bool>("cacheFolderFull");
+        QTest::newRow("temporary folder full") << false;
+        QTest::newRow("temporary and cache folders full") << true;
+    }
+
+    void rescueWithoutScratchRoomLosesNothing()
+    {
+        QFETCH(bool, cacheFolderFull);
+        const MainWindowSession::Account account = m_session.addAccount(richAccount());
+        QVERIFY(m_session.fillCache(account));
+        m_session.closeWindow();
+        QVERIFY(m_session.persistSms("Queued") > 0);
+        QVERIFY(m_session.persistTask(TaskType::CHANGE_CONTACT,
+                                      recordToVariant(offlineContact(m_session.nextTaskId()))) > 0);
+        const QString path = SettingsStore::instance().cacheDatabasePath();
+        const QStringList queuedFolders = taskFolders(path);
+        QCOMPARE(queuedFolders.size(), 1);
+        QVERIFY(damageCache(path, "page10"));
+        const QTemporaryDir temporary;
+        FolderFault temporaryFault(temporary.path());
+        if (!temporaryFault.mountSmallDisk(1 << 20) || !temporaryFault.fill(0))
+            QSKIP(qPrintable(temporaryFault.error()));
+        FolderFault cacheFault(QFileInfo(path).path());
+        if (cacheFolderFull && !(cacheFault.mountSmallDisk(4 << 20) && cacheFault.fill(4096)))
+            QSKIP(qPrintable(cacheFault.error()));
+        const QByteArray savedTemporary = qgetenv("TMPDIR");
+        const auto restoreTemporary = qScopeGuard([&] { qputenv("TMPDIR", savedTemporary); });
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+
+        m_session.logIn(account);
+        QVERIFY(SettingsStore::instance().isLoggedIn());
+        if (cacheFolderFull) {
+            // As on any full disk: shown as stored, the changes held, nothing of the damaged file given up.
+            const QStringList told = m_session.takeBoxTexts();
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().startsWith("The disk that holds "), qPrintable(told.first()));
+            QCOMPARE(setAsideCount(path), 0);
+            QCOMPARE(taskFolders(path), queuedFolders);
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("getShiftTime"), standinTimeoutMs);
+            QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
+            QVERIFY(cacheFault.makeRoom());
+            m_session.runPump();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QVERIFY(m_session.settle());
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(m_session.count("updateContactInfo"), 1);
+        QCOMPARE(setAsideCount(path), 1);
+        const QStringList told = m_session.takeBoxTexts();
+        if (!cacheFolderFull) {
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains("were kept"), qPrintable(told.first()));
+        }
     }
 
     void cacheThatCannotBeOpenedEndsTheSession()
@@ -598,7 +672,7 @@ void LoginCompletionTest::verifyShown(int type, int variant, const Cached &ids, 
     case TaskType::SEND_SMS:
     case TaskType::SEND_FAX:
     case TaskType::SEND_FORWARD: {
-        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId);
+        QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId);
         QVERIFY(pending);
         const int shownAs = type == TaskType::SEND_SMS || variant == 4 ? int(ObjectType::PendingSms)
                             : variant == 5                             ? int(ObjectType::PendingEmail)

@@ -9,9 +9,11 @@
 #include "StandinProcess.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+#include "qtContactInfo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -84,6 +86,20 @@ private:
         return queue.add(TaskType::SEND_SMS, recordToVariant(sms)) ? taskId : 0;
     }
 
+    // A contact made offline, as the contact dialog leaves it.
+    bool persistContact()
+    {
+        CacheDatabase cache;
+        if (!cache.open())
+            return false;
+        auto *contact = new qtContactInfo(-cache.nextTaskId(), 0);
+        contact->localid = -contact->id;
+        contact->name = "Made offline";
+        contact->number = "+3391";
+        TaskQueue queue(&cache);
+        return queue.add(TaskType::CHANGE_CONTACT, recordToVariant(contact));
+    }
+
     QList<int> persistedTasks()
     {
         CacheDatabase cache;
@@ -113,6 +129,18 @@ private:
     {
         m_client = std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
         QVERIFY(m_client->start());
+    }
+
+    // A start on the user's folders with a runtime folder of its own, as from a shell without the
+    // session's runtime folder or from another machine sharing the home.
+    std::unique_ptr<ClientProcess> clientWithOwnRuntime(const QString &runtime)
+    {
+        ClientProcess::Folders folders = ClientProcess::foldersUnder(m_root->path());
+        folders.runtime = m_root->filePath(runtime);
+        if (!QDir().mkpath(folders.runtime) ||
+            !QFile::setPermissions(folders.runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return nullptr;
+        return std::make_unique<ClientProcess>(folders, m_standin.caFile());
     }
 
     // Until the run has gone through its start-up tasks and the change query it asked for at the end.
@@ -177,6 +205,44 @@ private slots:
         QVERIFY(ranACycle());
         QVERIFY(m_client->isRunning());
         QCOMPARE(count("sendSmsAsynchronous"), 0);
+    }
+
+    // Two starts on one data folder that do not share a runtime folder: one of them runs the session, the
+    // other hands it its "show" and ends; a copy killed with the data locked does not stop the next one.
+    void copiesSharingTheDataRunOneSession()
+    {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(persistSend() > 0);
+        QVERIFY(persistContact());
+        std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
+        std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");
+        std::unique_ptr<ClientProcess> next = clientWithOwnRuntime("runtime-c");
+        QVERIFY(first && second && next);
+        const auto showOutput = qScopeGuard([&] {
+            if (QTest::currentTestFailed()) {
+                for (ClientProcess *client : {first.get(), second.get(), next.get()})
+                    qInfo().noquote() << client->output();
+            }
+        });
+        QVERIFY(first->start());
+        QVERIFY(second->start());
+
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
+        QVERIFY(ranACycle());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isRunning() != second->isRunning(), runTimeoutMs);
+        ClientProcess &owner = first->isRunning() ? *first : *second;
+        const ClientProcess &other = first->isRunning() ? *second : *first;
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(count("getShiftTime"), 1);
+        QCOMPARE(count("sendSmsAsynchronous"), 3);
+        QCOMPARE(count("updateContactInfo"), 1);
+
+        owner.kill();
+        m_standin.control("clear-log");
+        QVERIFY(next->start());
+        QVERIFY(ranACycle());
+        QVERIFY(next->isRunning());
+        QCOMPARE(count("getShiftTime"), 1);
     }
 
     void sendWhoseReplyIsLostIsSentAgain()

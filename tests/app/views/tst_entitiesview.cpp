@@ -1,3 +1,4 @@
+#include "BaseRecipients.h"
 #include "ChangeEntry.h"
 #include "CustomQTreeWidgetItem.h"
 #include "DesktopFixture.h"
@@ -362,17 +363,19 @@ private slots:
         FolderView *outbox = m_tree->viewByFolderId(outboxId);
 
         m_tree->updatePendingSent(1000, 500, 2);
-        QVERIFY(outbox->findPendingItem(500));
-        m_tree->updatePendingStatus(500, 1);
-        QCOMPARE(outbox->findPendingItem(500)->text(4), statusText(1));
+        QVERIFY(outbox->findPendingItem(500, PendingKey::ServiceId));
+        m_tree->updatePendingStatus(500, PendingKey::ServiceId, 1);
+        QCOMPARE(outbox->findPendingItem(500, PendingKey::ServiceId)->text(4), statusText(1));
 
         m_tree->updatePendingProgress(500, 600); // no sent fax 600 shown: the row becomes it
         QVERIFY(m_tree->hasItem(ObjectType::FaxSent, 600));
-        m_tree->updatePendingProgress(1002, 0); // the e-mail forward is sent
-        QCOMPARE(outbox->findPendingItem(1002)->text(2), statusText(1));
+        m_tree->updatePendingSent(1002, 502, 2);
+        m_tree->updatePendingProgress(502, 0); // the e-mail forward is sent
+        QCOMPARE(outbox->findPendingItem(502, PendingKey::ServiceId)->text(2), statusText(1));
         m_tree->addOrUpdateItem(*sentSms(601, outboxId, aDate));
-        m_tree->updatePendingProgress(1001, 601); // the sent SMS is shown already: the pending row goes
-        QVERIFY(!outbox->findPendingItem(1001));
+        m_tree->updatePendingSent(1001, 501, 2);
+        m_tree->updatePendingProgress(501, 601); // the sent SMS is shown already: the pending row goes
+        QVERIFY(!outbox->findPendingItem(501, PendingKey::ServiceId));
         QCOMPARE(labels(*m_tree).at(1), QStringLiteral("Outbox(4)"));
         m_tree->updatePendingProgress(4242, 1); // no such task
     }
@@ -403,7 +406,7 @@ private slots:
         else
             m_tree->addPendingSms(pendingSms(pendingId, outboxId));
         if (state == "parked")
-            m_tree->updatePendingStatus(taskId, 0);
+            m_tree->updatePendingStatus(taskId, PendingKey::TaskId, 0);
         else if (state == "confirmed")
             m_tree->updatePendingSent(pendingId, serviceId, 1);
 
@@ -412,8 +415,45 @@ private slots:
         else
             m_tree->addOrUpdateItem(*sentSms(serviceId, outboxId, aDate));
         FolderView *outbox = m_tree->viewByFolderId(outboxId);
-        QTEST(outbox->findPendingItem(serviceId) == nullptr, "taken");
+        const PendingKey key = state == "confirmed" ? PendingKey::ServiceId : PendingKey::TaskId;
+        QTEST(outbox->findPendingItem(serviceId, key) == nullptr, "taken");
         QCOMPARE(outbox->topLevelItemCount(), state == "confirmed" ? 1 : 2);
+    }
+
+    // A confirmed send carries the service's id, which may equal the task id of a send still waiting:
+    // whichever of the two rows the list shows first, each confirmation and each status lands on its own.
+    void pendingRowsSharingAnIdKeepTheirOwnUpdates_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("ascending") << int(Qt::AscendingOrder);
+        QTest::newRow("descending") << int(Qt::DescendingOrder);
+    }
+    void pendingRowsSharingAnIdKeepTheirOwnUpdates()
+    {
+        QFETCH(int, order);
+        addFolders();
+        FolderView *outbox = m_tree->viewByFolderId(outboxId);
+        outbox->sortItems(4, Qt::SortOrder(order));
+        m_tree->addPendingSms(pendingSms(1000, outboxId));
+        m_tree->addPendingSms(pendingSms(1001, outboxId));
+        QTreeWidgetItem *first = outbox->findPendingItem(1000, PendingKey::TaskId);
+        QTreeWidgetItem *second = outbox->findPendingItem(1001, PendingKey::TaskId);
+        const auto state = [](QTreeWidgetItem *row) {
+            const auto *record = static_cast<const BaseRecipients *>(CustomQTreeWidgetItem::record(row));
+            return std::make_pair(record->id, record->sentstatus);
+        };
+
+        m_tree->updatePendingSent(1000, 1001, 2); // the service's id of the first is the second's task id
+        m_tree->updatePendingSent(1001, 1700, 2);
+        QCOMPARE(state(first), std::make_pair(1001, 2));
+        QCOMPARE(state(second), std::make_pair(1700, 2));
+
+        m_tree->updatePendingStatus(1001, PendingKey::ServiceId, 1); // a change-list entry of the first
+        QCOMPARE(state(first), std::make_pair(1001, 1));
+        QCOMPARE(state(second), std::make_pair(1700, 2));
+        m_tree->updatePendingProgress(1700, 1700);
+        QVERIFY(m_tree->hasItem(ObjectType::SmsSent, 1700));
+        QCOMPARE(outbox->findPendingItem(1001, PendingKey::ServiceId), first);
     }
 
     void moveCommand()

@@ -186,7 +186,7 @@ private slots:
         auto list = outboxWithEveryKind();
         list->clearSelection();
         for (const int id : selected) {
-            QTreeWidgetItem *row = id >= 1000 ? list->findPendingItem(id) : nullptr;
+            QTreeWidgetItem *row = id >= 1000 ? list->findPendingItem(id, PendingKey::TaskId) : nullptr;
             for (int type = 1; !row && type <= 4; ++type)
                 row = list->findItem(id, type);
             row->setSelected(true);
@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(objectsOf(request.get()), (Objects{{1, {1}}, {2, {3}}, {3, {4}}, {4, {2}}}));
         QCOMPARE(list->countSelected(), 0);
 
-        list->findPendingItem(1000)->setSelected(true);
-        list->findPendingItem(1001)->setSelected(true);
+        list->findPendingItem(1000, PendingKey::TaskId)->setSelected(true);
+        list->findPendingItem(1001, PendingKey::TaskId)->setSelected(true);
         QCOMPARE(list->markRequest(), nullptr);
         QCOMPARE(list->countSelected(), 0);
 
@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
         list->eventItemEntered(voiceRow, 1);
         QCOMPARE(list->cursor().shape(), Qt::ArrowCursor);
-        list->eventItemEntered(list->findPendingItem(1000), 1);
+        list->eventItemEntered(list->findPendingItem(1000, PendingKey::TaskId), 1);
         QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
         list->eventItemLeave();
         QCOMPARE(list->cursor().shape(), Qt::ArrowCursor);

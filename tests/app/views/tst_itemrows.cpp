@@ -152,18 +152,18 @@ private slots:
         outbox.addFaxSentItem(pendingFax(1000, 2));
         outbox.addSmsSentItem(pendingSms(1001, 2));
         outbox.addEmailItem(pendingEmail(1002, 2));
-        QTreeWidgetItem *fax = outbox.findPendingItem(1000);
+        QTreeWidgetItem *fax = outbox.findPendingItem(1000, PendingKey::TaskId);
         QVERIFY(fax);
 
         outbox.confirmPendingItem(1000, 555, 2);
-        QCOMPARE(outbox.findPendingItem(1000), nullptr);
-        QCOMPARE(outbox.findPendingItem(555), fax);
+        QCOMPARE(outbox.findPendingItem(1000, PendingKey::TaskId), nullptr);
+        QCOMPARE(outbox.findPendingItem(555, PendingKey::ServiceId), fax);
         QCOMPARE(columnTexts(fax), (QStringList{"+3311", statusText(2), "0", statusText(2)}));
 
-        outbox.setPendingStatus(555, 5);
+        outbox.setPendingStatus(555, PendingKey::ServiceId, 5);
         QCOMPARE(fax->text(2), statusText(5));
         QCOMPARE(fax->text(4), statusText(0));
-        outbox.setPendingStatus(555, 1);
+        outbox.setPendingStatus(555, PendingKey::ServiceId, 1);
         QCOMPARE(fax->text(4), statusText(1));
         outbox.confirmPendingItem(4242, 1, 1); // no such task: nothing happens
 
@@ -174,15 +174,15 @@ private slots:
         QCOMPARE(queued->sentstatus, 2);
         QCOMPARE(fax->text(2), statusText(2));
         QCOMPARE(outbox.findItem(556, ObjectType::FaxSent), fax);
-        QCOMPARE(outbox.findPendingItem(555), nullptr);
+        QCOMPARE(outbox.findPendingItem(555, PendingKey::ServiceId), nullptr);
 
-        QTreeWidgetItem *sms = outbox.findPendingItem(1001);
+        QTreeWidgetItem *sms = outbox.findPendingItem(1001, PendingKey::TaskId);
         outbox.queuePendingItem(sms, 557);
         QCOMPARE(CustomQTreeWidgetItem::record(sms)->type, int(ObjectType::SmsSent));
         QCOMPARE(static_cast<const qtSMSSentInfo *>(CustomQTreeWidgetItem::record(sms))->content,
                  QStringLiteral("Soon"));
 
-        QTreeWidgetItem *email = outbox.findPendingItem(1002);
+        QTreeWidgetItem *email = outbox.findPendingItem(1002, PendingKey::TaskId);
         outbox.queuePendingItem(email, 558);
         QCOMPARE(CustomQTreeWidgetItem::record(email)->type, int(ObjectType::PendingEmail));
         QCOMPARE(email->text(2), statusText(1));
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(inserted, idsInOrder());
 
         // A row that changes its date and kind moves, and stays selected.
-        QTreeWidgetItem *pending = outbox.findPendingItem(1000);
+        QTreeWidgetItem *pending = outbox.findPendingItem(1000, PendingKey::TaskId);
         pending->setSelected(true);
         outbox.confirmPendingItem(1000, 900, 2);
         outbox.queuePendingItem(pending, 900);
