@@ -17,7 +17,6 @@
 
 #include <QSplitter>
 #include <QStackedLayout>
-#include <QTcpServer>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
@@ -41,10 +40,8 @@ bool MainWindowSession::start()
     m_desktop = std::make_unique<DesktopFixture>();
     if (!m_desktop->startService())
         return false;
-    // Refused at once: nothing listens on a port that was free a moment ago.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    m_deadOrigin = "https://127.0.0.1:" + QByteArray::number(probe.serverPort());
+    // Refused at once, for as long as the session lives.
+    m_deadOrigin = "https://127.0.0.1:" + QByteArray::number(m_deadPort.port());
     return true;
 }
 

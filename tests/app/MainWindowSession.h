@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "DesktopFixture.h"
 #include "MainWindow.h"
+#include "RefusingPort.h"
 #include "TestHome.h"
 #include "qtObjectsInfo.h"
 
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<CacheDatabase> m_cache;
+    RefusingPort m_deadPort;
     QByteArray m_deadOrigin;
     int m_accounts = 0;
     Account m_account;
