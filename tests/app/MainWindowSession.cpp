@@ -142,6 +142,20 @@ void MainWindowSession::runPump()
     QVERIFY(QMetaObject::invokeMethod(window(), "eventTaskExecuterStart"));
 }
 
+bool MainWindowSession::isBackingOff()
+{
+    return backOffTimer()->isActive() || (pumpTimer()->isActive() && pumpTimer()->interval() == 60000);
+}
+
+void MainWindowSession::passBackOff()
+{
+    // The pump starts each back-off with its full length again.
+    if (backOffTimer()->isActive())
+        backOffTimer()->start(0);
+    else
+        runPump();
+}
+
 void MainWindowSession::syncNow()
 {
     QVERIFY(QMetaObject::invokeMethod(window(), "eventSyncGenerate"));
@@ -151,7 +165,7 @@ bool MainWindowSession::isSettled()
 {
     const int cycleMs = SettingsStore::instance().syncInterval() * 60000;
     return !worker()->isRunning() && pumpTimer()->isActive() && pumpTimer()->interval() == 1000 &&
-           syncTimer()->isActive() && syncTimer()->interval() == cycleMs;
+           !backOffTimer()->isActive() && syncTimer()->isActive() && syncTimer()->interval() == cycleMs;
 }
 
 bool MainWindowSession::settle()
@@ -185,6 +199,11 @@ QTimer *MainWindowSession::pumpTimer()
 QTimer *MainWindowSession::syncTimer()
 {
     return pumpOf(window())->findChild<QTimer *>(QStringLiteral("syncTimer"), Qt::FindDirectChildrenOnly);
+}
+
+QTimer *MainWindowSession::backOffTimer()
+{
+    return pumpOf(window())->findChild<QTimer *>(QStringLiteral("backOffTimer"), Qt::FindDirectChildrenOnly);
 }
 
 TaskExecuter *MainWindowSession::worker()
