@@ -160,6 +160,7 @@ TaskOutcome TaskPump::takeOutcome(const TaskItem &task, int result)
     outcome.updateUrl = worker.updateUrl;
     outcome.versionStatus = worker.versionStatus;
     outcome.csvPath = worker.csvPath;
+    outcome.exporterStopped = worker.exporterStopped;
     return outcome;
 }
 
