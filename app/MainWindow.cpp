@@ -5,6 +5,7 @@
 #include "FilterBox.h"
 #include "Languages.h"
 #include "LoginDlg.h"
+#include "RefusedProxyCredentials.h"
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "TrayPresence.h"
@@ -136,6 +137,9 @@ void MainWindow::showSettings()
 
 void MainWindow::eventSettingsClose(bool saved)
 {
+    // A save, changed or not, is the user's word to offer credentials the proxy refused once more.
+    if (saved)
+        RefusedProxyCredentials::offerAgain();
     // The reason named a proxy that the settings may have just put right.
     m_offlineReason.clear();
     eventUpdateToolTip();

@@ -196,6 +196,8 @@ private:
     // A contacts file ("name;fax;sms", or tab-separated) or the Outlook exporter's file ("name;fax;;sms");
     // a missing or unreadable file does nothing.
     void importContactsCsv(const QString &path, bool outlookFile);
+    // The Outlook exporter was ended for taking too long: the Outlook rows stay as they were.
+    void tellImportFailed();
 
     // Folders.
     void connectFolderActions();

@@ -206,6 +206,20 @@ void MainWindow::importContactsCsv(const QString &path, bool outlookFile)
     }
 }
 
+void MainWindow::tellImportFailed()
+{
+    // Queued: the pump goes on while the message is shown; a session that ended meanwhile hears nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (SettingsStore::instance().isLoggedIn())
+                showError(tr("The Outlook contacts could not be imported: the contacts exporter did not finish "
+                             "in time."),
+                          this);
+        },
+        Qt::QueuedConnection);
+}
+
 void MainWindow::eventImport()
 {
     importContactsCsv(Prompts::askOpenFileName(csvFileDialog(this, tr("Select a file ..."))), false);

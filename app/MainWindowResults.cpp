@@ -22,6 +22,10 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     const TaskItem &task = outcome.task;
     switch (task.type) {
     case TaskType::IMPORT_OUTLOOK_CONTACTS:
+        if (outcome.exporterStopped) {
+            tellImportFailed();
+            break;
+        }
         m_entities->removeOutlookContacts();
         importContactsCsv(outcome.csvPath, true);
         break;

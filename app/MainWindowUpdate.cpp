@@ -8,6 +8,8 @@
 #include "InstallerFile.h"
 #include "MessageBoxes.h"
 #include "Prompts.h"
+#include "RefusedProxyCredentials.h"
+#include "ServiceResult.h"
 #include "SettingsStore.h"
 #include "TaskOutcome.h"
 #include "TaskType.h"
@@ -39,6 +41,13 @@ void MainWindow::eventUpdate()
 
 void MainWindow::eventUpdateManual()
 {
+    // The check would wait, unseen, behind the tasks held for the refused credentials.
+    if (RefusedProxyCredentials::inUse()) {
+        showError(ConnectionProblem::explain(tr("Qelvoxdesk could not check for a newer version."),
+                                             proxyRefusedCredentials),
+                  this);
+        return;
+    }
     m_automaticUpdate = false;
     eventUpdate();
 }

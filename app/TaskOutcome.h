@@ -29,4 +29,5 @@ struct TaskOutcome
     // The update check's status: why an empty answer is empty.
     int versionStatus = 0;
     QString csvPath;
+    bool exporterStopped = false;
 };

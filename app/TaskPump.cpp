@@ -24,27 +24,7 @@ const int idlePollMs = 1000;
 const int nextTaskMs = 5;
 const int backOffMs = 60000;
 
-// The tasks that bear on the stored timestamp. A refused one is never parked: the cycle's timestamp task
-// would then store a timestamp that passes objects never fetched, and fetches are not persisted. The time
-// shift does not bear on it: refused, it is parked, and the lists keep the stored shift meanwhile.
-bool bearsOnTimestamp(int type)
-{
-    switch (type) {
-    case TaskType::REVIEW_OBJECTS:
-    case TaskType::GET_OBJECTS:
-    case TaskType::SET_TIMESTAMP:
-    case TaskType::GET_MODIFIED_OBJECTS:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isPendingSend(int type)
-{
-    return type == TaskType::SEND_SMS || type == TaskType::SEND_FAX || type == TaskType::SEND_FORWARD;
-}
-
+// The task id of a send, which names its pending row; 0 for any other task.
 int taskIdOfSend(const TaskItem &task)
 {
     if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
@@ -65,13 +45,17 @@ TaskPump::TaskPump(TaskQueue &tasks, Applier apply, FetchRefusals::Remember reme
       m_worker(new TaskExecuter(this)),
       m_pumpTimer(this),
       m_syncTimer(this),
+      m_backOffTimer(this),
       m_fetchRefusals(tasks, std::move(remember))
 {
     setObjectName(QStringLiteral("taskPump"));
     m_pumpTimer.setObjectName(QStringLiteral("pumpTimer"));
     m_syncTimer.setObjectName(QStringLiteral("syncTimer"));
+    m_backOffTimer.setObjectName(QStringLiteral("backOffTimer"));
+    m_backOffTimer.setSingleShot(true);
     connect(&m_pumpTimer, &QTimer::timeout, this, &TaskPump::startNext);
     connect(&m_syncTimer, &QTimer::timeout, this, &TaskPump::syncNow);
+    connect(&m_backOffTimer, &QTimer::timeout, this, &TaskPump::endBackOff);
     connect(m_worker, &TaskExecuter::signalEnd, this, &TaskPump::endTask);
 }
 
@@ -111,11 +95,14 @@ void TaskPump::schedule(int intervalMs)
 
 void TaskPump::startNext()
 {
+    // One task at a time: its end times the next one.
+    if (m_taskRunning)
+        return;
     m_pumpTimer.stop();
     emit aboutToTakeTask();
-    // Credentials the proxy refused are not offered again until its settings change, which the poll
-    // notices within a second.
-    if (m_tasks.isIdle() || RefusedProxyCredentials::inUse()) {
+    // Credentials the proxy refused are not offered again on the program's own until the user says so or
+    // their pause has passed (RefusedProxyCredentials), which the poll notices within a second.
+    if (m_tasks.isIdle() || (RefusedProxyCredentials::inUse() && m_tasks.nextCallsService())) {
         schedule(idlePollMs);
         return;
     }
@@ -173,6 +160,7 @@ TaskOutcome TaskPump::takeOutcome(const TaskItem &task, int result)
     outcome.updateUrl = worker.updateUrl;
     outcome.versionStatus = worker.versionStatus;
     outcome.csvPath = worker.csvPath;
+    outcome.exporterStopped = worker.exporterStopped;
     return outcome;
 }
 
@@ -187,29 +175,43 @@ bool TaskPump::checkResult(int result)
 void TaskPump::retryFailed(const TaskItem &task, int result)
 {
     if (isServiceUnreached(result)) {
-        // Back ahead of the cycle's timestamp task, which the queue's order keeps behind every fetch.
+        // Nothing reaches the service: everything waits. Back ahead of the cycle's timestamp task, which
+        // the queue's order keeps behind every fetch.
         m_tasks.requeue(task);
         schedule(backOffMs);
         return;
     }
-    if (task.type == TaskType::GET_OBJECTS && m_fetchRefusals.refused(task)) {
+    if (m_fetchRefusals.refused(task)) {
         m_tasks.finish(task);
         schedule(nextTaskMs);
         return;
     }
-    const bool idsQuery = task.type == TaskType::GET_INBOX_OUTBOX_ID;
-    if (!bearsOnTimestamp(task.type) && !idsQuery) {
+    const TaskKind *kind = TaskKind::of(task.type);
+    if (!kind || kind->refusal == TaskRefusal::ParkUntilCycleEnds) {
         park(task);
         schedule(nextTaskMs);
         return;
     }
-    // The fetches need the Inbox and Outbox ids to show what they bring; the user's tasks do not.
+    // It waits out the back-off in the queue, holding back only what depends on it (TaskQueue::isIdle).
     TaskItem again = task;
-    again.behindUserTasks = idsQuery;
+    again.behindUserTasks = kind->refusal == TaskRefusal::RequeueBehindUserTasks;
+    again.waitingOutBackOff = true;
     m_tasks.requeue(again);
     // A refused task of the cycle holds the cycle's end back: the parked tasks may not wait for it.
     requeueParked();
-    schedule(backOffMs);
+    // One back-off for all that wait: a service that keeps refusing gets one try of each per back-off.
+    if (!m_backOffTimer.isActive())
+        m_backOffTimer.start(backOffMs);
+    schedule(nextTaskMs);
+}
+
+void TaskPump::endBackOff()
+{
+    m_backOffTimer.stop();
+    m_tasks.endBackOff();
+    // A task still running goes on; its end times the next one.
+    if (!m_taskRunning)
+        schedule(nextTaskMs);
 }
 
 void TaskPump::holdForProxy(const TaskItem &task)
@@ -232,8 +234,8 @@ void TaskPump::retryUnapplied(const TaskItem &task, int result)
 
 void TaskPump::park(const TaskItem &task)
 {
-    if (isPendingSend(task.type))
-        emit sendParked(taskIdOfSend(task));
+    if (const int sendId = taskIdOfSend(task))
+        emit sendParked(sendId);
     m_parkedTasks += task;
 }
 
@@ -273,6 +275,8 @@ void TaskPump::retryNow()
     if (!SettingsStore::instance().isLoggedIn())
         return;
     requeueParked();
+    m_tasks.endBackOff();
+    m_backOffTimer.stop();
     // A task still running goes on; its end times the next one.
     if (!m_taskRunning)
         schedule(0);
@@ -303,4 +307,5 @@ void TaskPump::stopTimers()
 {
     m_pumpTimer.stop();
     m_syncTimer.stop();
+    m_backOffTimer.stop();
 }

@@ -14,8 +14,8 @@ struct TaskOutcome;
 
 // Runs the queued tasks one at a time on its worker: takes the next one, judges its result, hands a success
 // to the applier and retries, parks or drops what failed. Owns the worker, the pump's timer, the timer of
-// the synchronisation cycle, the tasks parked until the cycle's end and the count of refused fetches. GUI
-// thread only.
+// the synchronisation cycle, the back-off timer of refused tasks, the tasks parked until the cycle's end
+// and the count of refused fetches. GUI thread only.
 class TaskPump : public QObject
 {
     Q_OBJECT
@@ -34,7 +34,8 @@ public:
     // its result to the session still open, then lets go of the parked tasks.
     void endSession();
 
-    // Takes the next task and starts it, or polls again later when there is none.
+    // Takes the next task and starts it, or polls again later when there is none. Does nothing while a
+    // task runs.
     void startNext();
     // The worker's run has ended: its result is judged and applied, or the task retried.
     void endTask();
@@ -42,8 +43,8 @@ public:
     void syncNow();
     // The cycle has ended: the parked tasks come back and the next cycle is timed.
     void endCycle();
-    // The way to the service may have changed (new connection settings): the parked tasks come back and the
-    // next task runs at once, without waiting out a back-off.
+    // The way to the service may have changed (new connection settings): the parked tasks come back, the
+    // back-off ends and the next task runs at once.
     void retryNow();
     // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
@@ -70,9 +71,12 @@ signals:
 private:
     void schedule(int intervalMs);
     bool checkResult(int result);
-    // A task that did not reach the service, and a refused task that the cycle's timestamp waits for, come
-    // back after the back-off; a fetch refused for good is given up; any other refused task is parked.
+    // A task that did not reach the service comes back after the back-off, holding every task meanwhile;
+    // a fetch refused for good is given up; any other refused task is parked or waits out the back-off in
+    // the queue as its type's row says (TaskKind).
     void retryFailed(const TaskItem &task, int result);
+    // The refused tasks that waited out the back-off may run again.
+    void endBackOff();
     // A task whose proxy credentials were refused waits, queued, for a change of the proxy settings.
     void holdForProxy(const TaskItem &task);
     // A success whose result the cache could not take comes back after the back-off.
@@ -90,6 +94,7 @@ private:
     TaskExecuter *m_worker;
     QTimer m_pumpTimer;
     QTimer m_syncTimer;
+    QTimer m_backOffTimer;
     QList<TaskItem> m_parkedTasks;
     FetchRefusals m_fetchRefusals;
     // From the worker's start until its end has been handled.

@@ -953,6 +953,10 @@ Es konnte von hier aus nicht gestartet werden; starten Sie es selbst, um die neu
         <source>folder %1</source>
         <translation>Ordner %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Die Outlook-Kontakte konnten nicht importiert werden: Das Kontakt-Exportprogramm ist nicht rechtzeitig fertig geworden.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -953,6 +953,10 @@ It could not be started from here; run it yourself to install the new version.</
         <source>folder %1</source>
         <translation>folder %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

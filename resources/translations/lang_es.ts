@@ -953,6 +953,10 @@ No se ha podido iniciar desde aquí; ejecútelo usted mismo para instalar la nue
         <source>folder %1</source>
         <translation>carpeta %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>No se pudieron importar los contactos de Outlook: el exportador de contactos no terminó a tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

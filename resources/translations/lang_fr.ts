@@ -953,6 +953,10 @@ Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer
         <source>folder %1</source>
         <translation>dossier %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Les contacts Outlook n&apos;ont pas pu être importés : l&apos;exportateur de contacts ne s&apos;est pas terminé à temps.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

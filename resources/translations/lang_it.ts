@@ -953,6 +953,10 @@ Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la 
         <source>folder %1</source>
         <translation>cartella %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Impossibile importare i contatti di Outlook: l&apos;esportatore dei contatti non è terminato in tempo.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -955,6 +955,10 @@ Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua ver
         <source>folder %1</source>
         <translation>dosar %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Contactele Outlook nu au putut fi importate: exportatorul de contacte nu s-a încheiat la timp.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -955,6 +955,10 @@ It could not be started from here; run it yourself to install the new version.</
         <source>folder %1</source>
         <translation>папка %1</translation>
     </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Не удалось импортировать контакты Outlook: программа экспорта контактов не завершилась вовремя.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -97,16 +97,15 @@ void Downloader::get(const QUrl &url)
 
 void Downloader::applyProxy(QNetworkRequest *request)
 {
-    const ProxySettings proxy = SettingsStore::instance().proxy();
-    m_proxyUsed = proxy.isUsed();
-    if (!m_proxyUsed) {
+    m_proxy = SettingsStore::instance().proxy();
+    if (!m_proxy.isUsed()) {
         m_network.setProxy(QNetworkProxy::NoProxy);
         return;
     }
     // The credentials go as the SOAP calls send them, not through Qt's authenticator, which encodes the
     // password otherwise.
-    QNetworkProxy networkProxy(QNetworkProxy::HttpProxy, proxy.host, quint16(proxy.port));
-    const QByteArray authorization = basicProxyAuthorization(proxy);
+    QNetworkProxy networkProxy(QNetworkProxy::HttpProxy, m_proxy.host, quint16(m_proxy.port));
+    const QByteArray authorization = basicProxyAuthorization(m_proxy);
     if (!authorization.isEmpty()) {
         // Qt puts the proxy's own headers on the tunnel's request (https) only; a plain-http request goes
         // to the proxy whole, with its own headers.
@@ -150,7 +149,7 @@ void Downloader::eventDone()
     m_file.reset();
     if (!error)
         finish(0);
-    else if (m_proxyUsed && reply->error() == QNetworkReply::UnknownNetworkError)
+    else if (m_proxy.isUsed() && reply->error() == QNetworkReply::UnknownNetworkError)
         probeProxy();
     else
         finish(failureOf(reply->error()));
@@ -183,7 +182,6 @@ void Downloader::probeProxy()
 {
     // Qt reports a proxy out of reach and a proxy that refused the tunnel (403, 5xx) alike: whether the proxy
     // takes a connection tells them apart.
-    const ProxySettings proxy = SettingsStore::instance().proxy();
     m_probe = std::make_unique<QTcpSocket>();
     connect(m_probe.get(), &QTcpSocket::connected, this, [this] { finish(proxyRefusedConnection); });
     connect(m_probe.get(), &QTcpSocket::errorOccurred, this, [this] { finish(SOAP_TCP_ERROR); });
@@ -191,7 +189,7 @@ void Downloader::probeProxy()
         if (m_probe.get() == probe)
             finish(SOAP_TCP_ERROR);
     });
-    m_probe->connectToHost(proxy.host, quint16(proxy.port));
+    m_probe->connectToHost(m_proxy.host, quint16(m_proxy.port));
 }
 
 void Downloader::finish(int result)
@@ -201,6 +199,6 @@ void Downloader::finish(int result)
         m_probe.release()->deleteLater();
     }
     m_result = result;
-    RefusedProxyCredentials::note(result);
+    RefusedProxyCredentials::note(result, m_proxy);
     emit signalDone(m_fileName, result != 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProxySettings.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
@@ -58,7 +60,8 @@ private:
     QNetworkReply *m_reply = nullptr;
     // Asks whether the proxy takes connections, after a failure that does not tell.
     std::unique_ptr<QTcpSocket> m_probe;
-    bool m_proxyUsed = false;
+    // The proxy settings of the last request, which a refusal concerns.
+    ProxySettings m_proxy;
     int m_redirects = 0;
     int m_result = 0;
 };

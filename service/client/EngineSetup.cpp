@@ -27,7 +27,7 @@ EngineSetup::EngineSetup()
 
 void EngineSetup::loadProxy()
 {
-    const ProxySettings proxy = SettingsStore::instance().proxy();
+    proxy = SettingsStore::instance().proxy();
     const bool used = proxy.isUsed();
     const bool credentials = used && proxy.hasCredentials();
     proxyHost = used ? utf8(proxy.host) : std::string();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProxySettings.h"
+
 #include <QByteArray>
 #include <string>
 
@@ -22,6 +24,8 @@ public:
 
     const char *accountUrl() const { return account.c_str(); }
     const char *signupUrl() const { return signup.c_str(); }
+    // The proxy settings that loadProxy() copied, which the calls of the engines it sets up carry.
+    const ProxySettings &proxySettings() const { return proxy; }
 
     // Sets up a new engine; returns SOAP_OK or the error of the TLS set-up.
     int apply(struct soap *engine) const;
@@ -30,6 +34,7 @@ private:
     std::string account;
     std::string signup;
     std::string caFile;
+    ProxySettings proxy;
     // Empty when no proxy is used; the credentials empty when none go to it.
     std::string proxyHost;
     int proxyPort = 0;

@@ -133,7 +133,7 @@ int QelvoxAPI::withOwnEngine(const SOAP_ENV__Header &header, Call call, Update u
         if (status == SOAP_OK) {
             prepare(engine, &ownHeader, setup.accountUrl());
             status = call(engine);
-            RefusedProxyCredentials::note(status);
+            RefusedProxyCredentials::note(status, setup.proxySettings());
         }
     }
     QMutexLocker locker(&api.mutex);

@@ -83,7 +83,7 @@ template <class Call> int QelvoxAPI::withAccount(Call call)
     if (const int status = api.ensureServiceProxy())
         return status;
     const int status = call(*api.serviceProxy);
-    RefusedProxyCredentials::note(status);
+    RefusedProxyCredentials::note(status, api.engineSetup.proxySettings());
     return status;
 }
 

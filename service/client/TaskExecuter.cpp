@@ -19,13 +19,20 @@
 #include <QFile>
 #include <QProcess>
 #include <array>
+#include <atomic>
 
 namespace {
 
 // An exporter that hangs would hold the task pump, and the owner's destruction, for ever.
-constexpr int exporterTimeoutMs = 5 * 60 * 1000;
+constexpr int exporterLimitMs = 2 * 60 * 1000;
+std::atomic<int> exporterLimit{exporterLimitMs};
 
 } // namespace
+
+void TaskExecuter::setExporterLimit(int ms)
+{
+    exporterLimit = ms > 0 ? ms : exporterLimitMs;
+}
 
 TaskExecuter::TaskExecuter(QObject *parent)
     : QThread(parent), currentTask(TaskType::GET_MODIFIED_OBJECTS, QVariant(0))
@@ -134,14 +141,16 @@ void TaskExecuter::authenticate()
 void TaskExecuter::importOutlookContacts()
 {
     csvPath = SettingsStore::instance().outlookCsvPath();
+    exporterStopped = false;
     QFile::remove(csvPath);
     QProcess exporter;
     exporter.start(SettingsStore::outlookExporterPath(), {csvPath});
     // Neither a missing exporter nor its exit code is an error: the owner reads whatever file it left.
-    if (!exporter.waitForStarted() || exporter.waitForFinished(exporterTimeoutMs))
+    if (!exporter.waitForStarted() || exporter.waitForFinished(exporterLimit.load()))
         return;
     exporter.kill();
     exporter.waitForFinished();
+    exporterStopped = true;
     // Half a file would import half the contacts as if they were all.
     QFile::remove(csvPath);
 }

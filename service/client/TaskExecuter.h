@@ -26,6 +26,10 @@ public:
     // under its thread. Releases a fetched batch that the owner did not take.
     ~TaskExecuter() override;
 
+    // How long the contacts exporter may run before it is ended; 0 or less: the usual two minutes. For
+    // tests. Any thread.
+    static void setExporterLimit(int ms);
+
     // Runs currentTask's work for the given type once. False, with nothing started, while a run is pending,
     // after stop(), or when the type needs a record and currentTask carries none.
     bool start(int type);
@@ -56,6 +60,8 @@ public:
     // The update check's status; its result stays noStatus, so that the check never changes the online look.
     int versionStatus = 0;
     QString csvPath;
+    // The exporter did not end within its limit and was ended: the import failed, its file is gone.
+    bool exporterStopped = false;
     int timeShift = 0;
 
 signals:

@@ -1,6 +1,6 @@
 #include "TaskItem.h"
 
-#include "TaskType.h"
+#include "TaskKind.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -9,18 +9,6 @@ namespace {
 // Innermost lock of the program: nothing else is taken while it is held.
 QMutex taskSequenceMutex;
 int taskSequence = 0;
-
-// The account-changing tasks share one rank: they depend on each other in the order the user made them
-// ("mark unread, then read"; "move into a folder, then delete the folder"), so a re-sort after a failure
-// must keep their creation order.
-int rank(const TaskItem &item)
-{
-    if (item.behindUserTasks)
-        return TaskType::MOVE_TO_FOLDER + 1;
-    const int type = item.type;
-    return type >= TaskType::CHANGE_GROUP && type <= TaskType::MOVE_TO_FOLDER ? int(TaskType::CHANGE_GROUP)
-                                                                              : type;
-}
 
 int nextSequence()
 {
@@ -39,9 +27,18 @@ TaskItem::TaskItem(int sequence, int type, const QVariant &argument)
 {
 }
 
+int TaskItem::rank() const
+{
+    if (behindUserTasks)
+        return TaskKind::behindUserTasksRank();
+    const TaskKind *kind = TaskKind::of(type);
+    // A type outside the table goes last, where it holds nothing back.
+    return kind ? kind->rank : TaskKind::count();
+}
+
 bool TaskItem::operator<(const TaskItem &other) const
 {
-    if (rank(*this) != rank(other))
-        return rank(*this) < rank(other);
+    if (rank() != other.rank())
+        return rank() < other.rank();
     return sequence < other.sequence;
 }

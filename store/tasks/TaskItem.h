@@ -11,14 +11,19 @@ public:
     TaskItem(int type, const QVariant &argument);
     TaskItem(int sequence, int type, const QVariant &argument);
 
-    // By task type, then by order of creation; the account-changing types 10 to 16 count as one type, and
-    // a task put behind the user's tasks comes right after them.
+    // By rank, then by order of creation.
     bool operator<(const TaskItem &other) const;
+    // The rank of its type's row (TaskKind), or the rank right behind the user's tasks when it was put
+    // there.
+    int rank() const;
 
     int sequence;
     int type;
     QVariant argument;
-    // Set on a task that the user's sends and changes need not wait for, though the synchronisation's
-    // fetches and timestamp do (an Inbox and Outbox query the service refused). Never persisted.
+    // Set on a refused task that the user's sends and changes need not wait for, though the
+    // synchronisation's fetches and timestamp do (TaskRefusal::RequeueBehindUserTasks). Never persisted.
     bool behindUserTasks = false;
+    // Set on a refused task waiting out its back-off: neither it nor the tasks that depend on it are taken
+    // meanwhile (TaskQueue). Never persisted.
+    bool waitingOutBackOff = false;
 };

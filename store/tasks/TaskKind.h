@@ -40,9 +40,21 @@ enum class TaskArgument {
     FaxSent,
 };
 
+// What the pump does with a task that the service refused (a service that was not reached, or a proxy that
+// refused its credentials, is no refusal).
+enum class TaskRefusal {
+    // Set aside until the synchronisation cycle ends; nothing waits for it.
+    ParkUntilCycleEnds,
+    // Back after the back-off, ranked behind the user's tasks, which need nothing from it.
+    RequeueBehindUserTasks,
+    // Back after the back-off at the place its rank gives it.
+    RequeueInPlace,
+};
+
 // Everything the program knows about one task type code, in one row of one table (TaskKind.cpp): the
-// record its argument points at, the name it is persisted under and its writer and reader, and how its
-// record is released. The type list, the task queue, the persisted tasks and the worker all read it.
+// record its argument points at, the name it is persisted under and its writer and reader, how its record
+// is released, and the queue's policy for it. The type list, the task queue, the pump, the persisted tasks
+// and the worker all read it.
 struct TaskKind
 {
     int type;
@@ -54,12 +66,27 @@ struct TaskKind
     // Frees the argument's record as its own class; null when the argument carries none.
     void (*release)(const QVariant &argument);
 
+    // Its place in the queue: the lower rank is taken first, tasks of one rank in order of creation.
+    int rank;
+    TaskRefusal refusal;
+    // The stored timestamp may not pass it: the timestamp task waits while it is queued or waits out a
+    // back-off.
+    bool bearsOnTimestamp;
+    // It shows what it brings in the Inbox and Outbox, whose ids the start-up query fetches.
+    bool needsMailboxIds;
+    // It may create something at the service (the changes only when their record is new).
+    bool createsAtService;
+    // It calls the service; the others run whatever the proxy or the service does.
+    bool callsService;
+
     // The row of a type; null for a type outside the table.
     static const TaskKind *of(int type);
     // The row persisted under the name (compared exactly); null for any other text.
     static const TaskKind *persistedAs(const QString &name);
     // The number of rows, which are the types 0 and up.
     static int count();
+    // The rank of a task requeued behind the user's tasks: after theirs, before every other that follows.
+    static int behindUserTasksRank();
 };
 
 // Frees the record of a task's argument; an int argument, or a type outside the table, frees nothing.

@@ -74,7 +74,31 @@ bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
 bool TaskQueue::isHeld(const TaskItem &item) const
 {
     const TaskKind *kind = TaskKind::of(item.type);
-    return userTasksHeld && kind && kind->persistedName;
+    return (userTasksHeld && kind && kind->persistedName) || item.waitingOutBackOff || waitsForBackOff(item);
+}
+
+bool TaskQueue::waitsForBackOff(const TaskItem &item) const
+{
+    // The synchronisation's later steps need what a waiting step brings; the user's tasks need nothing
+    // from it.
+    const TaskKind *kind = TaskKind::of(item.type);
+    if (!kind || (!kind->bearsOnTimestamp && !kind->needsMailboxIds))
+        return false;
+    return std::any_of(items.cbegin(), items.cend(), [&item](const TaskItem &waiting) {
+        return waiting.waitingOutBackOff && waiting.rank() < item.rank();
+    });
+}
+
+bool TaskQueue::anyWaitsOutBackOff() const
+{
+    return std::any_of(items.cbegin(), items.cend(), [](const TaskItem &item) { return item.waitingOutBackOff; });
+}
+
+void TaskQueue::endBackOff()
+{
+    QMutexLocker locker(&taskListMutex);
+    for (TaskItem &item : items)
+        item.waitingOutBackOff = false;
 }
 
 void TaskQueue::holdUserTasks(bool hold)
@@ -92,6 +116,16 @@ bool TaskQueue::nextIsUserTask() const
         return false;
     const TaskKind *kind = TaskKind::of(next->type);
     return kind && kind->persistedName;
+}
+
+bool TaskQueue::nextCallsService() const
+{
+    QMutexLocker locker(&taskListMutex);
+    const auto next =
+        std::find_if(items.cbegin(), items.cend(), [this](const TaskItem &item) { return !isHeld(item); });
+    // Nothing to take but a pending sync: the change query that takeNext() makes calls the service.
+    const TaskKind *kind = TaskKind::of(next == items.cend() ? int(TaskType::GET_MODIFIED_OBJECTS) : next->type);
+    return !kind || kind->callsService;
 }
 
 int TaskQueue::unsavedCount() const
@@ -117,9 +151,8 @@ bool TaskQueue::saveUnsaved()
 bool TaskQueue::isIdle() const
 {
     QMutexLocker locker(&taskListMutex);
-    return !syncPending && std::all_of(items.cbegin(), items.cend(), [this](const TaskItem &item) {
-        return isHeld(item);
-    });
+    return std::all_of(items.cbegin(), items.cend(), [this](const TaskItem &item) { return isHeld(item); }) &&
+           (!syncPending || anyWaitsOutBackOff());
 }
 
 TaskItem TaskQueue::takeNext()

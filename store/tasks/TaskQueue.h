@@ -29,12 +29,17 @@ public:
     // never persisted (the synchronisation's tasks, the Outlook import) are always added, so only callers of
     // the user's changes have a result to act on.
     bool add(int type, const QVariant &argument, bool noPersist = false);
+    // True also when every queued task is held: by holdUserTasks(), or by a task waiting out its back-off,
+    // which holds back the tasks ranked after it that bear on the timestamp or need the mailbox ids (see
+    // TaskKind). While such a task waits, a pending sync asks for no new change query either.
     bool isIdle() const;
-    // The first task; on an empty list a new change query, which clears the pending sync. The task's
-    // record stays the queue's: hand the item back through requeue() or finish().
+    // The first task not held; on an empty list a new change query, which clears the pending sync. The
+    // task's record stays the queue's: hand the item back through requeue() or finish().
     TaskItem takeNext();
     // Puts a failed task back and orders the whole queue (see TaskItem's order).
     void requeue(const TaskItem &item);
+    // The back-off has passed: the tasks waiting it out, and those they held, may be taken again.
+    void endBackOff();
     // Releases the record of a task taken with takeNext() that will not run again (done, or given up).
     void finish(const TaskItem &item);
     // Empties the list and releases the records of its tasks; persisted rows and task directories stay. A
@@ -61,6 +66,9 @@ public:
     void holdUserTasks(bool hold);
     // Whether the task that takeNext() would give now changes the account.
     bool nextIsUserTask() const;
+    // Whether the task that takeNext() would give now calls the service (a change query when none is
+    // queued).
+    bool nextCallsService() const;
     // The queued tasks that add() could not persist: they are lost if the program ends now.
     int unsavedCount() const;
     // Persists them now; true when none is left unsaved.
@@ -81,6 +89,8 @@ private:
     static void replaceInTask(const TaskItem &item, IdRewrite &rewrite);
     static void replaceInObjects(ObjectsRequest &request, IdRewrite &rewrite);
     bool isHeld(const TaskItem &item) const;
+    bool waitsForBackOff(const TaskItem &item) const;
+    bool anyWaitsOutBackOff() const;
     // Whether the pending work concerns the cache that is open now; forgets it when another customer's is.
     bool pendingIsCurrent();
     bool waitsForRewrite(int taskId) const;

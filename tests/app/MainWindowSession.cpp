@@ -17,7 +17,6 @@
 
 #include <QSplitter>
 #include <QStackedLayout>
-#include <QTcpServer>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
@@ -41,10 +40,8 @@ bool MainWindowSession::start()
     m_desktop = std::make_unique<DesktopFixture>();
     if (!m_desktop->startService())
         return false;
-    // Refused at once: nothing listens on a port that was free a moment ago.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    m_deadOrigin = "https://127.0.0.1:" + QByteArray::number(probe.serverPort());
+    // Refused at once, for as long as the session lives.
+    m_deadOrigin = "https://127.0.0.1:" + QByteArray::number(m_deadPort.port());
     return true;
 }
 
@@ -145,6 +142,20 @@ void MainWindowSession::runPump()
     QVERIFY(QMetaObject::invokeMethod(window(), "eventTaskExecuterStart"));
 }
 
+bool MainWindowSession::isBackingOff()
+{
+    return backOffTimer()->isActive() || (pumpTimer()->isActive() && pumpTimer()->interval() == 60000);
+}
+
+void MainWindowSession::passBackOff()
+{
+    // The pump starts each back-off with its full length again.
+    if (backOffTimer()->isActive())
+        backOffTimer()->start(0);
+    else
+        runPump();
+}
+
 void MainWindowSession::syncNow()
 {
     QVERIFY(QMetaObject::invokeMethod(window(), "eventSyncGenerate"));
@@ -154,7 +165,7 @@ bool MainWindowSession::isSettled()
 {
     const int cycleMs = SettingsStore::instance().syncInterval() * 60000;
     return !worker()->isRunning() && pumpTimer()->isActive() && pumpTimer()->interval() == 1000 &&
-           syncTimer()->isActive() && syncTimer()->interval() == cycleMs;
+           !backOffTimer()->isActive() && syncTimer()->isActive() && syncTimer()->interval() == cycleMs;
 }
 
 bool MainWindowSession::settle()
@@ -188,6 +199,11 @@ QTimer *MainWindowSession::pumpTimer()
 QTimer *MainWindowSession::syncTimer()
 {
     return pumpOf(window())->findChild<QTimer *>(QStringLiteral("syncTimer"), Qt::FindDirectChildrenOnly);
+}
+
+QTimer *MainWindowSession::backOffTimer()
+{
+    return pumpOf(window())->findChild<QTimer *>(QStringLiteral("backOffTimer"), Qt::FindDirectChildrenOnly);
 }
 
 TaskExecuter *MainWindowSession::worker()

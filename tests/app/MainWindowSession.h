@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "DesktopFixture.h"
 #include "MainWindow.h"
+#include "RefusingPort.h"
 #include "TestHome.h"
 #include "qtObjectsInfo.h"
 
@@ -75,6 +76,11 @@ public:
     void closeWindow();
     // One turn of the pump, as the pump timer's timeout would give it.
     void runPump();
+    // A refused task waits out its back-off, or the pump waits out its own after a call that did not reach
+    // the service.
+    bool isBackingOff();
+    // The back-off has passed: what waited goes on at once.
+    void passBackOff();
     void syncNow();
     // Queues a change query; true once it has reached the service, and with it whatever was queued before.
     bool syncToService();
@@ -85,7 +91,8 @@ public:
             qFatal("no slot %s", slot);
     }
 
-    // Nothing running or queued: the pump polls an idle queue and the sync timer waits for the next cycle.
+    // Nothing running, queued or waiting out a back-off: the pump polls an idle queue and the sync timer
+    // waits for the next cycle.
     bool isSettled();
     // Waits, bounded, until the session is settled.
     bool settle();
@@ -97,6 +104,7 @@ public:
 
     QTimer *pumpTimer();
     QTimer *syncTimer();
+    QTimer *backOffTimer();
     TaskExecuter *worker();
     EntitiesView *entities();
     // The lists by their place in the stack, whatever folder ids they have yet.
@@ -164,6 +172,7 @@ private:
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<CacheDatabase> m_cache;
+    RefusingPort m_deadPort;
     QByteArray m_deadOrigin;
     int m_accounts = 0;
     Account m_account;

@@ -13,11 +13,13 @@
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
+#include "TaskExecuter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -452,6 +454,31 @@ private slots:
                               "outlook Finn|+331|", "outlook Hal||+77"}));
         QVERIFY(tasksDone());
         QCOMPARE(contactCalls(), QStringList({"contact Eve|+49301|+49172", "contact Finn|+331|"}));
+        QCOMPARE(contactRows(contacts()).filter("outlook"), outlookRows());
+    }
+
+    // An exporter that never ends is ended at its limit: the import failed, the user is told, and the send
+    // queued behind it goes out; the Outlook rows stay as they were.
+    void exporterThatNeverEndsHoldsNothing()
+    {
+        PlatformPaths::setContactsExporter(writeExporter(outlookBook()));
+        QVERIFY(logIn(true));
+        QTRY_COMPARE(contactRows(contacts()).filter("outlook"), outlookRows());
+        QFile hanging(m_files.filePath("exporter.sh"));
+        QVERIFY(hanging.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hanging.write("#!/bin/sh\nexec sleep 100000\n");
+        hanging.close();
+        TaskExecuter::setExporterLimit(300);
+        const auto usual = qScopeGuard([] { TaskExecuter::setExporterLimit(0); });
+
+        session().invoke("eventOutlookContacts");
+        QVERIFY(m_session.sendSms("Behind the import"));
+        QVERIFY(tasksDone());
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, standinTimeoutMs);
+        QCOMPARE(m_session.takeBoxTexts(),
+                 QStringList{"The Outlook contacts could not be imported: the contacts exporter did not finish in "
+                             "time."});
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         QCOMPARE(contactRows(contacts()).filter("outlook"), outlookRows());
     }
 

@@ -4,10 +4,14 @@
 #include "MainWindowTestCase.h"
 #include "QelvoxAPI.h"
 #include "RecordingTrayIcon.h"
+#include "RefusedProxyCredentials.h"
+#include "RefusingPort.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
+#include "TaskPump.h"
 
-#include <QTcpServer>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -35,7 +39,8 @@ class ProxyRefusalsTest : public MainWindowTestCase
 
 private:
     ConnectProxy m_proxy;
-    quint16 m_deadPort = 0;
+    // Where nothing listens, for the whole run.
+    RefusingPort m_deadPort;
     // Each test's own proxy password: a refusal remembered from an earlier test must not hold this one.
     int m_round = 0;
 
@@ -56,7 +61,7 @@ private:
     void refuse(const QString &answer)
     {
         if (answer == QLatin1String("down"))
-            useProxy(m_deadPort, SettingsStore::instance().proxyPassword());
+            useProxy(m_deadPort.port(), SettingsStore::instance().proxyPassword());
         else
             m_proxy.refuseWith(answer == QLatin1String("407") ? "407 Proxy Authentication Required"
                                                                : "403 Forbidden");
@@ -64,7 +69,7 @@ private:
 
     QString proxyText(const QString &answer) const
     {
-        const QString name = QStringLiteral("127.0.0.1:%1").arg(answer == QLatin1String("down") ? m_deadPort
+        const QString name = QStringLiteral("127.0.0.1:%1").arg(answer == QLatin1String("down") ? m_deadPort.port()
                                                                                                   : m_proxy.port());
         if (answer == QLatin1String("407"))
             return QStringLiteral("The proxy %1 refused the user name or password. Check them in Preferences, "
@@ -112,13 +117,6 @@ private:
     }
 
 protected:
-    void setUpTestCase() override
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        m_deadPort = probe.serverPort();
-    }
-
     void setUp() override
     {
         MainWindowTestCase::setUp();
@@ -218,8 +216,8 @@ private slots:
         QCOMPARE(awaitBoxes(), QStringList{box});
     }
 
-    // One attempt with the refused credentials, however often the log-in form is brought up or the settings
-    // are saved unchanged; the changed password goes out at once.
+    // One attempt with the refused credentials, however often the log-in form is brought up, and one more
+    // for each save of the settings, changed or not; the changed password goes out at once.
     void automaticLogInWaitsForNewProxyCredentials()
     {
         storeForAutomaticLogIn();
@@ -229,15 +227,18 @@ private slots:
         QCOMPARE(tunnels(), 1);
 
         session().window()->showFromTray();
-        session().invoke("eventSettingsClose", Q_ARG(bool, true));
-        QTest::qWait(1500);
         QCOMPARE(tunnels(), 1);
+        session().invoke("eventSettingsClose", Q_ARG(bool, true));
+        QCOMPARE(awaitBoxes(), QStringList{proxyText("407")});
+        QCOMPARE(tunnels(), 2);
         QVERIFY(login()->ui_userName->isEnabled());
         QVERIFY(!SettingsStore::instance().isLoggedIn());
+        session().window()->showFromTray();
+        QCOMPARE(tunnels(), 2);
 
         putProxyRight();
         QTRY_VERIFY_WITH_TIMEOUT(SettingsStore::instance().isLoggedIn(), standinTimeoutMs);
-        QCOMPARE(m_proxy.tunnels().value(1).authorization,
+        QCOMPARE(m_proxy.tunnels().value(2).authorization,
                  "Basic " + QByteArray("proxy-user:right").toBase64());
     }
 
@@ -264,6 +265,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(session().operations().contains("getModifiedObjects"), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(session().showsOnline(), standinTimeoutMs);
         QVERIFY(!toolTip().contains(u'\n'));
+    }
+
+    // Refused credentials are offered once more for a save of the settings, changed or not, and once on the
+    // program's own after the pause; each attempt refused holds the pump again, and the manual update
+    // check says so at once meanwhile.
+    void pumpOffersRefusedCredentialsOncePerSaveAndPause()
+    {
+        qint64 now = 0;
+        RefusedProxyCredentials::setClock([&now] { return now; });
+        const auto steady = qScopeGuard([] { RefusedProxyCredentials::setClock(nullptr); });
+        QVERIFY(logInSettled(faxSeed()));
+        m_proxy.clear();
+        refuse(QStringLiteral("407"));
+        session().syncNow();
+        QCOMPARE(awaitBoxes(), QStringList{proxyText("407")});
+        int offered = tunnels();
+        QSignalSpy polls(session().window()->findChild<TaskPump *>(), &TaskPump::aboutToTakeTask);
+        // Held: two polls of the pump, and nothing offered.
+        const auto held = [&] {
+            polls.clear();
+            return QTest::qWaitFor([&] { return polls.size() >= 2; }, standinTimeoutMs) && tunnels() == offered;
+        };
+        QVERIFY(held());
+        session().invoke("eventUpdateManual");
+        QCOMPARE(session().takeBoxTexts(),
+                 QStringList{"Qelvoxdesk could not check for a newer version.\n" + proxyText("407")});
+
+        for (const char *reason : {"saved unchanged", "pause passed"}) {
+            if (QByteArray(reason) == "saved unchanged")
+                session().invoke("eventSettingsClose", Q_ARG(bool, true));
+            else
+                now += RefusedProxyCredentials::pauseMs;
+            QVERIFY2(awaitBoxes() == QStringList{proxyText("407")}, reason);
+            QVERIFY2(tunnels() == offered + 1, reason);
+            offered = tunnels();
+            QVERIFY2(held(), reason);
+        }
+        // Short of the pause, nothing more.
+        now += RefusedProxyCredentials::pauseMs - 1;
+        QVERIFY(held());
+        QVERIFY(!session().showsOnline());
     }
 };
 

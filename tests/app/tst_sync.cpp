@@ -265,9 +265,7 @@ private slots:
             QVERIFY(m_session.standin().inject("getObjects", injection).value("ok").toBool());
 
         m_session.syncNow();
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == 1 && m_session.pumpTimer()->isActive() &&
-                                     m_session.pumpTimer()->interval() == 60000,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == 1 && m_session.isBackingOff(), 20000);
         QVERIFY(!m_session.showsOnline());
         QCOMPARE(m_session.openCache()->timestamp(), before);
         QVERIFY(!m_session.openCache()->exists(ObjectType::FaxReceived, fax));
@@ -311,12 +309,10 @@ private slots:
 
         m_session.syncNow();
         for (int refusal = 1; refusal < 3; ++refusal) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == refusal &&
-                                         m_session.pumpTimer()->isActive() &&
-                                         m_session.pumpTimer()->interval() == 60000,
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == refusal && m_session.isBackingOff(),
                                      standinTimeoutMs);
             QCOMPARE(m_session.openCache()->timestamp(), before);
-            m_session.runPump();
+            m_session.passBackOff();
         }
         QVERIFY(m_session.settle());
         // Three tries of the batch, then one fetch per fax; the cycle ended and the next query ran (and asked
@@ -374,8 +370,7 @@ private slots:
                     .toBool());
 
         m_session.syncNow();
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == 1 && m_session.pumpTimer()->interval() == 60000,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == 1 && m_session.isBackingOff(), 20000);
         QCOMPARE(m_session.count("reviewObjects"), 1);
         QCOMPARE(m_session.openCache()->timestamp(), before);
         m_session.closeWindow();

@@ -15,6 +15,7 @@
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
+#include "TaskExecuter.h"
 #include "TaskType.h"
 #include "qtObjectsInfo.h"
 
@@ -178,33 +179,120 @@ private slots:
         QVERIFY(!m_session.persistedTasks().contains(sms));
     }
 
-    // Refused for good, the query holds back only what needs the ids: the fetches and the timestamp wait
-    // for it, the send queued before the log-in goes out.
-    void refusedIdsQueryHoldsOnlyTheFetches()
+    void refusedStartUpQueryHoldsNoSend_data()
     {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("cached"); // logged in before: a change query instead of a full review
+        QTest::addColumn<bool>("holdsTimestamp");
+        // Parked: the lists keep the stored shift, and the cycle ends without it.
+        QTest::newRow("time shift") << "getShiftTime" << false << false;
+        // The fetches need the ids to show what they bring; the review bears on the timestamp itself.
+        QTest::newRow("Inbox/Outbox ids") << "getInboxOutboxID" << false << true;
+        QTest::newRow("full review") << "reviewObjects" << false << true;
+        QTest::newRow("change query") << "getModifiedObjects" << true << true;
+    }
+
+    // Refused every time, a start-up query waits out its back-off without holding the send queued before
+    // the log-in, and the stored timestamp never passes an object not fetched yet.
+    void refusedStartUpQueryHoldsNoSend()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, cached);
+        QFETCH(bool, holdsTimestamp);
         const MainWindowSession::Account account = m_session.addAccount(accountWithFaxes(2));
+        if (cached) {
+            QVERIFY(m_session.fillCache(account));
+            m_session.standin().control("received-fax", {{"email", account.email}, {"sender", "+3314"}});
+        }
+        const int before = m_session.openCache()->timestamp();
         const int sms = m_session.persistSms("Queued before the log-in");
         QJsonObject refusedForGood = fault("soap11-fault");
         refusedForGood.remove("times");
-        QVERIFY(m_session.standin().inject("getInboxOutboxID", refusedForGood).value("ok").toBool());
+        QVERIFY(m_session.standin().inject(query, refusedForGood).value("ok").toBool());
 
         m_session.logIn(account);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_session.pumpTimer()->interval() == 60000 && m_session.pumpTimer()->isActive(), standinTimeoutMs);
-        m_session.runPump();
+        // Within the first back-off: the query was refused once only.
         QTRY_VERIFY_WITH_TIMEOUT(!m_session.persistedTasks().contains(sms), standinTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_session.pumpTimer()->interval() == 60000 && m_session.pumpTimer()->isActive(), standinTimeoutMs);
+        QCOMPARE(m_session.count(query), 1);
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
-        QCOMPARE(m_session.count("getObjects"), 0);
-        QCOMPARE(m_session.openCache()->timestamp(), 0);
+        if (holdsTimestamp) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.backOffTimer()->isActive() && !m_session.worker()->isRunning(),
+                                     standinTimeoutMs);
+            QCOMPARE(m_session.count("getObjects"), 0);
+            QCOMPARE(m_session.openCache()->timestamp(), before);
+            // Refused again after the back-off: still nothing fetched, nothing stored.
+            m_session.passBackOff();
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.count(query) == 2 && m_session.backOffTimer()->isActive() &&
+                                         !m_session.worker()->isRunning(),
+                                     standinTimeoutMs);
+            QCOMPARE(m_session.count("getObjects"), 0);
+            QCOMPARE(m_session.openCache()->timestamp(), before);
+            m_session.standin().control("clear-injections");
+            m_session.passBackOff();
+        }
+        settle();
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QVERIFY(m_session.openCache()->timestamp() > before);
+        QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(%1)").arg(cached ? 3 : 2));
+    }
 
-        // Answered at last: the fetches follow, and the cycle ends.
-        m_session.standin().control("clear-injections");
-        m_session.runPump();
+    // One refusal on each operation the client uses: each refused change waits for the cycle's end, and the
+    // one back-off of the refused change query brings it, so every change is out before a second back-off.
+    void oneRefusalOfEachOperationCostsOneBackOff()
+    {
+        const MainWindowSession::Account account = m_session.addAccount(accountWithFaxes(1));
+        QVERIFY(m_session.fillCache(account));
+        qtObjectsInfo cached;
+        m_session.openCache()->loadAll(cached);
+        const int fax = cached.faxesreceived.first().id;
+        m_session.standin().control("received-fax", {{"email", account.email}, {"sender", "+3314"}});
+        m_session.persistSms("Queued before the log-in");
+        const int local = m_session.nextTaskId();
+        auto *contact = new qtContactInfo(-local, 0);
+        contact->localid = local;
+        contact->name = "Nina";
+        contact->number = "+3391";
+        m_session.persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact));
+        auto *mark = new ObjectsRequest;
+        mark->objects[ObjectType::FaxReceived] = {fax};
+        m_session.persistTask(TaskType::MARK_UNREAD, recordToVariant(mark));
+        for (const char *operation : {"getModifiedObjects", "getObjects", "sendSmsAsynchronous", "updateContactInfo",
+                                      "changeStatus", "getShiftTime", "getAppVersion"})
+            m_session.service().injectOnce(operation, fault("soap11-fault"));
+
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("changeStatus") == 1 && m_session.backOffTimer()->isActive() &&
+                                     !m_session.worker()->isRunning(),
+                                 standinTimeoutMs);
+        QCOMPARE(m_session.count("getModifiedObjects"), 1);
+        m_session.passBackOff();
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        // The refused fetch still waits out its own back-off.
+        QCOMPARE(m_session.count("getObjects"), 1);
+        for (const char *operation : {"sendSmsAsynchronous", "updateContactInfo", "changeStatus"})
+            QVERIFY2(m_session.count(operation) == 2, operation);
+
+        m_session.passBackOff();
         settle();
         QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(2)"));
         QVERIFY(m_session.openCache()->timestamp() > 0);
+    }
+
+    // A turn of the pump while a task runs takes nothing: the queued send is neither taken nor freed, and
+    // both go out once.
+    void pumpTurnWhileATaskRunsTakesNothing()
+    {
+        QVERIFY(m_session.logInSeeded(accountWithFaxes(1)));
+        settle();
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 1000}});
+        QVERIFY(m_session.sendSms("Slow"));
+        QVERIFY(m_session.sendSms("Queued behind"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.worker()->isRunning(), standinTimeoutMs);
+        m_session.runPump();
+        m_session.runPump();
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        settle();
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
     }
 
     void proxyRefusalIsNoRefusalOfTheSend_data()
@@ -357,20 +445,18 @@ private slots:
         m_session.logIn(account);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
         m_session.runPump();
-        QTRY_COMPARE_WITH_TIMEOUT(m_session.count("getModifiedObjects"), 1, standinTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000 &&
-                                     m_session.pumpTimer()->isActive(),
-                                 standinTimeoutMs);
+        // The refused query waits out its back-off alone: the parked send comes back and goes at once.
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QCOMPARE(m_session.operations(), (QStringList{"getShiftTime", "registerApp", "getShiftTime",
-                                                      "sendSmsAsynchronous", "getModifiedObjects"}));
-        QCOMPARE(m_session.persistedTasks(), QList<int>{taskId});
+                                                      "sendSmsAsynchronous", "getModifiedObjects",
+                                                      "sendSmsAsynchronous"}));
+        QVERIFY(m_session.backOffTimer()->isActive());
 
-        // A minute later the parked send goes first again, then the cycle.
-        m_session.runPump();
+        // After the back-off, the cycle.
+        m_session.passBackOff();
         settle();
-        QCOMPARE(m_session.operations().mid(5, 2),
-                 (QStringList{"sendSmsAsynchronous", "getModifiedObjects"}));
-        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(m_session.operations().value(6), QStringLiteral("getModifiedObjects"));
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
     }
 
     void offlineCreationsReachTheServiceByItsIds()

@@ -1,5 +1,6 @@
 #include "ConnectProxy.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -105,8 +106,16 @@ void ConnectProxy::run()
                 return;
             }
             if (const QByteArray status = refusal(); !status.isEmpty()) {
-                client->write(refusalReply(status));
-                client->disconnectFromHost();
+                const auto send = [client = QPointer<QTcpSocket>(client), status] {
+                    if (!client)
+                        return;
+                    client->write(refusalReply(status));
+                    client->disconnectFromHost();
+                };
+                if (holding)
+                    heldRefusals.append(send);
+                else
+                    send();
                 return;
             }
             auto *upstream = new QTcpSocket(client);
@@ -127,6 +136,19 @@ void ConnectProxy::run()
             upstream->connectToHost(QHostAddress::LocalHost, upstreamPort ? quint16(upstreamPort) : asked);
         });
     });
+    QObject context;
+    loop = &context;
     ready.release();
     exec();
+    loop = nullptr;
+}
+
+void ConnectProxy::releaseRefusals()
+{
+    holding = false;
+    QMetaObject::invokeMethod(loop, [this] {
+        for (const std::function<void()> &send : std::as_const(heldRefusals))
+            send();
+        heldRefusals.clear();
+    });
 }

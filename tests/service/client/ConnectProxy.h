@@ -6,6 +6,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 // A loopback HTTP proxy that only tunnels (CONNECT) and records each request's head; a test may make it
 // refuse every request instead, or close each connection unanswered. It runs on a thread of its own, so that
@@ -38,6 +39,9 @@ public:
     void refuseWith(const QByteArray &status);
     // While set, each connection is closed once its request has arrived, without a byte of answer.
     void setAnswering(bool answering) { answers = answering; }
+    // While set, refusals wait to be sent until releaseRefusals(), as from a slow proxy.
+    void holdRefusals(bool hold) { holding = hold; }
+    void releaseRefusals();
     // Connections accepted, closed at once or not.
     int connections() const { return accepted; }
 
@@ -53,6 +57,10 @@ private:
     std::atomic<quint16> upstreamPort{0};
     std::atomic<bool> open{true};
     std::atomic<bool> answers{true};
+    std::atomic<bool> holding{false};
+    // Lives on the proxy's thread while it runs; the refusals held, for that thread only.
+    QObject *loop = nullptr;
+    QList<std::function<void()>> heldRefusals;
     std::atomic<int> accepted{0};
     mutable QMutex mutex;
     QList<Tunnel> opened;

@@ -1,5 +1,6 @@
 #include "Downloader.h"
 #include "QelvoxTestCase.h"
+#include "RefusingPort.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
 #include "TestFiles.h"
@@ -373,9 +374,8 @@ private slots:
                 extra = "Proxy-Authenticate: Basic realm=\"test\"\r\n";
             return ScriptedHttpServer::Reply{response(answer, "refused", extra)};
         };
-        const quint16 port = proxy.serverPort();
-        if (answer.isEmpty())
-            proxy.close();
+        const RefusingPort closed;
+        const quint16 port = answer.isEmpty() ? closed.port() : proxy.serverPort();
         SettingsStore &settings = SettingsStore::instance();
         settings.setProxyHost(QStringLiteral("127.0.0.1"));
         settings.setProxyPort(port);

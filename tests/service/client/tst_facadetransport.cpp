@@ -2,12 +2,14 @@
 #include "Downloader.h"
 #include "FacadeFixture.h"
 #include "QelvoxTestCase.h"
+#include "RefusedProxyCredentials.h"
+#include "RefusingPort.h"
 #include "qtAuthenticateInfo.h"
 #include "qtDestinationInfo.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
+#include <thread>
 
 using namespace Accounts;
 
@@ -43,13 +45,6 @@ QString resultClass(int result)
     return result == SOAP_OK ? "success" : "service error";
 }
 
-// A loopback port where nothing listens.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 } // namespace
 
@@ -75,6 +70,7 @@ private slots:
     void proxyAnswersDecideTheResult_data();
     void proxyAnswersDecideTheResult();
     void soapCallsAndDownloadSendTheSameCredentials();
+    void refusalIsChargedToTheCredentialsSent();
 
 private:
     FacadeFixture fixture;
@@ -241,7 +237,8 @@ void FacadeTransportTest::proxyAnswersDecideTheResult()
     QFETCH(bool, proxyUp);
     QFETCH(bool, plainHttp);
     QFETCH(QString, result);
-    store({1, proxyUp ? proxy.port() : closedPort(), "127.0.0.1", "proxy-user", "wrong"});
+    const RefusingPort closed;
+    store({1, proxyUp ? proxy.port() : closed.port(), "127.0.0.1", "proxy-user", "wrong"});
     QelvoxAPI::resetConnection();
     if (plainHttp)
         QelvoxAPI::setServiceOrigin(fixture.standin.httpUrl().toUtf8(), {});
@@ -257,6 +254,32 @@ void FacadeTransportTest::proxyAnswersDecideTheResult()
     QCOMPARE(resultClass(status), result);
     QCOMPARE(isServiceUnreached(status), result != "service error");
     QCOMPARE(fixture.requests().size(), result == "service error" ? 1 : 0);
+}
+
+// New credentials saved while a slow proxy's refusal of the old ones is on its way were never offered: they
+// are not held back, the old ones are.
+void FacadeTransportTest::refusalIsChargedToTheCredentialsSent()
+{
+    const ProxySettings sent{1, proxy.port(), "127.0.0.1", "proxy-user", "sent"};
+    store(sent);
+    QelvoxAPI::resetConnection();
+    proxy.refuseWith("407 Proxy Authentication Required");
+    proxy.holdRefusals(true);
+    int status = 0;
+    std::thread call([&status] {
+        int shift = 0;
+        status = QelvoxAPI::getShiftTime(&shift);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(proxy.tunnels().size(), 1, 20000);
+    store({1, proxy.port(), "127.0.0.1", "proxy-user", "saved meanwhile"});
+    QelvoxAPI::resetConnection();
+    proxy.releaseRefusals();
+    call.join();
+
+    QCOMPARE(status, proxyRefusedCredentials);
+    QVERIFY(!RefusedProxyCredentials::inUse());
+    store(sent);
+    QVERIFY(RefusedProxyCredentials::inUse());
 }
 
 QTEST_GUILESS_MAIN(FacadeTransportTest)

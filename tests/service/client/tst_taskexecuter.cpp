@@ -7,6 +7,7 @@
 #include "QelvoxAPI.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
+#include "RefusingPort.h"
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -383,15 +383,6 @@ const CallingTask &taskOfType(int type)
     qFatal("no calling task of type %d", type);
 }
 
-// The port of a loopback listener that has just closed: a connection to it is refused.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
-}
 
 } // namespace
 
@@ -566,7 +557,8 @@ private slots:
         auto *heldBatch = new qtObjectsInfo;
         executer.objects = heldBatch;
         executer.updateUrl = "http://old.example.test/setup.exe";
-        pointFacadeAt(QString("https://127.0.0.1:%1").arg(closedPort()));
+        const RefusingPort closed;
+        pointFacadeAt(QString("https://127.0.0.1:%1").arg(closed.port()));
 
         QVERIFY(runTask(executer, task.type));
 

@@ -156,6 +156,8 @@ private slots:
     void failedRewriteIsRetriedBeforeItsCreationCompletes();
     void failedWritesNeverRepeatATask();
     void heldUserTasksWait();
+    void refusedTaskHoldsOnlyWhatDependsOnIt_data();
+    void refusedTaskHoldsOnlyWhatDependsOnIt();
     void queueReleasesWhatItHolds();
 
 private:
@@ -378,6 +380,49 @@ void TaskQueueTest::heldUserTasksWait()
     queue->holdUserTasks(false);
     QVERIFY(!queue->isIdle());
     QCOMPARE(queue->takeNext().type, int(TaskType::DELETE_OBJECT));
+}
+
+void TaskQueueTest::refusedTaskHoldsOnlyWhatDependsOnIt_data()
+{
+    QTest::addColumn<int>("refused");
+    // The types taken while the refused task waits out its back-off, and after it.
+    QTest::addColumn<QList<int>>("meanwhile");
+    QTest::addColumn<QList<int>>("afterBackOff");
+    // Behind the user's tasks, ahead of the fetches that need the ids or the timestamp the review bears on.
+    QTest::newRow("mailbox ids") << int(TaskType::GET_INBOX_OUTBOX_ID) << QList<int>{6, 9, 13}
+                                 << QList<int>{4, 23, 24, 25, 25};
+    QTest::newRow("full review") << int(TaskType::REVIEW_OBJECTS) << QList<int>{6, 9, 13}
+                                 << QList<int>{5, 23, 24, 25, 25};
+    // Another fetch needs nothing from it; the timestamp may not pass it.
+    QTest::newRow("fetch") << int(TaskType::GET_OBJECTS) << QList<int>{6, 9, 13, 23}
+                           << QList<int>{23, 24, 25, 25};
+    // Nothing is ranked behind a change query: the pending sync asks for no other meanwhile.
+    QTest::newRow("change query") << int(TaskType::GET_MODIFIED_OBJECTS) << QList<int>{6, 9, 13, 23, 24, 25}
+                                  << QList<int>{25, 25};
+}
+
+void TaskQueueTest::refusedTaskHoldsOnlyWhatDependsOnIt()
+{
+    QFETCH(int, refused);
+    QFETCH(QList<int>, meanwhile);
+    QFETCH(QList<int>, afterBackOff);
+    for (int type : {TaskType::SET_TIMESTAMP, TaskType::GET_OBJECTS, TaskType::GET_MODIFIED_OBJECTS,
+                     TaskType::MARK_READ, TaskType::CHECK_APP_VERSION, TaskType::SEND_SMS})
+        queue->add(type, QVariant(0), true);
+    TaskItem waiting(refused, QVariant(0));
+    waiting.behindUserTasks = TaskKind::of(refused)->refusal == TaskRefusal::RequeueBehindUserTasks;
+    waiting.waitingOutBackOff = true;
+    queue->requeue(waiting);
+    const auto drain = [this] {
+        QList<int> taken;
+        while (!queue->isIdle() && taken.size() < 10)
+            taken << queue->takeNext().type;
+        return taken;
+    };
+
+    QCOMPARE(drain(), meanwhile);
+    queue->endBackOff();
+    QCOMPARE(drain(), afterBackOff);
 }
 
 void TaskQueueTest::queueReleasesWhatItHolds()
