@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <optional>
 
 struct TaskOutcome;
 enum class StorageFault;
@@ -149,9 +150,10 @@ private:
     // The send dialog in fax or SMS mode, and the pending row and task of what it sends.
     void sendMessage(bool fax);
     void markSelection(bool read);
-    // The deletion check and question over the list's visible selected rows, or over all its rows; false
-    // when refused, not confirmed, or when the list went while the user was asked.
-    bool askDeletion(FolderView &list, bool wholeList);
+    // The deletion check and question over the list's visible selected rows, or, given the folder's name,
+    // over all the rows of the folder that goes with them; false when refused, not confirmed, or when the
+    // list went while the user was asked.
+    bool askDeletion(FolderView &list, const std::optional<QString> &folderName);
     // The folder chosen to move the selection to, by the id it has once the chooser closes; 0 for none.
     int askMoveTarget();
     // Shows the row of one sent or received item as read and queues the mark.

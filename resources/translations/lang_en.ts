@@ -367,6 +367,30 @@
     </message>
 </context>
 <context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>The group &quot;%1&quot; will be deleted with its %n contact.</numerusform>
+            <numerusform>The group &quot;%1&quot; will be deleted with its %n contacts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>The groups %1 will be deleted with their %n contact.</numerusform>
+            <numerusform>The groups %1 will be deleted with their %n contacts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>The folder &quot;%1&quot; will be deleted with the %n item it holds.</numerusform>
+            <numerusform>The folder &quot;%1&quot; will be deleted with the %n items it holds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DetailDlg</name>
     <message>
         <source>Details</source>

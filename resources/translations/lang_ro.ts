@@ -367,6 +367,33 @@
     </message>
 </context>
 <context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Grupul „%1” va fi șters împreună cu %n contact.</numerusform>
+            <numerusform>Grupul „%1” va fi șters împreună cu cele %n contacte.</numerusform>
+            <numerusform>Grupul „%1” va fi șters împreună cu cele %n de contacte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Grupurile %1 vor fi șterse împreună cu %n contact.</numerusform>
+            <numerusform>Grupurile %1 vor fi șterse împreună cu cele %n contacte.</numerusform>
+            <numerusform>Grupurile %1 vor fi șterse împreună cu cele %n de contacte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>Dosarul „%1” va fi șters împreună cu %n element pe care îl conține.</numerusform>
+            <numerusform>Dosarul „%1” va fi șters împreună cu cele %n elemente pe care le conține.</numerusform>
+            <numerusform>Dosarul „%1” va fi șters împreună cu cele %n de elemente pe care le conține.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DetailDlg</name>
     <message>
         <source>Details</source>

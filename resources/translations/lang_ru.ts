@@ -367,6 +367,33 @@
     </message>
 </context>
 <context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Группа «%1» будет удалена вместе с %n контактом.</numerusform>
+            <numerusform>Группа «%1» будет удалена вместе с %n контактами.</numerusform>
+            <numerusform>Группа «%1» будет удалена вместе с %n контактами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Группы %1 будут удалены вместе с %n контактом.</numerusform>
+            <numerusform>Группы %1 будут удалены вместе с %n контактами.</numerusform>
+            <numerusform>Группы %1 будут удалены вместе с %n контактами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>Папка «%1» будет удалена вместе с %n элементом, который в ней находится.</numerusform>
+            <numerusform>Папка «%1» будет удалена вместе с %n элементами, которые в ней находятся.</numerusform>
+            <numerusform>Папка «%1» будет удалена вместе с %n элементами, которые в ней находятся.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DetailDlg</name>
     <message>
         <source>Details</source>
