@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "ContactMenu.h"
 #include "ContactSink.h"
+#include "DocumentFiles.h"
 #include "Downloader.h"
 #include "FolderMenu.h"
 #include "ObjectRef.h"
@@ -169,6 +170,9 @@ private:
     QString attachmentExtension(const BaseObject &record) const;
     // Downloads the document when it is not on disk yet (blocking, under the busy cursor), then opens it.
     void openAttachment(const BaseObject &record);
+    // Removes the local copies of the documents of items deleted at the service; tells the user of those
+    // that stay.
+    void removeDocuments(const QList<ObjectRef> &items);
 
     // Update check.
     void connectUpdateActions();
@@ -285,6 +289,7 @@ private:
     FolderMenu m_folderMenu;
     QelFolderMenu m_folderTreeMenu;
     Downloader m_downloader;
+    DocumentFiles m_documents;
     bool m_automaticUpdate = true;
     // Why the last call did not reach the service, when a proxy says it; empty once a call did.
     QString m_offlineReason;

@@ -422,6 +422,16 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n Dokument eines gelöschten Elements konnte nicht aus dem Ordner %1 entfernt werden.</numerusform>
+            <numerusform>%n Dokumente gelöschter Elemente konnten nicht aus dem Ordner %1 entfernt werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>

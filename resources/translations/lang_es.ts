@@ -422,6 +422,16 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>No se pudo quitar %n documento de un elemento eliminado de la carpeta %1.</numerusform>
+            <numerusform>No se pudieron quitar %n documentos de elementos eliminados de la carpeta %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>

@@ -422,6 +422,16 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n document d&apos;un élément supprimé n&apos;a pas pu être effacé du dossier %1.</numerusform>
+            <numerusform>%n documents d&apos;éléments supprimés n&apos;ont pas pu être effacés du dossier %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>

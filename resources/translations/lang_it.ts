@@ -422,6 +422,16 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>Non è stato possibile rimuovere %n documento di un elemento eliminato dalla cartella %1.</numerusform>
+            <numerusform>Non è stato possibile rimuovere %n documenti di elementi eliminati dalla cartella %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>

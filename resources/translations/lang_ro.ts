@@ -425,6 +425,17 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n document al unui element șters nu a putut fi eliminat din dosarul %1.</numerusform>
+            <numerusform>%n documente ale unor elemente șterse nu au putut fi eliminate din dosarul %1.</numerusform>
+            <numerusform>%n de documente ale unor elemente șterse nu au putut fi eliminate din dosarul %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>

@@ -425,6 +425,17 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>Не удалось удалить из папки %1 %n документ удалённого элемента.</numerusform>
+            <numerusform>Не удалось удалить из папки %1 %n документа удалённых элементов.</numerusform>
+            <numerusform>Не удалось удалить из папки %1 %n документов удалённых элементов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
