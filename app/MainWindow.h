@@ -291,7 +291,7 @@ private:
     Downloader m_downloader;
     DocumentFiles m_documents;
     bool m_automaticUpdate = true;
-    // Why the last call did not reach the service, when a proxy says it; empty once a call did.
+    // Why the last call did not reach the service; empty once a call did.
     QString m_offlineReason;
     bool m_keepHidden = true;
     // The objects given up since the user was last told.

@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Der Proxy %1 ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Der Dienst ist nicht erreichbar. Prüfen Sie die Internetverbindung.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>

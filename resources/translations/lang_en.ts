@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>The proxy %1 could not be reached.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>The service could not be reached. Check the internet connection.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>

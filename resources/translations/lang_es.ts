@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>No se ha podido contactar con el proxy %1.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>No se puede acceder al servicio. Compruebe la conexión a Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>

@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Le proxy %1 est injoignable.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Le service est injoignable. Vérifiez la connexion à Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>

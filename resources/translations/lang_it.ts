@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Impossibile raggiungere il proxy %1.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Il servizio non è raggiungibile. Verificare la connessione a Internet.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>

@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Proxy-ul %1 nu poate fi contactat.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Serviciul nu poate fi accesat. Verificați conexiunea la internet.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>

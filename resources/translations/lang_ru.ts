@@ -365,6 +365,10 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Прокси %1 недоступен.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Сервис недоступен. Проверьте подключение к Интернету.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
