@@ -18,7 +18,6 @@ public:
     // Shows the text, or replaces the text on screen with it. Once the server is found missing (no session
     // bus, no notification server) signalUnavailable comes and nothing more is sent.
     void show(const QString &title, const QString &text, int timeoutMs);
-    bool isUnavailable() const { return m_unavailable; }
 
 signals:
     // The notification is off the screen.
