@@ -375,22 +375,22 @@
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
         <translation>
-            <numerusform>Die Gruppe „%1“ wird mit ihrem Kontakt (%n) gelöscht.</numerusform>
+            <numerusform>Die Gruppe „%1“ wird mit ihrem Kontakt gelöscht.</numerusform>
             <numerusform>Die Gruppe „%1“ wird mit ihren %n Kontakten gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The groups %1 will be deleted with their %n contact(s).</source>
         <translation>
-            <numerusform>Die Gruppen %1 werden mit ihrem Kontakt (%n) gelöscht.</numerusform>
+            <numerusform>Die Gruppen %1 werden mit ihrem Kontakt gelöscht.</numerusform>
             <numerusform>Die Gruppen %1 werden mit ihren %n Kontakten gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
         <translation>
-            <numerusform>Der Ordner „%1“ wird mit dem enthaltenen Element (%n) gelöscht.</numerusform>
-            <numerusform>Der Ordner „%1“ wird mit den %n enthaltenen Elementen gelöscht.</numerusform>
+            <numerusform>Der Ordner „%1“ wird mit dem Element gelöscht, das er enthält.</numerusform>
+            <numerusform>Der Ordner „%1“ wird mit den %n Elementen gelöscht, die er enthält.</numerusform>
         </translation>
     </message>
 </context>

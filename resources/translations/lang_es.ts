@@ -375,21 +375,21 @@
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
         <translation>
-            <numerusform>El grupo &quot;%1&quot; se eliminará con su contacto (%n).</numerusform>
+            <numerusform>El grupo &quot;%1&quot; se eliminará con su contacto.</numerusform>
             <numerusform>El grupo &quot;%1&quot; se eliminará con sus %n contactos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The groups %1 will be deleted with their %n contact(s).</source>
         <translation>
-            <numerusform>Los grupos %1 se eliminarán con su contacto (%n).</numerusform>
+            <numerusform>Los grupos %1 se eliminarán con su contacto.</numerusform>
             <numerusform>Los grupos %1 se eliminarán con sus %n contactos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
         <translation>
-            <numerusform>La carpeta &quot;%1&quot; se eliminará con el elemento que contiene (%n).</numerusform>
+            <numerusform>La carpeta &quot;%1&quot; se eliminará con el elemento que contiene.</numerusform>
             <numerusform>La carpeta &quot;%1&quot; se eliminará con los %n elementos que contiene.</numerusform>
         </translation>
     </message>

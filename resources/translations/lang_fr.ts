@@ -375,21 +375,21 @@
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
         <translation>
-            <numerusform>Le groupe « %1 » sera supprimé avec son contact (%n).</numerusform>
+            <numerusform>Le groupe « %1 » sera supprimé avec son contact.</numerusform>
             <numerusform>Le groupe « %1 » sera supprimé avec ses %n contacts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The groups %1 will be deleted with their %n contact(s).</source>
         <translation>
-            <numerusform>Les groupes %1 seront supprimés avec leur contact (%n).</numerusform>
+            <numerusform>Les groupes %1 seront supprimés avec leur contact.</numerusform>
             <numerusform>Les groupes %1 seront supprimés avec leurs %n contacts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
         <translation>
-            <numerusform>Le dossier « %1 » sera supprimé avec l&apos;élément qu&apos;il contient (%n).</numerusform>
+            <numerusform>Le dossier « %1 » sera supprimé avec l&apos;élément qu&apos;il contient.</numerusform>
             <numerusform>Le dossier « %1 » sera supprimé avec les %n éléments qu&apos;il contient.</numerusform>
         </translation>
     </message>

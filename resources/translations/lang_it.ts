@@ -375,21 +375,21 @@
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
         <translation>
-            <numerusform>Il gruppo &quot;%1&quot; verrà eliminato con il suo contatto (%n).</numerusform>
+            <numerusform>Il gruppo &quot;%1&quot; verrà eliminato con il suo contatto.</numerusform>
             <numerusform>Il gruppo &quot;%1&quot; verrà eliminato con i suoi %n contatti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The groups %1 will be deleted with their %n contact(s).</source>
         <translation>
-            <numerusform>I gruppi %1 verranno eliminati con il loro contatto (%n).</numerusform>
+            <numerusform>I gruppi %1 verranno eliminati con il loro contatto.</numerusform>
             <numerusform>I gruppi %1 verranno eliminati con i loro %n contatti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
         <translation>
-            <numerusform>La cartella &quot;%1&quot; verrà eliminata con l&apos;elemento che contiene (%n).</numerusform>
+            <numerusform>La cartella &quot;%1&quot; verrà eliminata con l&apos;elemento che contiene.</numerusform>
             <numerusform>La cartella &quot;%1&quot; verrà eliminata con i %n elementi che contiene.</numerusform>
         </translation>
     </message>
