@@ -15,17 +15,23 @@ const char *const interface = "org.freedesktop.Notifications";
 
 } // namespace
 
-DesktopNotification::DesktopNotification(QObject *parent) : QObject(parent)
+DesktopNotification::DesktopNotification(QObject *parent) : QObject(parent) {}
+
+bool DesktopNotification::listen()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    m_unavailable = !bus.isConnected() ||
-                    !bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                                 SLOT(eventClosed(uint, uint)));
+    return bus.isConnected() && bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                                            SLOT(eventClosed(uint, uint)));
 }
 
 void DesktopNotification::show(const QString &title, const QString &text, int timeoutMs)
 {
     const Pending message{title, text, timeoutMs};
+    // The bus is looked for at the first showing: a session that never announces anything never uses it.
+    if (!m_listening && !m_unavailable) {
+        m_listening = listen();
+        m_unavailable = !m_listening;
+    }
     if (m_unavailable) {
         emit signalUnavailable(title, text, timeoutMs);
         return;

@@ -35,11 +35,14 @@ private:
         QString text;
         int timeoutMs = 0;
     };
+    // Subscribes to the server's closings; false without a session bus.
+    bool listen();
     void send(const Pending &message);
     void eventAnswered(QDBusPendingCallWatcher *call, const Pending &sent);
 
     // The server's id of the notification on screen; 0 while none is.
     uint m_id = 0;
+    bool m_listening = false;
     bool m_sending = false;
     bool m_unavailable = false;
     // A message asked for while the server had not answered the last one yet: sent once it has, so
