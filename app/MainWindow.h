@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "ContactMenu.h"
 #include "ContactSink.h"
+#include "DocumentFiles.h"
 #include "Downloader.h"
 #include "FolderMenu.h"
 #include "ObjectRef.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <optional>
 
 struct TaskOutcome;
 enum class StorageFault;
@@ -149,9 +151,10 @@ private:
     // The send dialog in fax or SMS mode, and the pending row and task of what it sends.
     void sendMessage(bool fax);
     void markSelection(bool read);
-    // The deletion check and question over the list's visible selected rows, or over all its rows; false
-    // when refused, not confirmed, or when the list went while the user was asked.
-    bool askDeletion(FolderView &list, bool wholeList);
+    // The deletion check and question over the list's visible selected rows, or, given the folder's name,
+    // over all the rows of the folder that goes with them; false when refused, not confirmed, or when the
+    // list went while the user was asked.
+    bool askDeletion(FolderView &list, const std::optional<QString> &folderName);
     // The folder chosen to move the selection to, by the id it has once the chooser closes; 0 for none.
     int askMoveTarget();
     // Shows the row of one sent or received item as read and queues the mark.
@@ -167,6 +170,9 @@ private:
     QString attachmentExtension(const BaseObject &record) const;
     // Downloads the document when it is not on disk yet (blocking, under the busy cursor), then opens it.
     void openAttachment(const BaseObject &record);
+    // Removes the local copies of the documents of items deleted at the service; tells the user of those
+    // that stay.
+    void removeDocuments(const QList<ObjectRef> &items);
 
     // Update check.
     void connectUpdateActions();
@@ -285,8 +291,9 @@ private:
     FolderMenu m_folderMenu;
     QelFolderMenu m_folderTreeMenu;
     Downloader m_downloader;
+    DocumentFiles m_documents;
     bool m_automaticUpdate = true;
-    // Why the last call did not reach the service, when a proxy says it; empty once a call did.
+    // Why the last call did not reach the service; empty once a call did.
     QString m_offlineReason;
     bool m_keepHidden = true;
     // The objects given up since the user was last told.

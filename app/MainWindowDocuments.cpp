@@ -6,6 +6,7 @@
 #include "BusyCursor.h"
 #include "ConnectionProblem.h"
 #include "DesktopOpen.h"
+#include "DocumentFiles.h"
 #include "EntitiesView.h"
 #include "MessageBoxes.h"
 #include "ObjectType.h"
@@ -21,18 +22,6 @@ namespace {
 QString faxExtension()
 {
     return SettingsStore::instance().faxFormat() != 0 ? QStringLiteral("tiff") : QStringLiteral("pdf");
-}
-
-QString documentPrefix(int type)
-{
-    switch (type) {
-    case ObjectType::FaxReceived:
-        return QStringLiteral("Fax_rx");
-    case ObjectType::VoiceReceived:
-        return QStringLiteral("rx");
-    default:
-        return QStringLiteral("Fax_tx");
-    }
 }
 
 } // namespace
@@ -74,8 +63,7 @@ void MainWindow::openAttachment(const BaseObject &record)
     const QString extension = attachmentExtension(record);
     if (extension.isEmpty())
         return;
-    const QString path = SettingsStore::instance().customerDirectory() + u'/' + documentPrefix(record.type) + u'_' +
-                         QString::number(record.id) + u'.' + extension;
+    const QString path = DocumentFiles::path(record.type, record.id, extension);
     if (!QFileInfo::exists(path)) {
         int status = 0;
         {
@@ -100,4 +88,11 @@ void MainWindow::openAttachment(const BaseObject &record)
             markItemRead(record);
     }
     openDocument(path, this);
+}
+
+void MainWindow::removeDocuments(const QList<ObjectRef> &items)
+{
+    const QStringList left = m_documents.removeCopies(items);
+    if (!left.isEmpty())
+        tellMessage(MessageKind::Error, DocumentFiles::notRemovedText(left), this);
 }

@@ -83,7 +83,7 @@ void MainWindow::eventDeleteFolder()
         return;
     list->selectAll();
     // An empty folder goes without a question.
-    if (list->topLevelItemCount() > 0 && !askDeletion(*list, true))
+    if (list->topLevelItemCount() > 0 && !askDeletion(*list, name))
         return;
     // The request names the folder by the id it has once the question is answered.
     std::unique_ptr<ObjectsRequest> request = list->folderDeletionRequest();

@@ -3,6 +3,7 @@
 
 #include "BusyCursor.h"
 #include "DetailDlg.h"
+#include "DeletionQuestion.h"
 #include "EMAILSentInfoRegister.h"
 #include "EntitiesView.h"
 #include "FAXSentInfoRegister.h"
@@ -129,7 +130,7 @@ void MainWindow::eventForward()
 void MainWindow::eventDelete()
 {
     FolderView *list = m_entities->currentView();
-    if (!askDeletion(*list, false))
+    if (!askDeletion(*list, std::nullopt))
         return;
     // Outlook contacts stay out of the request: it names only objects the service knows.
     std::unique_ptr<ObjectsRequest> request = list->deletionRequest();
@@ -139,7 +140,7 @@ void MainWindow::eventDelete()
     queueChange(TaskType::DELETE_OBJECT, recordToVariant(request.release()));
 }
 
-bool MainWindow::askDeletion(FolderView &list, bool wholeList)
+bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &folderName)
 {
     // Results applied while a box is open may delete rows, or the list itself: the caller collects the
     // rows once the user has answered, and touches nothing of the list when it went meanwhile. They may
@@ -149,7 +150,7 @@ bool MainWindow::askDeletion(FolderView &list, bool wholeList)
     FolderView::DeletionCheck asked;
     bool confirmed = false;
     for (;;) {
-        const FolderView::DeletionCheck check = list.checkDeletion(wholeList);
+        const FolderView::DeletionCheck check = list.checkDeletion(folderName.has_value());
         if (check.refused) {
             showRestriction(tr("Impossible to delete selected item(s)."), this);
             confirmed = false;
@@ -157,7 +158,9 @@ bool MainWindow::askDeletion(FolderView &list, bool wholeList)
         }
         if (confirmed && asked.covers(check))
             break;
-        confirmed = check.rows > 0 && confirmDelete(check.rows, this);
+        const QString alsoDeleted = folderName ? DeletionQuestion::folderText(*folderName, check.rows)
+                                               : DeletionQuestion::groupsText(check.groups);
+        confirmed = check.rows > 0 && confirmDelete(check.rows, this, alsoDeleted);
         if (!confirmed || !guard)
             break;
         asked = check;

@@ -16,6 +16,30 @@
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
 
+namespace {
+
+// The objects a deletion names: those without a document are passed over when their copies are removed.
+QList<ObjectRef> deletedItems(const ObjectsRequest &request)
+{
+    QList<ObjectRef> items;
+    for (auto it = request.objects.cbegin(); it != request.objects.cend(); ++it) {
+        for (int id : it.value())
+            items.append(ObjectRef(id, it.key()));
+    }
+    return items;
+}
+
+QList<ObjectRef> deletedItems(const QList<ChangeEntry> &removed)
+{
+    QList<ObjectRef> items;
+    for (const ChangeEntry &entry : removed) {
+        if (entry.action == -1)
+            items.append(ObjectRef(entry.object, entry.type));
+    }
+    return items;
+}
+
+} // namespace
 
 bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 {
@@ -71,6 +95,7 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     case TaskType::DELETE_OBJECT:
         if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument)) {
             m_cache.deleteObjects(*request);
+            removeDocuments(deletedItems(*request));
             m_tasks.complete(request->taskid);
             eventSyncGenerate();
         }
@@ -211,6 +236,7 @@ bool MainWindow::applyObjects(qtObjectsInfo &objects, int timeShift)
     int fresh = 0;
     if (!storeFetchedObjects(m_cache, objects, fresh))
         return false;
+    removeDocuments(deletedItems(objects.removed));
     // Fetched objects carry no time shift of their own: they are shown with the lists' current one.
     objects.shifttime = timeShift;
     m_entities->fillViews(objects);

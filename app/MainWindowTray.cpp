@@ -32,7 +32,7 @@ void MainWindow::eventRefreshOnline(bool online)
 
 void MainWindow::noteUnreached(int result)
 {
-    m_offlineReason = ConnectionProblem::proxyText(result);
+    m_offlineReason = ConnectionProblem::unreachedText(result);
     eventUpdateToolTip();
 }
 

@@ -25,6 +25,7 @@ TrayPresence::TrayPresence(const QList<QAction *> &menuEntries, QObject *parent)
     m_icon->setContextMenu(&m_menu);
     m_icon->setVisible(true);
     connect(m_icon.get(), &TrayIcon::activated, this, &TrayPresence::activated);
+    connect(m_icon.get(), &TrayIcon::messageClosed, this, [this] { m_balloonText.clear(); });
 }
 
 TrayPresence::~TrayPresence() = default;
@@ -82,6 +83,9 @@ void TrayPresence::showBadge()
     const QString text = m_newItems == 1
                              ? QCoreApplication::translate("MainWindow", "You have a new fax")
                              : QCoreApplication::translate("MainWindow", "You have %n new faxes", nullptr, m_newItems);
+    if (text == m_balloonText)
+        return;
+    m_balloonText = text;
     m_icon->showMessage(QCoreApplication::translate("MainWindow", "Information"), text,
                         QSystemTrayIcon::Information, balloonMs);
 }

@@ -50,4 +50,7 @@ private:
     Look m_look = Look::Offline;
     // The text of the badge shown, while the look is the badge.
     QString m_badgeText;
+    // The text of the balloon on screen; empty once it has gone. Every successful task refreshes the look:
+    // the balloon is asked for again only when its text changes or after it has gone.
+    QString m_balloonText;
 };

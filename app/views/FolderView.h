@@ -54,15 +54,25 @@ public:
     // (an item the service is still sending, a pending row, a fax of type 16).
     struct DeletionCheck
     {
+        // A selected group with members: the service deletes them with it.
+        struct Group
+        {
+            QString name;
+            int contacts = 0;
+        };
         int rows = 0;
         bool refused = false;
         // The rows' objects, as (type, id).
         QSet<QPair<int, int>> objects;
+        QList<Group> groups;
+        // The members of those groups, as (type, id), whether selected or not.
+        QSet<QPair<int, int>> members;
 
-        // True when a question about these rows also covers the later ones: no row more, none new.
+        // True when a question about these rows also covers the later ones: no row more, none new, and no
+        // new member in a group that goes.
         bool covers(const DeletionCheck &later) const
         {
-            return later.rows <= rows && objects.contains(later.objects);
+            return later.rows <= rows && objects.contains(later.objects) && members.contains(later.members);
         }
     };
     // Over the visible selected rows; with wholeList over every row, those the filter hides included, as
@@ -181,6 +191,8 @@ private:
     void setupColumns();
     QList<QTreeWidgetItem *> visibleSelectedRows() const;
     QList<QTreeWidgetItem *> allRows() const;
+    // Adds the group row's member contacts to the check, and the group when it has any.
+    static void addGroupMembers(const QTreeWidgetItem &groupRow, DeletionCheck &check);
     // After a change of the row's texts that filterItem does not follow.
     void renewSearchText(QTreeWidgetItem *row);
     // Filters the shown rows, the hidden rows or both again, by position; noneHidden when no row is hidden.

@@ -113,8 +113,25 @@ FolderView::DeletionCheck FolderView::checkDeletion(bool wholeList) const
         const BaseObject *record = recordOf(row);
         check.refused = check.refused || !mayDelete(*record);
         check.objects.insert({record->type, record->id});
+        if (record->type == ObjectType::ContactGroup)
+            addGroupMembers(*row, check);
     }
     return check;
+}
+
+void FolderView::addGroupMembers(const QTreeWidgetItem &groupRow, DeletionCheck &check)
+{
+    // Hidden members count too: the service deletes them all with their group.
+    DeletionCheck::Group group{static_cast<const qtContactGroupInfo *>(recordOf(&groupRow))->name, 0};
+    for (int i = 0; i < groupRow.childCount(); ++i) {
+        const BaseObject *member = recordOf(groupRow.child(i));
+        if (member && member->type == ObjectType::Contact) {
+            check.members.insert({member->type, member->id});
+            ++group.contacts;
+        }
+    }
+    if (group.contacts > 0)
+        check.groups.append(group);
 }
 
 std::unique_ptr<ObjectsRequest> FolderView::deletionRequest()

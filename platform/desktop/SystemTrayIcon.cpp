@@ -1,10 +1,17 @@
 #include "SystemTrayIcon.h"
 
+#include "DesktopNotification.h"
+
 #include <QIcon>
 
-SystemTrayIcon::SystemTrayIcon()
+SystemTrayIcon::SystemTrayIcon() : m_notification(new DesktopNotification(this))
 {
+    m_balloonTime.setSingleShot(true);
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
+    connect(&m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageClosed);
+    connect(&m_balloonTime, &QTimer::timeout, this, &TrayIcon::messageClosed);
+    connect(m_notification, &DesktopNotification::signalClosed, this, &TrayIcon::messageClosed);
+    connect(m_notification, &DesktopNotification::signalUnavailable, this, &SystemTrayIcon::showBalloon);
 }
 
 bool SystemTrayIcon::isSystemTrayAvailable() const
@@ -35,5 +42,12 @@ void SystemTrayIcon::setVisible(bool visible)
 void SystemTrayIcon::showMessage(const QString &title, const QString &text, QSystemTrayIcon::MessageIcon icon,
                                  int timeoutMs)
 {
-    m_icon.showMessage(title, text, icon, timeoutMs);
+    m_messageIcon = icon;
+    m_notification->show(title, text, timeoutMs);
+}
+
+void SystemTrayIcon::showBalloon(const QString &title, const QString &text, int timeoutMs)
+{
+    m_icon.showMessage(title, text, m_messageIcon, timeoutMs);
+    m_balloonTime.start(timeoutMs);
 }

@@ -3,7 +3,13 @@
 #include "SeamFactory.h"
 #include "TrayIcon.h"
 
-// The tray icon of the desktop.
+#include <QTimer>
+
+class DesktopNotification;
+
+// The tray icon of the desktop. Its balloon is a notification of the desktop's notification server where
+// there is one, so that it can be replaced in place; elsewhere the tray's own balloon, which replaces the
+// last one by itself.
 class SystemTrayIcon : public TrayIcon
 {
     Q_OBJECT
@@ -20,7 +26,13 @@ public:
                      int timeoutMs) override;
 
 private:
+    void showBalloon(const QString &title, const QString &text, int timeoutMs);
+
     QSystemTrayIcon m_icon;
+    DesktopNotification *m_notification;
+    QSystemTrayIcon::MessageIcon m_messageIcon = QSystemTrayIcon::Information;
+    // The tray's balloon says nothing when it goes: it is taken as gone once its time has run out.
+    QTimer m_balloonTime;
 };
 
 using TrayIconFactory = SeamFactory<TrayIcon, SystemTrayIcon>;

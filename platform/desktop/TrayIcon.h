@@ -22,9 +22,13 @@ public:
     // The menu stays owned by the caller.
     virtual void setContextMenu(QMenu *menu) = 0;
     virtual void setVisible(bool visible) = 0;
+    // Shows the balloon, in place of the one this icon still shows: where the desktop stacks its
+    // notifications, the one on screen is replaced rather than another stacked on it.
     virtual void showMessage(const QString &title, const QString &text, QSystemTrayIcon::MessageIcon icon,
                              int timeoutMs) = 0;
 
 signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
+    // The balloon is off the screen: its time ran out, or the user closed or clicked it.
+    void messageClosed();
 };

@@ -369,6 +369,34 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Der Proxy %1 ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Der Dienst ist nicht erreichbar. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Die Gruppe „%1“ wird mit ihrem Kontakt gelöscht.</numerusform>
+            <numerusform>Die Gruppe „%1“ wird mit ihren %n Kontakten gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Die Gruppen %1 werden mit ihrem Kontakt gelöscht.</numerusform>
+            <numerusform>Die Gruppen %1 werden mit ihren %n Kontakten gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>Der Ordner „%1“ wird mit dem Element gelöscht, das er enthält.</numerusform>
+            <numerusform>Der Ordner „%1“ wird mit den %n Elementen gelöscht, die er enthält.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +438,16 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n Dokument eines gelöschten Elements konnte nicht aus dem Ordner %1 entfernt werden.</numerusform>
+            <numerusform>%n Dokumente gelöschter Elemente konnten nicht aus dem Ordner %1 entfernt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

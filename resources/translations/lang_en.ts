@@ -369,6 +369,34 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>The proxy %1 could not be reached.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>The service could not be reached. Check the internet connection.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>The group &quot;%1&quot; will be deleted with its %n contact.</numerusform>
+            <numerusform>The group &quot;%1&quot; will be deleted with its %n contacts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>The groups %1 will be deleted with their %n contact.</numerusform>
+            <numerusform>The groups %1 will be deleted with their %n contacts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>The folder &quot;%1&quot; will be deleted with the %n item it holds.</numerusform>
+            <numerusform>The folder &quot;%1&quot; will be deleted with the %n items it holds.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +438,16 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n document of a deleted item could not be removed from the folder %1.</numerusform>
+            <numerusform>%n documents of deleted items could not be removed from the folder %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

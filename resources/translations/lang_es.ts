@@ -369,6 +369,34 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>No se ha podido contactar con el proxy %1.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>No se puede acceder al servicio. Compruebe la conexión a Internet.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>El grupo &quot;%1&quot; se eliminará con su contacto.</numerusform>
+            <numerusform>El grupo &quot;%1&quot; se eliminará con sus %n contactos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Los grupos %1 se eliminarán con su contacto.</numerusform>
+            <numerusform>Los grupos %1 se eliminarán con sus %n contactos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>La carpeta &quot;%1&quot; se eliminará con el elemento que contiene.</numerusform>
+            <numerusform>La carpeta &quot;%1&quot; se eliminará con los %n elementos que contiene.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +438,16 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>No se pudo quitar %n documento de un elemento eliminado de la carpeta %1.</numerusform>
+            <numerusform>No se pudieron quitar %n documentos de elementos eliminados de la carpeta %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,34 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Le proxy %1 est injoignable.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Le service est injoignable. Vérifiez la connexion à Internet.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Le groupe « %1 » sera supprimé avec son contact.</numerusform>
+            <numerusform>Le groupe « %1 » sera supprimé avec ses %n contacts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Les groupes %1 seront supprimés avec leur contact.</numerusform>
+            <numerusform>Les groupes %1 seront supprimés avec leurs %n contacts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>Le dossier « %1 » sera supprimé avec l&apos;élément qu&apos;il contient.</numerusform>
+            <numerusform>Le dossier « %1 » sera supprimé avec les %n éléments qu&apos;il contient.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +438,16 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n document d&apos;un élément supprimé n&apos;a pas pu être effacé du dossier %1.</numerusform>
+            <numerusform>%n documents d&apos;éléments supprimés n&apos;ont pas pu être effacés du dossier %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,34 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Impossibile raggiungere il proxy %1.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Il servizio non è raggiungibile. Verificare la connessione a Internet.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Il gruppo &quot;%1&quot; verrà eliminato con il suo contatto.</numerusform>
+            <numerusform>Il gruppo &quot;%1&quot; verrà eliminato con i suoi %n contatti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>I gruppi %1 verranno eliminati con il loro contatto.</numerusform>
+            <numerusform>I gruppi %1 verranno eliminati con i loro %n contatti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>La cartella &quot;%1&quot; verrà eliminata con l&apos;elemento che contiene.</numerusform>
+            <numerusform>La cartella &quot;%1&quot; verrà eliminata con i %n elementi che contiene.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +438,16 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>Non è stato possibile rimuovere %n documento di un elemento eliminato dalla cartella %1.</numerusform>
+            <numerusform>Non è stato possibile rimuovere %n documenti di elementi eliminati dalla cartella %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,37 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Proxy-ul %1 nu poate fi contactat.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Serviciul nu poate fi accesat. Verificați conexiunea la internet.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Grupul „%1” va fi șters împreună cu %n contact.</numerusform>
+            <numerusform>Grupul „%1” va fi șters împreună cu cele %n contacte.</numerusform>
+            <numerusform>Grupul „%1” va fi șters împreună cu cele %n de contacte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Grupurile %1 vor fi șterse împreună cu %n contact.</numerusform>
+            <numerusform>Grupurile %1 vor fi șterse împreună cu cele %n contacte.</numerusform>
+            <numerusform>Grupurile %1 vor fi șterse împreună cu cele %n de contacte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>Dosarul „%1” va fi șters împreună cu %n element pe care îl conține.</numerusform>
+            <numerusform>Dosarul „%1” va fi șters împreună cu cele %n elemente pe care le conține.</numerusform>
+            <numerusform>Dosarul „%1” va fi șters împreună cu cele %n de elemente pe care le conține.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +441,17 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>%n document al unui element șters nu a putut fi eliminat din dosarul %1.</numerusform>
+            <numerusform>%n documente ale unor elemente șterse nu au putut fi eliminate din dosarul %1.</numerusform>
+            <numerusform>%n de documente ale unor elemente șterse nu au putut fi eliminate din dosarul %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,37 @@
         <source>The proxy %1 could not be reached.</source>
         <translation>Прокси %1 недоступен.</translation>
     </message>
+    <message>
+        <source>The service could not be reached. Check the internet connection.</source>
+        <translation>Сервис недоступен. Проверьте подключение к Интернету.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletionQuestion</name>
+    <message numerus="yes">
+        <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
+        <translation>
+            <numerusform>Группа «%1» будет удалена вместе с %n контактом.</numerusform>
+            <numerusform>Группа «%1» будет удалена вместе с %n контактами.</numerusform>
+            <numerusform>Группа «%1» будет удалена вместе с %n контактами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The groups %1 will be deleted with their %n contact(s).</source>
+        <translation>
+            <numerusform>Группы %1 будут удалены вместе с %n контактом.</numerusform>
+            <numerusform>Группы %1 будут удалены вместе с %n контактами.</numerusform>
+            <numerusform>Группы %1 будут удалены вместе с %n контактами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; will be deleted with the %n item(s) it holds.</source>
+        <translation>
+            <numerusform>Папка «%1» будет удалена вместе с %n элементом, который в ней находится.</numerusform>
+            <numerusform>Папка «%1» будет удалена вместе с %n элементами, которые в ней находятся.</numerusform>
+            <numerusform>Папка «%1» будет удалена вместе с %n элементами, которые в ней находятся.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -410,6 +441,17 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message numerus="yes">
+        <source>%n document(s) of deleted items could not be removed from the folder %1.</source>
+        <translation>
+            <numerusform>Не удалось удалить из папки %1 %n документ удалённого элемента.</numerusform>
+            <numerusform>Не удалось удалить из папки %1 %n документа удалённых элементов.</numerusform>
+            <numerusform>Не удалось удалить из папки %1 %n документов удалённых элементов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,11 @@ QString ConnectionProblem::proxyTextOr(int result, const QString &otherwise)
     return proxy.isEmpty() ? otherwise : proxy;
 }
 
+QString ConnectionProblem::unreachedText(int result)
+{
+    return proxyTextOr(result, tr("The service could not be reached. Check the internet connection."));
+}
+
 QString ConnectionProblem::explain(const QString &what, int result)
 {
     const QString proxy = proxyText(result);

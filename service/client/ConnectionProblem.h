@@ -16,6 +16,9 @@ public:
     static QString proxyText(int result);
     // The proxy's text when it said no, else otherwise.
     static QString proxyTextOr(int result, const QString &otherwise);
+    // Why the service was not reached, for a result that says it was not (isServiceUnreached): the proxy's
+    // text when it said no, else that the service could not be reached.
+    static QString unreachedText(int result);
     // what, followed on a line of its own by the proxy's part when there is one.
     static QString explain(const QString &what, int result);
 };

@@ -76,9 +76,10 @@ void showError(const QString &text, QWidget *parent)
     showMessage(MessageKind::Error, text, parent);
 }
 
-bool confirmDelete(int count, QWidget *parent)
+bool confirmDelete(int count, QWidget *parent, const QString &alsoDeleted)
 {
-    return confirm(Utils::tr("Do you want to delete %n item(s) ?", "Comment", count), parent);
+    const QString question = Utils::tr("Do you want to delete %n item(s) ?", "Comment", count);
+    return confirm(alsoDeleted.isEmpty() ? question : question + QStringLiteral("\n\n") + alsoDeleted, parent);
 }
 
 bool confirmRemoveFolder(const QString &folderName, QWidget *parent)

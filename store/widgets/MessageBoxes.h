@@ -19,5 +19,6 @@ void showError(const QString &text, QWidget *parent);
 // A modal "Yes"/"No" question; true only when "Yes" was pressed.
 bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent);
 // Modal "Yes"/"No" questions whose default is "No"; true only when "Yes" was pressed.
-bool confirmDelete(int count, QWidget *parent);
+// confirmDelete tells below its question what else goes with the items, when alsoDeleted is not empty.
+bool confirmDelete(int count, QWidget *parent, const QString &alsoDeleted = QString());
 bool confirmRemoveFolder(const QString &folderName, QWidget *parent);

@@ -532,6 +532,54 @@ private slots:
         QCOMPARE(contactCalls(), QStringList({"contact Uma||+3371"}));
     }
 
+    // A group's members are contacts of their own at the service, which deletes them with the group: the
+    // question names the groups that have members and counts those, and what it asked about is what goes.
+    void deletingGroupsTellsOfTheirContacts_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("left"); // what the service holds afterwards
+        const QString ann = "Crew/Ann|+3311|", bob = "Crew/Bob|+3312|", tom = "Team/Tom|+3313|";
+        const QString desk = "Desk|+3315|";
+        QTest::newRow("a group with two contacts")
+            << QStringList{"Crew"}
+            << "Do you want to delete 1 item?\n\nThe group \"Crew\" will be deleted with its 2 contacts."
+            << QStringList{desk, "group Empty", "group Team", tom};
+        QTest::newRow("a group without contacts") << QStringList{"Empty"} << "Do you want to delete 1 item?"
+                                                  << QStringList{ann, bob, desk, "group Crew", "group Team", tom};
+        QTest::newRow("two groups with contacts, one of them selected too")
+            << QStringList{"Crew", "Team", "Ann"}
+            << "Do you want to delete 3 items?\n\nThe groups \"Crew\", \"Team\" will be deleted with their 3 "
+               "contacts."
+            << QStringList{desk, "group Empty"};
+        QTest::newRow("plain rows") << QStringList{"Desk", "Tom"} << "Do you want to delete 2 items?"
+                                    << QStringList{ann, bob, "group Crew", "group Empty", "group Team"};
+    }
+    void deletingGroupsTellsOfTheirContacts()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, left);
+        left.sort();
+        const auto member = [](const char *name, const char *number) {
+            return QJsonObject{{"name", name}, {"number", number}, {"gsmnumber", ""}};
+        };
+        const QJsonObject seed{
+            {"groups", QJsonArray{QJsonObject{{"name", "Crew"},
+                                              {"contacts", QJsonArray{member("Ann", "+3311"), member("Bob", "+3312")}}},
+                                  QJsonObject{{"name", "Team"}, {"contacts", QJsonArray{member("Tom", "+3313")}}},
+                                  QJsonObject{{"name", "Empty"}}}},
+            {"contacts", QJsonArray{member("Desk", "+3315")}}};
+        QVERIFY(m_session.logInSeeded(seed));
+        selectRows(selected);
+        m_session.prompts().boxAnswers = {0};
+        session().invoke("eventDelete");
+        QTEST(session().takeBoxTexts().join(u'|'), "box");
+        QCOMPARE(contactRows(contacts()), left);
+        QVERIFY(tasksDone());
+        QCOMPARE(contactCalls(), QStringList{"delete"});
+        QCOMPARE(serviceContacts(), left);
+    }
+
     // Made while the service cannot be reached: a new group with a picked and a typed member, a new contact
     // edited twice, a member taken out again and a contact deleted, each before its creation ran. Once the
     // service is back it holds exactly what the user left, under service ids, and a change query brings

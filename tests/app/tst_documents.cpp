@@ -3,6 +3,9 @@
 #include "EntitiesView.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
+#include "ObjectType.h"
+#include "ObjectsRequest.h"
+#include "QelvoxAPI.h"
 #include "ModalDriver.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
@@ -10,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,7 +26,7 @@ QString base64(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-// Unread received faxes with a PDF and a TIFF document, a voice message (which the service keeps no
+// Unread received faxes with a PDF and a TIFF document (and one filed in the folder Filed), a voice message (which the service keeps no
 // recording of), a sent fax whose document is an archive, and a sent SMS with several recipients.
 QJsonObject accountSeed()
 {
@@ -30,8 +34,11 @@ QJsonObject accountSeed()
         return QJsonObject{{"sender", "+3314"}, {"pages", 1}, {"read", false}, {"date", "2026-12-01 09:15:00"},
                            {"document", QJsonObject{{"name", name}, {"contentType", type}, {"base64", base64(bytes)}}}};
     };
-    return {{"receivedFaxes", QJsonArray{fax(pdfBytes, "fax.pdf", "application/pdf"),
-                                         fax(tiffBytes, "fax.tiff", "image/tiff")}},
+    QJsonObject filed = fax(pdfBytes, "filed.pdf", "application/pdf");
+    filed.insert("folder", "Filed");
+    return {{"folders", QJsonArray{QJsonObject{{"name", "Filed"}}}},
+            {"receivedFaxes", QJsonArray{fax(pdfBytes, "fax.pdf", "application/pdf"),
+                                         fax(tiffBytes, "fax.tiff", "image/tiff"), filed}},
             {"voiceMessages", QJsonArray{QJsonObject{{"sender", "+3366"}, {"duration", 42}}}},
             {"sentFaxes", QJsonArray{QJsonObject{
                               {"recipients", QJsonArray{"+3311"}},
@@ -226,6 +233,70 @@ private slots:
         QCOMPARE(recipients, 2);
         QCOMPARE(session().operations(), QStringList{"getRecipients"});
         QCOMPARE(desktop().urls.opened, QList<QUrl>());
+    }
+
+    // A deleted item's local copies go with it, in every format it was downloaded in, whoever deleted it:
+    // the user, another program at the service, or the user with the folder that held it. A copy that
+    // cannot be removed is told; the others go all the same.
+    void deletedItemsLeaveNoDocumentBehind_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("stuck"); // the TIFF copy's place holds a folder, which no file removal takes
+        QTest::newRow("deleted by the user") << "receivedFax0" << "here" << false;
+        QTest::newRow("deleted at the service") << "receivedFax0" << "service" << false;
+        QTest::newRow("deleted with its folder") << "receivedFax2" << "folder" << false;
+        QTest::newRow("a voice message") << "voice0" << "here" << false;
+        QTest::newRow("a copy that cannot be removed") << "receivedFax0" << "here" << true;
+    }
+    void deletedItemsLeaveNoDocumentBehind()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, how);
+        QFETCH(bool, stuck);
+        const auto [type, id] = session().object(item);
+        const QStringList copies = type == ObjectType::VoiceReceived
+                                       ? QStringList{documentPath(QStringLiteral("rx_%1.wav").arg(id))}
+                                       : QStringList{documentPath(QStringLiteral("Fax_rx_%1.pdf").arg(id)),
+                                                     documentPath(QStringLiteral("Fax_rx_%1.tiff").arg(id))};
+        // Another item's document stays.
+        const QString kept = documentPath(QStringLiteral("Fax_rx_%1.pdf").arg(session().object("receivedFax1").second));
+        for (const QString &path : copies + QStringList{kept}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdfBytes) == pdfBytes.size());
+        }
+        if (stuck) {
+            QVERIFY(QFile::remove(copies.last()));
+            QVERIFY(QDir().mkpath(copies.last() + "/page"));
+        }
+
+        if (how == QLatin1String("service")) {
+            ObjectsRequest request;
+            request.objects[type].append(id);
+            int reply = 0;
+            QCOMPARE(QelvoxAPI::deleteObjects(&request, &reply), 0);
+            QVERIFY(session().syncToService());
+            QTRY_VERIFY_WITH_TIMEOUT(!session().row(item), standinTimeoutMs);
+            QVERIFY(session().settle());
+        } else {
+            if (how == QLatin1String("folder"))
+                session().show(MainWindowSession::FirstUserFolder);
+            else
+                QVERIFY(selectOnly(item));
+            desktop().prompts.boxAnswers = {0};
+            session().invoke(how == QLatin1String("folder") ? "eventDeleteFolder" : "eventDelete");
+            QCOMPARE(session().takeBoxTexts().size(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(session().persistedTaskKinds().isEmpty(), standinTimeoutMs);
+            // The change query that follows lists the item as removed once more.
+            QVERIFY(session().settle());
+        }
+        for (const QString &path : copies)
+            QCOMPARE(QFileInfo::exists(path), stuck && path == copies.last());
+        QVERIFY(QFileInfo::exists(kept));
+        const QString told =
+            QStringLiteral("1 document of a deleted item could not be removed from the folder %1.")
+                .arg(QDir::toNativeSeparators(SettingsStore::instance().customerDirectory()));
+        QCOMPARE(session().takeBoxTexts(), stuck ? QStringList{told} : QStringList());
     }
 
     void previewOfTwoRowsDoesNothing()

@@ -28,6 +28,14 @@ QJsonObject folderSeed()
 })").object();
 }
 
+// The deletion question of a folder holding that many items, in English.
+QString folderQuestion(const QString &folder, int items)
+{
+    const QString count = items == 1 ? QStringLiteral("1 item") : QString::number(items) + QStringLiteral(" items");
+    return "Do you want to delete " + count + "?\n\nThe folder \"" + folder + "\" will be deleted with the " + count +
+           " it holds.";
+}
+
 QString objectText(int type, int id)
 {
     return QString::number(type) + u':' + QString::number(id);
@@ -349,7 +357,7 @@ private slots:
             prompts().boxAnswers = {0};
             session().invoke("eventDeleteFolder");
             prompts().whileAsked = nullptr;
-            QCOMPARE(session().takeBoxTexts(), QStringList{"Do you want to delete 1 item?"});
+            QCOMPARE(session().takeBoxTexts(), QStringList{folderQuestion("Draft", 1)});
         }
         QVERIFY(tasksDone());
         QVERIFY(serviceId > 0);
@@ -367,8 +375,9 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("answer"); // 0 Yes, 1 No, -1 no question expected
         QTest::addColumn<QString>("box");
-        const QString three = "Do you want to delete 3 items?";
+        const QString three = folderQuestion("Invoices", 3);
         QTest::newRow("three rows") << 0 << "" << 0 << three;
+        QTest::newRow("one row") << 1 << "" << 0 << folderQuestion("Archive", 1);
         QTest::newRow("a search hiding two of three rows") << 0 << "+3314" << 0 << three;
         QTest::newRow("a search hiding every row") << 0 << "+4999" << 0 << three;
         QTest::newRow("declined under a search") << 0 << "+3314" << 1 << three;
@@ -431,7 +440,7 @@ private slots:
         prompts().whileAsked = [&] { tree().removeFolderEntity(id); };
         prompts().boxAnswers = {0};
         session().invoke("eventDeleteFolder");
-        QCOMPARE(session().takeBoxTexts(), QStringList{"Do you want to delete 3 items?"});
+        QCOMPARE(session().takeBoxTexts(), QStringList{folderQuestion("Invoices", 3)});
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
         QVERIFY(session().syncToService());
         QVERIFY(!session().operations().contains("deleteObjects"));
@@ -463,7 +472,7 @@ private slots:
         prompts().boxAnswers = {0, secondAnswer};
         session().invoke("eventDeleteFolder");
         QCOMPARE(session().takeBoxTexts(),
-                 (QStringList{"Do you want to delete 3 items?", "Do you want to delete 4 items?"}));
+                 (QStringList{folderQuestion("Invoices", 3), folderQuestion("Invoices", 4)}));
         if (secondAnswer == 1) {
             QVERIFY(tree().findUserFolder(folderId));
             QCOMPARE(list.topLevelItemCount(), 4);

@@ -618,8 +618,10 @@ private slots:
     void newFaxesAreAnnouncedOnce()
     {
         SettingsStore::instance().setSound(true);
-        // The seeded unread fax was announced at the log-in; the user has looked since.
+        // The seeded unread fax and voice message were announced at the log-in; the user has looked since,
+        // and the balloon has gone.
         session().invoke("eventInboxAction");
+        desktop().tray()->closeMessage();
         const int plays = desktop().seams.soundPlays;
         const int balloons = int(desktop().tray()->messages.size());
         for (const char *sender : {"+3391", "+3392"}) {
@@ -640,8 +642,8 @@ private slots:
         auto *tray = session().window()->findChild<TrayPresence *>();
         QCOMPARE(tray->newItems(), 2);
         QCOMPARE(desktop().seams.soundPlays, plays + 1);
-        // Once announced, every later success of the cycle may show the balloon again.
-        QVERIFY(desktop().tray()->messages.size() > balloons);
+        // Announced once: the cycle's later successes leave the balloon as it is.
+        QCOMPARE(desktop().tray()->messages.size(), balloons + 1);
         QCOMPARE(desktop().tray()->messages.last().text, QStringLiteral("You have 2 new faxes"));
         QPixmap badge;
         drawStarBadge(badge, 2);

@@ -116,13 +116,20 @@ private slots:
         m_session.syncNow();
         QTRY_VERIFY_WITH_TIMEOUT(!m_session.showsOnline(), standinTimeoutMs);
         QCOMPARE(icon().messages.size(), balloons);
+        // The tool tip says why the icon is grey, until a call gets through again.
+        QCOMPARE(icon().toolTip, titleFor(account.email) +
+                                     "\nThe service could not be reached. Check the internet connection.");
+        // Meanwhile the balloon's time runs out.
+        icon().closeMessage();
 
-        // The next call that works shows the count again, and says so once more (each call of the cycle
-        // that follows says it again, as every success refreshes the look).
+        // The next call that works shows the count again, and says so once more: once, however many calls
+        // of the cycle follow, since every success refreshes the look.
         m_session.setReachable(true);
         m_session.runPump();
         QTRY_COMPARE_WITH_TIMEOUT(image(icon().icon), badge(2), standinTimeoutMs);
-        QVERIFY(icon().messages.size() > balloons);
+        QVERIFY(m_session.settle());
+        QCOMPARE(icon().messages.size(), balloons + 1);
+        QCOMPARE(icon().toolTip, titleFor(account.email));
 
         // Looking at the Inbox resets the count; the plain look waits for the next refresh.
         invoke("eventViewActivated", 1);
@@ -136,6 +143,37 @@ private slots:
 
         m_session.logOut();
         QVERIFY(!m_session.showsOnline());
+    }
+
+    // Every task of a first synchronisation succeeds and refreshes the look: the three unread faxes of a
+    // few hundred objects are announced by one balloon, replaced when its text changes and shown again
+    // only once it has gone.
+    void oneBalloonForASynchronisation()
+    {
+        QJsonArray contacts;
+        for (int i = 0; i < 300; ++i)
+            contacts.append(QJsonObject{{"name", QStringLiteral("Contact %1").arg(i)},
+                                        {"number", QStringLiteral("+3310%1").arg(i)}});
+        QJsonArray faxes;
+        for (const char *sender : {"+3391", "+3392", "+3393"})
+            faxes.append(QJsonObject{{"sender", sender}});
+        QVERIFY(m_session.logInSeeded({{"contacts", contacts}, {"receivedFaxes", faxes}}));
+        QVERIFY(m_session.settle());
+        QCOMPARE(newItems(), 3);
+        QCOMPARE(icon().messages.size(), 1);
+        QCOMPARE(icon().messages.last().text, QStringLiteral("You have 3 new faxes"));
+
+        window().notifyNewItem(1);
+        QCOMPARE(icon().messages.size(), 2);
+        QCOMPARE(icon().messages.last().text, QStringLiteral("You have 4 new faxes"));
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
+        QCOMPARE(icon().messages.size(), 2);
+
+        icon().closeMessage();
+        m_session.syncNow();
+        QTRY_COMPARE_WITH_TIMEOUT(icon().messages.size(), 3, standinTimeoutMs);
+        QCOMPARE(icon().messages.last().text, QStringLiteral("You have 4 new faxes"));
     }
 
     void toolTipNamesTheUser()
