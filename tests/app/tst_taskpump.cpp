@@ -435,7 +435,7 @@ private slots:
     {
         const MainWindowSession::Account account = m_session.addAccount(accountWithFaxes(1));
         QVERIFY(m_session.fillCache(account));
-        const int taskId = m_session.persistSms("Parked");
+        m_session.persistSms("Parked");
         // The first query fails to connect, so the queue is sorted and the send comes before the change
         // query.
         m_session.service().injectOnce("getShiftTime", fault("close"));
