@@ -282,8 +282,13 @@ private slots:
         else if (where == "running")
             desktop().service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
         sendThroughDialog(false);
-        QCOMPARE(session().takeBoxTexts().size(), 1);
+        const QStringList told = session().takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("This change could not be saved on this computer: New SMS\n"),
+                 qPrintable(told.first()));
         if (where == "held") {
+            QVERIFY2(told.first().contains(" cannot be written.\nIt waits until the data can be written again"),
+                     qPrintable(told.first()));
             QVERIFY(session().settle());
             session().runPump();
             QVERIFY(session().settle());
