@@ -562,6 +562,9 @@ private slots:
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         QCOMPARE(m_session.count("updateContactInfo"), contactChanges);
         QCOMPARE(setAsideCount(path), damaged ? 1 : 0);
+        // The fresh cache was filled from the service again.
+        if (damagedInSession)
+            QCOMPARE(m_session.cachedObjects().faxesreceived.size(), 3);
         QVERIFY(m_session.takeBoxTexts().isEmpty());
     }
 
