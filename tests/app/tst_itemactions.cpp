@@ -318,7 +318,9 @@ private slots:
         } else {
             desktop().standin().control("release");
         }
-        QTRY_VERIFY_WITH_TIMEOUT(pendingIds(ObjectType::PendingSms).value(0) > 10000, standinTimeoutMs);
+        // The service's answer takes the pending row over (a later fetch may replace it by the sent item).
+        QTRY_VERIFY_WITH_TIMEOUT(sentSms() == 1 && !pendingIds(ObjectType::PendingSms).contains(taskId),
+                                 standinTimeoutMs);
         QVERIFY(session().settle());
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
         QCOMPARE(sentSms(), 1);
