@@ -25,6 +25,7 @@ MainWindow::MainWindow(QTranslator *translator)
       m_pump(
           m_tasks, [this](TaskOutcome &outcome) { return applyTaskResult(outcome); },
           [this](const ObjectRef &object) { return rememberUnfetched(object); }, this),
+      m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_updateTimer(this),
       m_translator(translator),
       m_login(new LoginDlg(this)),
@@ -124,7 +125,7 @@ void MainWindow::showFromTray()
 
 void MainWindow::eventQuit()
 {
-    if (confirmLosingUnsaved())
+    if (m_heldChanges.confirmEnding(HeldChanges::Ending::Quit))
         QCoreApplication::quit();
 }
 
@@ -161,8 +162,11 @@ void MainWindow::eventAccount()
 
 void MainWindow::eventLogout()
 {
+    if (!m_heldChanges.confirmEnding(HeldChanges::Ending::LogOut))
+        return;
     m_updateTimer.stop();
     m_pump.endSession();
+    m_heldChanges.endSession();
     m_tasks.clear();
     m_entities->clearAll();
     SettingsStore::instance().setLoggedIn(false);

@@ -6,6 +6,7 @@
 #include "DocumentFiles.h"
 #include "Downloader.h"
 #include "FolderMenu.h"
+#include "HeldChanges.h"
 #include "ObjectRef.h"
 #include "ProxySettings.h"
 #include "QelFolderMenu.h"
@@ -20,7 +21,6 @@
 #include <optional>
 
 struct TaskOutcome;
-enum class StorageFault;
 
 class AccountDlg;
 class BaseObject;
@@ -244,41 +244,25 @@ private:
     // Log-in completion.
     // The cache cannot be opened even read-only: nobody stays logged in, and the log-in form says why.
     void endSessionWithoutCache();
-    // What the user must know about the cache just opened (set aside and rebuilt, or not writable), told
-    // without holding the start-up.
-    void tellAboutLocalData();
     void queueStartupTasks();
     void restoreLocalTasks();
+    // A cache set aside as damaged in the session: the fresh one is filled from the service as at a first
+    // log-in.
+    void refillRebuiltCache();
 
     // The user's changes on the cache's side.
-    // Queues the changes; when some could not be stored, tells the user once which, and that they are lost
-    // if the program ends before they are carried out.
+    // Queues the changes; when some could not be stored, the user is told once which (see HeldChanges).
     void queueChanges(const QList<TaskItem> &changes);
     void queueChange(int type, const QVariant &argument);
     QString changeName(const TaskItem &change) const;
-    // Without a writable cache and customer folder no change of the user's runs, since its completion
-    // could not be recorded and it would run again at the next start. Set at log-in, and before a change
-    // runs or when one cannot be saved.
-    void holdChangesUnlessWritable();
-    void holdChanges();
-    bool dataWritable();
-    // Says why the changes wait; unsaved names those that could not even be saved.
-    void tellChangesHeld(const QString &unsaved);
-    QString storageFaultText(StorageFault fault) const;
-    // Before each task: retries what could not be written; once the data can be written again, reopens
-    // the cache when its connection cannot write, saves the changes that could not be, and lets them run.
-    void retryPendingWrites();
-    // True when nothing unsaved would be lost, or the user accepts to lose it.
-    bool confirmLosingUnsaved();
 
-    // The cache or the customer folder cannot be written: the user's changes are held.
-    bool m_dataUnwritable = false;
     // Contacts: the Outlook actions are connected once per run, however often a log-in sets them up.
     bool m_outlookActionsConnected = false;
     CacheDatabase m_cache;
     TaskQueue m_tasks;
     // Declared after the queue and the cache: it ends before them.
     TaskPump m_pump;
+    HeldChanges m_heldChanges;
     QTimer m_updateTimer;
     QTranslator *m_translator;
     LoginDlg *m_login;

@@ -14,7 +14,6 @@
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
-#include "StorageProbe.h"
 #include "TaskKind.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
@@ -30,7 +29,7 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
         endSessionWithoutCache();
         return;
     }
-    holdChangesUnlessWritable();
+    m_heldChanges.checkAtLogIn();
     queueStartupTasks();
     restoreLocalTasks();
     setTraySendEnabled(true);
@@ -41,7 +40,7 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
     eventUpdate();
     // Only now, and without waiting for an answer: the start-up tasks and the pending changes go out while
     // the user reads.
-    tellAboutLocalData();
+    m_heldChanges.tellAtLogIn();
 }
 
 void MainWindow::endSessionWithoutCache()
@@ -49,34 +48,13 @@ void MainWindow::endSessionWithoutCache()
     const QString folder = SettingsStore::instance().customerDirectory();
     QString text = tr("The account's local data cannot be opened: %1")
                        .arg(QDir::toNativeSeparators(folder + QStringLiteral("/cache.db")));
-    const StorageFault fault = probeStorage(folder);
-    if (fault != StorageFault::None)
-        text += QLatin1Char('\n') + storageFaultText(fault);
+    const QString why = m_heldChanges.whyNotWritable();
+    if (!why.isEmpty())
+        text += QLatin1Char('\n') + why;
     // Nobody is logged in without a cache: the log-in form comes back, and the window stays hidden.
     SettingsStore::instance().setLoggedIn(false);
     showMainState(1);
     tellMessage(MessageKind::Error, text, m_login);
-}
-
-void MainWindow::tellAboutLocalData()
-{
-    const QString kept = m_cache.damagedCopy();
-    if (!kept.isEmpty()) {
-        // The fresh cache holds no timestamp: the start-up tasks went on with a first synchronisation.
-        const QString tasks =
-            m_cache.damagedTasksLost()
-                ? tr("The changes that were waiting to be sent could not be read from it.")
-                : tr("The changes waiting to be sent were kept, as far as they could be read.");
-        tellMessage(
-            MessageKind::Information,
-            tr("The local copy of the account was damaged. It has been kept as %1 and is being rebuilt "
-               "from the service.")
-                    .arg(QDir::toNativeSeparators(kept)) +
-                QLatin1Char(' ') + tasks,
-            this);
-    }
-    if (m_dataUnwritable)
-        tellChangesHeld(QString());
 }
 
 void MainWindow::queueStartupTasks()
@@ -100,6 +78,15 @@ void MainWindow::queueStartupTasks()
     } else {
         loadLocalObjects();
     }
+}
+
+void MainWindow::refillRebuiltCache()
+{
+    // The fresh cache holds neither objects nor ids nor a timestamp.
+    m_pump.setSyncTimestamp(0);
+    m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
+    m_tasks.add(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    m_tasks.add(TaskType::REVIEW_OBJECTS, 0);
 }
 
 void MainWindow::restoreLocalTasks()

@@ -9,7 +9,8 @@
 
 void MainWindow::connectPump()
 {
-    connect(&m_pump, &TaskPump::aboutToTakeTask, this, &MainWindow::retryPendingWrites);
+    connect(&m_pump, &TaskPump::aboutToTakeTask, &m_heldChanges, &HeldChanges::beforeTask);
+    connect(&m_heldChanges, &HeldChanges::cacheRebuilt, this, &MainWindow::refillRebuiltCache);
     connect(&m_pump, &TaskPump::serviceReached, this, &MainWindow::signalRefreshOnline);
     connect(&m_pump, &TaskPump::sendParked, this,
             [this](int taskId) { m_entities->updatePendingStatus(taskId, PendingKey::TaskId, 0); });

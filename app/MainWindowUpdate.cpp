@@ -120,6 +120,11 @@ void MainWindow::eventDownloadDone(const QString &filename, bool error)
 {
     if (error) {
         showDownloadFailure(m_downloader.result());
+    } else if (!m_heldChanges.confirmEnding(HeldChanges::Ending::Install)) {
+        showInformation(tr("The installer of the new version was saved as:\n%1\nRun it once your changes "
+                           "have been saved and sent.")
+                            .arg(QDir::toNativeSeparators(filename)),
+                        this);
     } else {
         // Quitting is only for an installer that is about to replace the program: otherwise the user
         // would be left with neither the program nor the new version.

@@ -51,6 +51,8 @@ public:
     // A record created offline has its service id: the queued and the parked tasks name it by that id
     // from now on. See TaskQueue::replaceLocalId.
     bool replaceLocalId(int localId, int serviceId, int ownerTaskId);
+    // The tasks the service refused, waiting outside the queue for the cycle's end.
+    const QList<TaskItem> &parkedTasks() const { return m_parkedTasks; }
 
     // The start of the next change query, and the time shift that fetched objects are shown with.
     void setSyncTimestamp(int timestamp);

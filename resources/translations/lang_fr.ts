@@ -566,6 +566,68 @@
     </message>
 </context>
 <context>
+    <name>HeldChanges</name>
+    <message>
+        <source>This change could not be saved on this computer: %1
+It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
+        <translation>Cette modification n&apos;a pas pu être enregistrée sur cet ordinateur : %1
+Elle reste en attente et sera effectuée tant que le programme fonctionne, mais elle sera perdue si le programme se termine avant.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Le disque qui contient %1 est plein.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
+        <translation>Le compte est affiché tel qu&apos;il a été enregistré en dernier. Vos modifications attendent que les données puissent de nouveau être écrites, puis sont envoyées.</translation>
+    </message>
+    <message>
+        <source>This change could not be saved on this computer: %1</source>
+        <translation>Cette modification n&apos;a pas pu être enregistrée sur cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
+        <translation>Elle attend que les données puissent de nouveau être écrites, et elle est perdue si le programme se termine avant.</translation>
+    </message>
+    <message>
+        <source>The changes that were waiting to be sent could not be read from it.</source>
+        <translation>Les modifications en attente d&apos;envoi n&apos;ont pas pu y être lues.</translation>
+    </message>
+    <message>
+        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
+        <translation>Les modifications en attente d&apos;envoi ont été conservées, dans la mesure où elles ont pu être lues.</translation>
+    </message>
+    <message>
+        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
+        <translation>La copie locale du compte était endommagée. Elle a été conservée sous %1 et est reconstruite à partir du service.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if you log out now. Log out anyway?</source>
+        <translation>
+            <numerusform>%n modification n&apos;a pas pu être enregistrée sur cet ordinateur et sera perdue si vous vous déconnectez maintenant. Se déconnecter quand même ?</numerusform>
+            <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si vous vous déconnectez maintenant. Se déconnecter quand même ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now to install the new version. Install it anyway?</source>
+        <translation>
+            <numerusform>%n modification n&apos;a pas pu être enregistrée sur cet ordinateur et sera perdue si le programme se termine maintenant pour installer la nouvelle version. L&apos;installer quand même ?</numerusform>
+            <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si le programme se termine maintenant pour installer la nouvelle version. L&apos;installer quand même ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
+        <translation>
+            <numerusform>%n modification n&apos;a pas pu être enregistrée sur cet ordinateur et sera perdue si le programme se termine maintenant. Quitter quand même ?</numerusform>
+            <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si le programme se termine maintenant. Quitter quand même ?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LocalInstanceChannel</name>
     <message>
         <source>Another start of the program did not finish in time.</source>
@@ -836,12 +898,6 @@ Veuillez vérifier votre connexion Internet.</translation>
         <translation>Ajouter aux contacts</translation>
     </message>
     <message>
-        <source>This change could not be saved on this computer: %1
-It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
-        <translation>Cette modification n&apos;a pas pu être enregistrée sur cet ordinateur : %1
-Elle reste en attente et sera effectuée tant que le programme fonctionne, mais elle sera perdue si le programme se termine avant.</translation>
-    </message>
-    <message>
         <source>The account&apos;s local data cannot be opened: %1</source>
         <translation>Impossible d&apos;ouvrir les données locales du compte : %1</translation>
     </message>
@@ -909,45 +965,6 @@ Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer
         <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
     </message>
     <message>
-        <source>The disk that holds %1 is full.</source>
-        <translation>Le disque qui contient %1 est plein.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>Impossible d&apos;écrire dans %1.</translation>
-    </message>
-    <message>
-        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
-        <translation>Le compte est affiché tel qu&apos;il a été enregistré en dernier. Vos modifications attendent que les données puissent de nouveau être écrites, puis sont envoyées.</translation>
-    </message>
-    <message>
-        <source>This change could not be saved on this computer: %1</source>
-        <translation>Cette modification n&apos;a pas pu être enregistrée sur cet ordinateur : %1</translation>
-    </message>
-    <message>
-        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
-        <translation>Elle attend que les données puissent de nouveau être écrites, et elle est perdue si le programme se termine avant.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
-        <translation>
-            <numerusform>%n modification n&apos;a pas pu être enregistrée sur cet ordinateur et sera perdue si le programme se termine maintenant. Quitter quand même ?</numerusform>
-            <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si le programme se termine maintenant. Quitter quand même ?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The changes that were waiting to be sent could not be read from it.</source>
-        <translation>Les modifications en attente d&apos;envoi n&apos;ont pas pu y être lues.</translation>
-    </message>
-    <message>
-        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
-        <translation>Les modifications en attente d&apos;envoi ont été conservées, dans la mesure où elles ont pu être lues.</translation>
-    </message>
-    <message>
-        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
-        <translation>La copie locale du compte était endommagée. Elle a été conservée sous %1 et est reconstruite à partir du service.</translation>
-    </message>
-    <message>
         <source>The document could not be downloaded because the service could not be reached.</source>
         <translation>Le document n&apos;a pas pu être téléchargé car le service est injoignable.</translation>
     </message>
@@ -994,6 +1011,14 @@ Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer
     <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Les contacts Outlook n&apos;ont pas pu être importés : l&apos;exportateur de contacts ne s&apos;est pas terminé à temps.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
+%1
+Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
     </message>
 </context>
 <context>

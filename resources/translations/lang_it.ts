@@ -566,6 +566,68 @@
     </message>
 </context>
 <context>
+    <name>HeldChanges</name>
+    <message>
+        <source>This change could not be saved on this computer: %1
+It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
+        <translation>Questa modifica non è stata salvata su questo computer: %1
+Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà persa se il programma termina prima.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Il disco che contiene %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Impossibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
+        <translation>L&apos;account è mostrato come salvato l&apos;ultima volta. Le modifiche attendono che i dati possano essere di nuovo scritti, e vengono inviate allora.</translation>
+    </message>
+    <message>
+        <source>This change could not be saved on this computer: %1</source>
+        <translation>Questa modifica non è stata salvata su questo computer: %1</translation>
+    </message>
+    <message>
+        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
+        <translation>Attende che i dati possano essere di nuovo scritti, e va persa se il programma termina prima.</translation>
+    </message>
+    <message>
+        <source>The changes that were waiting to be sent could not be read from it.</source>
+        <translation>Le modifiche in attesa di invio non sono state lette.</translation>
+    </message>
+    <message>
+        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
+        <translation>Le modifiche in attesa di invio sono state conservate, per quanto è stato possibile leggerle.</translation>
+    </message>
+    <message>
+        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
+        <translation>La copia locale dell&apos;account era danneggiata. È stata conservata come %1 e viene ricostruita dal servizio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if you log out now. Log out anyway?</source>
+        <translation>
+            <numerusform>%n modifica non è stata salvata su questo computer e va persa se si esce dall&apos;account ora. Uscire comunque dall&apos;account?</numerusform>
+            <numerusform>%n modifiche non sono state salvate su questo computer e vanno perse se si esce dall&apos;account ora. Uscire comunque dall&apos;account?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now to install the new version. Install it anyway?</source>
+        <translation>
+            <numerusform>%n modifica non è stata salvata su questo computer e va persa se il programma termina ora per installare la nuova versione. Installarla comunque?</numerusform>
+            <numerusform>%n modifiche non sono state salvate su questo computer e vanno perse se il programma termina ora per installare la nuova versione. Installarla comunque?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
+        <translation>
+            <numerusform>%n modifica non è stata salvata su questo computer e va persa se il programma termina ora. Uscire comunque?</numerusform>
+            <numerusform>%n modifiche non sono state salvate su questo computer e vanno perse se il programma termina ora. Uscire comunque?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LocalInstanceChannel</name>
     <message>
         <source>Another start of the program did not finish in time.</source>
@@ -836,12 +898,6 @@ Controllare la connessione a Internet.</translation>
         <translation>Aggiungi ai contatti</translation>
     </message>
     <message>
-        <source>This change could not be saved on this computer: %1
-It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
-        <translation>Questa modifica non è stata salvata su questo computer: %1
-Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà persa se il programma termina prima.</translation>
-    </message>
-    <message>
         <source>The account&apos;s local data cannot be opened: %1</source>
         <translation>Impossibile aprire i dati locali dell&apos;account: %1</translation>
     </message>
@@ -909,45 +965,6 @@ Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la 
         <translation>Impossibile eliminare gli elementi selezionati.</translation>
     </message>
     <message>
-        <source>The disk that holds %1 is full.</source>
-        <translation>Il disco che contiene %1 è pieno.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>Impossibile scrivere in %1.</translation>
-    </message>
-    <message>
-        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
-        <translation>L&apos;account è mostrato come salvato l&apos;ultima volta. Le modifiche attendono che i dati possano essere di nuovo scritti, e vengono inviate allora.</translation>
-    </message>
-    <message>
-        <source>This change could not be saved on this computer: %1</source>
-        <translation>Questa modifica non è stata salvata su questo computer: %1</translation>
-    </message>
-    <message>
-        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
-        <translation>Attende che i dati possano essere di nuovo scritti, e va persa se il programma termina prima.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
-        <translation>
-            <numerusform>%n modifica non è stata salvata su questo computer e va persa se il programma termina ora. Uscire comunque?</numerusform>
-            <numerusform>%n modifiche non sono state salvate su questo computer e vanno perse se il programma termina ora. Uscire comunque?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The changes that were waiting to be sent could not be read from it.</source>
-        <translation>Le modifiche in attesa di invio non sono state lette.</translation>
-    </message>
-    <message>
-        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
-        <translation>Le modifiche in attesa di invio sono state conservate, per quanto è stato possibile leggerle.</translation>
-    </message>
-    <message>
-        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
-        <translation>La copia locale dell&apos;account era danneggiata. È stata conservata come %1 e viene ricostruita dal servizio.</translation>
-    </message>
-    <message>
         <source>The document could not be downloaded because the service could not be reached.</source>
         <translation>Impossibile scaricare il documento perché il servizio non è raggiungibile.</translation>
     </message>
@@ -994,6 +1011,14 @@ Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la 
     <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Impossibile importare i contatti di Outlook: l&apos;esportatore dei contatti non è terminato in tempo.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Il programma di installazione della nuova versione è stato salvato come:
+%1
+Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,71 @@
     </message>
 </context>
 <context>
+    <name>HeldChanges</name>
+    <message>
+        <source>This change could not be saved on this computer: %1
+It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
+        <translation>Această modificare nu a putut fi salvată pe acest calculator: %1
+Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va pierde dacă programul se închide înainte.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Discul care conține %1 este plin.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 nu poate fi scris.</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
+        <translation>Contul este afișat așa cum a fost salvat ultima dată. Modificările dumneavoastră așteaptă până când datele pot fi scrise din nou și sunt trimise atunci.</translation>
+    </message>
+    <message>
+        <source>This change could not be saved on this computer: %1</source>
+        <translation>Această modificare nu a putut fi salvată pe acest computer: %1</translation>
+    </message>
+    <message>
+        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
+        <translation>Așteaptă până când datele pot fi scrise din nou și se pierde dacă programul se închide înainte.</translation>
+    </message>
+    <message>
+        <source>The changes that were waiting to be sent could not be read from it.</source>
+        <translation>Modificările care așteptau să fie trimise nu au putut fi citite din ea.</translation>
+    </message>
+    <message>
+        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
+        <translation>Modificările care așteaptă să fie trimise au fost păstrate, în măsura în care au putut fi citite.</translation>
+    </message>
+    <message>
+        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
+        <translation>Copia locală a contului era deteriorată. A fost păstrată ca %1 și este reconstruită din serviciu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if you log out now. Log out anyway?</source>
+        <translation>
+            <numerusform>%n modificare nu a putut fi salvată pe acest computer și se pierde dacă vă deconectați acum. Vă deconectați totuși?</numerusform>
+            <numerusform>%n modificări nu au putut fi salvate pe acest computer și se pierd dacă vă deconectați acum. Vă deconectați totuși?</numerusform>
+            <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă vă deconectați acum. Vă deconectați totuși?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now to install the new version. Install it anyway?</source>
+        <translation>
+            <numerusform>%n modificare nu a putut fi salvată pe acest computer și se pierde dacă programul se închide acum pentru a instala noua versiune. O instalați totuși?</numerusform>
+            <numerusform>%n modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum pentru a instala noua versiune. O instalați totuși?</numerusform>
+            <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum pentru a instala noua versiune. O instalați totuși?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
+        <translation>
+            <numerusform>%n modificare nu a putut fi salvată pe acest computer și se pierde dacă programul se închide acum. Închideți totuși?</numerusform>
+            <numerusform>%n modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum. Închideți totuși?</numerusform>
+            <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum. Închideți totuși?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LocalInstanceChannel</name>
     <message>
         <source>Another start of the program did not finish in time.</source>
@@ -840,12 +905,6 @@ Verificați conexiunea la Internet.</translation>
         <translation>Adaugă la contacte</translation>
     </message>
     <message>
-        <source>This change could not be saved on this computer: %1
-It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
-        <translation>Această modificare nu a putut fi salvată pe acest calculator: %1
-Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va pierde dacă programul se închide înainte.</translation>
-    </message>
-    <message>
         <source>The account&apos;s local data cannot be opened: %1</source>
         <translation>Datele locale ale contului nu pot fi deschise: %1</translation>
     </message>
@@ -914,46 +973,6 @@ Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua ver
         <translation>Elementele selectate nu pot fi șterse.</translation>
     </message>
     <message>
-        <source>The disk that holds %1 is full.</source>
-        <translation>Discul care conține %1 este plin.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 nu poate fi scris.</translation>
-    </message>
-    <message>
-        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
-        <translation>Contul este afișat așa cum a fost salvat ultima dată. Modificările dumneavoastră așteaptă până când datele pot fi scrise din nou și sunt trimise atunci.</translation>
-    </message>
-    <message>
-        <source>This change could not be saved on this computer: %1</source>
-        <translation>Această modificare nu a putut fi salvată pe acest computer: %1</translation>
-    </message>
-    <message>
-        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
-        <translation>Așteaptă până când datele pot fi scrise din nou și se pierde dacă programul se închide înainte.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
-        <translation>
-            <numerusform>%n modificare nu a putut fi salvată pe acest computer și se pierde dacă programul se închide acum. Închideți totuși?</numerusform>
-            <numerusform>%n modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum. Închideți totuși?</numerusform>
-            <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum. Închideți totuși?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The changes that were waiting to be sent could not be read from it.</source>
-        <translation>Modificările care așteptau să fie trimise nu au putut fi citite din ea.</translation>
-    </message>
-    <message>
-        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
-        <translation>Modificările care așteaptă să fie trimise au fost păstrate, în măsura în care au putut fi citite.</translation>
-    </message>
-    <message>
-        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
-        <translation>Copia locală a contului era deteriorată. A fost păstrată ca %1 și este reconstruită din serviciu.</translation>
-    </message>
-    <message>
         <source>The document could not be downloaded because the service could not be reached.</source>
         <translation>Documentul nu a putut fi descărcat deoarece serviciul nu poate fi contactat.</translation>
     </message>
@@ -1000,6 +1019,14 @@ Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua ver
     <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Contactele Outlook nu au putut fi importate: exportatorul de contacte nu s-a încheiat la timp.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Programul de instalare al noii versiuni a fost salvat ca:
+%1
+Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,71 @@
     </message>
 </context>
 <context>
+    <name>HeldChanges</name>
+    <message>
+        <source>This change could not be saved on this computer: %1
+It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
+        <translation>Не удалось сохранить это изменение на компьютере: %1
+Оно остаётся в очереди и будет выполнено, пока программа работает, но будет потеряно, если программа завершится раньше.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Диск, на котором находится %1, заполнен.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Запись в %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
+        <translation>Учётная запись показана в последнем сохранённом виде. Ваши изменения ждут, пока данные снова можно будет записать, и тогда будут отправлены.</translation>
+    </message>
+    <message>
+        <source>This change could not be saved on this computer: %1</source>
+        <translation>Это изменение не удалось сохранить на этом компьютере: %1</translation>
+    </message>
+    <message>
+        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
+        <translation>Оно ждёт, пока данные снова можно будет записать, и будет потеряно, если программа завершится раньше.</translation>
+    </message>
+    <message>
+        <source>The changes that were waiting to be sent could not be read from it.</source>
+        <translation>Изменения, ожидавшие отправки, прочитать из неё не удалось.</translation>
+    </message>
+    <message>
+        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
+        <translation>Изменения, ожидающие отправки, сохранены, насколько их удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
+        <translation>Локальная копия учётной записи была повреждена. Она сохранена как %1 и восстанавливается с сервиса.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if you log out now. Log out anyway?</source>
+        <translation>
+            <numerusform>%n изменение не удалось сохранить на этом компьютере, и оно будет потеряно, если выйти из учётной записи сейчас. Всё равно выйти из учётной записи?</numerusform>
+            <numerusform>%n изменения не удалось сохранить на этом компьютере, и они будут потеряны, если выйти из учётной записи сейчас. Всё равно выйти из учётной записи?</numerusform>
+            <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если выйти из учётной записи сейчас. Всё равно выйти из учётной записи?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now to install the new version. Install it anyway?</source>
+        <translation>
+            <numerusform>%n изменение не удалось сохранить на этом компьютере, и оно будет потеряно, если программа завершится сейчас для установки новой версии. Всё равно установить?</numerusform>
+            <numerusform>%n изменения не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас для установки новой версии. Всё равно установить?</numerusform>
+            <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас для установки новой версии. Всё равно установить?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
+        <translation>
+            <numerusform>%n изменение не удалось сохранить на этом компьютере, и оно будет потеряно, если программа завершится сейчас. Всё равно выйти?</numerusform>
+            <numerusform>%n изменения не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас. Всё равно выйти?</numerusform>
+            <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас. Всё равно выйти?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LocalInstanceChannel</name>
     <message>
         <source>Another start of the program did not finish in time.</source>
@@ -840,12 +905,6 @@ Please check your internet connection.</source>
         <translation>Добавить в контакты</translation>
     </message>
     <message>
-        <source>This change could not be saved on this computer: %1
-It stays queued and is carried out while the program runs, but it is lost if the program ends before then.</source>
-        <translation>Не удалось сохранить это изменение на компьютере: %1
-Оно остаётся в очереди и будет выполнено, пока программа работает, но будет потеряно, если программа завершится раньше.</translation>
-    </message>
-    <message>
         <source>The account&apos;s local data cannot be opened: %1</source>
         <translation>Не удаётся открыть локальные данные учётной записи: %1</translation>
     </message>
@@ -914,46 +973,6 @@ It could not be started from here; run it yourself to install the new version.</
         <translation>Невозможно удалить выбранные элементы.</translation>
     </message>
     <message>
-        <source>The disk that holds %1 is full.</source>
-        <translation>Диск, на котором находится %1, заполнен.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>Запись в %1 невозможна.</translation>
-    </message>
-    <message>
-        <source>The account is shown as last stored. What you change waits until the data can be written again, and is sent then.</source>
-        <translation>Учётная запись показана в последнем сохранённом виде. Ваши изменения ждут, пока данные снова можно будет записать, и тогда будут отправлены.</translation>
-    </message>
-    <message>
-        <source>This change could not be saved on this computer: %1</source>
-        <translation>Это изменение не удалось сохранить на этом компьютере: %1</translation>
-    </message>
-    <message>
-        <source>It waits until the data can be written again, and is lost if the program ends before then.</source>
-        <translation>Оно ждёт, пока данные снова можно будет записать, и будет потеряно, если программа завершится раньше.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) could not be saved on this computer and are lost if the program ends now. Quit anyway?</source>
-        <translation>
-            <numerusform>%n изменение не удалось сохранить на этом компьютере, и оно будет потеряно, если программа завершится сейчас. Всё равно выйти?</numerusform>
-            <numerusform>%n изменения не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас. Всё равно выйти?</numerusform>
-            <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас. Всё равно выйти?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The changes that were waiting to be sent could not be read from it.</source>
-        <translation>Изменения, ожидавшие отправки, прочитать из неё не удалось.</translation>
-    </message>
-    <message>
-        <source>The changes waiting to be sent were kept, as far as they could be read.</source>
-        <translation>Изменения, ожидающие отправки, сохранены, насколько их удалось прочитать.</translation>
-    </message>
-    <message>
-        <source>The local copy of the account was damaged. It has been kept as %1 and is being rebuilt from the service.</source>
-        <translation>Локальная копия учётной записи была повреждена. Она сохранена как %1 и восстанавливается с сервиса.</translation>
-    </message>
-    <message>
         <source>The document could not be downloaded because the service could not be reached.</source>
         <translation>Не удалось загрузить документ: сервис недоступен.</translation>
     </message>
@@ -1000,6 +1019,14 @@ It could not be started from here; run it yourself to install the new version.</
     <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Не удалось импортировать контакты Outlook: программа экспорта контактов не завершилась вовремя.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Установщик новой версии сохранён как:
+%1
+Запустите его, когда ваши изменения будут сохранены и отправлены.</translation>
     </message>
 </context>
 <context>

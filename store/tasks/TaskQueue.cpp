@@ -131,21 +131,31 @@ bool TaskQueue::nextCallsService() const
 int TaskQueue::unsavedCount() const
 {
     QMutexLocker locker(&taskListMutex);
-    return int(std::count_if(items.cbegin(), items.cend(),
-                             [this](const TaskItem &item) { return unsaved.contains(item.sequence); }));
+    return int(unsaved.size());
 }
 
-bool TaskQueue::saveUnsaved()
+bool TaskQueue::saveUnsaved(const QList<TaskItem> &heldOutside)
 {
     QMutexLocker locker(&taskListMutex);
-    QSet<int> left;
-    for (const TaskItem &item : std::as_const(items)) {
-        if (unsaved.contains(item.sequence) && !LocalTaskWriter(database, item.type, item.argument).save())
-            left.insert(item.sequence);
+    for (const QList<TaskItem> *tasks : {&std::as_const(items), &heldOutside}) {
+        for (const TaskItem &item : *tasks) {
+            if (unsaved.contains(item.sequence) && LocalTaskWriter(database, item.type, item.argument).save())
+                unsaved.remove(item.sequence);
+        }
     }
-    // Tasks no longer queued (carried out, or released) need no saving any more.
-    unsaved = left;
     return unsaved.isEmpty();
+}
+
+void TaskQueue::markUnsaved(const QList<TaskItem> &heldOutside)
+{
+    QMutexLocker locker(&taskListMutex);
+    for (const QList<TaskItem> *tasks : {&std::as_const(items), &heldOutside}) {
+        for (const TaskItem &item : *tasks) {
+            const TaskKind *kind = TaskKind::of(item.type);
+            if (kind && kind->persistedName)
+                unsaved.insert(item.sequence);
+        }
+    }
 }
 
 bool TaskQueue::isIdle() const
@@ -179,6 +189,10 @@ void TaskQueue::requeue(const TaskItem &item)
 
 void TaskQueue::finish(const TaskItem &item)
 {
+    {
+        QMutexLocker locker(&taskListMutex);
+        unsaved.remove(item.sequence);
+    }
     releaseTaskArgument(item.type, item.argument);
 }
 
@@ -189,7 +203,9 @@ void TaskQueue::clear()
         QMutexLocker locker(&taskListMutex);
         released.swap(items);
         syncPending = false;
-        unsaved.clear();
+        // A task taken and not handed back keeps its mark: it may still fail and come back.
+        for (const TaskItem &item : std::as_const(released))
+            unsaved.remove(item.sequence);
     }
     for (const TaskItem &item : std::as_const(released))
         releaseTaskArgument(item.type, item.argument);

@@ -69,10 +69,15 @@ public:
     // Whether the task that takeNext() would give now calls the service (a change query when none is
     // queued).
     bool nextCallsService() const;
-    // The queued tasks that add() could not persist: they are lost if the program ends now.
+    // The tasks that add() could not persist and that are not done yet, wherever they are: queued, taken
+    // and running, or held back by the caller. They are lost if the session ends now.
     int unsavedCount() const;
-    // Persists them now; true when none is left unsaved.
-    bool saveUnsaved();
+    // Persists those of them that are queued or among heldOutside (a task running on a worker is left for
+    // later); true when none is left unsaved.
+    bool saveUnsaved(const QList<TaskItem> &heldOutside = {});
+    // The rows of every user task, queued or among heldOutside, are to be written again (they went with a
+    // cache that was set aside): all of them count as unsaved until saveUnsaved() has written them.
+    void markUnsaved(const QList<TaskItem> &heldOutside = {});
     // Appends the persisted tasks of the current customer, their records owned by the caller until it
     // adds them; nothing is queued by this call. Tasks this run has completed are left out, and the
     // service ids this run has learnt replace the local ids that their rows may still hold.
@@ -99,7 +104,7 @@ private:
     QList<TaskItem> items;
     bool syncPending = false;
     bool userTasksHeld = false;
-    // The sequence numbers of queued tasks that could not be persisted.
+    // The sequence numbers of the tasks that could not be persisted, until they are saved or finished.
     QSet<int> unsaved;
     // Work of the GUI thread that failed on the cache of pendingCustomer; see retryPending().
     int pendingCustomer = 0;

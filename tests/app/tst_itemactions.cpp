@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "MovetoFolderDlg.h"
 #include "ObjectType.h"
+#include "QuitWatch.h"
 #include "RecipientsWidget.h"
 #include "SMSWidget.h"
 #include "SendDlg.h"
@@ -94,6 +95,35 @@ private:
         }
         std::sort(ids.begin(), ids.end());
         return ids;
+    }
+
+    // The SMS sends the service took (the refused ones end in a fault).
+    int sentSms()
+    {
+        int sent = 0;
+        for (const QJsonValue &request : session().requests("sendSmsAsynchronous"))
+            sent += request.toObject().value("reply").toObject().value("status").toInt() == 200 ? 1 : 0;
+        return sent;
+    }
+
+    // Quits, logs out, or has the program end for a downloaded installer; true when the way out went ahead.
+    bool takeWayOut(const QString &way)
+    {
+        if (way == "log-out") {
+            session().invoke("eventLogout");
+            return !SettingsStore::instance().isLoggedIn();
+        }
+        QuitWatch watch;
+        if (way == "quit") {
+            watch.runInLoop([&] { session().invoke("eventQuit"); });
+            return watch.quits == 1;
+        }
+        desktop().seams.installerStarts = true;
+        const QString installer = QDir(SettingsStore::instance().customerDirectory()).filePath("setup.exe");
+        watch.runInLoop([&] {
+            session().invoke("eventDownloadDone", Q_ARG(QString, installer), Q_ARG(bool, false));
+        });
+        return watch.quits == 1 && desktop().seams.launchedInstallers.size() == 1;
     }
 
 protected:
@@ -207,36 +237,96 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session().persistedTaskKinds(), (QMap<int, QString>()), standinTimeoutMs);
     }
 
-    // The folder stops taking writes after the log-in: the send waits and says so, a quit meanwhile asks
-    // first, and the send goes out once as soon as the folder can be written again, in the same run.
-    void sendWhileTheFolderCannotBeWrittenGoesOutOnce()
+    // A change that exists only in memory: held while the folder cannot be written, or, when only its own
+    // task folder cannot be made, parked after the service refused it or running on the worker. Every way
+    // out of the session asks first; after "keep" the session goes on and the change goes out once; once
+    // it is out, the same way out goes ahead without a question.
+    void everyWayOutAsksBeforeAnUnsavedChangeIsLost_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("question");
+        const QString quit = "1 change could not be saved on this computer and is lost if the program ends now. "
+                             "Quit anyway?";
+        const QString logOut = "1 change could not be saved on this computer and is lost if you log out now. "
+                               "Log out anyway?";
+        const QString install = "1 change could not be saved on this computer and is lost if the program ends "
+                                "now to install the new version. Install it anyway?";
+        QTest::newRow("quit, held on a read-only folder") << "quit" << "held" << quit;
+        QTest::newRow("log-out, held on a read-only folder") << "log-out" << "held" << logOut;
+        QTest::newRow("installer, held on a read-only folder") << "installer" << "held" << install;
+        QTest::newRow("quit, parked after a refusal") << "quit" << "parked" << quit;
+        QTest::newRow("log-out, running") << "log-out" << "running" << logOut;
+    }
+
+    void everyWayOutAsksBeforeAnUnsavedChangeIsLost()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, where);
+        QFETCH(QString, question);
+        desktop().seams.launchedInstallers.clear();
         FolderFault fault(SettingsStore::instance().customerDirectory());
-        if (!fault.makeReadOnly())
+        const int taskId = session().cache().nextTaskId();
+        QFile blocker(taskDirectoryPath(taskId).chopped(1));
+        if (where == "held" && !fault.makeReadOnly())
             QSKIP(qPrintable(fault.error()));
+        // Elsewhere only the send's task folder cannot be made: a file stands in its place.
+        if (where != "held")
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        if (where == "parked")
+            QVERIFY(desktop().standin()
+                        .inject("sendSmsAsynchronous", {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Client"}})
+                        .value("ok")
+                        .toBool());
+        else if (where == "running")
+            desktop().service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
         sendThroughDialog(false);
         const QStringList told = session().takeBoxTexts();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(
-            told.first().startsWith("This change could not be saved on this computer: New SMS\n") &&
-                told.first().contains(" cannot be written.\nIt waits until the data can be written again"),
-            qPrintable(told.first()));
-        session().runPump();
-        QVERIFY(session().settle());
-        QVERIFY(!session().operations().contains("sendSmsAsynchronous"));
+        QVERIFY2(told.first().startsWith("This change could not be saved on this computer: New SMS\n"),
+                 qPrintable(told.first()));
+        if (where == "held") {
+            QVERIFY2(told.first().contains(" cannot be written.\nIt waits until the data can be written again"),
+                     qPrintable(told.first()));
+            QVERIFY(session().settle());
+            session().runPump();
+            QVERIFY(session().settle());
+            QVERIFY(!session().operations().contains("sendSmsAsynchronous"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(session().operations().contains("sendSmsAsynchronous"), standinTimeoutMs);
+        }
 
         session().prompts().boxAnswers = {1};
-        session().invoke("eventQuit");
-        const QStringList asked = session().takeBoxTexts();
-        QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked.first().startsWith("1 change"), qPrintable(asked.first()));
+        QVERIFY(!takeWayOut(way));
+        QStringList asked = session().takeBoxTexts();
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.takeFirst(), question);
+        // The installer waits for the user, who learns where it is.
+        QCOMPARE(asked.size(), way == "installer" ? 1 : 0);
+        QVERIFY(desktop().seams.launchedInstallers.isEmpty());
+        QVERIFY(SettingsStore::instance().isLoggedIn());
+        QCOMPARE(pendingIds(ObjectType::PendingSms), QList<int>{taskId});
 
-        QVERIFY(fault.makeWritable());
-        session().runPump();
-        QTRY_COMPARE_WITH_TIMEOUT(session().operations().count("sendSmsAsynchronous"), 1, standinTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(session().persistedTaskKinds(), (QMap<int, QString>()), standinTimeoutMs);
+        if (where == "held") {
+            QVERIFY(fault.makeWritable());
+            QVERIFY(session().settle());
+            session().runPump();
+        } else if (where == "parked") {
+            desktop().standin().control("clear-injections");
+            session().syncNow();
+        } else {
+            desktop().standin().control("release");
+        }
+        // The service's answer takes the pending row over (a later fetch may replace it by the sent item).
+        QTRY_VERIFY_WITH_TIMEOUT(sentSms() == 1 && !pendingIds(ObjectType::PendingSms).contains(taskId),
+                                 standinTimeoutMs);
         QVERIFY(session().settle());
-        QCOMPARE(session().operations().count("sendSmsAsynchronous"), 1);
+        QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
+        QCOMPARE(sentSms(), 1);
+
+        QVERIFY(takeWayOut(way));
+        QVERIFY(session().takeBoxTexts().isEmpty());
     }
 
     void forwardQueuesOneTaskPerItem()

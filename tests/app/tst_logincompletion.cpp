@@ -30,7 +30,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/inotify.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +113,39 @@ qtContactInfo *offlineContact(int taskId)
     contact->number = "+3391";
     return contact;
 }
+
+// Counts the times a file is opened, by any process, from its construction on.
+class FileOpenWatch
+{
+public:
+    explicit FileOpenWatch(const QString &path)
+        : m_fd(inotify_init1(IN_NONBLOCK)), m_watch(inotify_add_watch(m_fd, QFile::encodeName(path), IN_OPEN))
+    {
+    }
+    ~FileOpenWatch() { ::close(m_fd); }
+
+    // -1 when the file cannot be watched.
+    int count()
+    {
+        if (m_watch < 0)
+            return -1;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                m_opens += (event->mask & IN_OPEN) ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_opens;
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+    int m_opens = 0;
+};
 
 int setAsideCount(const QString &path)
 {
@@ -450,6 +485,9 @@ private slots:
         QTest::addColumn<int>("contactChanges");
         QTest::newRow("disk full") << "full" << false << true << 1;
         QTest::newRow("folder read-only") << "read-only" << false << true << 1;
+        QTest::newRow("cache file read-only") << "file read-only" << false << true << 1;
+        QTest::newRow("folder read-only, damaged before it can be written") << "read-only, damaged" << true << true
+                                                                          << 1;
         QTest::newRow("hot journal beside a sound file") << "hot journal" << false << false << 1;
         QTest::newRow("damaged, last change only in the log") << "queued in log" << true << true << 1;
         QTest::newRow("damaged, a finished creation only in the log") << "done in log" << true << true << 0;
@@ -469,6 +507,9 @@ private slots:
         const QVariant creation = recordToVariant(offlineContact(m_session.nextTaskId()));
         const auto create = [&] { return m_session.persistTask(TaskType::CHANGE_CONTACT, creation) > 0; };
         FolderFault folderFault(QFileInfo(path).path());
+        FolderFault fileFault(path);
+        const bool held = fault == "full" || fault.startsWith("read-only") || fault == "file read-only";
+        const bool damagedInSession = fault == "read-only, damaged";
         if (fault == "done in log") {
             QVERIFY(create());
             const int created = m_session.persistedTasks().last();
@@ -478,14 +519,16 @@ private slots:
         } else {
             QVERIFY(create());
         }
-        if (damaged)
+        if (damaged && !damagedInSession)
             QVERIFY(damageCache(path, "page10", false));
         else if (fault == "hot journal")
             QVERIFY(leaveHotJournal(path));
         else if (fault == "full" && !(folderFault.mountSmallDisk(4 << 20) && folderFault.fill(4096)))
             QSKIP(qPrintable(folderFault.error()));
-        else if (fault == "read-only" && !folderFault.makeReadOnly())
+        else if (fault.startsWith("read-only") && !folderFault.makeReadOnly())
             QSKIP(qPrintable(folderFault.error()));
+        else if (fault == "file read-only" && !fileFault.makeReadOnly())
+            QSKIP(qPrintable(fileFault.error()));
         bool pumpRunsMeanwhile = false;
         m_session.prompts().whileAsked = [&] { pumpRunsMeanwhile = m_session.pumpTimer()->isActive(); };
 
@@ -496,21 +539,47 @@ private slots:
         QCOMPARE(m_session.prompts().boxes.size(), told ? 1 : 0);
         QCOMPARE(pumpRunsMeanwhile, told);
         const QStringList texts = m_session.takeBoxTexts();
+        // What cannot be written is named: the disk, the folder, or the cache file alone.
+        const QString named = QDir::toNativeSeparators(fault == "file read-only" ? path : QFileInfo(path).path());
         if (fault == "full")
-            QVERIFY2(texts.first().startsWith("The disk that holds "), qPrintable(texts.first()));
-        else if (fault == "read-only")
-            QVERIFY2(texts.first().contains(" cannot be written."), qPrintable(texts.first()));
-        if (fault == "full" || fault == "read-only") {
+            QVERIFY2(texts.first().startsWith("The disk that holds " + named + " is full."), qPrintable(texts.first()));
+        else if (held)
+            QVERIFY2(texts.first().startsWith(named + " cannot be written."), qPrintable(texts.first()));
+        if (held) {
             QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(3)"));
+            // While the data cannot be written, the turns of the pump leave the cache file alone.
+            // (The pump's timer is stopped while a task runs.)
+            FileOpenWatch opens(path);
+            for (int turn = 0; turn < 3; ++turn) {
+                QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->isActive(), standinTimeoutMs);
+                m_session.runPump();
+            }
+            QCOMPARE(opens.count(), 0);
             QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
-            QVERIFY(fault == "full" ? folderFault.makeRoom() : folderFault.makeWritable());
+            if (fault == "full")
+                QVERIFY(folderFault.makeRoom());
+            else
+                QVERIFY(fault == "file read-only" ? fileFault.makeWritable() : folderFault.makeWritable());
+            // A damaged file found by the reopen is set aside and rebuilt, and the user is told.
+            if (damagedInSession)
+                QVERIFY(damageCache(path, "page10"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->isActive(), standinTimeoutMs);
             m_session.runPump();
+            if (damagedInSession) {
+                const QStringList rebuilt = m_session.takeBoxTexts();
+                QCOMPARE(rebuilt.size(), 1);
+                QVERIFY2(rebuilt.first().startsWith("The local copy of the account was damaged."),
+                         qPrintable(rebuilt.first()));
+            }
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QVERIFY(m_session.settle());
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         QCOMPARE(m_session.count("updateContactInfo"), contactChanges);
         QCOMPARE(setAsideCount(path), damaged ? 1 : 0);
+        // The fresh cache was filled from the service again.
+        if (damagedInSession)
+            QCOMPARE(m_session.cachedObjects().faxesreceived.size(), 3);
         QVERIFY(m_session.takeBoxTexts().isEmpty());
     }
 

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "QelvoxAPI.h"
 #include "QelvoxTestCase.h"
+#include "QuitWatch.h"
 #include "SettingsStore.h"
 #include "TaskExecuter.h"
 #include "TaskType.h"
@@ -16,45 +17,12 @@
 #include <QTimer>
 #include <QScopeGuard>
 #include <QTranslator>
-#include <functional>
 #include <memory>
 
 namespace {
 
 const int hourMs = 3600000;
 const int dayMs = 86400000;
-
-// quit() is heard only inside the application's own event loop. The watch runs that loop until the
-// condition holds (bounded), counts every quit and swallows it, so that the test goes on.
-class QuitWatch : public QObject
-{
-public:
-    int quits = 0;
-
-    bool runUntil(const std::function<bool()> &done, int timeoutMs = 20000)
-    {
-        const QDeadlineTimer deadline(timeoutMs);
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (done() || deadline.hasExpired())
-                QCoreApplication::exit(0);
-        });
-        qApp->installEventFilter(this);
-        poll.start(10);
-        QCoreApplication::exec();
-        qApp->removeEventFilter(this);
-        return done();
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::Quit)
-            return false;
-        ++quits;
-        return true;
-    }
-};
 
 } // namespace
 

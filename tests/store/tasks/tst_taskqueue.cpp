@@ -158,6 +158,7 @@ private slots:
     void heldUserTasksWait();
     void refusedTaskHoldsOnlyWhatDependsOnIt_data();
     void refusedTaskHoldsOnlyWhatDependsOnIt();
+    void unsavedTasksCountWhereverTheyAre();
     void queueReleasesWhatItHolds();
 
 private:
@@ -423,6 +424,39 @@ void TaskQueueTest::refusedTaskHoldsOnlyWhatDependsOnIt()
     QCOMPARE(drain(), meanwhile);
     queue->endBackOff();
     QCOMPARE(drain(), afterBackOff);
+}
+
+// A task whose rows could not be stored is lost with the session wherever it is: queued, running, or
+// parked outside the queue. It stops counting once saved or finished, and counts again when its rows went.
+void TaskQueueTest::unsavedTasksCountWhereverTheyAre()
+{
+    QVERIFY(fixture->execute("CREATE TRIGGER full BEFORE INSERT ON localtask "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    for (const char *name : {"running", "parked", "queued"}) {
+        auto *group = new qtContactGroupInfo(20, 0);
+        group->name = name;
+        QVERIFY(!queue->add(TaskType::CHANGE_GROUP, recordToVariant(group)));
+    }
+    const TaskItem running = queue->takeNext();
+    const QList<TaskItem> parked{queue->takeNext()};
+    QCOMPARE(queue->unsavedCount(), 3);
+    queue->clear();
+    QCOMPARE(queue->unsavedCount(), 2);
+
+    QVERIFY(fixture->execute("DROP TRIGGER full"));
+    // A running task's record is the worker's: it is saved later, or finished.
+    QVERIFY(!queue->saveUnsaved(parked));
+    QCOMPARE(queue->unsavedCount(), 1);
+    QCOMPARE(fixture->rows("SELECT value FROM localtask WHERE parameter='name'"), QStringList{"parked"});
+    queue->finish(running);
+    QCOMPARE(queue->unsavedCount(), 0);
+
+    queue->requeue(parked.first());
+    QVERIFY(fixture->execute("DELETE FROM localtask"));
+    queue->markUnsaved();
+    QCOMPARE(queue->unsavedCount(), 1);
+    QVERIFY(queue->saveUnsaved());
+    QCOMPARE(fixture->rows("SELECT value FROM localtask WHERE parameter='name'"), QStringList{"parked"});
 }
 
 void TaskQueueTest::queueReleasesWhatItHolds()

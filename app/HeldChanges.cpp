@@ -1,0 +1,227 @@
+#include "HeldChanges.h"
+
+#include "CacheDatabase.h"
+#include "MessageBoxes.h"
+#include "SettingsStore.h"
+#include "StorageProbe.h"
+#include "TaskPump.h"
+#include "TaskQueue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// Opening the cache checks the whole file: a connection that cannot write for a reason the probe does not
+// see is tried afresh no more often than this.
+const int reopenIntervalMs = 60000;
+
+// The first file of the cache (the database, its log or the log's index) that exists and cannot be written;
+// empty when there is none.
+QString unwritableCacheFile(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        const QFileInfo file(path + QLatin1String(suffix));
+        if (file.exists() && !file.isWritable())
+            return file.filePath();
+    }
+    return QString();
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+HeldChanges::HeldChanges(CacheDatabase &cache, TaskQueue &tasks, TaskPump &pump, QWidget *window)
+    : m_cache(cache), m_tasks(tasks), m_pump(pump), m_window(window)
+{
+    setObjectName(QStringLiteral("heldChanges"));
+}
+
+void HeldChanges::checkAtLogIn()
+{
+    endSession();
+    if (!writable())
+        hold();
+}
+
+void HeldChanges::tellAtLogIn()
+{
+    if (!m_cache.damagedCopy().isEmpty())
+        tellRebuilt(false);
+    if (m_held)
+        tellHeld(QString());
+}
+
+void HeldChanges::endSession()
+{
+    m_held = false;
+    m_tasks.holdUserTasks(false);
+}
+
+void HeldChanges::hold()
+{
+    if (!m_held) {
+        // The cache was opened, or found writable, just now: opened again only once the probe has seen
+        // the fault and then its end.
+        m_reopenDue = false;
+        m_nextReopen.setRemainingTime(reopenIntervalMs);
+    }
+    m_held = true;
+    m_tasks.holdUserTasks(true);
+}
+
+void HeldChanges::notSaved(const QString &names)
+{
+    // Where the data cannot be written nothing runs that could not be recorded as done: the changes wait,
+    // with the ones stored, until they can be saved.
+    if (m_held || !writable()) {
+        hold();
+        tellHeld(names);
+        return;
+    }
+    showError(tr("This change could not be saved on this computer: %1\nIt stays queued and is carried out "
+                 "while the program runs, but it is lost if the program ends before then.")
+                  .arg(names),
+              m_window);
+}
+
+void HeldChanges::beforeTask()
+{
+    m_tasks.retryPending();
+    if (m_held) {
+        release();
+        return;
+    }
+    // Data that stopped taking writes since the log-in: the change waits, as at the log-in.
+    if (m_tasks.nextIsUserTask() && !writable()) {
+        hold();
+        tellHeld(QString());
+    }
+}
+
+bool HeldChanges::release()
+{
+    if (!whyNotWritable().isEmpty()) {
+        m_reopenDue = true;
+        return false;
+    }
+    if (!connectionWritable() && !reopen())
+        return false;
+    // A change that still cannot be saved, for a reason of its own, runs in this session as any other would.
+    m_tasks.saveUnsaved(m_pump.parkedTasks());
+    m_held = false;
+    m_tasks.holdUserTasks(false);
+    return true;
+}
+
+bool HeldChanges::reopen()
+{
+    if (!m_reopenDue && !m_nextReopen.hasExpired())
+        return false;
+    m_reopenDue = false;
+    m_nextReopen.setRemainingTime(reopenIntervalMs);
+    // A connection that met the fault may stay read-only after it is gone: a fresh one writes again.
+    if (!m_cache.open() || !connectionWritable())
+        return false;
+    if (!m_cache.damagedCopy().isEmpty()) {
+        // The fresh cache holds the task rows that could be read from the damaged file: every change of
+        // the session is written again from memory.
+        m_tasks.markUnsaved(m_pump.parkedTasks());
+        tellRebuilt(true);
+        emit cacheRebuilt();
+    }
+    return true;
+}
+
+bool HeldChanges::connectionWritable()
+{
+    return m_cache.isOpen() && !m_cache.isReadOnly() && m_cache.canWrite();
+}
+
+bool HeldChanges::writable()
+{
+    return whyNotWritable().isEmpty() && connectionWritable();
+}
+
+QString HeldChanges::whyNotWritable() const
+{
+    const QString folder = SettingsStore::instance().customerDirectory();
+    switch (probeStorage(folder)) {
+    case StorageFault::Full:
+        return tr("The disk that holds %1 is full.").arg(native(folder));
+    case StorageFault::NotWritable:
+        return tr("%1 cannot be written.").arg(native(folder));
+    case StorageFault::None:
+        break;
+    }
+    const QString file = unwritableCacheFile(SettingsStore::instance().cacheDatabasePath());
+    return file.isEmpty() ? QString() : tr("%1 cannot be written.").arg(native(file));
+}
+
+void HeldChanges::tellHeld(const QString &unsaved)
+{
+    QString reason = whyNotWritable();
+    // The files take writes and the cache does not: the cache is what cannot be written.
+    if (reason.isEmpty())
+        reason = tr("%1 cannot be written.").arg(native(SettingsStore::instance().cacheDatabasePath()));
+    const QString text =
+        unsaved.isEmpty()
+            ? reason + QLatin1Char('\n') +
+                  tr("The account is shown as last stored. What you change waits until the data can be "
+                     "written again, and is sent then.")
+            : tr("This change could not be saved on this computer: %1").arg(unsaved) + QLatin1Char('\n') +
+                  reason + QLatin1Char('\n') +
+                  tr("It waits until the data can be written again, and is lost if the program ends before "
+                     "then.");
+    tellMessage(MessageKind::Error, text, m_window);
+}
+
+void HeldChanges::tellRebuilt(bool inSession)
+{
+    const QString tasks =
+        !inSession && m_cache.damagedTasksLost()
+            ? tr("The changes that were waiting to be sent could not be read from it.")
+            : tr("The changes waiting to be sent were kept, as far as they could be read.");
+    tellMessage(MessageKind::Information,
+                tr("The local copy of the account was damaged. It has been kept as %1 and is being rebuilt "
+                   "from the service.")
+                        .arg(native(m_cache.damagedCopy())) +
+                    QLatin1Char(' ') + tasks,
+                m_window);
+}
+
+bool HeldChanges::confirmEnding(Ending ending)
+{
+    // What can be saved now needs no question.
+    if (m_held)
+        release();
+    else
+        m_tasks.saveUnsaved(m_pump.parkedTasks());
+    const int unsaved = m_tasks.unsavedCount();
+    return unsaved == 0 || askYesNo(QMessageBox::Warning, m_window->windowTitle(),
+                                    endingQuestion(ending, unsaved), false, m_window);
+}
+
+QString HeldChanges::endingQuestion(Ending ending, int unsaved) const
+{
+    switch (ending) {
+    case Ending::LogOut:
+        return tr("%n change(s) could not be saved on this computer and are lost if you log out now. Log out "
+                  "anyway?",
+                  nullptr, unsaved);
+    case Ending::Install:
+        return tr("%n change(s) could not be saved on this computer and are lost if the program ends now to "
+                  "install the new version. Install it anyway?",
+                  nullptr, unsaved);
+    case Ending::Quit:
+        break;
+    }
+    return tr("%n change(s) could not be saved on this computer and are lost if the program ends now. Quit "
+              "anyway?",
+              nullptr, unsaved);
+}

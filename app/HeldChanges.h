@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+
+class CacheDatabase;
+class QWidget;
+class TaskPump;
+class TaskQueue;
+
+// The user's changes while the account's data cannot be written. A change runs only once its completion
+// can be recorded, or it would run again at the next start: while the cache or the customer folder cannot
+// be written the changes wait in the queue, and the user is told why. This class probes the data cheaply,
+// reopens the cache once the data has become writable, saves what could not be saved, and asks before a
+// way out of the session drops a change that exists only in memory. GUI thread only.
+class HeldChanges : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The ways out of a session: the user quits, the user logs out, the program ends to install a new
+    // version.
+    enum class Ending { Quit, LogOut, Install };
+
+    // The messages and the question go over window.
+    HeldChanges(CacheDatabase &cache, TaskQueue &tasks, TaskPump &pump, QWidget *window);
+
+    // At log-in, once the cache is open: the changes wait when the data cannot be written.
+    void checkAtLogIn();
+    // What the user must know about the cache opened at log-in (set aside and rebuilt, or not writable),
+    // told without holding the start-up.
+    void tellAtLogIn();
+    // The session ended: nothing is held for it any more.
+    void endSession();
+    // The named changes could not be saved. Where the data cannot be written they wait and the user is told
+    // why; otherwise they run in this session, and the user learns that its end would lose them.
+    void notSaved(const QString &names);
+    // Before each task: retries what could not be written, holds the changes when the data stopped taking
+    // writes, and lets them go once it can be written again.
+    void beforeTask();
+    // What cannot be written (the disk, the customer folder or a file of the cache), said for the user;
+    // empty when the files take writes.
+    QString whyNotWritable() const;
+    // True when no change exists only in memory (what was held is saved first, when the data can be
+    // written now), or when the user accepts that this way out loses them.
+    bool confirmEnding(Ending ending);
+
+signals:
+    // A reopen found the cache damaged and set it aside: the fresh one must be filled from the service.
+    void cacheRebuilt();
+
+private:
+    void hold();
+    // Lets the changes go once the data can be written, after saving those that could not be; false while
+    // they wait.
+    bool release();
+    bool reopen();
+    bool connectionWritable();
+    bool writable();
+    // Says why the changes wait; unsaved names those that could not even be saved.
+    void tellHeld(const QString &unsaved);
+    // The cache was damaged, kept aside and is being rebuilt; in a session every queued change is kept.
+    void tellRebuilt(bool inSession);
+    QString endingQuestion(Ending ending, int unsaved) const;
+
+    CacheDatabase &m_cache;
+    TaskQueue &m_tasks;
+    TaskPump &m_pump;
+    QWidget *m_window;
+    bool m_held = false;
+    // The probe found the data unwritable since the last reopen: once it finds it writable, a fresh
+    // connection may write where the old one cannot.
+    bool m_reopenDue = false;
+    // When a connection that cannot write, though the probe sees nothing wrong, is tried afresh.
+    QDeadlineTimer m_nextReopen;
+};
