@@ -53,6 +53,9 @@ struct TaskKind
     void (LocalTaskReader::*load)();
     // Frees the argument's record as its own class; null when the argument carries none.
     void (*release)(const QVariant &argument);
+    // The task makes something new at the service (a send, or a record created offline): a run whose answer
+    // was lost is looked up before it goes again. The CHANGE_ types create only when their record is new.
+    bool createsAtService = false;
 
     // The row of a type; null for a type outside the table.
     static const TaskKind *of(int type);
