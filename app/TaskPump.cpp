@@ -1,10 +1,8 @@
 #include "TaskPump.h"
 
-#include "ForwardEntry.h"
+#include "OutcomeLookup.h"
 #include "QelvoxAPI.h"
 #include "RefusedProxyCredentials.h"
-#include "SendFaxRequest.h"
-#include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "TaskExecuter.h"
 #include "TaskKind.h"
@@ -45,26 +43,12 @@ bool isPendingSend(int type)
     return type == TaskType::SEND_SMS || type == TaskType::SEND_FAX || type == TaskType::SEND_FORWARD;
 }
 
-int taskIdOfSend(const TaskItem &task)
-{
-    if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
-        return sms->taskid;
-    if (auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument))
-        return fax->taskid;
-    if (auto *entry = taskRecord<ForwardEntry>(task.type, task.argument))
-        return entry->taskid;
-    return 0;
-}
-
 } // namespace
 
-TaskPump::TaskPump(TaskQueue &tasks, Applier apply, FetchRefusals::Remember remember, QObject *parent)
-    : QObject(parent),
-      m_tasks(tasks),
-      m_apply(std::move(apply)),
-      m_worker(new TaskExecuter(this)),
-      m_pumpTimer(this),
-      m_syncTimer(this),
+TaskPump::TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
+                   QObject *parent)
+    : QObject(parent), m_tasks(tasks), m_lookup(lookup), m_apply(std::move(apply)),
+      m_worker(new TaskExecuter(this)), m_pumpTimer(this), m_syncTimer(this),
       m_fetchRefusals(tasks, std::move(remember))
 {
     setObjectName(QStringLiteral("taskPump"));
@@ -90,6 +74,9 @@ void TaskPump::endSession()
     // Whatever that result started, nothing runs after the session.
     stopTimers();
     finishParked();
+    // Their rows keep the note: the next session looks them up first.
+    for (const TaskItem &task : m_lookup.takeAll())
+        m_tasks.finish(task);
     m_fetchRefusals.clear();
 }
 
@@ -120,6 +107,24 @@ void TaskPump::startNext()
         return;
     }
     m_worker->currentTask = m_tasks.takeNext();
+    const TaskItem &task = m_worker->currentTask;
+    switch (m_lookup.beforeCall(task)) {
+    case OutcomeLookup::Start::LookUpFirst:
+        lookUp(task);
+        schedule(nextTaskMs);
+        return;
+    case OutcomeLookup::Start::WaitForCreation:
+        m_lookup.holdBehind(task);
+        schedule(nextTaskMs);
+        return;
+    case OutcomeLookup::Start::Unnoted:
+        // Its success might not be recorded either: a restart would then make it twice.
+        m_tasks.requeue(task);
+        schedule(backOffMs);
+        return;
+    case OutcomeLookup::Start::Go:
+        break;
+    }
     m_taskRunning = m_worker->start(m_worker->currentTask.type);
     if (!m_taskRunning) {
         // A task without the record its type needs can never run: drop it, keep the pump going.
@@ -184,9 +189,24 @@ bool TaskPump::checkResult(int result)
     return result == 0;
 }
 
+void TaskPump::lookUp(const TaskItem &task)
+{
+    m_lookup.hold(task);
+    // At once, not at the next cycle: the task waits for what it lists.
+    m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+}
+
 void TaskPump::retryFailed(const TaskItem &task, int result)
 {
-    if (isServiceUnreached(result)) {
+    if (result == answerLost && OutcomeLookup::canLookUp(task)) {
+        lookUp(task);
+        schedule(nextTaskMs);
+        return;
+    }
+    if (result != answerLost)
+        m_lookup.outcomeKnown(task);
+    // Neither done nor refused as far as anybody knows: tried again, as what is safe to repeat.
+    if (isServiceUnreached(result) || result == answerLost) {
         // Back ahead of the cycle's timestamp task, which the queue's order keeps behind every fetch.
         m_tasks.requeue(task);
         schedule(backOffMs);
@@ -214,6 +234,7 @@ void TaskPump::retryFailed(const TaskItem &task, int result)
 
 void TaskPump::holdForProxy(const TaskItem &task)
 {
+    m_lookup.outcomeKnown(task);
     emit serviceReached(false);
     m_tasks.requeue(task);
     emit proxyCredentialsRefused();
@@ -233,7 +254,7 @@ void TaskPump::retryUnapplied(const TaskItem &task, int result)
 void TaskPump::park(const TaskItem &task)
 {
     if (isPendingSend(task.type))
-        emit sendParked(taskIdOfSend(task));
+        emit sendParked(taskIdOf(task));
     m_parkedTasks += task;
 }
 
@@ -264,6 +285,9 @@ void TaskPump::endCycle()
 {
     m_fetchRefusals.clear();
     requeueParked();
+    // The service has listed its changes and they are fetched: what matched nothing goes again.
+    for (const TaskItem &task : m_lookup.takeUnmatched())
+        m_tasks.requeue(task);
     m_syncTimer.setInterval(SettingsStore::instance().syncInterval() * 60000);
     m_syncTimer.start();
 }
@@ -281,7 +305,7 @@ void TaskPump::retryNow()
 bool TaskPump::replaceLocalId(int localId, int serviceId, int ownerTaskId)
 {
     // A parked task waits outside the queue; sent later with the local id, it would name nothing.
-    return m_tasks.replaceLocalId(localId, serviceId, ownerTaskId, m_parkedTasks);
+    return m_tasks.replaceLocalId(localId, serviceId, ownerTaskId, m_parkedTasks + m_lookup.heldTasks());
 }
 
 void TaskPump::awaitWorker()

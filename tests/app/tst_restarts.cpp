@@ -9,6 +9,7 @@
 #include "StandinProcess.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+#include "qtObjectsInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ const int runTimeoutMs = 30000;
 } // namespace
 
 // The program killed at the worst moments of a send and started again: the send persisted before the kill
-// is delivered, once where the reply came back, and at least once where the kill took the reply with it.
+// is delivered once, whether the kill came before its call, after its reply, or took the reply with it.
 class RestartsTest : public QelvoxTestCase
 {
     Q_OBJECT
@@ -111,7 +112,8 @@ private:
 
     void startClient()
     {
-        m_client = std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
+        m_client =
+            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
         QVERIFY(m_client->start());
     }
 
@@ -179,7 +181,9 @@ private slots:
         QCOMPARE(count("sendSmsAsynchronous"), 0);
     }
 
-    void sendWhoseReplyIsLostIsSentAgain()
+    // Killed after the call went out and before its success was stored: the next run finds the SMS the
+    // service made and sends nothing again.
+    void sendWhoseReplyIsLostIsLookedUp()
     {
         const int taskId = persistSend();
         QVERIFY(taskId >= 1000);
@@ -193,8 +197,15 @@ private slots:
         QCOMPARE(persistedTasks(), QList<int>{taskId});
 
         startClient();
+        // Done only once the SMS the service made is stored as the send's result.
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
-        QCOMPARE(count("sendSmsAsynchronous"), 2);
+        QCOMPARE(count("sendSmsAsynchronous"), 1);
+        CacheDatabase cache;
+        QVERIFY(cache.open());
+        qtObjectsInfo objects;
+        cache.loadAll(objects);
+        QCOMPARE(objects.smsessent.size(), 1);
+        QCOMPARE(objects.smsessent.first().content, QStringLiteral("Survives a crash"));
     }
 };
 
