@@ -12,6 +12,8 @@
 #include "qtContactInfo.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 
@@ -163,6 +165,34 @@ private slots:
         QCOMPARE(creations[0].held(m_session.cachedObjects()), 2);
         for (int taskId : tasks)
             QVERIFY(!m_session.persistedTasks().contains(taskId));
+    }
+
+    // Where the note cannot be written, the call waits: its success might not be recorded either, and a
+    // restart would then make it again.
+    void callWaitsUntilItsNoteIsWritten()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        const int taskId = m_session.persistSms(smsText);
+        QSqlDatabase cache = QSqlDatabase::addDatabase("QSQLITE", "refusing");
+        cache.setDatabaseName(SettingsStore::instance().cacheDatabasePath());
+        QVERIFY(cache.open());
+        QVERIFY(QSqlQuery(cache).exec("CREATE TRIGGER refuse BEFORE INSERT ON localtask WHEN "
+                                      "NEW.parameter = 'GOING_OUT' BEGIN SELECT RAISE(ABORT, 'full'); END"));
+
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000 &&
+                                     m_session.pumpTimer()->isActive(),
+                                 standinTimeoutMs);
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 0);
+        QVERIFY(QSqlQuery(cache).exec("DROP TRIGGER refuse"));
+        cache.close();
+        cache = QSqlDatabase();
+        QSqlDatabase::removeDatabase("refusing");
+        m_session.runPump();
+        QVERIFY(m_session.settle());
+
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
+        QVERIFY(!m_session.persistedTasks().contains(taskId));
     }
 
     // A call that never reached the service made nothing: after the back-off it goes again, with no lookup.
