@@ -1,7 +1,8 @@
 // What a task's success changes in the cache and the views.
+#include "MainWindow.h"
+
 #include "EntitiesView.h"
 #include "ForwardEntry.h"
-#include "MainWindow.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
@@ -15,6 +16,7 @@
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
+
 
 bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 {

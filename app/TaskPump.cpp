@@ -47,8 +47,13 @@ bool isPendingSend(int type)
 
 TaskPump::TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
                    QObject *parent)
-    : QObject(parent), m_tasks(tasks), m_lookup(lookup), m_apply(std::move(apply)),
-      m_worker(new TaskExecuter(this)), m_pumpTimer(this), m_syncTimer(this),
+    : QObject(parent),
+      m_tasks(tasks),
+      m_lookup(lookup),
+      m_apply(std::move(apply)),
+      m_worker(new TaskExecuter(this)),
+      m_pumpTimer(this),
+      m_syncTimer(this),
       m_fetchRefusals(tasks, std::move(remember))
 {
     setObjectName(QStringLiteral("taskPump"));
