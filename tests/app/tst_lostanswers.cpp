@@ -1,5 +1,6 @@
 #include "ConnectProxy.h"
 #include "MainWindowTestCase.h"
+#include "QelFolderInfo.h"
 #include "QelvoxAPI.h"
 #include "RecordVariant.h"
 #include "SendFaxRequest.h"
@@ -76,6 +77,11 @@ const Creation creations[] = {
          return persistCreation(session, TaskType::CHANGE_GROUP, new qtContactGroupInfo(0, 0));
      },
      [](const qtObjectsInfo &objects) { return named(objects.contactgroups); }},
+    {"folder", "renameFolder",
+     [](MainWindowSession &session) {
+         return persistCreation(session, TaskType::CHANGE_FOLDER, new QelFolderInfo(0, 0));
+     },
+     [](const qtObjectsInfo &objects) { return named(objects.folders); }},
 };
 
 } // namespace
