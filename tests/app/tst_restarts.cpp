@@ -9,6 +9,7 @@
 #include "StandinProcess.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+#include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
 
 #include <QDir>
@@ -83,6 +84,23 @@ private:
         const int taskId = sms->taskid;
         TaskQueue queue(&cache);
         return queue.add(TaskType::SEND_SMS, recordToVariant(sms)) ? taskId : 0;
+    }
+
+    // A contact made while offline, as the contact editor leaves it.
+    int persistContact()
+    {
+        CacheDatabase cache;
+        if (!cache.open())
+            return 0;
+        auto *contact = new qtContactInfo(0, 0);
+        contact->localid = cache.nextTaskId();
+        contact->taskid = contact->localid;
+        contact->id = -contact->localid;
+        contact->name = "Made before a crash";
+        contact->number = "+3391";
+        const int taskId = contact->taskid;
+        TaskQueue queue(&cache);
+        return queue.add(TaskType::CHANGE_CONTACT, recordToVariant(contact)) ? taskId : 0;
     }
 
     QList<int> persistedTasks()
@@ -181,31 +199,44 @@ private slots:
         QCOMPARE(count("sendSmsAsynchronous"), 0);
     }
 
-    // Killed after the call went out and before its success was stored: the next run finds the SMS the
-    // service made and sends nothing again.
-    void sendWhoseReplyIsLostIsLookedUp()
+    // Killed after the call went out and before its success was stored: the next run finds what the service
+    // made and makes nothing again.
+    void creationWhoseReplyIsLostIsLookedUp_data()
     {
-        const int taskId = persistSend();
+        QTest::addColumn<bool>("contact");
+        QTest::newRow("SMS") << false;
+        QTest::newRow("contact") << true;
+    }
+
+    void creationWhoseReplyIsLostIsLookedUp()
+    {
+        QFETCH(bool, contact);
+        const QString operation = contact ? "updateContactInfo" : "sendSmsAsynchronous";
+        const int taskId = contact ? persistContact() : persistSend();
         QVERIFY(taskId >= 1000);
-        QVERIFY(
-            m_standin.inject("sendSmsAsynchronous", {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
+        QVERIFY(m_standin.inject(operation, {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
 
         startClient();
-        QTRY_COMPARE_WITH_TIMEOUT(count("sendSmsAsynchronous"), 1, runTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(count(operation), 1, runTimeoutMs);
         m_client->kill();
         m_standin.control("release");
         QCOMPARE(persistedTasks(), QList<int>{taskId});
 
         startClient();
-        // Done only once the SMS the service made is stored as the send's result.
+        // Done only once what the service made is stored as the task's result.
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
-        QCOMPARE(count("sendSmsAsynchronous"), 1);
+        QCOMPARE(count(operation), 1);
         CacheDatabase cache;
         QVERIFY(cache.open());
         qtObjectsInfo objects;
         cache.loadAll(objects);
-        QCOMPARE(objects.smsessent.size(), 1);
-        QCOMPARE(objects.smsessent.first().content, QStringLiteral("Survives a crash"));
+        if (contact) {
+            QCOMPARE(objects.contacts.size(), 1);
+            QCOMPARE(objects.contacts.first().name, QStringLiteral("Made before a crash"));
+        } else {
+            QCOMPARE(objects.smsessent.size(), 1);
+            QCOMPARE(objects.smsessent.first().content, QStringLiteral("Survives a crash"));
+        }
     }
 };
 
