@@ -113,7 +113,7 @@ bool HeldChanges::release()
     if (!connectionWritable() && !reopen())
         return false;
     // A change that still cannot be saved, for a reason of its own, runs in this session as any other would.
-    m_tasks.saveUnsaved(m_pump.parkedTasks());
+    m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
     m_held = false;
     m_tasks.holdUserTasks(false);
     return true;
@@ -131,7 +131,7 @@ bool HeldChanges::reopen()
     if (!m_cache.damagedCopy().isEmpty()) {
         // The fresh cache holds the task rows that could be read from the damaged file: every change of
         // the session is written again from memory.
-        m_tasks.markUnsaved(m_pump.parkedTasks());
+        m_tasks.markUnsaved(m_pump.tasksOutsideQueue());
         tellRebuilt(true);
         emit cacheRebuilt();
     }
@@ -201,7 +201,7 @@ bool HeldChanges::confirmEnding(Ending ending)
     if (m_held)
         release();
     else
-        m_tasks.saveUnsaved(m_pump.parkedTasks());
+        m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
     const int unsaved = m_tasks.unsavedCount();
     return unsaved == 0 || askYesNo(QMessageBox::Warning, m_window->windowTitle(),
                                     endingQuestion(ending, unsaved), false, m_window);

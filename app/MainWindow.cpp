@@ -22,8 +22,9 @@ const int filterBoxMaxWidth = 150;
 
 MainWindow::MainWindow(QTranslator *translator)
     : m_tasks(&m_cache),
+      m_lookup(m_cache),
       m_pump(
-          m_tasks, [this](TaskOutcome &outcome) { return applyTaskResult(outcome); },
+          m_tasks, m_lookup, [this](TaskOutcome &outcome) { return applyTaskResult(outcome); },
           [this](const ObjectRef &object) { return rememberUnfetched(object); }, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_updateTimer(this),

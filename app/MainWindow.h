@@ -8,6 +8,7 @@
 #include "FolderMenu.h"
 #include "HeldChanges.h"
 #include "ObjectRef.h"
+#include "OutcomeLookup.h"
 #include "ProxySettings.h"
 #include "QelFolderMenu.h"
 #include "TaskPump.h"
@@ -225,6 +226,10 @@ private:
     void applyCreatedFolder(QelFolderInfo &folder);
     void applySendResult(int taskId, int serviceId, int status);
     void applyChangeQuery(ChangeList &changes);
+    // The fetched objects, new to the cache, that tasks whose answer was lost turn out to have made.
+    QList<QPair<TaskItem, const BaseObject *>> matchLookedUp(const qtObjectsInfo &objects);
+    // Applies such a task's result as its success would have been; the task is done with.
+    void applyLookedUp(const TaskItem &task, const BaseObject &made);
 
     // Synchronisation cycle.
     static constexpr int fetchBatchSize = 20;
@@ -260,7 +265,8 @@ private:
     bool m_outlookActionsConnected = false;
     CacheDatabase m_cache;
     TaskQueue m_tasks;
-    // Declared after the queue and the cache: it ends before them.
+    OutcomeLookup m_lookup;
+    // Declared after the queue, the lookup and the cache: it ends before them.
     TaskPump m_pump;
     HeldChanges m_heldChanges;
     QTimer m_updateTimer;

@@ -125,6 +125,9 @@ void MainWindow::restoreLocalTasks()
             releaseTaskArgument(type, argument);
             continue;
         }
+        // One that may have gone out waits for what the service lists before it goes again.
+        if (m_lookup.holdIfNoted(task))
+            continue;
         // The rows are in the cache already: queued, not persisted again.
         m_tasks.add(type, argument, true);
     }

@@ -5,6 +5,7 @@
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
+#include "ObjectType.h"
 #include "ObjectsRequest.h"
 #include "QelFolderInfo.h"
 #include "SendFaxRequest.h"
@@ -65,6 +66,7 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
         m_entities->setInboxOutboxIds(outcome.inboxId, outcome.outboxId);
         break;
     case TaskType::REVIEW_OBJECTS:
+        m_lookup.listed();
         m_cache.collectRemoved(outcome.changes);
         m_entities->removeChanged(outcome.changes.entries);
         processChangeList(outcome.changes);
@@ -143,6 +145,9 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 
 void MainWindow::applySendResult(int taskId, int serviceId, int status)
 {
+    // A lookup of another send never takes this one for its own; the views tell the kind.
+    m_lookup.claim(ObjectType::SmsSent, serviceId);
+    m_lookup.claim(ObjectType::FaxSent, serviceId);
     m_entities->updatePendingSent(taskId, serviceId, status);
     // When the rows cannot go now, the queue tries again before the next task, and the send is never
     // restored in this run meanwhile.
@@ -188,6 +193,7 @@ void adoptServiceId(Record &record, EntitiesView &views, void (EntitiesView::*re
 void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 {
     if (group.id > 0) {
+        m_lookup.claim(ObjectType::ContactGroup, group.id);
         adoptServiceId(group, *m_entities, &EntitiesView::replaceGroupId, m_pump);
         m_cache.storeContactGroup(&group);
     }
@@ -198,6 +204,7 @@ void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 void MainWindow::applyCreatedContact(qtContactInfo &contact)
 {
     if (contact.id > 0) {
+        m_lookup.claim(ObjectType::Contact, contact.id);
         adoptServiceId(contact, *m_entities, &EntitiesView::replaceContactId, m_pump);
         m_cache.storeContact(&contact);
     }
@@ -208,6 +215,7 @@ void MainWindow::applyCreatedContact(qtContactInfo &contact)
 void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 {
     if (folder.id > 0) {
+        m_lookup.claim(ObjectType::Folder, folder.id);
         adoptServiceId(folder, *m_entities, &EntitiesView::replaceFolderId, m_pump);
         m_cache.storeFolder(&folder);
     }
@@ -216,6 +224,7 @@ void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 
 void MainWindow::applyChangeQuery(ChangeList &changes)
 {
+    m_lookup.listed();
     if (changes.entries.isEmpty()) {
         // Nothing changed, but the objects given up before are asked for all the same; the timestamp
         // stays where it is.
@@ -233,14 +242,80 @@ void MainWindow::applyChangeQuery(ChangeList &changes)
 bool MainWindow::applyObjects(qtObjectsInfo &objects, int timeShift)
 {
     objects.takeDeletedAsRemoved();
+    // Before the store: only what the cache did not hold can be a lost answer's result.
+    const QList<QPair<TaskItem, const BaseObject *>> made = matchLookedUp(objects);
     int fresh = 0;
-    if (!storeFetchedObjects(m_cache, objects, fresh))
+    if (!storeFetchedObjects(m_cache, objects, fresh)) {
+        m_lookup.revertMatches();
         return false;
+    }
+    m_lookup.confirmMatches();
     removeDocuments(deletedItems(objects.removed));
+    // Before the views take the objects, so that each pending row becomes its object's row.
+    for (const auto &[task, object] : made)
+        applyLookedUp(task, *object);
     // Fetched objects carry no time shift of their own: they are shown with the lists' current one.
     objects.shifttime = timeShift;
     m_entities->fillViews(objects);
     if (fresh != 0)
         notifyNewItem(fresh);
     return true;
+}
+
+namespace {
+
+template <typename Record>
+void appendObjects(const QList<Record> &records, QList<const BaseObject *> &objects)
+{
+    for (const Record &record : records)
+        objects.append(&record);
+}
+
+} // namespace
+
+QList<QPair<TaskItem, const BaseObject *>> MainWindow::matchLookedUp(const qtObjectsInfo &objects)
+{
+    QList<QPair<TaskItem, const BaseObject *>> made;
+    if (!m_lookup.isHolding())
+        return made;
+    // Groups and folders first, as the service lists them, so that a contact's group is known by then.
+    QList<const BaseObject *> fetched;
+    appendObjects(objects.contactgroups, fetched);
+    appendObjects(objects.folders, fetched);
+    appendObjects(objects.contacts, fetched);
+    appendObjects(objects.smsessent, fetched);
+    appendObjects(objects.faxessent, fetched);
+    for (const BaseObject *object : std::as_const(fetched)) {
+        if (m_cache.exists(object->type, object->id))
+            continue;
+        if (const std::optional<TaskItem> task = m_lookup.match(*object))
+            made.append({*task, object});
+    }
+    return made;
+}
+
+void MainWindow::applyLookedUp(const TaskItem &task, const BaseObject &made)
+{
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    if (auto *sms = taskRecord<SendSmsRequest>(type, argument)) {
+        sms->remoteid = made.id;
+        applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus);
+    } else if (auto *fax = taskRecord<SendFaxRequest>(type, argument)) {
+        fax->remoteid = made.id;
+        applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus);
+    } else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
+        group->id = made.id;
+        group->status = 0;
+        applyCreatedGroup(*group);
+    } else if (auto *contact = taskRecord<qtContactInfo>(type, argument)) {
+        contact->id = made.id;
+        contact->status = 0;
+        applyCreatedContact(*contact);
+    } else if (auto *folder = taskRecord<QelFolderInfo>(type, argument)) {
+        folder->id = made.id;
+        folder->status = 0;
+        applyCreatedFolder(*folder);
+    }
+    m_tasks.finish(task);
 }

@@ -1,10 +1,8 @@
 #include "TaskPump.h"
 
-#include "ForwardEntry.h"
+#include "OutcomeLookup.h"
 #include "QelvoxAPI.h"
 #include "RefusedProxyCredentials.h"
-#include "SendFaxRequest.h"
-#include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "TaskExecuter.h"
 #include "TaskKind.h"
@@ -27,20 +25,19 @@ const int backOffMs = 60000;
 // The task id of a send, which names its pending row; 0 for any other task.
 int taskIdOfSend(const TaskItem &task)
 {
-    if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
-        return sms->taskid;
-    if (auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument))
-        return fax->taskid;
-    if (auto *entry = taskRecord<ForwardEntry>(task.type, task.argument))
-        return entry->taskid;
-    return 0;
+    const TaskKind *kind = TaskKind::of(task.type);
+    const bool send = kind && (kind->argument == TaskArgument::SendSms || kind->argument == TaskArgument::SendFax
+                               || kind->argument == TaskArgument::Forward);
+    return send ? taskIdOf(task) : 0;
 }
 
 } // namespace
 
-TaskPump::TaskPump(TaskQueue &tasks, Applier apply, FetchRefusals::Remember remember, QObject *parent)
+TaskPump::TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
+                   QObject *parent)
     : QObject(parent),
       m_tasks(tasks),
+      m_lookup(lookup),
       m_apply(std::move(apply)),
       m_worker(new TaskExecuter(this)),
       m_pumpTimer(this),
@@ -74,6 +71,9 @@ void TaskPump::endSession()
     // Whatever that result started, nothing runs after the session.
     stopTimers();
     finishParked();
+    // Their rows keep the note: the next session looks them up first.
+    for (const TaskItem &task : m_lookup.takeAll())
+        m_tasks.finish(task);
     m_fetchRefusals.clear();
 }
 
@@ -107,6 +107,24 @@ void TaskPump::startNext()
         return;
     }
     m_worker->currentTask = m_tasks.takeNext();
+    const TaskItem &task = m_worker->currentTask;
+    switch (m_lookup.beforeCall(task)) {
+    case OutcomeLookup::Start::LookUpFirst:
+        lookUp(task);
+        schedule(nextTaskMs);
+        return;
+    case OutcomeLookup::Start::WaitForCreation:
+        m_lookup.holdBehind(task);
+        schedule(nextTaskMs);
+        return;
+    case OutcomeLookup::Start::Unnoted:
+        // Its success might not be recorded either: a restart would then make it twice.
+        m_tasks.requeue(task);
+        schedule(backOffMs);
+        return;
+    case OutcomeLookup::Start::Go:
+        break;
+    }
     m_taskRunning = m_worker->start(m_worker->currentTask.type);
     if (!m_taskRunning) {
         // A task without the record its type needs can never run: drop it, keep the pump going.
@@ -172,11 +190,26 @@ bool TaskPump::checkResult(int result)
     return result == 0;
 }
 
+void TaskPump::lookUp(const TaskItem &task)
+{
+    m_lookup.hold(task);
+    // At once, not at the next cycle: the task waits for what it lists.
+    m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+}
+
 void TaskPump::retryFailed(const TaskItem &task, int result)
 {
-    if (isServiceUnreached(result)) {
-        // Nothing reaches the service: everything waits. Back ahead of the cycle's timestamp task, which
-        // the queue's order keeps behind every fetch.
+    if (result == answerLost && OutcomeLookup::canLookUp(task)) {
+        lookUp(task);
+        schedule(nextTaskMs);
+        return;
+    }
+    if (result != answerLost)
+        m_lookup.outcomeKnown(task);
+    // Neither done nor refused as far as anybody knows: tried again, as what is safe to repeat. Nothing
+    // reaches the service: everything waits. Back ahead of the cycle's timestamp task, which the queue's
+    // order keeps behind every fetch.
+    if (isServiceUnreached(result) || result == answerLost) {
         m_tasks.requeue(task);
         schedule(backOffMs);
         return;
@@ -216,6 +249,7 @@ void TaskPump::endBackOff()
 
 void TaskPump::holdForProxy(const TaskItem &task)
 {
+    m_lookup.outcomeKnown(task);
     emit serviceReached(false);
     m_tasks.requeue(task);
     emit proxyCredentialsRefused();
@@ -266,6 +300,9 @@ void TaskPump::endCycle()
 {
     m_fetchRefusals.clear();
     requeueParked();
+    // The service has listed its changes and they are fetched: what matched nothing goes again.
+    for (const TaskItem &task : m_lookup.takeUnmatched())
+        m_tasks.requeue(task);
     m_syncTimer.setInterval(SettingsStore::instance().syncInterval() * 60000);
     m_syncTimer.start();
 }
@@ -282,10 +319,15 @@ void TaskPump::retryNow()
         schedule(0);
 }
 
+QList<TaskItem> TaskPump::tasksOutsideQueue() const
+{
+    return m_parkedTasks + m_lookup.heldTasks();
+}
+
 bool TaskPump::replaceLocalId(int localId, int serviceId, int ownerTaskId)
 {
     // A parked task waits outside the queue; sent later with the local id, it would name nothing.
-    return m_tasks.replaceLocalId(localId, serviceId, ownerTaskId, m_parkedTasks);
+    return m_tasks.replaceLocalId(localId, serviceId, ownerTaskId, tasksOutsideQueue());
 }
 
 void TaskPump::awaitWorker()

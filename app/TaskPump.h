@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+class OutcomeLookup;
 class TaskExecuter;
 class TaskQueue;
 struct TaskOutcome;
@@ -25,8 +26,10 @@ public:
     // come back after the back-off.
     using Applier = std::function<bool(TaskOutcome &)>;
 
-    // The queue outlives the pump. remember keeps the objects whose fetch the service refuses for good.
-    TaskPump(TaskQueue &tasks, Applier apply, FetchRefusals::Remember remember, QObject *parent = nullptr);
+    // The queue and the lookup outlive the pump. remember keeps the objects whose fetch the service refuses
+    // for good.
+    TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
+             QObject *parent = nullptr);
 
     // At log-in: the first task and the first change query after their start-up delays.
     void startSession();
@@ -48,11 +51,12 @@ public:
     void retryNow();
     // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
-    // A record created offline has its service id: the queued and the parked tasks name it by that id
-    // from now on. See TaskQueue::replaceLocalId.
+    // A record created offline has its service id: the queued, the parked and the held tasks name it by
+    // that id from now on. See TaskQueue::replaceLocalId.
     bool replaceLocalId(int localId, int serviceId, int ownerTaskId);
-    // The tasks the service refused, waiting outside the queue for the cycle's end.
-    const QList<TaskItem> &parkedTasks() const { return m_parkedTasks; }
+    // The tasks held outside the queue: refused ones waiting for the cycle's end, and creations waiting for
+    // a lookup of their outcome.
+    QList<TaskItem> tasksOutsideQueue() const;
 
     // The start of the next change query, and the time shift that fetched objects are shown with.
     void setSyncTimestamp(int timestamp);
@@ -73,6 +77,8 @@ signals:
 private:
     void schedule(int intervalMs);
     bool checkResult(int result);
+    // A creation whose answer was lost waits for a listing of the service's changes; see OutcomeLookup.
+    void lookUp(const TaskItem &task);
     // A task that did not reach the service comes back after the back-off, holding every task meanwhile;
     // a fetch refused for good is given up; any other refused task is parked or waits out the back-off in
     // the queue as its type's row says (TaskKind).
@@ -92,6 +98,7 @@ private:
     TaskOutcome takeOutcome(const TaskItem &task, int result);
 
     TaskQueue &m_tasks;
+    OutcomeLookup &m_lookup;
     Applier m_apply;
     TaskExecuter *m_worker;
     QTimer m_pumpTimer;

@@ -12,10 +12,11 @@
 #include "QelvoxAPI.h"
 #include "QelvoxAPIDetail.h"
 #include "QelvoxProxy.h"
-#include "RefusedProxyCredentials.h"
 #include "RecipientStatus.h"
+#include "RefusedProxyCredentials.h"
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
+#include "ServiceResult.h"
 #include "SettingsStore.h"
 #include "ToService.h"
 #include "qtAccountInfo.h"
@@ -61,6 +62,14 @@ void applyUpdateReply(const ArrayOfInteger *reply, int &changeStatus, int &id)
         changeStatus = 0;
         id = reply->__ptr[1];
     }
+}
+
+// The status of a call that creates something at the service, as creationResult() tells it: what went out
+// is known only once the call has returned.
+template <class Call> int creation(const ServiceProxy &engine, Call call)
+{
+    const int status = call();
+    return creationResult(status, engine.requestWentOut());
 }
 
 // Runs call with the request's ids as the array it sends (an empty one for no request), then releases them.
@@ -176,7 +185,7 @@ int QelvoxAPI::sendSmsAsynchronous(SendSmsRequest *request)
         SendSmsInfo info;
         toSendSmsInfo(*request, info);
         ns1__QelvoxService_x002esendSmsAsynchronousResponse reply{};
-        const int status = engine.sendSmsAsynchronous(&info, reply);
+        const int status = creation(engine, [&] { return engine.sendSmsAsynchronous(&info, reply); });
         deleteArrayOfString(info.numbers);
         if (status == SOAP_OK)
             applySendReply(reply.return_, request->sentstatus, request->remoteid);
@@ -191,7 +200,8 @@ int QelvoxAPI::sendFaxRegister(SendFaxRequest *request)
         toSendFaxInfo(*request, info);
         const FaxAttachments documents(&engine, request->attachments);
         ns1__QelvoxService_x002esendFaxRegisterResponse reply{};
-        const int status = engine.sendFaxRegister(&info, latin1(request->report), reply);
+        const int status =
+            creation(engine, [&] { return engine.sendFaxRegister(&info, latin1(request->report), reply); });
         deleteArrayOfString(info.numbers);
         if (status == SOAP_OK)
             applySendReply(reply.return_, request->sentstatus, request->remoteid);
@@ -205,7 +215,7 @@ int QelvoxAPI::forwardAsynchronous(ForwardEntry *entry)
         ForwardInfo info;
         toForwardInfo(*entry, info);
         ns1__QelvoxService_x002eforwardAsynchronousResponse reply{};
-        const int status = engine.forwardAsynchronous(&info, reply);
+        const int status = creation(engine, [&] { return engine.forwardAsynchronous(&info, reply); });
         if (status == SOAP_OK)
             applySendReply(reply.return_, entry->sentstatus, entry->remoteid);
         return status;
@@ -223,7 +233,7 @@ int QelvoxAPI::updateContactGroupInfo(qtContactGroupInfo *group)
         if (group->localid)
             info.id = 0;
         ns1__QelvoxService_x002eupdateContactGroupInfoResponse reply{};
-        const int status = engine.updateContactGroupInfo(&info, reply);
+        const int status = creation(engine, [&] { return engine.updateContactGroupInfo(&info, reply); });
         if (status == SOAP_OK)
             applyUpdateReply(reply.return_, group->status, group->id);
         return status;
@@ -236,7 +246,7 @@ int QelvoxAPI::updateContactInfo(qtContactInfo *contact)
         ContactInfo info;
         toContactInfo(*contact, info);
         ns1__QelvoxService_x002eupdateContactInfoResponse reply{};
-        const int status = engine.updateContactInfo(&info, reply);
+        const int status = creation(engine, [&] { return engine.updateContactInfo(&info, reply); });
         contact->status = -1;
         if (status == SOAP_OK)
             applyUpdateReply(reply.return_, contact->status, contact->id);
@@ -251,7 +261,7 @@ int QelvoxAPI::renameFolder(QelFolderInfo *folder)
     folder->status = -1;
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002erenameFolderResponse reply{};
-        const int status = engine.renameFolder(folderId, name, reply);
+        const int status = creation(engine, [&] { return engine.renameFolder(folderId, name, reply); });
         if (status == SOAP_OK)
             applyUpdateReply(reply.return_, folder->status, folder->id);
         return status;

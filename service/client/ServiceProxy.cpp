@@ -126,6 +126,7 @@ void ServiceProxy::beginRequest()
     installHttpPost(this);
     fparse = parseHead;
     tunnelStatus = 0;
+    requestSent = false;
     soap_begin(this);
     soap_serializeheader(this);
 }

@@ -39,6 +39,10 @@ public:
     virtual void soap_stream_fault(std::ostream &os);
     virtual char *soap_sprint_fault(char *buf, size_t len);
 
+    // Whether the last exchange wrote its request out whole: the service may have acted on it, whatever
+    // became of the reply.
+    bool requestWentOut() const { return requestSent; }
+
     // The functions and names of one operation's request and reply records.
     template <class Request, class Reply> struct Operation
     {
@@ -104,6 +108,7 @@ private:
             return proxyRefusal(soap_closesock(this), Stage::Connect);
         if (writeMessage(body) || soap_end_send(this))
             return soap_closesock(this);
+        requestSent = true;
         return SOAP_OK;
     }
 
@@ -142,6 +147,7 @@ private:
     int (*runtimeParse)(struct soap *) = nullptr;
     // The status of the proxy's answer to this call's tunnel request; 0 when there was none.
     int tunnelStatus = 0;
+    bool requestSent = false;
     const char *const defaultEndpoint;
     const NamespaceTable &ownNamespaces;
 };

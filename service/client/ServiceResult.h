@@ -20,3 +20,12 @@ bool isProxyRefusal(int result);
 // A connection error or a proxy refusal: what the call asked for was neither done nor refused by the
 // service, so it is tried again rather than given up.
 bool isServiceUnreached(int result);
+
+// A request that the service may have carried out went out whole, and no answer could be read: the reply was
+// cut, empty or unreadable, or the connection was lost while waiting for it. Neither done nor refused as far
+// as the client knows; a call that creates something is looked up before it goes again.
+constexpr int answerLost = -499;
+
+// The result of a call that creates something at the service: answerLost in place of a failure after the
+// request went out whole that is not the service's (or the proxy's) stated answer; the status otherwise.
+int creationResult(int status, bool requestWentOut);

@@ -10,6 +10,7 @@
 #include "TaskQueue.h"
 #include "TaskType.h"
 #include "qtContactInfo.h"
+#include "qtObjectsInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ const int runTimeoutMs = 30000;
 } // namespace
 
 // The program killed at the worst moments of a send and started again: the send persisted before the kill
-// is delivered, once where the reply came back, and at least once where the kill took the reply with it.
+// is delivered once, whether the kill came before its call, after its reply, or took the reply with it.
 class RestartsTest : public QelvoxTestCase
 {
     Q_OBJECT
@@ -86,18 +87,21 @@ private:
         return queue.add(TaskType::SEND_SMS, recordToVariant(sms)) ? taskId : 0;
     }
 
-    // A contact made offline, as the contact dialog leaves it.
-    bool persistContact()
+    // A contact made while offline, as the contact editor leaves it.
+    int persistContact()
     {
         CacheDatabase cache;
         if (!cache.open())
-            return false;
-        auto *contact = new qtContactInfo(-cache.nextTaskId(), 0);
-        contact->localid = -contact->id;
-        contact->name = "Made offline";
+            return 0;
+        auto *contact = new qtContactInfo(0, 0);
+        contact->localid = cache.nextTaskId();
+        contact->taskid = contact->localid;
+        contact->id = -contact->localid;
+        contact->name = "Made before a crash";
         contact->number = "+3391";
+        const int taskId = contact->taskid;
         TaskQueue queue(&cache);
-        return queue.add(TaskType::CHANGE_CONTACT, recordToVariant(contact));
+        return queue.add(TaskType::CHANGE_CONTACT, recordToVariant(contact)) ? taskId : 0;
     }
 
     QList<int> persistedTasks()
@@ -127,7 +131,8 @@ private:
 
     void startClient()
     {
-        m_client = std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
+        m_client =
+            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
         QVERIFY(m_client->start());
     }
 
@@ -245,22 +250,44 @@ private slots:
         QCOMPARE(count("getShiftTime"), 1);
     }
 
-    void sendWhoseReplyIsLostIsSentAgain()
+    // Killed after the call went out and before its success was stored: the next run finds what the service
+    // made and makes nothing again.
+    void creationWhoseReplyIsLostIsLookedUp_data()
     {
-        const int taskId = persistSend();
+        QTest::addColumn<bool>("contact");
+        QTest::newRow("SMS") << false;
+        QTest::newRow("contact") << true;
+    }
+
+    void creationWhoseReplyIsLostIsLookedUp()
+    {
+        QFETCH(bool, contact);
+        const QString operation = contact ? "updateContactInfo" : "sendSmsAsynchronous";
+        const int taskId = contact ? persistContact() : persistSend();
         QVERIFY(taskId >= 1000);
-        QVERIFY(
-            m_standin.inject("sendSmsAsynchronous", {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
+        QVERIFY(m_standin.inject(operation, {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
 
         startClient();
-        QTRY_COMPARE_WITH_TIMEOUT(count("sendSmsAsynchronous"), 1, runTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(count(operation), 1, runTimeoutMs);
         m_client->kill();
         m_standin.control("release");
         QCOMPARE(persistedTasks(), QList<int>{taskId});
 
         startClient();
+        // Done only once what the service made is stored as the task's result.
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
-        QCOMPARE(count("sendSmsAsynchronous"), 2);
+        QCOMPARE(count(operation), 1);
+        CacheDatabase cache;
+        QVERIFY(cache.open());
+        qtObjectsInfo objects;
+        cache.loadAll(objects);
+        if (contact) {
+            QCOMPARE(objects.contacts.size(), 1);
+            QCOMPARE(objects.contacts.first().name, QStringLiteral("Made before a crash"));
+        } else {
+            QCOMPARE(objects.smsessent.size(), 1);
+            QCOMPARE(objects.smsessent.first().content, QStringLiteral("Survives a crash"));
+        }
     }
 };
 

@@ -77,11 +77,24 @@ QByteArray ConnectProxy::refusal() const
     return refusalStatus;
 }
 
+void ConnectProxy::cutOpenConnections()
+{
+    QMetaObject::invokeMethod(
+        listener,
+        [this] {
+            // The clients' sockets are the server's children, each with its tunnel's upstream socket.
+            for (QTcpSocket *client : listener->findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
+                client->abort();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 void ConnectProxy::run()
 {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     listeningPort = server.serverPort();
+    listener = &server;
     QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
         QTcpSocket *client = server.nextPendingConnection();
         ++accepted;

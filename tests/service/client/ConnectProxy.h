@@ -44,6 +44,9 @@ public:
     void releaseRefusals();
     // Connections accepted, closed at once or not.
     int connections() const { return accepted; }
+    // Closes every connection open now, tunnels included, without a byte more to the client: a request
+    // that went through loses its answer. Returns once they are closed.
+    void cutOpenConnections();
 
 protected:
     void run() override;
@@ -53,6 +56,7 @@ private:
     QByteArray refusal() const;
 
     QSemaphore ready;
+    QObject *listener = nullptr;
     quint16 listeningPort = 0;
     std::atomic<quint16> upstreamPort{0};
     std::atomic<bool> open{true};

@@ -1,3 +1,4 @@
+#include "ChangeList.h"
 #include "ConnectProxy.h"
 #include "Downloader.h"
 #include "FacadeFixture.h"
@@ -5,10 +6,14 @@
 #include "RefusedProxyCredentials.h"
 #include "RefusingPort.h"
 #include "qtAuthenticateInfo.h"
+#include "qtContactGroupInfo.h"
 #include "qtDestinationInfo.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <memory>
 #include <thread>
 
 using namespace Accounts;
@@ -40,6 +45,8 @@ QString resultClass(int result)
         return "proxy refused the credentials";
     if (result == proxyRefusedConnection)
         return "proxy refused the connection";
+    if (result == answerLost)
+        return "answer lost";
     if (isConnectionError(result))
         return "no connection";
     return result == SOAP_OK ? "success" : "service error";
@@ -70,6 +77,8 @@ private slots:
     void proxyAnswersDecideTheResult_data();
     void proxyAnswersDecideTheResult();
     void soapCallsAndDownloadSendTheSameCredentials();
+    void creationWithoutAnswerIsUnknown_data();
+    void creationWithoutAnswerIsUnknown();
     void refusalIsChargedToTheCredentialsSent();
 
 private:
@@ -149,7 +158,8 @@ void FacadeTransportTest::soapCallsAndDownloadSendTheSameCredentials()
     QTemporaryDir folder;
     Downloader downloader;
     QSignalSpy done(&downloader, &Downloader::signalDone);
-    const QString url = QStringLiteral("https://127.0.0.1:%1/files/setup.exe").arg(fixture.standin.httpsPort());
+    const QString url =
+        QStringLiteral("https://127.0.0.1:%1/files/setup.exe").arg(fixture.standin.httpsPort());
     QVERIFY(downloader.download(folder.path() + QStringLiteral("/setup.exe"), QUrl(url)));
     QVERIFY(done.wait(20000));
 
@@ -223,8 +233,8 @@ void FacadeTransportTest::proxyAnswersDecideTheResult_data()
     // The runtime reads a 500 as a reply that may carry a fault; to CONNECT it is still the proxy's.
     QTest::newRow("500 to CONNECT") << QByteArray("500 Internal Server Error") << true << false
                                     << "proxy refused the connection";
-    QTest::newRow("407 to a plain request") << QByteArray("407 Proxy Authentication Required") << true << true
-                                            << "proxy refused the credentials";
+    QTest::newRow("407 to a plain request")
+        << QByteArray("407 Proxy Authentication Required") << true << true << "proxy refused the credentials";
     QTest::newRow("connection refused") << QByteArray() << false << false << "no connection";
     QTest::newRow("closed without an answer") << QByteArray("none") << true << false << "no connection";
     // The control: the service itself refuses, through a working tunnel.
@@ -254,6 +264,72 @@ void FacadeTransportTest::proxyAnswersDecideTheResult()
     QCOMPARE(resultClass(status), result);
     QCOMPARE(isServiceUnreached(status), result != "service error");
     QCOMPARE(fixture.requests().size(), result == "service error" ? 1 : 0);
+}
+
+void FacadeTransportTest::creationWithoutAnswerIsUnknown_data()
+{
+    QTest::addColumn<QJsonObject>("injection");  // "hold": the proxy cuts the tunnel while the reply is held
+    QTest::addColumn<QByteArray>("proxyAnswer"); // as in proxyAnswersDecideTheResult
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("made");
+    // The request went out whole and the service acted; what came back is no answer.
+    QTest::newRow("cut after the head")
+        << QJsonObject{{"kind", "close"}, {"cutAfter", "head"}} << QByteArray() << "answer lost" << 1;
+    QTest::newRow("cut half way") << QJsonObject{{"kind", "close"}} << QByteArray() << "answer lost" << 1;
+    QTest::newRow("unreadable") << QJsonObject{{"kind", "malformed"}} << QByteArray() << "answer lost" << 1;
+    QTest::newRow("empty") << QJsonObject{{"kind", "empty"}} << QByteArray() << "answer lost" << 1;
+    QTest::newRow("proxy cuts the tunnel")
+        << QJsonObject{{"kind", "hold"}} << QByteArray() << "answer lost" << 1;
+    // Stated answers, and calls that never reached the service, keep their results.
+    QTest::newRow("fault") << QJsonObject{{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Client"}}
+                           << QByteArray() << "service error" << 0;
+    QTest::newRow("HTTP error") << QJsonObject{{"kind", "http-status"}, {"status", 503}} << QByteArray()
+                                << "service error" << 0;
+    QTest::newRow("proxy refuses the tunnel")
+        << QJsonObject() << QByteArray("403 Forbidden") << "proxy refused the connection" << 0;
+    QTest::newRow("proxy closes unanswered") << QJsonObject() << QByteArray("none") << "no connection" << 0;
+}
+
+void FacadeTransportTest::creationWithoutAnswerIsUnknown()
+{
+    QFETCH(QJsonObject, injection);
+    QFETCH(QByteArray, proxyAnswer);
+    QFETCH(QString, result);
+    QFETCH(int, made);
+    store({1, proxy.port(), "127.0.0.1", "", ""});
+    QelvoxAPI::resetConnection();
+    const auto groups = [] {
+        ChangeList changes;
+        QelvoxAPI::reviewObjects(&changes);
+        return std::count_if(changes.entries.begin(), changes.entries.end(),
+                             [](const ChangeEntry &entry) { return entry.type == 5; });
+    };
+    const auto before = groups();
+    if (proxyAnswer == "none")
+        proxy.setAnswering(false);
+    else
+        proxy.refuseWith(proxyAnswer);
+    if (!injection.isEmpty())
+        fixture.injectOnce("updateContactGroupInfo", injection);
+    qtContactGroupInfo group(-1003, 0);
+    group.localid = 1003;
+    group.name = "Asked once";
+
+    int status = 0;
+    std::unique_ptr<QThread> call(
+        QThread::create([&status, &group] { status = QelvoxAPI::updateContactGroupInfo(&group); }));
+    call->start();
+    if (injection["kind"] == QLatin1String("hold")) {
+        QTRY_COMPARE(fixture.operations().count("updateContactGroupInfo"), 1);
+        proxy.cutOpenConnections();
+        QVERIFY(fixture.standin.control("release").value("ok").toBool());
+    }
+    QVERIFY(call->wait(30000));
+
+    QCOMPARE(resultClass(status), result);
+    proxy.refuseWith({});
+    proxy.setAnswering(true);
+    QCOMPARE(int(groups() - before), made);
 }
 
 // New credentials saved while a slow proxy's refusal of the old ones is on its way were never offered: they

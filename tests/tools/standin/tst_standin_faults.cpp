@@ -40,6 +40,8 @@ private slots:
     void soapFaults();
     void httpErrorStatus();
     void connectionClosedMidReply();
+    void replyLostAfterTheOperationRan_data();
+    void replyLostAfterTheOperationRan();
     void delayedReply();
     void heldReplyWaitsForRelease();
     void malformedReply();
@@ -127,6 +129,38 @@ void StandinFaultTest::connectionClosedMidReply()
     QCOMPARE(reply.status, 200);
     QVERIFY(reply.truncated());
     QVERIFY(reply.body.size() > 0);
+}
+
+void StandinFaultTest::replyLostAfterTheOperationRan_data()
+{
+    QTest::addColumn<QJsonObject>("injection");
+    QTest::addColumn<bool>("cut");
+    // The head promises the body and nothing of it comes; or a whole reply says it has none.
+    QTest::newRow("cut after the head") << QJsonObject{{"kind", "close"}, {"cutAfter", "head"}} << true;
+    QTest::newRow("empty reply") << QJsonObject{{"kind", "empty"}} << false;
+}
+
+void StandinFaultTest::replyLostAfterTheOperationRan()
+{
+    QFETCH(QJsonObject, injection);
+    QFETCH(bool, cut);
+    const QByteArray group =
+        "<info xsi:type=\"ContactGroupInfo\">" + intParam("id", 0) + stringParam("name", "Lost") + "</info>";
+    const int before = text(standin.send(accountCall("reviewObjects", {}, demo)).body, "timestamp").toInt();
+    QVERIFY(standin.inject("updateContactGroupInfo", injection).value("ok").toBool());
+
+    const HttpExchange::Response reply = standin.send(accountCall("updateContactGroupInfo", group, demo));
+    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.body.isEmpty());
+    QCOMPARE(reply.truncated(), cut);
+    QCOMPARE(reply.contentLength > 0, cut);
+    // The group was made all the same.
+    const HttpExchange::Response changes =
+        standin.send(accountCall("getModifiedObjects", intParam("timestamp", before), demo));
+    QVERIFY(!items(changes.body, "actions").isEmpty());
+    QCOMPARE(
+        standin.lastRequest("updateContactGroupInfo").value("reply").toObject().value("injected").toString(),
+        injection.value("kind").toString());
 }
 
 void StandinFaultTest::delayedReply()

@@ -19,6 +19,7 @@ const KindName kindNames[] = {
     {Injection::Kind::Delay, "delay"},
     {Injection::Kind::Hold, "hold"},
     {Injection::Kind::Malformed, "malformed"},
+    {Injection::Kind::Empty, "empty"},
 };
 
 // Whether any "object" member of the decoded parameters, at any depth, is the id.
@@ -34,7 +35,7 @@ bool namesObject(const QJsonValue &value, int id)
     const QJsonObject object = value.toObject();
     for (auto member = object.begin(); member != object.end(); ++member) {
         const bool named = member.key() == QLatin1String("object") ? member.value().toInt(-1) == id
-                                                                    : namesObject(member.value(), id);
+                                                                   : namesObject(member.value(), id);
         if (named)
             return true;
     }
@@ -120,7 +121,10 @@ HttpReply Injection::alter(const HttpReply &real) const
         break;
     case Kind::CloseMidReply:
         // By default the head and half the body go out, so the body ends short of its Content-Length.
-        reply.cutAfter = cutAfter >= 0 ? cutAfter : headEnd + (real.bytes.size() - headEnd) / 2;
+        if (cutAfterHead)
+            reply.cutAfter = headEnd;
+        else
+            reply.cutAfter = cutAfter >= 0 ? cutAfter : headEnd + (real.bytes.size() - headEnd) / 2;
         break;
     case Kind::Malformed: {
         const QByteArray realBody = real.bytes.mid(headEnd);
@@ -128,6 +132,9 @@ HttpReply Injection::alter(const HttpReply &real) const
                                 body.isEmpty() ? realBody.left(realBody.size() / 2) + "<</>" : body);
         break;
     }
+    case Kind::Empty:
+        reply = HttpReply::make(200, "text/xml; charset=utf-8", QByteArray());
+        break;
     default:
         break;
     }
@@ -154,6 +161,7 @@ std::optional<Injection> Injection::fromJson(const QJsonObject &json, QString *e
     injection.reason = json.value("reason").toString("Injected fault");
     injection.status = json.value("status").toInt(500);
     injection.delayMs = json.value("delayMs").toInt(0);
+    injection.cutAfterHead = json.value("cutAfter").toString() == QLatin1String("head");
     injection.cutAfter = json.value("cutAfter").toInteger(-1);
     injection.body = json.value("body").toString().toUtf8();
     injection.remaining = json.value("times").toInt(-1);

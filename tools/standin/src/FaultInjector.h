@@ -10,7 +10,7 @@
 // Faults that tests arm per operation name (or "*" for any operation).
 struct Injection
 {
-    enum class Kind { Soap11Fault, Soap12Fault, HttpStatus, CloseMidReply, Delay, Hold, Malformed };
+    enum class Kind { Soap11Fault, Soap12Fault, HttpStatus, CloseMidReply, Delay, Hold, Malformed, Empty };
 
     Kind kind = Kind::Soap11Fault;
     QString code;    // fault code as written, e.g. "SOAP-ENV:Client"
@@ -20,9 +20,10 @@ struct Injection
     int status = 500; // HTTP status
     int delayMs = 0;
     qint64 cutAfter = -1;
-    QByteArray body;    // replaces the reply body (HTTP status, malformed)
-    int remaining = -1; // uses left; -1 for no limit
-    int objectId = -1;  // only calls that name this object (an "object" member of the request); -1: any call
+    bool cutAfterHead = false; // close: the whole head goes out, then nothing of the body
+    QByteArray body;           // replaces the reply body (HTTP status, malformed)
+    int remaining = -1;        // uses left; -1 for no limit
+    int objectId = -1; // only calls that name this object (an "object" member of the request); -1: any call
 
     // True when the operation is not carried out: the request gets only the fault.
     bool replacesOperation() const;
