@@ -166,7 +166,7 @@ private:
     QMenu *m_folderMenu;
     QMenu *m_qelFolderMenu;
     int m_timeShift = 0;
-    // While fills follow each other (a synchronisation's batches), the current list is painted at most
-    // every 100 ms.
-    RepaintThrottle m_repaints{100, this};
+    // While fills follow each other (a synchronisation's batches), the current list and the tree with its
+    // counts are painted at most every 100 ms, a long list less often.
+    RepaintThrottle m_repaints{100, this, this};
 };
