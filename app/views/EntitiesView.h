@@ -96,6 +96,8 @@ public:
     // A loaded or fetched set of objects into the lists: time shift, folders, items, groups and contacts,
     // removals. Lets pending events other than user input run now and then.
     void fillViews(const qtObjectsInfo &objects);
+    // The fills are over (a synchronisation ended): what the lists held back is laid out and painted now.
+    void showHeldChanges() { m_repaints.endHold(); }
     // The service took over the pending Outbox item of a task: the row becomes the sent item, or goes
     // when the sent item is shown already.
     void updatePendingProgress(int taskId, int serviceId);

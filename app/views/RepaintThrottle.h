@@ -25,6 +25,8 @@ public:
     void aboutToChange(QWidget *widget);
     // The widget changed and wants painting.
     void changed(QWidget *widget);
+    // No more changes are coming: a hold ends now rather than at the end of its interval.
+    void endHold() { release(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

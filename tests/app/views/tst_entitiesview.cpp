@@ -355,6 +355,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(inbox->updatesEnabled() && m_tree->updatesEnabled(), 1000);
     }
 
+    // At the end of a synchronisation no batch follows: what the hold kept back shows at once.
+    void theEndOfTheFillsShowsWhatWasHeld()
+    {
+        addFolders();
+        FolderView *inbox = m_tree->currentView();
+        for (int id = 1; id <= 3; ++id) {
+            qtObjectsInfo objects;
+            objects.faxesreceived.append(*receivedFax(id, inboxId, aDate));
+            m_tree->fillViews(objects);
+        }
+        QVERIFY(!inbox->updatesEnabled());
+        m_tree->showHeldChanges();
+        QVERIFY(inbox->updatesEnabled());
+        QVERIFY(m_tree->updatesEnabled());
+        QVERIFY(inbox->visualItemRect(inbox->topLevelItem(2)).isValid());
+    }
+
     void pendingOutboxItems()
     {
         addFolders();
