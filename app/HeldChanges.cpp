@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QWidget>
 
 namespace {
@@ -66,9 +67,10 @@ void HeldChanges::endSession()
 void HeldChanges::hold()
 {
     if (!m_held) {
-        // The cache was opened, or found writable, just now: opened again only once the probe has seen
-        // the fault and then its end.
-        m_reopenDue = false;
+        // The cache was opened, or found writable, just now: opened again once the probe has seen the
+        // fault and then its end (a fault it sees now counts as seen), or after the interval for a fault
+        // that the probe does not see.
+        m_reopenDue = !whyNotWritable().isEmpty();
         m_nextReopen.setRemainingTime(reopenIntervalMs);
     }
     m_held = true;
@@ -159,6 +161,9 @@ QString HeldChanges::whyNotWritable() const
     case StorageFault::None:
         break;
     }
+    // The probe's small write fits where a copy of the damaged file waiting for its rescue does not.
+    if (m_cache.roomForRescue() > QStorageInfo(folder).bytesAvailable())
+        return tr("The disk that holds %1 is full.").arg(native(folder));
     const QString file = unwritableCacheFile(SettingsStore::instance().cacheDatabasePath());
     return file.isEmpty() ? QString() : tr("%1 cannot be written.").arg(native(file));
 }

@@ -133,6 +133,8 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
         // A full review leaves the change query's start where it was; the cycle's end moves it.
         m_pump.setSyncTimestamp(task.argument.toInt());
         m_pump.endCycle();
+        // No batch follows to share a painting with.
+        m_entities->showHeldChanges();
         break;
     case TaskType::GET_MODIFIED_OBJECTS:
         applyChangeQuery(outcome.changes);

@@ -10,6 +10,7 @@
 
 #include "CacheDatabase.h"
 #include "ChangeList.h"
+#include "HeldWidgets.h"
 #include "MainWindow.h"
 #include "ObjectRef.h"
 #include "QelvoxAPI.h"
@@ -226,7 +227,8 @@ Run runBaseline(const Account &account, int round)
     return run;
 }
 
-// The main window's first log-in, until the timestamp task has run: by then every fetch is applied.
+// The main window's first log-in, until the timestamp task has run and no list is held: by then every fetch
+// is applied, laid out and painted.
 Run runProgram(const Account &account, int round)
 {
     SettingsStore &settings = SettingsStore::instance();
@@ -252,7 +254,8 @@ Run runProgram(const Account &account, int round)
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (syncTimer->isActive() && syncTimer->interval() == settings.syncInterval() * 60000)
+        const bool cycleDone = syncTimer->isActive() && syncTimer->interval() == settings.syncInterval() * 60000;
+        if (cycleDone && !anyWidgetHeld())
             loop.quit();
         else if (timer.elapsed() > 600000)
             loop.exit(1);
@@ -398,11 +401,14 @@ int main(int argc, char **argv)
     std::printf("baseline per object, 5,000 -> 50,000: CPU %.3f -> %.3f ms (%.2fx)\n",
                 baselineCpuPerObject(5000) * 1000, baselineCpuPerObject(50000) * 1000,
                 baselineCpuPerObject(50000) / baselineCpuPerObject(5000));
-    std::printf("first sync against a baseline without the pump's first second: %.2fx\n",
-                double(best[20000].second.elapsedMs) / double(best[20000].first.elapsedMs - pumpStartMs));
-    std::printf("goals: first sync 1.20x, growth 1.15x at most (growth by the client's CPU time per object)\n");
-    std::printf("sync_bench: first sync %.2fx, growth %.2fx\n",
-                double(best[20000].second.elapsedMs) / double(best[20000].first.elapsedMs),
+    // The goal was set against the baseline's calls and stores alone: the second that the pump waits before
+    // its first task is left out of the headline, and shown beside it.
+    const double programMs = double(best[20000].second.elapsedMs);
+    const double baselineMs = double(best[20000].first.elapsedMs);
+    std::printf("first sync against a baseline with the pump's first second: %.2fx\n", programMs / baselineMs);
+    std::printf("goals: first sync 1.20x (against the baseline without the pump's first second), growth 1.15x at "
+                "most (growth by the client's CPU time per object)\n");
+    std::printf("sync_bench: first sync %.2fx, growth %.2fx\n", programMs / (baselineMs - pumpStartMs),
                 cpuPerObject(50000) / cpuPerObject(5000));
     return 0;
 }

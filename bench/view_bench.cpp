@@ -3,17 +3,21 @@
 // QTreeWidgets, shown in a stacked layout like the lists, that get the same texts (made from the bytes of
 // each text, so that their heap counts their strings) and icons in one call per list and are sorted once
 // by the same column, then keep sorting on for the 100 more items; a setHidden loop over the current bare
-// list with its texts case-folded in advance. Times are the GUI thread's CPU time, events included, the
-// best of a few runs. Run offscreen from a Release build: QT_QPA_PLATFORM=offscreen bench/view_bench
+// list with its texts case-folded in advance. Times are the GUI thread's CPU time, events included (the
+// layout and painting that a held list puts off too), the best of a few runs. Run offscreen from a Release
+// build: QT_QPA_PLATFORM=offscreen bench/view_bench
 
 #include "EntitiesView.h"
 #include "FolderView.h"
+#include "HeldWidgets.h"
 #include "qtObjectsInfo.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QElapsedTimer>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
@@ -141,9 +145,19 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Lets the lists lay out and paint what changed, as the event loop would before the user sees it.
+// Lets the lists lay out and paint what changed, as the event loop would before the user sees it, the work
+// a held list put off included: the region timed ends only once no list is held.
 void settle()
 {
+    QCoreApplication::processEvents();
+    // Waiting costs no CPU time; the timer bounds each wait should a hold end without an event.
+    QTimer wake;
+    wake.start(50);
+    QDeadlineTimer deadline(10000);
+    while (anyWidgetHeld() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (anyWidgetHeld())
+        std::fprintf(stderr, "view_bench: a list is still held after ten seconds\n");
     QCoreApplication::processEvents();
 }
 

@@ -97,6 +97,8 @@ public:
     // A loaded or fetched set of objects into the lists: time shift, folders, items, groups and contacts,
     // removals. Lets pending events other than user input run now and then.
     void fillViews(const qtObjectsInfo &objects);
+    // The fills are over (a synchronisation ended): what the lists held back is laid out and painted now.
+    void showHeldChanges() { m_repaints.endHold(); }
     // The service took over the pending Outbox item it confirmed under pendingId: the row becomes the sent
     // item with serviceId, or goes when the sent item is shown already.
     void updatePendingProgress(int pendingId, int serviceId);
@@ -167,7 +169,7 @@ private:
     QMenu *m_folderMenu;
     QMenu *m_qelFolderMenu;
     int m_timeShift = 0;
-    // While fills follow each other (a synchronisation's batches), the current list is painted at most
-    // every 100 ms.
-    RepaintThrottle m_repaints{100, this};
+    // While fills follow each other (a synchronisation's batches), the current list and the tree with its
+    // counts are painted at most every 100 ms, a long list less often.
+    RepaintThrottle m_repaints{100, this, this};
 };

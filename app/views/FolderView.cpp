@@ -73,7 +73,7 @@ bool pointsAtItem(int column, int type)
 } // namespace
 
 FolderView::FolderView(QWidget *parent, QMenu *contextMenu, int kind, int folderId)
-    : QTreeWidget(parent), m_folderId(folderId), m_kind(kind), m_menu(contextMenu)
+    : HeldLayoutTree(parent), m_folderId(folderId), m_kind(kind), m_menu(contextMenu)
 {
     setMouseTracking(true);
     setAlternatingRowColors(true);

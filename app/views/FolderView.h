@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldLayoutTree.h"
 #include "PendingKey.h"
 #include "RowIndex.h"
 
@@ -8,7 +9,6 @@
 #include <QPair>
 #include <QSet>
 #include <QStringList>
-#include <QTreeWidget>
 #include <memory>
 
 class BaseFAXSentInfo;
@@ -29,7 +29,7 @@ class qtVOICEReceivedInfo;
 // operations work on the visible selected rows: selected, not hidden by the search filter, in tree order.
 // Rows come and go only through the operations below, which keep the list's index of them: nobody else
 // adds, takes or deletes rows. GUI thread only.
-class FolderView : public QTreeWidget
+class FolderView : public HeldLayoutTree
 {
     Q_OBJECT
 

@@ -1,8 +1,9 @@
 #include "RepaintThrottle.h"
 
+#include "HeldLayoutTree.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QtWidgets/private/qabstractitemview_p.h>
 #include <algorithm>
 
 namespace {
@@ -27,43 +28,10 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-// Rows that come or go make an item view lay itself out again on the next pass of the event loop, a walk
-// over every row it holds: a list that takes a batch every few milliseconds would pay a walk that grows
-// with the list each time. While the list is held, its layout is marked as pending without being timed,
-// as the view leaves it while hidden: new rows then add nothing to it, and whatever needs the layout
-// sooner (a click, a key, a scroll, a selection) still runs it first, as for any layout not run yet; after
-// that, rows lay the list out as usual until the next hold. Derived from the view only to reach its
-// protected way of running a pending layout; never made.
-class HeldLayout : public QAbstractItemView
-{
-public:
-    static void hold(QWidget *widget)
-    {
-        if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
-            // A layout already timed runs now, as it would have on the next pass, so that no timer is left.
-            runPending(view);
-            markPending(view);
-        }
-    }
-
-    static void release(QWidget *widget)
-    {
-        if (auto *view = qobject_cast<QAbstractItemView *>(widget))
-            runPending(view);
-    }
-
-private:
-    // Qt exports no type information for the view's private side, which the sanitizer's type check needs.
-    __attribute__((no_sanitize("vptr"))) static void markPending(QAbstractItemView *view)
-    {
-        static_cast<QAbstractItemViewPrivate *>(QObjectPrivate::get(view))->delayedPendingLayout = true;
-    }
-    static void runPending(QAbstractItemView *view) { (view->*(&HeldLayout::executeDelayedItemsLayout))(); }
-};
-
 } // namespace
 
-RepaintThrottle::RepaintThrottle(int intervalMs, QObject *parent) : QObject(parent), m_intervalMs(intervalMs)
+RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, QObject *parent)
+    : QObject(parent), m_intervalMs(intervalMs), m_alongside(alongside)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RepaintThrottle::release);
@@ -99,10 +67,14 @@ void RepaintThrottle::changed(QWidget *widget)
 
 void RepaintThrottle::watchInput(QWidget *widget)
 {
-    // Installing a filter again moves it to the front without doubling it.
-    widget->installEventFilter(this);
-    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
-        view->viewport()->installEventFilter(this);
+    for (QWidget *watched : {widget, m_alongside.data()}) {
+        if (!watched)
+            continue;
+        // Installing a filter again moves it to the front without doubling it.
+        watched->installEventFilter(this);
+        if (auto *view = qobject_cast<QAbstractItemView *>(watched))
+            view->viewport()->installEventFilter(this);
+    }
 }
 
 bool RepaintThrottle::eventFilter(QObject *watched, QEvent *event)
@@ -134,8 +106,12 @@ bool RepaintThrottle::paintedWithinInterval(QWidget *widget) const
 void RepaintThrottle::hold(QWidget *widget)
 {
     m_held = widget;
+    m_holding = true;
     widget->setUpdatesEnabled(false);
-    HeldLayout::hold(widget);
+    if (m_alongside)
+        m_alongside->setUpdatesEnabled(false);
+    if (auto *tree = qobject_cast<HeldLayoutTree *>(widget))
+        tree->holdLayout();
     // The layout run above may have outlasted the interval: the hold then ends on the next pass.
     m_timer.start(std::max(0, int(intervalFor(widget) - m_sincePainting.elapsed())));
 }
@@ -144,10 +120,15 @@ void RepaintThrottle::release()
 {
     m_timer.stop();
     if (m_held) {
-        HeldLayout::release(m_held);
+        if (auto *tree = qobject_cast<HeldLayoutTree *>(m_held.data()))
+            tree->releaseLayout();
         // Updates on again paint the whole widget once.
         m_held->setUpdatesEnabled(true);
     }
+    // The held widget may be gone (a folder removed meanwhile); what goes along is still held.
+    if (m_holding && m_alongside)
+        m_alongside->setUpdatesEnabled(true);
+    m_holding = false;
     m_held = nullptr;
     m_sincePainting.restart();
 }

@@ -80,13 +80,16 @@ bool CacheDatabase::open()
     unfetchedMayExist = true;
     keptDamagedCopy.clear();
     damagedTasksUnreadable = false;
+    rescueRoom = 0;
     const QString path = SettingsStore::instance().cacheDatabasePath();
     CacheRescue::Verdict verdict = CacheRescue::examine(path);
     CacheRescue rescue;
     // A file whose rows could not even be looked at stays where it is, with its task folders, until there
     // is room to read them.
-    if (verdict == CacheRescue::Verdict::Damaged && !rescue.salvage(path))
+    if (verdict == CacheRescue::Verdict::Damaged && !rescue.salvage(path)) {
         verdict = CacheRescue::Verdict::Unusable;
+        rescueRoom = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+    }
     if (verdict == CacheRescue::Verdict::Damaged && !rescue.setAside(path))
         return false;
     if (verdict != CacheRescue::Verdict::Unusable && openWritable(path, rescue)) {

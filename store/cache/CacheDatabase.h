@@ -54,6 +54,9 @@ public:
     QString damagedCopy() const { return keptDamagedCopy; }
     // The last open() set a damaged file aside without reading its task table.
     bool damagedTasksLost() const { return damagedTasksUnreadable; }
+    // The room a damaged file that the last open() left in place, for want of room to read it, needs
+    // beside it before a later open() can rescue it (the file and its log); 0 when none waits.
+    qint64 roomForRescue() const { return rescueRoom; }
 
     // What an outermost unit holds, which decides how its commit reaches the disk. A task unit holds what
     // the user queued (the persisted tasks and their deletion): it is committed with full synchronisation,
@@ -207,6 +210,7 @@ private:
     bool writeAheadLog = false;
     QString keptDamagedCopy;
     bool damagedTasksUnreadable = false;
+    qint64 rescueRoom = 0;
     // The highest id nextTaskId() gave out in this run.
     int taskIdMark = 0;
     // Units begun and not yet ended; above 1 the inner ones are savepoints.

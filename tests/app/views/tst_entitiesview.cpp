@@ -332,8 +332,9 @@ private slots:
         QCOMPARE(row->text(4), QStringLiteral("09-05-2012 11:00:00"));
     }
 
-    // Fills that follow each other (a synchronisation's batches) paint the current list at most every
-    // 100 ms: the first at once, the next ones held back until the interval is over.
+    // Fills that follow each other (a synchronisation's batches) paint the current list, and the tree whose
+    // labels count its rows, at most every 100 ms: the first at once, the next ones held back until the
+    // interval is over.
     void fillsInQuickSuccessionPaintTheCurrentListLess()
     {
         addFolders();
@@ -345,11 +346,31 @@ private slots:
         };
         fill(1);
         QVERIFY(inbox->updatesEnabled());
+        QVERIFY(m_tree->updatesEnabled());
         fill(2);
         fill(3);
         QVERIFY(!inbox->updatesEnabled());
+        QVERIFY(!m_tree->updatesEnabled());
         QCOMPARE(inbox->topLevelItemCount(), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(inbox->updatesEnabled(), 1000);
+        QCOMPARE(entityItem("Inbox")->text(0), QStringLiteral("Inbox(3)"));
+        QTRY_VERIFY_WITH_TIMEOUT(inbox->updatesEnabled() && m_tree->updatesEnabled(), 1000);
+    }
+
+    // At the end of a synchronisation no batch follows: what the hold kept back shows at once.
+    void theEndOfTheFillsShowsWhatWasHeld()
+    {
+        addFolders();
+        FolderView *inbox = m_tree->currentView();
+        for (int id = 1; id <= 3; ++id) {
+            qtObjectsInfo objects;
+            objects.faxesreceived.append(*receivedFax(id, inboxId, aDate));
+            m_tree->fillViews(objects);
+        }
+        QVERIFY(!inbox->updatesEnabled());
+        m_tree->showHeldChanges();
+        QVERIFY(inbox->updatesEnabled());
+        QVERIFY(m_tree->updatesEnabled());
+        QVERIFY(inbox->visualItemRect(inbox->topLevelItem(2)).isValid());
     }
 
     void pendingOutboxItems()

@@ -1,3 +1,4 @@
+#include "HeldLayoutTree.h"
 #include "QelvoxTestCase.h"
 #include "RepaintThrottle.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 // A list that counts its layouts.
-class CountingList : public QTreeWidget
+class CountingList : public HeldLayoutTree
 {
 public:
     int layouts = 0;
@@ -18,7 +19,7 @@ public:
     {
         ++layouts;
         QThread::msleep(layoutMs);
-        QTreeWidget::doItemsLayout();
+        HeldLayoutTree::doItemsLayout();
     }
 };
 
@@ -124,6 +125,47 @@ private slots:
         QCOMPARE(m_list->layouts, 2);
         QCOMPARE(m_list->currentItem()->text(0), QStringLiteral("batch 2 row 2"));
         QCOMPARE(m_list->selectedItems(), QList<QTreeWidgetItem *>{m_list->topLevelItem(2)});
+    }
+
+    // The tree view selects from the first to the last row it laid out: a hold must not leave out the rows
+    // that went in meanwhile.
+    void selectingEveryRowInAHoldTakesTheRowsThatWentIn()
+    {
+        m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        RepaintThrottle throttle(intervalMs);
+        for (int batch = 0; batch < 3; ++batch)
+            addBatch(throttle, batch);
+        QVERIFY(!m_list->updatesEnabled());
+        m_list->selectAll();
+        QCOMPARE(m_list->selectedItems().size(), 15);
+    }
+
+    // The entity tree counts the list's rows in its labels: it is painted at the list's pace, and a click on
+    // it ends the hold of both.
+    void theTreeAlongsideIsHeldWithTheList()
+    {
+        QTreeWidget tree;
+        tree.show();
+        RepaintThrottle throttle(intervalMs, &tree);
+        for (int batch = 0; batch < 3; ++batch) {
+            addBatch(throttle, batch);
+            QCOMPARE(tree.updatesEnabled(), batch == 0);
+        }
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(tree.updatesEnabled());
+        QVERIFY(m_list->updatesEnabled());
+    }
+
+    // A user folder removed while its list is held: the tree is painted again when the hold ends.
+    void aListGoneInItsHoldLeavesTheTreePainted()
+    {
+        QTreeWidget tree;
+        RepaintThrottle throttle(200, &tree);
+        for (int batch = 0; batch < 2; ++batch)
+            addBatch(throttle, batch);
+        QVERIFY(!tree.updatesEnabled());
+        m_list.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(tree.updatesEnabled(), 5000);
     }
 
     void theUsersInputEndsAHold_data()
