@@ -6,38 +6,15 @@
 #include "QelvoxTestCase.h"
 #include "ScreenFit.h"
 #include "SettingsDlg.h"
+#include "SmallScreen.h"
 #include "WelcomeQelvox.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTest>
 #include <memory>
 
-namespace {
-
-// The smallest screen the program is used on, at the scale factor of a high-density panel: 683 x 384
-// device-independent pixels, less than the designed height of the larger dialogs.
-const QSize physicalScreen(1366, 768);
-const char scaleFactor[] = "2";
-
-// The offscreen platform's description of that screen.
-QByteArray screenConfig()
-{
-    return QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,
-                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-        .arg(physicalScreen.width())
-        .arg(physicalScreen.height())
-        .toUtf8();
-}
-
-} // namespace
-
-// Every dialog of the account subsystem on that screen: shown, it lies within the screen's available area,
-// its title bar included, and its accept and cancel buttons can be pressed.
+// Every dialog of the account subsystem on the smallest screen: shown, it lies within the screen's available
+// area, its title bar included, and its accept and cancel buttons can be pressed.
 class SmallScreenTest : public QelvoxTestCase
 {
     Q_OBJECT
@@ -69,7 +46,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), physicalScreen / 2);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), SmallScreen::logicalSize());
         ScreenFit::installOn(qApp);
         m_world = std::make_unique<DesktopFixture>();
         QVERIFY(m_world->startService());
@@ -95,39 +72,14 @@ private slots:
         QFETCH(QStringList, buttons);
         const std::unique_ptr<QDialog> dialog = makeDialog(kind);
         QVERIFY(dialog);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        const QRect available = dialog->screen()->availableGeometry();
-        QTRY_VERIFY2(available.contains(dialog->frameGeometry()),
-                     qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                    .arg(dialog->frameGeometry().x())
-                                    .arg(dialog->frameGeometry().y())
-                                    .arg(dialog->frameGeometry().width())
-                                    .arg(dialog->frameGeometry().height())));
-        for (const QString &name : buttons) {
-            const auto *button = dialog->findChild<QPushButton *>(name);
-            QVERIFY2(button && button->isVisible(), qPrintable(name));
-            const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
-            QVERIFY2(available.contains(onScreen), qPrintable(name));
-            // Nothing of the dialog covers the button: a press in its middle reaches it.
-            QCOMPARE(dialog->childAt(button->mapTo(dialog.get(), button->rect().center())), button);
-        }
+        const QString problems = SmallScreen::problemsWhenShown(dialog.get(), buttons);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 };
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir configDir;
-    const QString configPath = QDir(configDir.path()).filePath(QStringLiteral("screen.json"));
-    QFile config(configPath);
-    if (!config.open(QIODevice::WriteOnly) || config.write(screenConfig()) < 0 || !config.flush())
-        return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
-    qputenv("QT_SCALE_FACTOR", scaleFactor);
-    QApplication app(argc, argv);
-    SmallScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return SmallScreen::run<SmallScreenTest>(argc, argv);
 }
 
 #include "tst_smallscreen.moc"
