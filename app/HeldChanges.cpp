@@ -114,7 +114,8 @@ bool HeldChanges::release()
     }
     if (!connectionWritable() && !reopen())
         return false;
-    // A change that still cannot be saved, for a reason of its own, runs in this session as any other would.
+    // A change that still cannot be saved, for a reason of its own, runs in this session as any other would:
+    // it stays counted as unsaved, is saved again before every way out, and that question names it.
     m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
     m_held = false;
     m_tasks.holdUserTasks(false);
@@ -207,6 +208,7 @@ bool HeldChanges::confirmEnding(Ending ending)
         release();
     else
         m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
+    // What the save could not write is what the question counts.
     const int unsaved = m_tasks.unsavedCount();
     return unsaved == 0 || askYesNo(QMessageBox::Warning, m_window->windowTitle(),
                                     endingQuestion(ending, unsaved), false, m_window);

@@ -82,7 +82,8 @@ void MainWindow::queueStartupTasks()
 
 void MainWindow::refillRebuiltCache()
 {
-    // The fresh cache holds neither objects nor ids nor a timestamp.
+    // The fresh cache holds neither objects nor ids nor a timestamp. Queries are never persisted, so adding
+    // them cannot fail.
     m_pump.setSyncTimestamp(0);
     m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
     m_tasks.add(TaskType::GET_INBOX_OUTBOX_ID, 0);

@@ -97,13 +97,13 @@ private:
 
     TaskPump *pump() { return m_session.window()->findChild<TaskPump *>(); }
 
-    void useProxy()
+    bool useProxy()
     {
         SettingsStore &settings = SettingsStore::instance();
-        settings.setProxyEnabled(1);
-        settings.setProxyHost(QStringLiteral("127.0.0.1"));
-        settings.setProxyPort(m_proxy.port());
+        const bool stored = settings.setProxyEnabled(1) && settings.setProxyHost(QStringLiteral("127.0.0.1")) &&
+                            settings.setProxyPort(m_proxy.port());
         QelvoxAPI::resetConnection();
+        return stored;
     }
 
 protected:
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(taskId >= 1000);
         const bool throughProxy = injection["kind"] == QLatin1String("hold");
         if (throughProxy)
-            useProxy();
+            QVERIFY(useProxy());
         m_session.service().injectOnce(made.operation, injection);
         QSignalSpy failed(pump(), &TaskPump::sendParked);
 
@@ -213,7 +213,7 @@ private slots:
     {
         QFETCH(bool, throughProxy);
         if (throughProxy)
-            useProxy();
+            QVERIFY(useProxy());
         QVERIFY(m_session.logInSeeded({}));
         QVERIFY(m_session.settle());
         if (throughProxy)
