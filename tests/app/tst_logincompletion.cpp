@@ -625,10 +625,14 @@ private slots:
             QVERIFY2(told.first().startsWith("The disk that holds "), qPrintable(told.first()));
             QCOMPARE(setAsideCount(path), 0);
             QCOMPARE(taskFolders(path), queuedFolders);
-            QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("getShiftTime"), standinTimeoutMs);
+            // The time shift's answer cannot be stored in the cache opened read-only: it waits out the
+            // back-off. Waiting for the service to have seen the call is not enough, as the answer may still
+            // be on its way and would start the back-off after the room is made.
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("getShiftTime") && m_session.isBackingOff(),
+                                     standinTimeoutMs);
             QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
             QVERIFY(cacheFault.makeRoom());
-            m_session.runPump();
+            m_session.passBackOff();
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QVERIFY(m_session.settle());
