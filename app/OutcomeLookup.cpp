@@ -174,9 +174,11 @@ void OutcomeLookup::outcomeKnown(const TaskItem &task)
 {
     m_attempts.remove(task.sequence);
     const int taskId = taskIdOf(task);
-    // Left in place, the note costs the next start a lookup that finds nothing.
-    if (canLookUp(task) && taskId > 0 && notedAttempt(taskId).isValid())
-        m_cache.setTaskParam(taskId, goingOutParameter, QString());
+    // Left in place, the note costs a lookup that finds nothing before the next call. Where it cannot be
+    // removed, this session goes without one all the same; only a later start still looks it up.
+    if (canLookUp(task) && taskId > 0 && notedAttempt(taskId).isValid() &&
+        !m_cache.setTaskParam(taskId, goingOutParameter, QString()))
+        m_cleared.insert(task.sequence);
 }
 
 bool OutcomeLookup::hold(const TaskItem &task)

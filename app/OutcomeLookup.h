@@ -92,7 +92,8 @@ private:
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
     // By sequence number: the attempts of this session whose outcome is still open, and the tasks whose
-    // lookup found nothing, whose next start goes out without another.
+    // next start goes out without a lookup (theirs found nothing, or their outcome is known and their note
+    // could not be removed).
     QHash<int, QDateTime> m_attempts;
     QSet<int> m_cleared;
     // (object type, id)

@@ -1,4 +1,5 @@
 #include "CacheFixture.h"
+#include "FolderFault.h"
 #include "ObjectType.h"
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
@@ -10,6 +11,7 @@
 #include "qtContactInfo.h"
 #include "qtSMSSentInfo.h"
 
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -146,6 +148,26 @@ private slots:
         restarted.outcomeKnown(task);
         QVERIFY(!restarted.holdIfNoted(task));
         QVERIFY(restarted.beforeCall(task) == OutcomeLookup::Start::Go);
+        m_queue->finish(task);
+    }
+
+    // The data went read-only after the note was written: the note stays, but this session knows the call
+    // never reached the service and sends it again without a lookup.
+    void outcomeKnownWhoseNoteCannotGo()
+    {
+        const TaskItem task = sms("Hi");
+        OutcomeLookup lookup(*m_fixture->cache);
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+        if (!fault.makeReadOnly())
+            QSKIP(qPrintable(fault.error()));
+        // A fresh connection, as the program makes once the data stops taking writes.
+        QVERIFY(m_fixture->cache->open());
+        QVERIFY(!m_fixture->cache->canWrite());
+
+        lookup.outcomeKnown(task);
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(!lookup.isHolding());
         m_queue->finish(task);
     }
 
