@@ -163,7 +163,8 @@ QString HeldChanges::whyNotWritable() const
         break;
     }
     // The probe's small write fits where a copy of the damaged file waiting for its rescue does not.
-    if (m_cache.roomForRescue() > QStorageInfo(folder).bytesAvailable())
+    const qint64 rescueRoom = m_cache.roomForRescue();
+    if (rescueRoom > 0 && rescueRoom > QStorageInfo(folder).bytesAvailable())
         return tr("The disk that holds %1 is full.").arg(native(folder));
     const QString file = unwritableCacheFile(SettingsStore::instance().cacheDatabasePath());
     return file.isEmpty() ? QString() : tr("%1 cannot be written.").arg(native(file));
