@@ -88,6 +88,13 @@ Read readRows(const QString &path, QList<QVariantList> &rows)
     return read;
 }
 
+// What a read that found the table salvaged: the whole table only when nothing it lacks can be in a log
+// left out.
+TaskSalvage salvageOf(Read read, bool logIncluded)
+{
+    return read == Read::Whole && logIncluded ? TaskSalvage::Whole : TaskSalvage::Part;
+}
+
 // The folders that take the copies, in the order they are tried.
 class Scratch
 {
@@ -137,7 +144,7 @@ TaskSalvage salvageTaskRows(const QString &path, QList<QVariantList> &rows)
         if (copied) {
             const Read read = readRows(copy, rows);
             if (read != Read::Nothing)
-                return read == Read::Whole ? TaskSalvage::Whole : TaskSalvage::Part;
+                return salvageOf(read, true);
         }
         rows.clear();
     }
@@ -145,17 +152,16 @@ TaskSalvage salvageTaskRows(const QString &path, QList<QVariantList> &rows)
     if (copy.isEmpty()) {
         if (copied)
             return TaskSalvage::Unreadable;
-        // Read-only, the file is read as the check that found the damage read it.
+        // Read-only, the file is read with its log as the check that found the damage read it.
         const Read read = readRows(path, rows);
-        if (read == Read::Nothing)
-            rows.clear();
-        return read == Read::Whole ? TaskSalvage::Whole
-               : read == Read::Part ? TaskSalvage::Part
-                                    : TaskSalvage::NoRoom;
+        if (read != Read::Nothing)
+            return salvageOf(read, true);
+        rows.clear();
+        return TaskSalvage::NoRoom;
     }
     const Read read = readRows(copy, rows);
     if (read != Read::Nothing)
-        return read == Read::Whole && !hasLog ? TaskSalvage::Whole : TaskSalvage::Part;
+        return salvageOf(read, !hasLog);
     // A header spoiled over whole pages: the page size the program uses first, then every other.
     for (quint32 pageSize : {4096u, 1024u, 2048u, 8192u, 16384u, 32768u, 65536u, 512u}) {
         rows.clear();
