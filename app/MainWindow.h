@@ -184,6 +184,9 @@ private:
     void offerDownload(const QUrl &address);
     // The proxy named when it refused.
     void showDownloadFailure(int result);
+    // Starts the downloaded installer where one can start, after asking when that would lose a change; true
+    // when the program ends for it. Otherwise the user learns where the file is.
+    bool startInstaller(const QString &filename);
     // Only while somebody is logged in.
     void restartUpdateTimer(int intervalMs);
 

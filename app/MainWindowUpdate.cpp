@@ -118,29 +118,41 @@ void MainWindow::showDownloadFailure(int result)
 
 void MainWindow::eventDownloadDone(const QString &filename, bool error)
 {
-    if (error) {
+    if (error)
         showDownloadFailure(m_downloader.result());
-    } else if (!m_heldChanges.confirmEnding(HeldChanges::Ending::Install)) {
-        showInformation(tr("The installer of the new version was saved as:\n%1\nRun it once your changes "
-                           "have been saved and sent.")
-                            .arg(QDir::toNativeSeparators(filename)),
-                        this);
-    } else {
+    else if (startInstaller(filename))
+        return;
+    restartUpdateTimer(retryMs);
+}
+
+bool MainWindow::startInstaller(const QString &filename)
+{
+    const QString shown = QDir::toNativeSeparators(filename);
+    const std::unique_ptr<InstallerLauncher> launcher = InstallerLauncherFactory::create();
+    // Only an installer that can start here ends the program, and only then is a change at stake.
+    if (launcher->canLaunch()) {
+        if (!m_heldChanges.confirmEnding(HeldChanges::Ending::Install)) {
+            showInformation(tr("The installer of the new version was saved as:\n%1\nRun it once your changes "
+                               "have been saved and sent.")
+                                .arg(shown),
+                            this);
+            return false;
+        }
         // Quitting is only for an installer that is about to replace the program: otherwise the user
         // would be left with neither the program nor the new version.
-        if (InstallerLauncherFactory::create()->launch(filename)) {
+        if (launcher->launch(filename)) {
             QCoreApplication::quit();
-            return;
+            return true;
         }
-        // The folder in the file manager, so that the user finds the file; where none opens it, the user is
-        // told so.
-        openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), this);
-        showInformation(tr("The installer of the new version was saved as:\n%1\nIt could not be started from "
-                           "here; run it yourself to install the new version.")
-                            .arg(QDir::toNativeSeparators(filename)),
-                        this);
     }
-    restartUpdateTimer(retryMs);
+    // The folder in the file manager, so that the user finds the file; where none opens it, the user is
+    // told so.
+    openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), this);
+    showInformation(tr("The installer of the new version was saved as:\n%1\nIt could not be started from "
+                       "here; run it yourself to install the new version.")
+                        .arg(shown),
+                    this);
+    return false;
 }
 
 void MainWindow::restartUpdateTimer(int intervalMs)

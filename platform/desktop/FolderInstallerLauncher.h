@@ -8,6 +8,7 @@
 class FolderInstallerLauncher : public InstallerLauncher
 {
 public:
+    bool canLaunch() const override { return false; }
     bool launch(const QString &installerPath) override;
 };
 

@@ -329,6 +329,38 @@ private slots:
         QVERIFY(session().takeBoxTexts().isEmpty());
     }
 
+    // Where no installer can start, the program never ends for one: a held change asks nothing, and the
+    // user learns where the file is.
+    void installerThatCannotStartAsksNothing()
+    {
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!fault.makeReadOnly())
+            QSKIP(qPrintable(fault.error()));
+        sendThroughDialog(false);
+        QCOMPARE(session().takeBoxTexts().size(), 1);
+        desktop().seams.installerStarts = false;
+        desktop().seams.launchedInstallers.clear();
+        const QString installer = QDir(SettingsStore::instance().customerDirectory()).filePath("setup.exe");
+
+        QuitWatch watch;
+        watch.runInLoop([&] {
+            session().invoke("eventDownloadDone", Q_ARG(QString, installer), Q_ARG(bool, false));
+        });
+        QCOMPARE(watch.quits, 0);
+        const QStringList told = session().takeBoxTexts();
+        QVERIFY(!told.isEmpty());
+        QVERIFY2(!told.join('\n').contains("Install it anyway?"), qPrintable(told.join('\n')));
+        QVERIFY2(told.last().contains("It could not be started from here"), qPrintable(told.last()));
+        QVERIFY(desktop().seams.launchedInstallers.isEmpty());
+
+        QVERIFY(fault.makeWritable());
+        QVERIFY(session().settle());
+        session().runPump();
+        QTRY_VERIFY_WITH_TIMEOUT(sentSms() == 1, standinTimeoutMs);
+        QVERIFY(session().settle());
+        QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
+    }
+
     void forwardQueuesOneTaskPerItem()
     {
         QVERIFY(session().select(MainWindowSession::Inbox, {"receivedFax0", "receivedFax1", "voice0"}));

@@ -234,11 +234,13 @@ private slots:
 
         invoke("eventUpdateManual");
         QuitWatch watch;
+        // Where none can start, the launcher is not asked to; the user is told where the file is.
         QVERIFY(watch.runUntil([&] {
-            return !m_fixture->seams.launchedInstallers.isEmpty() && (starts || updateTimer().isActive());
+            return starts ? !m_fixture->seams.launchedInstallers.isEmpty()
+                          : prompts().boxes.size() >= 2 && updateTimer().isActive();
         }));
 
-        QCOMPARE(m_fixture->seams.launchedInstallers, QStringList{path});
+        QCOMPARE(m_fixture->seams.launchedInstallers, starts ? QStringList{path} : QStringList());
         QCOMPARE(watch.quits, starts ? 1 : 0);
         QCOMPARE(downloadedFiles(), QStringList{"Qelvox_Setup__2_.exe"});
         QFile file(path);

@@ -28,6 +28,7 @@ class RecordingLauncher : public InstallerLauncher
 {
 public:
     explicit RecordingLauncher(SeamLog &log) : m_log(log) {}
+    bool canLaunch() const override { return m_log.installerStarts; }
     bool launch(const QString &installerPath) override
     {
         m_log.launchedInstallers += installerPath;
