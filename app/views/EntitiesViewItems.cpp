@@ -71,10 +71,10 @@ void EntitiesView::removeArrivedPendingRow(const BaseForView &record)
     const int pendingType = record.type == ObjectType::SmsSent   ? ObjectType::PendingSms
                             : record.type == ObjectType::FaxSent ? ObjectType::PendingFax
                                                                  : 0;
-    QTreeWidgetItem *row = pendingType ? m_outbox.view->findItem(record.id, pendingType) : nullptr;
     // Only a row whose send the service confirmed carries the service's id; one still waiting, or parked
     // after a refusal, carries its task's id, which may equal a service id by chance.
-    if (row && static_cast<const CustomQTreeWidgetItem *>(row)->sendConfirmed())
+    if (QTreeWidgetItem *row =
+            pendingType ? m_outbox.view->findPendingItem(record.id, PendingKey::ServiceId, pendingType) : nullptr)
         m_outbox.view->removePendingItem(row);
 }
 

@@ -111,8 +111,9 @@ public:
     // findItem; when found, this list and the row through the out-parameters, and true.
     bool locateItem(int id, int type, FolderView **list, QTreeWidgetItem **row);
     QTreeWidgetItem *findGroupItem(int groupId) const;
-    // The first pending fax, SMS or e-mail forward row that carries this id as that key.
-    QTreeWidgetItem *findPendingItem(int id, PendingKey key) const;
+    // The first pending row that carries this id as that key: of that pending type, or with 0 of any (fax,
+    // SMS or e-mail forward).
+    QTreeWidgetItem *findPendingItem(int id, PendingKey key, int pendingType = 0) const;
     // Take a top-level row out of the list and delete it with its child rows and their records.
     void removeItem(QTreeWidgetItem *row);
     void removePendingItem(QTreeWidgetItem *row);

@@ -74,11 +74,13 @@ QTreeWidgetItem *FolderView::findGroupItem(int groupId) const
     return firstInTreeOrder(rows);
 }
 
-QTreeWidgetItem *FolderView::findPendingItem(int id, PendingKey key) const
+QTreeWidgetItem *FolderView::findPendingItem(int id, PendingKey key, int pendingType) const
 {
     const bool confirmed = key == PendingKey::ServiceId;
     RowIndex::Rows rows;
     for (const int type : {ObjectType::PendingFax, ObjectType::PendingSms, ObjectType::PendingEmail}) {
+        if (pendingType != 0 && type != pendingType)
+            continue;
         for (QTreeWidgetItem *row : m_index.rows(type, id)) {
             if (static_cast<const CustomQTreeWidgetItem *>(row)->sendConfirmed() == confirmed)
                 rows.append(row);

@@ -477,6 +477,26 @@ private slots:
         QCOMPARE(outbox->findPendingItem(1001, PendingKey::ServiceId), first);
     }
 
+    // The sent item of a confirmed send takes its pending row's place, never that of a send still waiting
+    // whose task id equals its id, whichever of the two the list shows first.
+    void arrivingSentItemTakesOnlyItsOwnPendingRow_data() { pendingRowsSharingAnIdKeepTheirOwnUpdates_data(); }
+    void arrivingSentItemTakesOnlyItsOwnPendingRow()
+    {
+        QFETCH(int, order);
+        addFolders();
+        FolderView *outbox = m_tree->viewByFolderId(outboxId);
+        outbox->sortItems(4, Qt::SortOrder(order));
+        m_tree->addPendingSms(pendingSms(1000, outboxId));
+        m_tree->addPendingSms(pendingSms(1001, outboxId));
+        QTreeWidgetItem *waiting = outbox->findPendingItem(1001, PendingKey::TaskId);
+        m_tree->updatePendingSent(1000, 1001, 2);
+
+        m_tree->addOrUpdateItem(*sentSms(1001, outboxId, aDate));
+        QVERIFY(m_tree->hasItem(ObjectType::SmsSent, 1001));
+        QCOMPARE(outbox->findPendingItem(1001, PendingKey::ServiceId), nullptr);
+        QCOMPARE(outbox->findPendingItem(1001, PendingKey::TaskId), waiting);
+    }
+
     void moveCommand()
     {
         addFolders();
