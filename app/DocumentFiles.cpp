@@ -35,20 +35,28 @@ QStringList formats(int type)
     }
 }
 
+QString pathIn(const QString &folder, int type, int id, const QString &extension)
+{
+    return folder + u'/' + prefix(type) + u'_' + QString::number(id) + u'.' + extension;
+}
+
 } // namespace
 
 QString DocumentFiles::path(int type, int id, const QString &extension)
 {
-    return SettingsStore::instance().customerDirectory() + u'/' + prefix(type) + u'_' + QString::number(id) + u'.' +
-           extension;
+    return pathIn(SettingsStore::instance().customerDirectory(), type, id, extension);
 }
 
 QStringList DocumentFiles::removeCopies(const QList<ObjectRef> &items)
 {
     QStringList left;
+    if (items.isEmpty())
+        return left;
+    // Asking for the folder makes sure it exists: once for the whole list.
+    const QString folder = SettingsStore::instance().customerDirectory();
     for (const ObjectRef &item : items) {
         for (const QString &format : formats(item.type)) {
-            const QString copy = path(item.type, item.object, format);
+            const QString copy = pathIn(folder, item.type, item.object, format);
             // exists() follows links: a dangling one is removed all the same.
             if ((QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()) && !QFile::remove(copy) &&
                 !m_reported.contains(copy)) {

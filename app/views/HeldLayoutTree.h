@@ -20,7 +20,6 @@ public:
     void holdLayout();
     // Lays out the rows that went in during the hold.
     void releaseLayout();
-    bool isLayoutHeld() const { return m_held; }
 
     void doItemsLayout() override;
     void selectAll() override;
