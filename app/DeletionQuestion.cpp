@@ -7,13 +7,13 @@ namespace {
 // Beyond this, a selection of many groups is named by its first ones.
 const int namedGroups = 5;
 
-// Names in a list of several stay apart, whatever they hold.
-QString quoted(const QString &name)
-{
-    return u'"' + name + u'"';
-}
-
 } // namespace
+
+// Names in a list of several stay apart, whatever they hold, quoted as the language quotes.
+QString DeletionQuestion::quoted(const QString &name)
+{
+    return tr("\"%1\"", "one name in a list of names").arg(name);
+}
 
 QString DeletionQuestion::groupsText(const QList<FolderView::DeletionCheck::Group> &groups)
 {

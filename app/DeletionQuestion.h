@@ -15,4 +15,7 @@ public:
     // Empty when no selected group has members.
     static QString groupsText(const QList<FolderView::DeletionCheck::Group> &groups);
     static QString folderText(const QString &folderName, int items);
+
+private:
+    static QString quoted(const QString &name);
 };

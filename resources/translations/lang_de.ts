@@ -375,6 +375,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>No lock can be made in %1.</source>
+        <translation>In %1 kann keine Sperre angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
+        <translation>Die Daten in %1 werden von einer anderen laufenden Kopie des Programms verwendet (Prozess %2 auf %3).</translation>
+    </message>
+</context>
+<context>
     <name>DeletionQuestion</name>
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
@@ -397,16 +408,10 @@
             <numerusform>Der Ordner „%1“ wird mit den %n Elementen gelöscht, die er enthält.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>DataFolderLock</name>
     <message>
-        <source>No lock can be made in %1.</source>
-        <translation>In %1 kann keine Sperre angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
-        <translation>Die Daten in %1 werden von einer anderen laufenden Kopie des Programms verwendet (Prozess %2 auf %3).</translation>
+        <source>&quot;%1&quot;</source>
+        <comment>one name in a list of names</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

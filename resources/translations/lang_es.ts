@@ -375,6 +375,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>No lock can be made in %1.</source>
+        <translation>No se puede crear un bloqueo en %1.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
+        <translation>Los datos de %1 están en uso por otra copia del programa en ejecución (proceso %2 en %3).</translation>
+    </message>
+</context>
+<context>
     <name>DeletionQuestion</name>
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
@@ -397,16 +408,10 @@
             <numerusform>La carpeta &quot;%1&quot; se eliminará con los %n elementos que contiene.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>DataFolderLock</name>
     <message>
-        <source>No lock can be made in %1.</source>
-        <translation>No se puede crear un bloqueo en %1.</translation>
-    </message>
-    <message>
-        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
-        <translation>Los datos de %1 están en uso por otra copia del programa en ejecución (proceso %2 en %3).</translation>
+        <source>&quot;%1&quot;</source>
+        <comment>one name in a list of names</comment>
+        <translation>&quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>No lock can be made in %1.</source>
+        <translation>Aucun verrou ne peut être créé dans %1.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
+        <translation>Les données de %1 sont utilisées par une autre copie du programme en cours d’exécution (processus %2 sur %3).</translation>
+    </message>
+</context>
+<context>
     <name>DeletionQuestion</name>
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
@@ -397,16 +408,10 @@
             <numerusform>Le dossier « %1 » sera supprimé avec les %n éléments qu&apos;il contient.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>DataFolderLock</name>
     <message>
-        <source>No lock can be made in %1.</source>
-        <translation>Aucun verrou ne peut être créé dans %1.</translation>
-    </message>
-    <message>
-        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
-        <translation>Les données de %1 sont utilisées par une autre copie du programme en cours d’exécution (processus %2 sur %3).</translation>
+        <source>&quot;%1&quot;</source>
+        <comment>one name in a list of names</comment>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>

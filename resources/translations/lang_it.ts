@@ -375,6 +375,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>No lock can be made in %1.</source>
+        <translation>Impossibile creare un blocco in %1.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
+        <translation>I dati in %1 sono in uso da un’altra copia del programma in esecuzione (processo %2 su %3).</translation>
+    </message>
+</context>
+<context>
     <name>DeletionQuestion</name>
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
@@ -397,16 +408,10 @@
             <numerusform>La cartella &quot;%1&quot; verrà eliminata con i %n elementi che contiene.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>DataFolderLock</name>
     <message>
-        <source>No lock can be made in %1.</source>
-        <translation>Impossibile creare un blocco in %1.</translation>
-    </message>
-    <message>
-        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
-        <translation>I dati in %1 sono in uso da un’altra copia del programma in esecuzione (processo %2 su %3).</translation>
+        <source>&quot;%1&quot;</source>
+        <comment>one name in a list of names</comment>
+        <translation>&quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>No lock can be made in %1.</source>
+        <translation>Nu se poate crea o blocare în %1.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
+        <translation>Datele din %1 sunt folosite de o altă copie a programului care rulează (procesul %2 pe %3).</translation>
+    </message>
+</context>
+<context>
     <name>DeletionQuestion</name>
     <message numerus="yes">
         <source>The group &quot;%1&quot; will be deleted with its %n contact(s).</source>
@@ -400,16 +411,10 @@
             <numerusform>Dosarul „%1” va fi șters împreună cu cele %n de elemente pe care le conține.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>DataFolderLock</name>
     <message>
-        <source>No lock can be made in %1.</source>
-        <translation>Nu se poate crea o blocare în %1.</translation>
-    </message>
-    <message>
-        <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
-        <translation>Datele din %1 sunt folosite de o altă copie a programului care rulează (procesul %2 pe %3).</translation>
+        <source>&quot;%1&quot;</source>
+        <comment>one name in a list of names</comment>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>
