@@ -47,5 +47,8 @@ QString languageName(const QString &languageCode)
 
 bool loadLanguage(QTranslator &translator, const QString &languageCode)
 {
+    // Loaded again, an installed translator would have every window translate itself again for nothing.
+    if (!translator.isEmpty() && translator.filePath() == resourceOf(languageCode))
+        return true;
     return translator.load(resourceOf(languageCode)) || translator.load(resourceOf(QStringLiteral("en")));
 }

@@ -49,6 +49,22 @@ QString deleteQuestion(int count)
     return QCoreApplication::translate("Utils", "Do you want to delete %n item(s) ?", "Comment", count);
 }
 
+// Counts the language changes the application is told of.
+class LanguageChanges : public QObject
+{
+public:
+    LanguageChanges() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 // The images, the sound and the translations are built into the program.
@@ -106,6 +122,22 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/lang/lang_%1.qm").arg(code)));
         QCOMPARE(translator.language(), code);
+    }
+
+    // The language in use is not loaded again, which would have every window translate itself again; another
+    // one is.
+    void onlyAnotherLanguageIsLoaded()
+    {
+        useLanguage(QStringLiteral("de"));
+        QCoreApplication::sendPostedEvents();
+        LanguageChanges changes;
+        QVERIFY(loadLanguage(m_translator, QStringLiteral("de")));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(changes.count, 0);
+        QVERIFY(loadLanguage(m_translator, QStringLiteral("fr")));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(changes.count, 1);
+        QCOMPARE(m_translator.language(), QStringLiteral("fr"));
     }
 
     void statusKeysAreTranslatedInEveryLanguage_data() { everyLanguageLoads_data(); }
