@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QVariantMap>
+#include <utility>
 
 namespace {
 
@@ -27,18 +28,14 @@ bool DesktopNotification::listen()
 void DesktopNotification::show(const QString &title, const QString &text, int timeoutMs)
 {
     const Pending message{title, text, timeoutMs};
-    // The bus is looked for at the first showing: a session that never announces anything never uses it.
-    if (!m_listening && !m_unavailable) {
-        m_listening = listen();
-        m_unavailable = !m_listening;
-    }
-    if (m_unavailable) {
+    if (m_server == Server::NotLookedFor)
+        m_server = listen() ? Server::Listening : Server::Unavailable;
+    if (m_server == Server::Unavailable) {
         emit signalUnavailable(title, text, timeoutMs);
         return;
     }
     if (m_sending) {
         m_next = message;
-        m_hasNext = true;
         return;
     }
     send(message);
@@ -62,18 +59,16 @@ void DesktopNotification::eventAnswered(QDBusPendingCallWatcher *call, const Pen
     const QDBusPendingReply<uint> reply = *call;
     if (reply.isError()) {
         // No server answers on this desktop: what was asked is shown the caller's way, now and from here on.
-        m_unavailable = true;
+        m_server = Server::Unavailable;
         m_id = 0;
-        const Pending last = m_hasNext ? m_next : sent;
-        m_hasNext = false;
+        const Pending last = m_next.value_or(sent);
+        m_next.reset();
         emit signalUnavailable(last.title, last.text, last.timeoutMs);
         return;
     }
     m_id = reply.value();
-    if (m_hasNext) {
-        m_hasNext = false;
-        send(m_next);
-    }
+    if (const std::optional<Pending> next = std::exchange(m_next, std::nullopt))
+        send(*next);
 }
 
 void DesktopNotification::eventClosed(uint id, uint reason)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QDBusPendingCallWatcher;
 
@@ -40,13 +41,14 @@ private:
     void send(const Pending &message);
     void eventAnswered(QDBusPendingCallWatcher *call, const Pending &sent);
 
+    // The bus is looked for at the first showing: a session that never announces anything never uses it.
+    enum class Server { NotLookedFor, Listening, Unavailable };
+
     // The server's id of the notification on screen; 0 while none is.
     uint m_id = 0;
-    bool m_listening = false;
+    Server m_server = Server::NotLookedFor;
     bool m_sending = false;
-    bool m_unavailable = false;
     // A message asked for while the server had not answered the last one yet: sent once it has, so
     // that it replaces the notification that answer names rather than making another.
-    bool m_hasNext = false;
-    Pending m_next;
+    std::optional<Pending> m_next;
 };
