@@ -35,6 +35,9 @@ RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, QObject *pa
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RepaintThrottle::release);
+    // The widget alongside stays the same: watched once.
+    if (alongside)
+        watchInput(alongside);
 }
 
 RepaintThrottle::~RepaintThrottle()
@@ -67,14 +70,10 @@ void RepaintThrottle::changed(QWidget *widget)
 
 void RepaintThrottle::watchInput(QWidget *widget)
 {
-    for (QWidget *watched : {widget, m_alongside.data()}) {
-        if (!watched)
-            continue;
-        // Installing a filter again moves it to the front without doubling it.
-        watched->installEventFilter(this);
-        if (auto *view = qobject_cast<QAbstractItemView *>(watched))
-            view->viewport()->installEventFilter(this);
-    }
+    // Installing a filter again moves it to the front without doubling it.
+    widget->installEventFilter(this);
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        view->viewport()->installEventFilter(this);
 }
 
 bool RepaintThrottle::eventFilter(QObject *watched, QEvent *event)
