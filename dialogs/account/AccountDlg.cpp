@@ -89,6 +89,8 @@ AccountDlg::AccountDlg(QWidget *parent)
     connect(saveButton, &QPushButton::clicked, this, &AccountDlg::eventAction);
     connect(cancelButton, &QPushButton::clicked, this, &AccountDlg::eventCancel);
     connect(optionTabs, &QListWidget::currentRowChanged, selectedTab, &QStackedWidget::setCurrentIndex);
+    // The list shows which page is open from the start.
+    optionTabs->setCurrentRow(selectedTab->currentIndex());
     for (const TextField &text : textFields) {
         // The fax number belongs to the account and is never edited.
         if (text.widget != &Ui::AccountDlg::faxnumber)
