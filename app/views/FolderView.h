@@ -192,8 +192,6 @@ private:
     void setupColumns();
     QList<QTreeWidgetItem *> visibleSelectedRows() const;
     QList<QTreeWidgetItem *> allRows() const;
-    // Adds the group row's member contacts to the check, and the group when it has any.
-    static void addGroupMembers(const QTreeWidgetItem &groupRow, DeletionCheck &check);
     // After a change of the row's texts that filterItem does not follow.
     void renewSearchText(QTreeWidgetItem *row);
     // Filters the shown rows, the hidden rows or both again, by position; noneHidden when no row is hidden.

@@ -20,6 +20,23 @@ BaseObject *recordOf(const QTreeWidgetItem *row)
     return CustomQTreeWidgetItem::record(row);
 }
 
+// Adds the group row's member contacts to the check, and the group when it has any.
+void addGroupMembers(const QTreeWidgetItem &groupRow, FolderView::DeletionCheck &check)
+{
+    // Hidden members count too: the service deletes them all with their group.
+    FolderView::DeletionCheck::Group group{
+        CustomQTreeWidgetItem::rowRecord<const qtContactGroupInfo>(&groupRow)->name, 0};
+    for (int i = 0; i < groupRow.childCount(); ++i) {
+        const BaseObject *member = recordOf(groupRow.child(i));
+        if (member && member->type == ObjectType::Contact) {
+            check.members.insert({member->type, member->id});
+            ++group.contacts;
+        }
+    }
+    if (group.contacts > 0)
+        check.groups.append(group);
+}
+
 // Sent faxes and SMS the service is still sending (2) or that are not sent yet (-2).
 bool isBeingSent(const BaseRecipients &item)
 {
@@ -117,21 +134,6 @@ FolderView::DeletionCheck FolderView::checkDeletion(bool wholeList) const
             addGroupMembers(*row, check);
     }
     return check;
-}
-
-void FolderView::addGroupMembers(const QTreeWidgetItem &groupRow, DeletionCheck &check)
-{
-    // Hidden members count too: the service deletes them all with their group.
-    DeletionCheck::Group group{static_cast<const qtContactGroupInfo *>(recordOf(&groupRow))->name, 0};
-    for (int i = 0; i < groupRow.childCount(); ++i) {
-        const BaseObject *member = recordOf(groupRow.child(i));
-        if (member && member->type == ObjectType::Contact) {
-            check.members.insert({member->type, member->id});
-            ++group.contacts;
-        }
-    }
-    if (group.contacts > 0)
-        check.groups.append(group);
 }
 
 std::unique_ptr<ObjectsRequest> FolderView::deletionRequest()
