@@ -34,7 +34,7 @@ RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, QObject *pa
     : QObject(parent), m_intervalMs(intervalMs), m_alongside(alongside)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &RepaintThrottle::release);
+    connect(&m_timer, &QTimer::timeout, this, &RepaintThrottle::endHold);
     // The widget alongside stays the same: watched once.
     if (alongside)
         watchInput(alongside);
@@ -42,14 +42,14 @@ RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, QObject *pa
 
 RepaintThrottle::~RepaintThrottle()
 {
-    release();
+    endHold();
 }
 
 void RepaintThrottle::aboutToChange(QWidget *widget)
 {
     watchInput(widget);
     if (m_held && m_held != widget)
-        release();
+        endHold();
     if (!m_held && paintedWithinInterval(widget))
         hold(widget);
 }
@@ -58,7 +58,7 @@ void RepaintThrottle::changed(QWidget *widget)
 {
     watchInput(widget);
     if (m_held && m_held != widget)
-        release();
+        endHold();
     if (m_held)
         return;
     if (!paintedWithinInterval(widget)) {
@@ -82,7 +82,7 @@ bool RepaintThrottle::eventFilter(QObject *watched, QEvent *event)
         m_sinceInput.restart();
         // What the input changes shows now, not at the end of the hold.
         if (m_held)
-            release();
+            endHold();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -115,7 +115,7 @@ void RepaintThrottle::hold(QWidget *widget)
     m_timer.start(std::max(0, int(intervalFor(widget) - m_sincePainting.elapsed())));
 }
 
-void RepaintThrottle::release()
+void RepaintThrottle::endHold()
 {
     m_timer.stop();
     if (m_held) {

@@ -26,7 +26,7 @@ public:
     // The widget changed and wants painting.
     void changed(QWidget *widget);
     // No more changes are coming: a hold ends now rather than at the end of its interval.
-    void endHold() { release(); }
+    void endHold();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,7 +36,6 @@ private:
     int intervalFor(QWidget *widget) const;
     bool paintedWithinInterval(QWidget *widget) const;
     void hold(QWidget *widget);
-    void release();
 
     int m_intervalMs;
     QPointer<QWidget> m_alongside;
