@@ -21,7 +21,9 @@ QString askCsvFileName()
     QString name = Prompts::askSaveFileName(request);
     if (name.isEmpty())
         return name;
-    if (!name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+    // Only where the dialog would have added it: a name with a suffix of its own is the file the dialog
+    // asked about replacing.
+    if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".csv");
     return QFileInfo(name).dir().exists() ? name : QString();
 }

@@ -252,6 +252,7 @@ private slots:
         const QString dir = m_dir.path() + u'/';
         QTest::newRow("suffix in capitals kept") << dir + "list.CSV" << dir + "list.CSV";
         QTest::newRow("suffix added") << dir + "list" << dir + "list.csv";
+        QTest::newRow("another suffix kept") << dir + "list.v2" << dir + "list.v2";
         QTest::newRow("cancelled") << ""
                                    << "";
         QTest::newRow("missing directory") << dir + "nowhere/list.csv"
