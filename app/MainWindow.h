@@ -227,7 +227,7 @@ private:
     void applyCreatedGroup(qtContactGroupInfo &group);
     void applyCreatedContact(qtContactInfo &contact);
     void applyCreatedFolder(QelFolderInfo &folder);
-    void applySendResult(int taskId, int serviceId, int status);
+    void applySendResult(int taskId, int serviceId, int status, int sentType);
     void applyChangeQuery(ChangeList &changes);
     // The fetched objects, new to the cache, that tasks whose answer was lost turn out to have made.
     QList<QPair<TaskItem, const BaseObject *>> matchLookedUp(const qtObjectsInfo &objects);

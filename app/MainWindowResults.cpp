@@ -1,8 +1,7 @@
 // What a task's success changes in the cache and the views.
-#include "MainWindow.h"
-
 #include "EntitiesView.h"
 #include "ForwardEntry.h"
+#include "MainWindow.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
@@ -18,6 +17,19 @@
 #include "qtObjectsInfo.h"
 
 namespace {
+
+// The kind of item that a forward leaves in the Outbox; none that the service lists for an e-mail.
+int sentItemType(const ForwardEntry &entry)
+{
+    switch (entry.forward) {
+    case 3:
+        return ObjectType::FaxSent;
+    case 4:
+        return ObjectType::SmsSent;
+    default:
+        return 0;
+    }
+}
 
 // The objects a deletion names: those without a document are passed over when their copies are removed.
 QList<ObjectRef> deletedItems(const ObjectsRequest &request)
@@ -73,15 +85,15 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
         break;
     case TaskType::SEND_SMS:
         if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
-            applySendResult(sms->taskid, sms->remoteid, sms->sentstatus);
+            applySendResult(sms->taskid, sms->remoteid, sms->sentstatus, ObjectType::SmsSent);
         break;
     case TaskType::SEND_FAX:
         if (auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument))
-            applySendResult(fax->taskid, fax->remoteid, fax->sentstatus);
+            applySendResult(fax->taskid, fax->remoteid, fax->sentstatus, ObjectType::FaxSent);
         break;
     case TaskType::SEND_FORWARD:
         if (auto *entry = taskRecord<ForwardEntry>(task.type, task.argument))
-            applySendResult(entry->taskid, entry->remoteid, entry->sentstatus);
+            applySendResult(entry->taskid, entry->remoteid, entry->sentstatus, sentItemType(*entry));
         break;
     case TaskType::CHECK_APP_VERSION:
         handleUpdateCheck(outcome);
@@ -145,11 +157,11 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     return true;
 }
 
-void MainWindow::applySendResult(int taskId, int serviceId, int status)
+void MainWindow::applySendResult(int taskId, int serviceId, int status, int sentType)
 {
-    // A lookup of another send never takes this one for its own; the views tell the kind.
-    m_lookup.claim(ObjectType::SmsSent, serviceId);
-    m_lookup.claim(ObjectType::FaxSent, serviceId);
+    // A lookup of another send never takes this one for its own.
+    if (serviceId > 0 && sentType != 0)
+        m_lookup.claimSent(sentType, serviceId);
     m_entities->updatePendingSent(taskId, serviceId, status);
     // When the rows cannot go now, the queue tries again before the next task, and the send is never
     // restored in this run meanwhile.
@@ -167,7 +179,7 @@ bool storeFetchedObjects(CacheDatabase &cache, const qtObjectsInfo &objects, int
     if (!cache.beginTransaction(CacheDatabase::Unit::Mirror))
         return false;
     if (cache.deleteObjectList(objects.removed) && cache.storeObjects(objects, fresh) &&
-        cache.commitTransaction())
+        cache.forgetClaimed(objects) && cache.commitTransaction())
         return true;
     cache.rollbackTransaction();
     return false;
@@ -296,16 +308,17 @@ QList<QPair<TaskItem, const BaseObject *>> MainWindow::matchLookedUp(const qtObj
     return made;
 }
 
+// The match claimed the object, and the cache holds it from now on: no claim needs storing for a later start.
 void MainWindow::applyLookedUp(const TaskItem &task, const BaseObject &made)
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
     if (auto *sms = taskRecord<SendSmsRequest>(type, argument)) {
         sms->remoteid = made.id;
-        applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus);
+        applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, 0);
     } else if (auto *fax = taskRecord<SendFaxRequest>(type, argument)) {
         fax->remoteid = made.id;
-        applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus);
+        applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, 0);
     } else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
         group->id = made.id;
         group->status = 0;

@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
+#include "ObjectRef.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
 #include "QelFolderInfo.h"
@@ -155,17 +156,20 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     if (!canLookUp(task))
         return Start::Go;
     const int taskId = taskIdOf(task);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // Every call is an attempt whose answer may be lost, a call after a lookup that found nothing too: its
+    // result is dated after it, not after the first.
+    m_attempts.insert(task.sequence, now);
     if (m_cleared.remove(task.sequence))
         return Start::Go;
     if (notedAttempt(taskId).isValid())
         return Start::LookUpFirst;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_attempts.insert(task.sequence, now);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same.
     if (taskId <= 0 || m_cache.getTaskParam(taskId, QStringLiteral("OBJECT_TYPE")).isEmpty())
         return Start::Go;
-    if (!m_cache.setTaskParam(taskId, goingOutParameter, QString::number(now.toSecsSinceEpoch())))
+    if (!saveClaims() ||
+        !m_cache.setTaskParam(taskId, goingOutParameter, QString::number(now.toSecsSinceEpoch())))
         return Start::Unnoted;
     return Start::Go;
 }
@@ -249,6 +253,7 @@ QList<TaskItem> OutcomeLookup::takeAll()
     m_cleared.clear();
     m_attempts.clear();
     m_claimed.clear();
+    m_unsavedClaims.clear();
     return all;
 }
 
@@ -257,9 +262,29 @@ void OutcomeLookup::claim(int objectType, int id)
     m_claimed.insert({objectType, id});
 }
 
+void OutcomeLookup::claimSent(int objectType, int id)
+{
+    claim(objectType, id);
+    m_unsavedClaims.append({objectType, id});
+    // One that cannot be stored now is stored before the next creation is noted, or that creation waits.
+    saveClaims();
+}
+
+bool OutcomeLookup::saveClaims()
+{
+    while (!m_unsavedClaims.isEmpty()) {
+        const auto [type, id] = m_unsavedClaims.first();
+        if (!m_cache.rememberClaimed(ObjectRef(id, type)))
+            return false;
+        m_unsavedClaims.removeFirst();
+    }
+    return true;
+}
+
 std::optional<TaskItem> OutcomeLookup::match(const BaseObject &fetched)
 {
-    if (m_claimed.contains({fetched.type, fetched.id}))
+    if (m_claimed.contains({fetched.type, fetched.id}) ||
+        m_cache.isClaimed(ObjectRef(fetched.id, fetched.type)))
         return std::nullopt;
     // The oldest first: of two identical sends, the first made is the one the service may have.
     const auto found = std::find_if(m_held.begin(), m_held.end(), [&fetched](const Held &held) {

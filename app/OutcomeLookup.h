@@ -37,7 +37,8 @@ public:
         // The task names a record whose creation is being looked up: sent now, it would make the record
         // again or name nothing. It waits with the creation (see holdBehind()).
         WaitForCreation,
-        // The note could not be written: nothing may go out whose success might not be recorded.
+        // The note, or a claim of an earlier send, could not be written: nothing may go out whose success a
+        // later start might not tell from another's.
         Unnoted,
     };
     // Before the task's call: notes the attempt in its rows unless a note is there already.
@@ -70,6 +71,10 @@ public:
     void revertMatches();
     // An object that a creation of this session has (by its answer, or by a match): never another's result.
     void claim(int objectType, int id);
+    // A sent item that a send's answer named. Claimed in the cache too until a fetch settles it, since the
+    // cache holds it only once fetched: a send restored with a note must not take it for its own. Where the
+    // claim cannot be stored, no creation is noted until it can (see beforeCall()).
+    void claimSent(int objectType, int id);
 
 private:
     struct Held
@@ -85,6 +90,7 @@ private:
     // Whether the task names, by its local id, a record whose creation a held task (other than those
     // behind) carries.
     bool namesHeldCreation(const TaskItem &task) const;
+    bool saveClaims();
     QDateTime notedAttempt(int taskId);
 
     CacheDatabase &m_cache;
@@ -98,6 +104,7 @@ private:
     QSet<int> m_cleared;
     // (object type, id)
     QSet<QPair<int, int>> m_claimed;
+    QList<QPair<int, int>> m_unsavedClaims;
 };
 
 // The persisted task id of a task whose record carries one; 0 for every other task.

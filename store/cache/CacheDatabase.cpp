@@ -39,6 +39,7 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS recipients(id INT , type INT, recipient VARCHAR(255), status INT, PRIMARY "
     "KEY(id,type,recipient))",
     "CREATE TABLE IF NOT EXISTS unfetched(id INT, type INT, PRIMARY KEY(id,type))",
+    "CREATE TABLE IF NOT EXISTS claimed(id INT, type INT, PRIMARY KEY(id,type))",
 };
 
 // A log that holds no more than its header holds no commit.
@@ -78,6 +79,7 @@ bool CacheDatabase::open()
     unitDepth = 0;
     syncedUnit = false;
     unfetchedMayExist = true;
+    claimedMayExist = true;
     keptDamagedCopy.clear();
     damagedTasksUnreadable = false;
     rescueRoom = 0;

@@ -138,6 +138,12 @@ public:
     // In the order they were remembered; empty when none is, or they cannot be read.
     QList<ObjectRef> unfetchedObjects();
     bool forgetUnfetched(const QList<ObjectRef> &objects);
+    // Sent items made by this account's sends, by the id their answers gave, until a fetch brings them or
+    // lists them removed: a later start's lookup of a lost answer never takes one for another send's result.
+    bool rememberClaimed(const ObjectRef &object);
+    bool isClaimed(const ObjectRef &object);
+    // Forgets the claims that the snapshot's sent items and removals settle.
+    bool forgetClaimed(const qtObjectsInfo &snapshot);
 
     // Delivery lists of sent items (the item's id and type are read).
     // Appends the stored list; true when at least one entry was appended.
@@ -177,6 +183,7 @@ private:
     void collectRemovedOfType(int objectType, const QList<int> &named, ChangeList &list);
     bool moveObjectsOfType(int objectType, const QList<int> &ids, int folderId);
     bool hasRow(const QString &statement, const QVariantList &values);
+    bool forgetRemembered(const QString &table, bool &mayExist, const QList<ObjectRef> &objects);
 
     // Prepares, binds in order and runs one statement; the caller holds the mutex.
     bool run(QSqlQuery &query, const QString &statement, const QVariantList &values);
@@ -220,6 +227,7 @@ private:
     // False once the unfetched table was seen empty, until an object is remembered: nearly every fetch
     // then forgets nothing without a statement.
     bool unfetchedMayExist = true;
+    bool claimedMayExist = true;
     QString connectionName;
     QSqlDatabase database;
 };

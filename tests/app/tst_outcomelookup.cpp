@@ -1,5 +1,6 @@
 #include "CacheFixture.h"
 #include "FolderFault.h"
+#include "ObjectRef.h"
 #include "ObjectType.h"
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
@@ -9,6 +10,7 @@
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
+#include "qtObjectsInfo.h"
 #include "qtSMSSentInfo.h"
 
 #include <QFileInfo>
@@ -168,6 +170,52 @@ private slots:
         lookup.outcomeKnown(task);
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(!lookup.isHolding());
+        m_queue->finish(task);
+    }
+
+    // A send confirmed just before the program ended is fetched only by a later start: an identical send
+    // restored with a note must not take it for its own, and would otherwise never go out. The claim goes
+    // once a fetch brings the item.
+    void claimOfAnEarlierSendOutlivesARestart()
+    {
+        const TaskItem task = sms("Hi");
+        {
+            OutcomeLookup lookup(*m_fixture->cache);
+            lookup.claimSent(ObjectType::SmsSent, fetchedId);
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        }
+        QVERIFY(m_fixture->cache->open());
+        OutcomeLookup restarted(*m_fixture->cache);
+        QVERIFY(restarted.holdIfNoted(task));
+        restarted.listed();
+        QVERIFY(!restarted.match(fetchedSms("Hi", {"+3366"}, 1)));
+        qtSMSSentInfo own = fetchedSms("Hi", {"+3366"}, 1);
+        own.id = fetchedId + 1;
+        QVERIFY(restarted.match(own));
+
+        qtObjectsInfo fetched;
+        fetched.smsessent.append(fetchedSms("Hi", {"+3366"}, 1));
+        QVERIFY(m_fixture->cache->forgetClaimed(fetched));
+        QVERIFY(!m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)));
+        m_queue->finish(task);
+    }
+
+    // While a claim cannot be stored, no creation is noted: a later start could not tell the two apart.
+    void claimThatCannotBeStoredHoldsTheNextNote()
+    {
+        const TaskItem task = sms("Hi");
+        OutcomeLookup lookup(*m_fixture->cache);
+        {
+            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            if (!fault.makeReadOnly())
+                QSKIP(qPrintable(fault.error()));
+            QVERIFY(m_fixture->cache->open());
+            lookup.claimSent(ObjectType::SmsSent, fetchedId);
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Unnoted);
+        }
+        QVERIFY(m_fixture->cache->open());
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)));
         m_queue->finish(task);
     }
 

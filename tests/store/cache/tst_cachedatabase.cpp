@@ -214,6 +214,7 @@ void CacheDatabaseTest::freshDatabaseHoldsTheSchema()
         "index|idx_faxsent_01|faxsent",
         "index|idx_smssent_01|smssent",
         "index|idx_voicereceived_01|voicereceived",
+        "table|claimed|claimed",
         "table|contact|contact",
         "table|contactgroup|contactgroup",
         "table|faxreceived|faxreceived",

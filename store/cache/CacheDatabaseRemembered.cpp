@@ -1,0 +1,90 @@
+// Objects remembered beside the mirror until a fetch settles them: those the service kept refusing to hand
+// out, asked for again in every synchronisation cycle meanwhile, and the sent items that this account's
+// sends made, which a later start's lookup of a lost answer must never take for another send's.
+#include "CacheDatabase.h"
+#include "ObjectRef.h"
+#include "qtObjectsInfo.h"
+
+#include <QMutexLocker>
+#include <QSqlQuery>
+#include <QStringList>
+
+bool CacheDatabase::rememberUnfetched(const ObjectRef &object, bool &isNew)
+{
+    QMutexLocker locker(&mutex);
+    const QVariantList key{object.object, object.type};
+    isNew = !hasRow(QStringLiteral("SELECT 1 FROM unfetched WHERE id=? AND type=?"), key);
+    unfetchedMayExist = true;
+    return run(QStringLiteral("REPLACE INTO unfetched(id,type) VALUES(?,?)"), key);
+}
+
+QList<ObjectRef> CacheDatabase::unfetchedObjects()
+{
+    QMutexLocker locker(&mutex);
+    QList<ObjectRef> objects;
+    QSqlQuery query(database);
+    if (!run(query, QStringLiteral("SELECT id, type FROM unfetched ORDER BY rowid"), {}))
+        return objects;
+    while (query.next())
+        objects.append(ObjectRef(query.value(0).toInt(), query.value(1).toInt()));
+    return objects;
+}
+
+bool CacheDatabase::forgetUnfetched(const QList<ObjectRef> &objects)
+{
+    QMutexLocker locker(&mutex);
+    return forgetRemembered(QStringLiteral("unfetched"), unfetchedMayExist, objects);
+}
+
+bool CacheDatabase::rememberClaimed(const ObjectRef &object)
+{
+    QMutexLocker locker(&mutex);
+    claimedMayExist = true;
+    return run(QStringLiteral("REPLACE INTO claimed(id,type) VALUES(?,?)"), {object.object, object.type});
+}
+
+bool CacheDatabase::isClaimed(const ObjectRef &object)
+{
+    QMutexLocker locker(&mutex);
+    return hasRow(QStringLiteral("SELECT 1 FROM claimed WHERE id=? AND type=?"),
+                  {object.object, object.type});
+}
+
+bool CacheDatabase::forgetClaimed(const qtObjectsInfo &snapshot)
+{
+    QMutexLocker locker(&mutex);
+    if (!claimedMayExist)
+        return true;
+    QList<ObjectRef> settled;
+    for (const auto &sms : snapshot.smsessent)
+        settled.append(ObjectRef(sms.id, sms.type));
+    for (const auto &fax : snapshot.faxessent)
+        settled.append(ObjectRef(fax.id, fax.type));
+    for (const ChangeEntry &entry : snapshot.removed)
+        settled.append(ObjectRef(entry.object, entry.type));
+    return forgetRemembered(QStringLiteral("claimed"), claimedMayExist, settled);
+}
+
+// Nearly every fetch finds the table empty: once it was seen so, nothing is asked of the database until an
+// object is remembered again.
+bool CacheDatabase::forgetRemembered(const QString &table, bool &mayExist, const QList<ObjectRef> &objects)
+{
+    if (objects.isEmpty() || !mayExist)
+        return true;
+    {
+        QSqlQuery any(database);
+        if (!run(any, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table), {}))
+            return false;
+        mayExist = any.next();
+    }
+    if (!mayExist)
+        return true;
+    QStringList rows;
+    QVariantList values;
+    for (const ObjectRef &object : objects) {
+        rows += QStringLiteral("(?,?)");
+        values << object.object << object.type;
+    }
+    return run(QStringLiteral("DELETE FROM %1 WHERE (id,type) IN (VALUES %2)").arg(table, rows.join(',')),
+               values);
+}
