@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -72,8 +73,13 @@ void RepaintThrottle::watchInput(QWidget *widget)
 {
     // Installing a filter again moves it to the front without doubling it.
     widget->installEventFilter(this);
-    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
-        view->viewport()->installEventFilter(this);
+    // A view's rows and scroll bars take their own input.
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        const QList<QWidget *> parts{view->viewport(), view->verticalScrollBar(),
+                                     view->horizontalScrollBar()};
+        for (QWidget *part : parts)
+            part->installEventFilter(this);
+    }
 }
 
 bool RepaintThrottle::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 #include "QelvoxTestCase.h"
 #include "RepaintThrottle.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 #include <QTreeWidget>
@@ -121,7 +122,8 @@ private slots:
 
         // The rows of the third batch went in above the others while the list's layout waits: the click
         // lays the list out before it looks for its row.
-        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, QPoint(20, 2 * m_rowHeight + m_rowHeight / 2));
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
+                          QPoint(20, 2 * m_rowHeight + m_rowHeight / 2));
         QCOMPARE(m_list->layouts, 2);
         QCOMPARE(m_list->currentItem()->text(0), QStringLiteral("batch 2 row 2"));
         QCOMPARE(m_list->selectedItems(), QList<QTreeWidgetItem *>{m_list->topLevelItem(2)});
@@ -174,6 +176,7 @@ private slots:
         QTest::newRow("click") << QStringLiteral("click");
         QTest::newRow("key") << QStringLiteral("key");
         QTest::newRow("wheel") << QStringLiteral("wheel");
+        QTest::newRow("scroll bar") << QStringLiteral("scroll bar");
     }
 
     void theUsersInputEndsAHold()
@@ -189,10 +192,12 @@ private slots:
             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, m_rowHeight / 2));
         } else if (input == QLatin1String("key")) {
             QTest::keyClick(m_list.get(), Qt::Key_Down);
+        } else if (input == QLatin1String("scroll bar")) {
+            QTest::mousePress(m_list->verticalScrollBar(), Qt::LeftButton);
         } else {
             const QPointF at(20, 20);
-            QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
-                              false);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(viewport, &wheel);
         }
         QVERIFY(m_list->updatesEnabled());
