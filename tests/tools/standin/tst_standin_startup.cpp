@@ -129,9 +129,10 @@ void StandinStartupTest::stopsCleanly()
 {
     StandinProcess standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorText()));
-    const quint16 port = standin.httpPort();
+    // Ended by the request to end, with success, and so holding no port: a connect to the freed port would
+    // say nothing, since another test's server may take it meanwhile.
     QVERIFY(standin.stop());
-    QVERIFY(!HttpExchange::send(port, HttpExchange::get("/control/ping"), {}, 2000).connected);
+    QVERIFY(!standin.isRunning());
 }
 
 void StandinStartupTest::shutdownCommandEndsTheService()
