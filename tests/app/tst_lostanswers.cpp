@@ -174,7 +174,9 @@ private slots:
     }
 
     // Where the note cannot be written, the call waits: its success might not be recorded either, and a
-    // restart would then make it again.
+    // restart would then make it again. A read-only or full folder is caught before by the probe of the held
+    // changes, and the call waits for that (tst_itemactions, and the lookup's own test on a read-only mount);
+    // a trigger makes the fault that only the note's write meets, one the probe cannot see.
     void callWaitsUntilItsNoteIsWritten()
     {
         const MainWindowSession::Account account = m_session.addAccount();
