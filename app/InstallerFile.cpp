@@ -46,6 +46,7 @@ QString installerFileName(const QUrl &address)
 QString installerDownloadPath(const QUrl &address)
 {
     const QString folder = SettingsStore::dataDirectory() + QStringLiteral("download");
+    // A folder that cannot be made fails the download's file, which is told.
     PlatformPaths::makePrivateDirectory(folder);
     return folder + QLatin1Char('/') + installerFileName(address);
 }

@@ -364,6 +364,7 @@ QString SettingsStore::dataPath()
 QString SettingsStore::dataDirectory()
 {
     const QString path = dataPath();
+    // A folder that cannot be made fails the first write into it, where the caller tells it.
     PlatformPaths::makePrivateDirectory(path);
     return path;
 }
@@ -371,6 +372,7 @@ QString SettingsStore::dataDirectory()
 QString SettingsStore::customerDirectory() const
 {
     const QString path = dataDirectory() + QString::number(customerId());
+    // As for the data folder: the cache's open or the probe of held changes meets the failure.
     PlatformPaths::makePrivateDirectory(path);
     return path;
 }
