@@ -86,6 +86,17 @@ private:
         return nullptr;
     }
 
+    // The Outbox, sorted by date in the given order, with the pending SMS of tasks 1000 and 1001.
+    FolderView *outboxWithTwoPendingSms(Qt::SortOrder order)
+    {
+        addFolders();
+        FolderView *outbox = m_tree->viewByFolderId(outboxId);
+        outbox->sortItems(4, order);
+        m_tree->addPendingSms(pendingSms(1000, outboxId));
+        m_tree->addPendingSms(pendingSms(1001, outboxId));
+        return outbox;
+    }
+
 private slots:
     void init()
     {
@@ -452,11 +463,7 @@ private slots:
     void pendingRowsSharingAnIdKeepTheirOwnUpdates()
     {
         QFETCH(int, order);
-        addFolders();
-        FolderView *outbox = m_tree->viewByFolderId(outboxId);
-        outbox->sortItems(4, Qt::SortOrder(order));
-        m_tree->addPendingSms(pendingSms(1000, outboxId));
-        m_tree->addPendingSms(pendingSms(1001, outboxId));
+        FolderView *outbox = outboxWithTwoPendingSms(Qt::SortOrder(order));
         QTreeWidgetItem *first = outbox->findPendingItem(1000, PendingKey::TaskId);
         QTreeWidgetItem *second = outbox->findPendingItem(1001, PendingKey::TaskId);
         const auto state = [](QTreeWidgetItem *row) {
@@ -483,11 +490,7 @@ private slots:
     void arrivingSentItemTakesOnlyItsOwnPendingRow()
     {
         QFETCH(int, order);
-        addFolders();
-        FolderView *outbox = m_tree->viewByFolderId(outboxId);
-        outbox->sortItems(4, Qt::SortOrder(order));
-        m_tree->addPendingSms(pendingSms(1000, outboxId));
-        m_tree->addPendingSms(pendingSms(1001, outboxId));
+        FolderView *outbox = outboxWithTwoPendingSms(Qt::SortOrder(order));
         QTreeWidgetItem *waiting = outbox->findPendingItem(1001, PendingKey::TaskId);
         m_tree->updatePendingSent(1000, 1001, 2);
 
