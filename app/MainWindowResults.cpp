@@ -1,7 +1,8 @@
 // What a task's success changes in the cache and the views.
+#include "MainWindow.h"
+
 #include "EntitiesView.h"
 #include "ForwardEntry.h"
-#include "MainWindow.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
@@ -18,6 +19,9 @@
 
 namespace {
 
+// A sent item type of 0: nothing to claim.
+const int noClaim = 0;
+
 // The kind of item that a forward leaves in the Outbox; none that the service lists for an e-mail.
 int sentItemType(const ForwardEntry &entry)
 {
@@ -27,7 +31,7 @@ int sentItemType(const ForwardEntry &entry)
     case 4:
         return ObjectType::SmsSent;
     default:
-        return 0;
+        return noClaim;
     }
 }
 
@@ -160,7 +164,7 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 void MainWindow::applySendResult(int taskId, int serviceId, int status, int sentType)
 {
     // A lookup of another send never takes this one for its own.
-    if (serviceId > 0 && sentType != 0)
+    if (serviceId > 0 && sentType != noClaim)
         m_lookup.claimSent(sentType, serviceId);
     m_entities->updatePendingSent(taskId, serviceId, status);
     // When the rows cannot go now, the queue tries again before the next task, and the send is never
@@ -315,10 +319,10 @@ void MainWindow::applyLookedUp(const TaskItem &task, const BaseObject &made)
     const QVariant &argument = task.argument;
     if (auto *sms = taskRecord<SendSmsRequest>(type, argument)) {
         sms->remoteid = made.id;
-        applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, 0);
+        applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, noClaim);
     } else if (auto *fax = taskRecord<SendFaxRequest>(type, argument)) {
         fax->remoteid = made.id;
-        applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, 0);
+        applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, noClaim);
     } else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
         group->id = made.id;
         group->status = 0;

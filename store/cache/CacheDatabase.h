@@ -224,8 +224,8 @@ private:
     int unitDepth = 0;
     // The outermost unit switched the connection to full synchronisation, to be switched back at its end.
     bool syncedUnit = false;
-    // False once the unfetched table was seen empty, until an object is remembered: nearly every fetch
-    // then forgets nothing without a statement.
+    // False once the unfetched (claimed) table was seen empty, until an object is remembered (claimed):
+    // nearly every fetch then forgets nothing without a statement.
     bool unfetchedMayExist = true;
     bool claimedMayExist = true;
     QString connectionName;
