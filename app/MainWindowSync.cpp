@@ -4,6 +4,8 @@
 #include "BusyCursor.h"
 #include "ChangeList.h"
 #include "EntitiesView.h"
+#include "FirstPaintMark.h"
+#include "FolderView.h"
 #include "ObjectRef.h"
 #include "RecordVariant.h"
 #include "TaskType.h"
@@ -84,6 +86,7 @@ void MainWindow::loadLocalObjects()
     qtObjectsInfo objects;
     m_cache.loadAll(objects);
     m_entities->fillViews(objects);
+    FirstPaintMark::armOn(m_entities->currentView()->viewport());
     eventSetupOutlookContacts();
     m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
 }
