@@ -86,6 +86,8 @@ void MainWindow::loadLocalObjects()
     qtObjectsInfo objects;
     m_cache.loadAll(objects);
     m_entities->fillViews(objects);
+    // No batch follows the cache's to share a painting with: the list shows as soon as it is filled.
+    m_entities->showHeldChanges();
     FirstPaintMark::armOn(m_entities->currentView()->viewport());
     eventSetupOutlookContacts();
     m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);

@@ -233,6 +233,21 @@ private slots:
         QVERIFY(m_session.openCache()->timestamp() > stored);
     }
 
+    // A large cache's fill lets events run between its first batches, and its end then falls within the
+    // repaint throttle's interval: the list would stay held until the interval is over, though nothing is left
+    // to come. A fill just before the log-in stands for those batches here.
+    void returningLogInPaintsTheCachedListAtOnce()
+    {
+        const MainWindowSession::Account account = m_session.addAccount(richAccount());
+        QVERIFY(m_session.fillCache(account));
+        m_session.entities()->fillViews(qtObjectsInfo());
+
+        m_session.logIn(account);
+        QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(3)"));
+        QVERIFY(m_session.inbox()->updatesEnabled());
+        QVERIFY(m_session.entities()->updatesEnabled());
+    }
+
     void automaticStartUsesTheStoredAccount()
     {
         const MainWindowSession::Account account = m_session.addAccount(richAccount());
