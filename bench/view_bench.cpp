@@ -10,6 +10,7 @@
 #include "EntitiesView.h"
 #include "FolderView.h"
 #include "HeldWidgets.h"
+#include "ServiceDate.h"
 #include "qtObjectsInfo.h"
 
 #include <QApplication>
@@ -35,17 +36,6 @@ constexpr int outboxId = 2;
 constexpr int firstUserFolderId = 101;
 constexpr int userFolderCount = 8;
 constexpr int repetitions = 3;
-
-QString serviceDate(int n)
-{
-    return QStringLiteral("20%1-%2-%3 %4:%5:%6")
-        .arg(10 + n % 14)
-        .arg(1 + n % 12, 2, 10, QLatin1Char('0'))
-        .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
-        .arg(n % 24, 2, 10, QLatin1Char('0'))
-        .arg(n / 7 % 60, 2, 10, QLatin1Char('0'))
-        .arg(n / 3 % 60, 2, 10, QLatin1Char('0'));
-}
 
 template <typename Record> void fillItem(Record &record, int n, int folderId)
 {

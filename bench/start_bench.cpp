@@ -1,0 +1,323 @@
+// A returning user's start on an account of 50,000 cached objects: the time from the program's process start
+// until its list is first painted with the cache's rows, and its resident memory then. The baseline, measured
+// in the same run, is start_bench_reader: a bare Qt reader of the same cache file into plain tree widgets.
+// Both are started in turn, offscreen, for several rounds after one unmeasured warm-up; each writes
+// "list painted" on stderr at its list's first painting (the program when QELVOXDESK_PAINT_MARK is set) and
+// is killed once it has. The program logs in to the stand-in through a tunnelling proxy, as a start with a
+// saved account does, and then fills its lists from the cache. Several programs given on the command line
+// (builds of other versions) are measured in turn in each round, against the same baseline.
+// Usage: start_bench [--objects N] [--rounds N] [qelvoxdesk ...]
+
+#include "CacheDatabase.h"
+#include "ConnectProxy.h"
+#include "ServiceDate.h"
+#include "SettingsStore.h"
+#include "StandinProcess.h"
+#include "qtObjectsInfo.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <sys/prctl.h>
+
+namespace {
+
+const char *const email = "start-bench@example.test";
+const char *const password = "bench-secret";
+const int customerId = 7100;
+const int inboxId = 1;
+const int outboxId = 2;
+const int startTimeoutMs = 120000;
+
+// The mix of every 20,000 objects, as sync_bench seeds them: user folders, groups, contacts, received faxes,
+// voice messages, sent faxes, sent SMS.
+const int mix[] = {20, 200, 3780, 6000, 2000, 4000, 4000};
+
+template <typename Record> void place(Record &record, int n, int folderId, int userFolders)
+{
+    // A fifth of the items in the user folders, a quarter unread.
+    record.folderid = n % 5 == 0 ? 100 + n % userFolders : folderId;
+    record.status = n % 4 == 0 ? 0 : 1;
+    record.date = serviceDate(n);
+}
+
+qtObjectsInfo makeObjects(int objects)
+{
+    const auto count = [objects](int kind) { return int(qint64(mix[kind]) * objects / 20000); };
+    qtObjectsInfo snapshot;
+    snapshot.shifttime = 3600;
+    for (const int type : {1, 2}) {
+        QelFolderInfo folder(type, 0);
+        folder.foldertype = type;
+        snapshot.folders.append(folder);
+    }
+    const int userFolders = std::max(1, count(0));
+    for (int k = 0; k < userFolders; ++k) {
+        QelFolderInfo folder(100 + k, 0);
+        folder.name = QStringLiteral("Folder %1").arg(k);
+        snapshot.folders.append(folder);
+    }
+    const int groups = std::max(1, count(1));
+    for (int k = 0; k < groups; ++k) {
+        qtContactGroupInfo group(1000 + k, 0);
+        group.name = QStringLiteral("Group %1").arg(k);
+        snapshot.contactgroups.append(group);
+    }
+    int n = 10000;
+    for (int k = 0; k < count(2); ++k, ++n) {
+        qtContactInfo contact(n, 0);
+        contact.groupid = k % 2 ? 1000 + k % groups : 0;
+        contact.name = QStringLiteral("Contact %1").arg(k);
+        contact.number = QStringLiteral("+3310%1").arg(k);
+        contact.gsmnumber = QStringLiteral("+3360%1").arg(k);
+        snapshot.contacts.append(contact);
+    }
+    for (int k = 0; k < count(3); ++k, ++n) {
+        qtFAXReceivedInfo fax(n, 0);
+        place(fax, n, inboxId, userFolders);
+        fax.sender = k % 9 ? QStringLiteral("+3314%1").arg(k) : QString();
+        fax.pagescount = 1 + k % 3;
+        snapshot.faxesreceived.append(fax);
+    }
+    for (int k = 0; k < count(4); ++k, ++n) {
+        qtVOICEReceivedInfo voice(n, 0);
+        place(voice, n, inboxId, userFolders);
+        voice.sender = QStringLiteral("+3366%1").arg(k);
+        voice.duration = 10 + k % 50;
+        snapshot.voicesreceived.append(voice);
+    }
+    for (int k = 0; k < count(5); ++k, ++n) {
+        qtFAXSentInfo fax(n, 0);
+        place(fax, n, outboxId, userFolders);
+        fax.recipients = 1 + k % 3;
+        fax.recipient = QStringLiteral("+3311%1").arg(k);
+        fax.sentstatus = 1;
+        fax.pagescount = 1;
+        snapshot.faxessent.append(fax);
+    }
+    for (int k = 0; k < count(6); ++k, ++n) {
+        qtSMSSentInfo sms(n, 0);
+        place(sms, n, outboxId, userFolders);
+        sms.recipients = 1;
+        sms.recipient = QStringLiteral("+3377%1").arg(k);
+        sms.sentstatus = 1;
+        sms.content = QStringLiteral("Message %1").arg(k);
+        snapshot.smsessent.append(sms);
+    }
+    return snapshot;
+}
+
+// The account in the settings of the data folder, logging in by itself through the proxy, and its cache.
+bool prepareAccount(int objects, quint16 proxyPort)
+{
+    SettingsStore &settings = SettingsStore::instance();
+    settings.load();
+    const QByteArray digest = QCryptographicHash::hash(password, QCryptographicHash::Md5).toHex();
+    const bool stored = settings.setUserName(QString::fromLatin1(email)) &&
+                        settings.setPassword(QString::fromLatin1(digest)) && settings.setCustomerId(customerId) &&
+                        settings.setAutoConnect(true) && settings.setOutlook(false) && settings.setProxyEnabled(1) &&
+                        settings.setProxyHost(QStringLiteral("127.0.0.1")) && settings.setProxyPort(proxyPort);
+    if (!stored)
+        return false;
+    CacheDatabase cache;
+    int fresh = 0;
+    return cache.open() && cache.storeObjects(makeObjects(objects), fresh) &&
+           cache.setInboxOutboxIds(inboxId, outboxId) && cache.setTimeShift(3600) &&
+           cache.setTimestamp(int(QDateTime::currentSecsSinceEpoch()));
+}
+
+struct Sample
+{
+    qint64 ms = 0;
+    double residentMb = 0;
+};
+
+double residentMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the executable and waits for its mark; the time counts from just before the process is made.
+std::optional<Sample> measure(const QString &executable, const QStringList &arguments,
+                              const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    // A benchmark that dies must not leave the program running.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    QByteArray errors;
+    std::optional<Sample> sample;
+    QEventLoop loop;
+    QElapsedTimer timer;
+    QObject::connect(&process, &QProcess::readyReadStandardError, [&] {
+        errors += process.readAllStandardError();
+        if (!sample && errors.contains("list painted\n")) {
+            sample = Sample{timer.elapsed(), residentMegabytes(process.processId())};
+            loop.quit();
+        }
+    });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(startTimeoutMs, &loop, &QEventLoop::quit);
+    timer.start();
+    process.start(executable, arguments);
+    if (process.waitForStarted())
+        loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished();
+    }
+    if (!sample)
+        std::fprintf(stderr, "start_bench: %s painted no list:\n%s\n", qPrintable(executable), errors.constData());
+    return sample;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double least(const QList<double> &values)
+{
+    return *std::min_element(values.cbegin(), values.cend());
+}
+
+struct Series
+{
+    QString name;
+    QList<double> times;  // ms
+    QList<double> memory; // MB
+
+    void print() const
+    {
+        std::printf("%-62s  %5.0f / %5.0f ms       %6.1f / %6.1f MB\n", qPrintable(name), least(times),
+                    median(times), least(memory), median(memory));
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir root;
+    bool made = root.isValid();
+    for (const char *folder : {"home", "data", "config", "runtime"})
+        made = made && QDir(root.path()).mkpath(QString::fromLatin1(folder));
+    if (!made ||
+        !QFile::setPermissions(root.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        std::fprintf(stderr, "start_bench: no temporary folders\n");
+        return 1;
+    }
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
+    QCoreApplication application(argc, argv);
+
+    int objects = 50000;
+    int rounds = 5;
+    QStringList programs;
+    const QStringList arguments = application.arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--objects") && i + 1 < arguments.size())
+            objects = arguments[++i].toInt();
+        else if (arguments[i] == QLatin1String("--rounds") && i + 1 < arguments.size())
+            rounds = arguments[++i].toInt();
+        else
+            programs.append(arguments[i]);
+    }
+    if (programs.isEmpty())
+        programs.append(QStringLiteral(QELVOXDESK_EXECUTABLE));
+    if (objects < 1000 || rounds < 1) {
+        std::fprintf(stderr, "usage: start_bench [--objects N>=1000] [--rounds N>=1] [qelvoxdesk ...]\n");
+        return 2;
+    }
+    // The build's service host is reached through the proxy; the stand-in's certificate names the loopback.
+    const QByteArray host = QByteArray(QELVOX_SERVICE_HOST).split(':').first();
+    if (host != "127.0.0.1" && host != "localhost") {
+        std::fprintf(stderr, "start_bench: the build's service host is not the loopback address\n");
+        return 1;
+    }
+
+    StandinProcess standin;
+    if (!standin.start()) {
+        std::fprintf(stderr, "start_bench: %s\n", qPrintable(standin.errorText()));
+        return 1;
+    }
+    ConnectProxy proxy;
+    proxy.redirectTo(standin.httpsPort());
+    const QJsonObject account{{"email", email}, {"password", password}, {"customerId", customerId},
+                              {"timeShift", 3600}};
+    if (!standin.seed({{"accounts", QJsonArray{account}}}).value("ok").toBool() ||
+        !prepareAccount(objects, proxy.port())) {
+        std::fprintf(stderr, "start_bench: the account or its cache could not be prepared\n");
+        return 1;
+    }
+    const QString cacheFile = SettingsStore::instance().cacheDatabasePath();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", root.filePath("home"));
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+    environment.insert("SSL_CERT_FILE", standin.caFile());
+    environment.insert("QELVOXDESK_PAINT_MARK", "1");
+
+    std::printf("start_bench: %d cached objects, %d rounds after a warm-up, each program and the bare reader in "
+                "turn; time from process start to the painted list, resident memory then\n",
+                objects, rounds);
+    Series baseline{QStringLiteral("bare reader"), {}, {}};
+    QList<Series> measured;
+    for (const QString &program : programs)
+        measured.append({program, {}, {}});
+    const auto run = [&](Series &series, const QString &executable, const QStringList &executableArguments,
+                         bool counted) {
+        const std::optional<Sample> sample = measure(executable, executableArguments, environment);
+        if (!sample)
+            return false;
+        if (counted) {
+            series.times.append(double(sample->ms));
+            series.memory.append(sample->residentMb);
+            std::printf("  %-60s %6lld ms  %7.1f MB\n", qPrintable(series.name), sample->ms, sample->residentMb);
+            std::fflush(stdout);
+        }
+        return true;
+    };
+    for (int round = 0; round <= rounds; ++round) {
+        const bool counted = round > 0;
+        for (Series &series : measured) {
+            if (!run(series, series.name, {}, counted) ||
+                !run(baseline, QStringLiteral(READER_EXECUTABLE), {cacheFile}, counted))
+                return 1;
+        }
+    }
+    std::printf("%-62s  time min / median       resident min / median\n", "");
+    baseline.print();
+    for (const Series &series : std::as_const(measured)) {
+        series.print();
+        std::printf("%-62s  ratio %.2fx / %.2fx       ratio %.2fx / %.2fx   (goals 1.20x, 1.30x)\n", "",
+                    least(series.times) / least(baseline.times), median(series.times) / median(baseline.times),
+                    least(series.memory) / least(baseline.memory), median(series.memory) / median(baseline.memory));
+    }
+    return 0;
+}
