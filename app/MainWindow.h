@@ -223,14 +223,12 @@ private:
     bool applyTaskResult(TaskOutcome &outcome);
     // Stores the fetched objects, all or none, then shows them with the time shift; false when the cache
     // refused them.
-    bool applyObjects(qtObjectsInfo &objects, int timeShift);
+    bool applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int timeShift);
     void applyCreatedGroup(qtContactGroupInfo &group);
     void applyCreatedContact(qtContactInfo &contact);
     void applyCreatedFolder(QelFolderInfo &folder);
     void applySendResult(int taskId, int serviceId, int status, int sentType);
     void applyChangeQuery(ChangeList &changes);
-    // The fetched objects, new to the cache, that tasks whose answer was lost turn out to have made.
-    QList<QPair<TaskItem, const BaseObject *>> matchLookedUp(const qtObjectsInfo &objects);
     // Applies such a task's result as its success would have been; the task is done with.
     void applyLookedUp(const TaskItem &task, const BaseObject &made);
 
@@ -247,6 +245,12 @@ private:
     // The fetch brought its objects, or word of their removal: none of them is to be asked for again.
     void forgetFetched(const TaskItem &fetch);
     void tellUnfetched();
+    // A creation whose answer was lost may have been made, and what the service listed could not be read:
+    // the user says whether it goes again.
+    QString resendQuestion(const TaskItem &task) const;
+    void askResend(int sequence, const QString &question);
+    // The user said it is not to go again: its rows and its row in the views go.
+    void dropAsDone(const TaskItem &task);
     QString unfetchedName(const ObjectRef &object) const;
 
     // Log-in completion.

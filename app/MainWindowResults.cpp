@@ -82,7 +82,7 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
         m_entities->setInboxOutboxIds(outcome.inboxId, outcome.outboxId);
         break;
     case TaskType::REVIEW_OBJECTS:
-        m_lookup.listed();
+        m_lookup.listed(outcome.changes.entries, true);
         m_cache.collectRemoved(outcome.changes);
         m_entities->removeChanged(outcome.changes.entries);
         processChangeList(outcome.changes);
@@ -138,7 +138,7 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     case TaskType::GET_OBJECTS:
         if (!outcome.objects)
             break;
-        if (!applyObjects(*outcome.objects, outcome.timeShift))
+        if (!applyObjects(task, *outcome.objects, outcome.timeShift))
             return false;
         forgetFetched(task);
         break;
@@ -242,7 +242,7 @@ void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 
 void MainWindow::applyChangeQuery(ChangeList &changes)
 {
-    m_lookup.listed();
+    m_lookup.listed(changes.entries, false);
     if (changes.entries.isEmpty()) {
         // Nothing changed, but the objects given up before are asked for all the same; the timestamp
         // stays where it is.
@@ -257,17 +257,18 @@ void MainWindow::applyChangeQuery(ChangeList &changes)
     processChangeList(changes);
 }
 
-bool MainWindow::applyObjects(qtObjectsInfo &objects, int timeShift)
+bool MainWindow::applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int timeShift)
 {
     objects.takeDeletedAsRemoved();
     // Before the store: only what the cache did not hold can be a lost answer's result.
-    const QList<QPair<TaskItem, const BaseObject *>> made = matchLookedUp(objects);
+    const QList<QPair<TaskItem, const BaseObject *>> made = m_lookup.match(objects);
     int fresh = 0;
     if (!storeFetchedObjects(m_cache, objects, fresh)) {
-        m_lookup.revertMatches();
+        m_lookup.fetchNotStored();
         return false;
     }
-    m_lookup.confirmMatches();
+    if (const auto *asked = taskRecord<QList<ObjectRef>>(fetch.type, fetch.argument))
+        m_lookup.fetchStored(*asked);
     removeDocuments(deletedItems(objects.removed));
     // Before the views take the objects, so that each pending row becomes its object's row.
     for (const auto &[task, object] : made)
@@ -278,38 +279,6 @@ bool MainWindow::applyObjects(qtObjectsInfo &objects, int timeShift)
     if (fresh != 0)
         notifyNewItem(fresh);
     return true;
-}
-
-namespace {
-
-template <typename Record>
-void appendObjects(const QList<Record> &records, QList<const BaseObject *> &objects)
-{
-    for (const Record &record : records)
-        objects.append(&record);
-}
-
-} // namespace
-
-QList<QPair<TaskItem, const BaseObject *>> MainWindow::matchLookedUp(const qtObjectsInfo &objects)
-{
-    QList<QPair<TaskItem, const BaseObject *>> made;
-    if (!m_lookup.isHolding())
-        return made;
-    // Groups and folders first, as the service lists them, so that a contact's group is known by then.
-    QList<const BaseObject *> fetched;
-    appendObjects(objects.contactgroups, fetched);
-    appendObjects(objects.folders, fetched);
-    appendObjects(objects.contacts, fetched);
-    appendObjects(objects.smsessent, fetched);
-    appendObjects(objects.faxessent, fetched);
-    for (const BaseObject *object : std::as_const(fetched)) {
-        if (m_cache.exists(object->type, object->id))
-            continue;
-        if (const std::optional<TaskItem> task = m_lookup.match(*object))
-            made.append({*task, object});
-    }
-    return made;
 }
 
 // The match claimed the object, and the cache holds it from now on: no claim needs storing for a later start.

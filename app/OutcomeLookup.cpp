@@ -1,6 +1,7 @@
 #include "OutcomeLookup.h"
 
 #include "CacheDatabase.h"
+#include "ChangeEntry.h"
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
@@ -9,36 +10,54 @@
 #include "QelFolderInfo.h"
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
+#include "ServiceClock.h"
 #include "TaskKind.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtFAXSentInfo.h"
+#include "qtObjectsInfo.h"
 #include "qtSMSSentInfo.h"
 
+#include <QStringList>
 #include <QTimeZone>
 #include <algorithm>
 
 namespace {
 
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
-// since the epoch, empty (or absent) when no attempt is in doubt. Older runs never read it.
+// since the epoch on the computer's clock and the change log's timestamp then, empty (or absent) when no
+// attempt is in doubt. Older runs never read it.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
 
-// The service stamps its items with its own clock, to the second; a computer's clock that runs a little
-// ahead must not make the client's own item look older than its attempt.
-const int clockSlackSeconds = 120;
+// The service dates its items to the second, and its clock is known to the second from its replies' Date:
+// a few seconds either side of the attempt's window.
+const int clockSlackSeconds = 5;
+// A note restored after the program ended during the call says when it began, not when its answer was due:
+// no call outlasts this (the connection's and the stalls' time-outs).
+const int longestCallSeconds = 180;
 
-QDateTime serviceDate(const QString &text)
+QPair<int, int> key(const BaseObject &object)
 {
-    QDateTime date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    date.setTimeZone(QTimeZone::utc());
-    return date;
+    return {object.type, object.id};
 }
 
-bool datedAfter(const BaseForView &item, const QDateTime &attempt)
+// The kind of listed object that the task's creation makes.
+int resultType(const TaskItem &task)
 {
-    const QDateTime date = serviceDate(item.date);
-    return date.isValid() && date >= attempt.addSecs(-clockSlackSeconds);
+    if (taskRecord<SendSmsRequest>(task.type, task.argument))
+        return ObjectType::SmsSent;
+    if (taskRecord<SendFaxRequest>(task.type, task.argument))
+        return ObjectType::FaxSent;
+    if (taskRecord<qtContactGroupInfo>(task.type, task.argument))
+        return ObjectType::ContactGroup;
+    if (taskRecord<qtContactInfo>(task.type, task.argument))
+        return ObjectType::Contact;
+    return ObjectType::Folder;
+}
+
+bool isDated(int objectType)
+{
+    return objectType == ObjectType::SmsSent || objectType == ObjectType::FaxSent;
 }
 
 // The service lists the recipients' count, and the number itself only for a single one.
@@ -129,13 +148,20 @@ bool OutcomeLookup::canLookUp(const TaskItem &task)
            isNewRecord(taskRecord<QelFolderInfo>(type, argument));
 }
 
-QDateTime OutcomeLookup::notedAttempt(int taskId)
+OutcomeLookup::Note OutcomeLookup::notedAttempt(int taskId)
 {
     if (taskId <= 0)
         return {};
+    const QStringList parts =
+        m_cache.getTaskParam(taskId, goingOutParameter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     bool ok = false;
-    const qint64 seconds = m_cache.getTaskParam(taskId, goingOutParameter).toLongLong(&ok);
-    return ok ? QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()) : QDateTime();
+    const qint64 seconds = parts.value(0).toLongLong(&ok);
+    if (!ok)
+        return {};
+    Note note{QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()), -1};
+    if (const int stamp = parts.value(1).toInt(&ok); ok)
+        note.changeLogStamp = stamp;
+    return note;
 }
 
 bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
@@ -156,20 +182,22 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     if (!canLookUp(task))
         return Start::Go;
     const int taskId = taskIdOf(task);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = ServiceClock::computerNow();
+    m_lastCall = {now, now};
     // Every call is an attempt whose answer may be lost, a call after a lookup that found nothing too: its
     // result is dated after it, not after the first.
-    m_attempts.insert(task.sequence, now);
+    m_attempts.insert(task.sequence, {now, m_changeLogStamp});
     if (m_cleared.remove(task.sequence))
         return Start::Go;
-    if (notedAttempt(taskId).isValid())
+    if (notedAttempt(taskId).attempt.isValid())
         return Start::LookUpFirst;
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same.
     if (taskId <= 0 || m_cache.getTaskParam(taskId, QStringLiteral("OBJECT_TYPE")).isEmpty())
         return Start::Go;
-    if (!saveClaims() ||
-        !m_cache.setTaskParam(taskId, goingOutParameter, QString::number(now.toSecsSinceEpoch())))
+    const QString note = QString::number(now.toSecsSinceEpoch()) + QLatin1Char(' ') +
+                         QString::number(m_changeLogStamp);
+    if (!saveClaims() || !m_cache.setTaskParam(taskId, goingOutParameter, note))
         return Start::Unnoted;
     return Start::Go;
 }
@@ -180,7 +208,7 @@ void OutcomeLookup::outcomeKnown(const TaskItem &task)
     const int taskId = taskIdOf(task);
     // Left in place, the note costs a lookup that finds nothing before the next call. Where it cannot be
     // removed, this session goes without one all the same; only a later start still looks it up.
-    if (canLookUp(task) && taskId > 0 && notedAttempt(taskId).isValid() &&
+    if (canLookUp(task) && taskId > 0 && notedAttempt(taskId).attempt.isValid() &&
         !m_cache.setTaskParam(taskId, goingOutParameter, QString()))
         m_cleared.insert(task.sequence);
 }
@@ -189,48 +217,169 @@ bool OutcomeLookup::hold(const TaskItem &task)
 {
     if (!canLookUp(task))
         return false;
-    QDateTime attempt = notedAttempt(taskIdOf(task));
-    if (!attempt.isValid())
-        attempt = m_attempts.value(task.sequence, QDateTime::currentDateTimeUtc());
+    Held held(task);
+    // This session's attempt, whose answer was due now; else one noted by an earlier run, whose end is
+    // not known.
+    if (const auto attempt = m_attempts.constFind(task.sequence); attempt != m_attempts.cend()) {
+        held.firstAttempt = attempt->attempt;
+        held.answerDue = ServiceClock::computerNow();
+        held.changeLogStamp = attempt->changeLogStamp;
+    } else {
+        const Note note = notedAttempt(taskIdOf(task));
+        held.firstAttempt = note.attempt.isValid() ? note.attempt : ServiceClock::computerNow();
+        held.answerDue = held.firstAttempt.addSecs(longestCallSeconds);
+        held.changeLogStamp = note.changeLogStamp;
+    }
     m_attempts.remove(task.sequence);
-    m_held.append({task, attempt, false});
+    m_held.append(held);
     return true;
 }
 
 void OutcomeLookup::holdBehind(const TaskItem &task)
 {
-    m_held.append({task, QDateTime(), false, true});
+    Held held(task);
+    held.behind = true;
+    m_held.append(held);
 }
 
 bool OutcomeLookup::holdIfNoted(const TaskItem &task)
 {
-    return canLookUp(task) && notedAttempt(taskIdOf(task)).isValid() && hold(task);
+    return canLookUp(task) && notedAttempt(taskIdOf(task)).attempt.isValid() && hold(task);
 }
 
 QList<TaskItem> OutcomeLookup::heldTasks() const
 {
     QList<TaskItem> tasks;
-    for (const Held &held : m_held)
-        tasks.append(held.task);
+    for (const QList<Held> *list : {&m_held, &m_asking})
+        for (const Held &held : *list)
+            tasks.append(held.task);
     return tasks;
 }
 
-void OutcomeLookup::listed()
+bool OutcomeLookup::mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const
 {
-    for (Held &held : m_held)
-        held.listed = true;
+    if (entry.type != resultType(held.task))
+        return false;
+    // A contact, group or folder carries no date: only a list of what changed since the attempt's
+    // timestamp can hold it. A full review lists every object the account has (after a rebuilt cache, every
+    // older one as new): only an attempt made before any timestamp was known has nothing narrower.
+    if (isDated(entry.type))
+        return true;
+    if (fullReview)
+        return held.changeLogStamp == 0;
+    return held.changeLogStamp >= 0 && m_changeLogStamp >= held.changeLogStamp;
 }
 
-QList<TaskItem> OutcomeLookup::takeUnmatched()
+void OutcomeLookup::listed(const QList<ChangeEntry> &entries, bool fullReview)
 {
-    QList<TaskItem> unmatched;
+    for (Held &held : m_held) {
+        if (held.behind)
+            continue;
+        held.listed = true;
+        for (const ChangeEntry &entry : entries) {
+            if (mayBeResult(held, entry, fullReview))
+                held.awaited.insert({entry.type, entry.object});
+        }
+    }
+}
+
+bool OutcomeLookup::isAwaited(const QPair<int, int> &object) const
+{
+    return std::any_of(m_held.begin(), m_held.end(),
+                       [&object](const Held &held) { return held.awaited.contains(object); });
+}
+
+QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsInfo &fetched)
+{
+    QList<QPair<TaskItem, const BaseObject *>> made;
+    if (m_held.isEmpty() && m_confirmed.isEmpty())
+        return made;
+    // Groups and folders first, as the service lists them, so that a contact's group is known by then.
+    QList<const BaseObject *> objects;
+    for (const auto &record : fetched.contactgroups)
+        objects.append(&record);
+    for (const auto &record : fetched.folders)
+        objects.append(&record);
+    for (const auto &record : fetched.contacts)
+        objects.append(&record);
+    for (const auto &record : fetched.smsessent)
+        objects.append(&record);
+    for (const auto &record : fetched.faxessent)
+        objects.append(&record);
+    for (const BaseObject *object : std::as_const(objects)) {
+        learnZone(*object);
+        const QPair<int, int> ref = key(*object);
+        // Only what the service listed since an attempt, new to the cache and nobody's yet.
+        if (!isAwaited(ref) || m_claimed.contains(ref) || m_cache.exists(object->type, object->id))
+            continue;
+        const std::optional<bool> claimed = m_cache.isClaimed(ObjectRef(object->id, object->type));
+        if (!claimed) {
+            m_unread.insert(ref);
+            continue;
+        }
+        if (*claimed)
+            continue;
+        // The oldest first: of two identical sends, the first made is the one the service may have.
+        const auto found = std::find_if(m_held.begin(), m_held.end(), [&](const Held &held) {
+            return !held.behind && held.awaited.contains(ref) && matches(held, *object);
+        });
+        if (found == m_held.end())
+            continue;
+        made.append({found->task, object});
+        m_matched.append({*found, ref});
+        m_held.erase(found);
+        claim(object->type, object->id);
+    }
+    return made;
+}
+
+void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)
+{
+    m_matched.clear();
+    if (m_held.isEmpty())
+        return;
+    for (const ObjectRef &object : asked) {
+        const QPair<int, int> ref{object.type, object.object};
+        if (m_unread.contains(ref))
+            continue;
+        for (Held &held : m_held)
+            held.awaited.remove(ref);
+    }
+}
+
+void OutcomeLookup::fetchNotStored()
+{
+    for (const auto &[held, object] : std::as_const(m_matched)) {
+        m_claimed.remove(object);
+        m_held.append(held);
+    }
+    m_matched.clear();
+}
+
+void OutcomeLookup::fetchGivenUp(const ObjectRef &object)
+{
+    const QPair<int, int> ref{object.type, object.object};
+    for (Held &held : m_held) {
+        if (held.awaited.remove(ref))
+            held.unreadable = true;
+    }
+}
+
+OutcomeLookup::Decisions OutcomeLookup::decide()
+{
+    Decisions decisions;
     for (auto held = m_held.begin(); held != m_held.end();) {
-        if (held->behind || !held->listed) {
+        if (held->behind || !held->listed || !held->awaited.isEmpty()) {
             ++held;
             continue;
         }
-        m_cleared.insert(held->task.sequence);
-        unmatched.append(held->task);
+        if (held->unreadable) {
+            decisions.ask.append(held->task);
+            m_asking.append(*held);
+        } else {
+            m_cleared.insert(held->task.sequence);
+            decisions.again.append(held->task);
+        }
         held = m_held.erase(held);
     }
     // Behind what is settled now, in the order they were held; the queue's order puts a creation first.
@@ -239,21 +388,40 @@ QList<TaskItem> OutcomeLookup::takeUnmatched()
             ++held;
             continue;
         }
-        unmatched.append(held->task);
+        decisions.again.append(held->task);
         held = m_held.erase(held);
     }
-    return unmatched;
+    for (const auto &[type, id] : std::as_const(m_unread))
+        decisions.fetchAgain.append(ObjectRef(id, type));
+    m_unread.clear();
+    return decisions;
+}
+
+bool OutcomeLookup::settleAsked(int sequence, bool again, TaskItem &task)
+{
+    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
+                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
+    if (asked == m_asking.end())
+        return false;
+    task = asked->task;
+    m_asking.erase(asked);
+    if (again)
+        m_cleared.insert(sequence);
+    return true;
 }
 
 QList<TaskItem> OutcomeLookup::takeAll()
 {
     QList<TaskItem> all = heldTasks();
     m_held.clear();
+    m_asking.clear();
     m_matched.clear();
+    m_unread.clear();
     m_cleared.clear();
     m_attempts.clear();
     m_claimed.clear();
     m_unsavedClaims.clear();
+    m_confirmed.clear();
     return all;
 }
 
@@ -265,6 +433,7 @@ void OutcomeLookup::claim(int objectType, int id)
 void OutcomeLookup::claimSent(int objectType, int id)
 {
     claim(objectType, id);
+    m_confirmed.insert({objectType, id}, {m_lastCall.from, ServiceClock::computerNow()});
     m_unsavedClaims.append({objectType, id});
     // One that cannot be stored now is stored before the next creation is noted, or that creation waits.
     saveClaims();
@@ -281,39 +450,27 @@ bool OutcomeLookup::saveClaims()
     return true;
 }
 
-std::optional<TaskItem> OutcomeLookup::match(const BaseObject &fetched)
+void OutcomeLookup::learnZone(const BaseObject &fetched)
 {
-    if (m_claimed.contains({fetched.type, fetched.id}) ||
-        m_cache.isClaimed(ObjectRef(fetched.id, fetched.type)))
-        return std::nullopt;
-    // The oldest first: of two identical sends, the first made is the one the service may have.
-    const auto found = std::find_if(m_held.begin(), m_held.end(), [&fetched](const Held &held) {
-        return held.listed && !held.behind && matches(held, fetched);
-    });
-    if (found == m_held.end())
-        return std::nullopt;
-    const TaskItem task = found->task;
-    m_matched.append({*found, {fetched.type, fetched.id}});
-    m_held.erase(found);
-    claim(fetched.type, fetched.id);
-    return task;
+    if (m_confirmed.isEmpty() || !isDated(fetched.type))
+        return;
+    const auto confirmed = m_confirmed.constFind(key(fetched));
+    if (confirmed == m_confirmed.cend())
+        return;
+    ServiceClock::noteConfirmedItem(confirmed->from, confirmed->until,
+                                    ServiceClock::itemDate(static_cast<const BaseForView &>(fetched).date));
+    m_confirmed.erase(confirmed);
 }
 
-void OutcomeLookup::confirmMatches()
+bool OutcomeLookup::inWindow(const Held &held, const QString &date) const
 {
-    m_matched.clear();
+    const QDateTime stamped = ServiceClock::itemDate(date);
+    return stamped.isValid() &&
+           stamped >= ServiceClock::toItemClock(held.firstAttempt).addSecs(-clockSlackSeconds) &&
+           stamped <= ServiceClock::toItemClock(held.answerDue).addSecs(clockSlackSeconds);
 }
 
-void OutcomeLookup::revertMatches()
-{
-    for (const auto &[held, object] : std::as_const(m_matched)) {
-        m_claimed.remove(object);
-        m_held.append(held);
-    }
-    m_matched.clear();
-}
-
-bool OutcomeLookup::matches(const Held &held, const BaseObject &fetched)
+bool OutcomeLookup::matches(const Held &held, const BaseObject &fetched) const
 {
     const int type = held.task.type;
     const QVariant &argument = held.task.argument;
@@ -322,12 +479,12 @@ bool OutcomeLookup::matches(const Held &held, const BaseObject &fetched)
         const auto *sms = taskRecord<SendSmsRequest>(type, argument);
         const auto &item = static_cast<const qtSMSSentInfo &>(fetched);
         return sms && item.content == sms->content && sameRecipients(item, sms->numbers) &&
-               datedAfter(item, held.firstAttempt);
+               inWindow(held, item.date);
     }
     case ObjectType::FaxSent: {
         const auto *fax = taskRecord<SendFaxRequest>(type, argument);
         const auto &item = static_cast<const qtFAXSentInfo &>(fetched);
-        return fax && sameRecipients(item, fax->numbers) && datedAfter(item, held.firstAttempt);
+        return fax && sameRecipients(item, fax->numbers) && inWindow(held, item.date);
     }
     case ObjectType::ContactGroup: {
         const auto *group = taskRecord<qtContactGroupInfo>(type, argument);

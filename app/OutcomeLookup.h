@@ -5,22 +5,29 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
-#include <optional>
 
 class BaseObject;
 class CacheDatabase;
+class ChangeEntry;
+class ObjectRef;
+class qtObjectsInfo;
 
-// Creations at the service whose outcome the client cannot know: the request went out whole and no answer
-// came back, or the program ended between the call and the recording of its success. Such a task is not
-// sent again blindly. It waits here, out of the queue, until a change query has listed what changed at the
-// service and its fetches are in: a fetched new object that matches it (and that no other creation has
-// claimed) is its result; when the cycle ends with no match, it goes again.
+// The owner of every creation whose outcome at the service is unknown: the request went out whole and no
+// answer came back, or the program ended between the call and the recording of its success. Such a task
+// is not sent again blindly. It waits here, out of the queue, until the service has listed what changed
+// since its attempt and every listed object that could be its result has been fetched and stored: a
+// fetched new object that matches it (and that no other creation has claimed) is its result; when none
+// does, it goes again; when one of them could not be fetched at all, the user is asked.
 //
-// Before a creating call goes out, its persisted rows get a note with the time of the attempt; a task
-// restored with that note is looked up first. Only the kinds whose result the service lists with enough to
-// match are looked up: SMS and fax sends, new contact groups, contacts and folders. GUI thread only.
+// Before a creating call goes out, its persisted rows get a note with the time of the attempt and the
+// change log's timestamp; a task restored with that note is looked up first. A sent item matches only when
+// the service dated it within the attempt's own window, read on the service's clock (ServiceClock); a
+// contact, group or folder, which carry no date, only when a change query from no earlier than the noted
+// timestamp listed it. Only the kinds whose result the service lists with enough to match are looked up:
+// SMS and fax sends, new contact groups, contacts and folders. GUI thread only.
 class OutcomeLookup
 {
 public:
@@ -45,7 +52,7 @@ public:
     Start beforeCall(const TaskItem &task);
     // The service did not create the task's object (it was not reached, or it said no): the note goes.
     void outcomeKnown(const TaskItem &task);
-    // The task waits for the next listing of the service's changes. True when it is held (a lookup kind).
+    // The answer is lost: the task waits for the service's list. True when it is held (a lookup kind).
     bool hold(const TaskItem &task);
     // A task that names a record whose creation is held waits until that creation is settled, then goes
     // (naming the service's id once a match gave it one).
@@ -53,58 +60,111 @@ public:
     // A restored task is held when its rows say it may have gone out; true when it is.
     bool holdIfNoted(const TaskItem &task);
     bool isHolding() const { return !m_held.isEmpty(); }
+    // Held, or waiting for the user's answer.
     QList<TaskItem> heldTasks() const;
 
-    // A change query or a full review was applied: what it lists covers every task held now.
-    void listed();
-    // The cycle ended: the tasks held before its listing that nothing matched go again, without a lookup
-    // at their next start.
-    QList<TaskItem> takeUnmatched();
+    // The change log's timestamp that the next change query starts from.
+    void setChangeLogStamp(int stamp) { m_changeLogStamp = stamp; }
+    // A change query (from the current change-log timestamp) or a full review was answered: the objects of
+    // a held task's kind that it lists are to be fetched before the task is decided.
+    void listed(const QList<ChangeEntry> &entries, bool fullReview);
+
+    // Before a fetched batch is stored: the held tasks whose result it brings, each with its object, taken
+    // out of the lookup. Stand once fetchStored() confirms them; fetchNotStored() holds them again.
+    QList<QPair<TaskItem, const BaseObject *>> match(const qtObjectsInfo &fetched);
+    // The batch fetched for these objects is stored: none of them is awaited any more.
+    void fetchStored(const QList<ObjectRef> &asked);
+    void fetchNotStored();
+    // The service refused the fetch of this object for good.
+    void fetchGivenUp(const ObjectRef &object);
+
+    struct Decisions
+    {
+        // Nothing listed was their result: they go again, without a lookup at their next start.
+        QList<TaskItem> again;
+        // A listed object that may be their result could not be read: the user says whether they go again
+        // (settleAsked()); meanwhile they stay held.
+        QList<TaskItem> ask;
+        // Listed objects whose claim could not be read: fetched once more, the tasks still held.
+        QList<ObjectRef> fetchAgain;
+    };
+    // The cycle ended: the held tasks whose list is in are decided; the others stay held.
+    Decisions decide();
+    // The user's answer on a task of Decisions::ask: true when it is still this session's (it is handed back
+    // in task, to be queued again when again is set, or else done with).
+    bool settleAsked(int sequence, bool again, TaskItem &task);
+
     // The session ended: every held task, to be released; their rows keep the note.
     QList<TaskItem> takeAll();
 
-    // The held task that a fetched object new to the cache is the result of, taken out of the lookup; the
-    // object is claimed from then on. None when nothing listed since it was held matches, or the object is
-    // claimed already. The matches stand once confirmed; reverted, their tasks are held as before.
-    std::optional<TaskItem> match(const BaseObject &fetched);
-    void confirmMatches();
-    void revertMatches();
     // An object that a creation of this session has (by its answer, or by a match): never another's result.
     void claim(int objectType, int id);
     // A sent item that a send's answer named. Claimed in the cache too until a fetch settles it, since the
     // cache holds it only once fetched: a send restored with a note must not take it for its own. Where the
-    // claim cannot be stored, no creation is noted until it can (see beforeCall()).
+    // claim cannot be stored, no creation is noted until it can (see beforeCall()). Its date, once fetched,
+    // tells in which zone the service stamps its items.
     void claimSent(int objectType, int id);
 
 private:
     struct Held
     {
+        explicit Held(const TaskItem &task) : task(task) {}
+
         TaskItem task;
-        // The service's dates are UTC.
+        // On the computer's clock: the start of the first attempt, and when its answer was due.
         QDateTime firstAttempt;
+        QDateTime answerDue;
+        // The change log's timestamp at the attempt; -1 when not known (a note of an older run).
+        int changeLogStamp = -1;
         bool listed = false;
         // Waits behind a held creation; never matched itself.
         bool behind = false;
+        // A listed object that may be its result could not be fetched.
+        bool unreadable = false;
+        // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
+        QSet<QPair<int, int>> awaited;
     };
-    static bool matches(const Held &held, const BaseObject &fetched);
+    struct Note
+    {
+        QDateTime attempt;
+        int changeLogStamp = -1;
+    };
+    struct Window
+    {
+        QDateTime from;
+        QDateTime until;
+    };
+
+    bool matches(const Held &held, const BaseObject &fetched) const;
+    bool inWindow(const Held &held, const QString &date) const;
+    bool mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const;
+    bool isAwaited(const QPair<int, int> &object) const;
     // Whether the task names, by its local id, a record whose creation a held task (other than those
     // behind) carries.
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
-    QDateTime notedAttempt(int taskId);
+    Note notedAttempt(int taskId);
+    void learnZone(const BaseObject &fetched);
 
     CacheDatabase &m_cache;
+    int m_changeLogStamp = 0;
     QList<Held> m_held;
+    QList<Held> m_asking;
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
-    // By sequence number: the attempts of this session whose outcome is still open, and the tasks whose
-    // next start goes out without a lookup (theirs found nothing, or their outcome is known and their note
-    // could not be removed).
-    QHash<int, QDateTime> m_attempts;
+    // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet.
+    QSet<QPair<int, int>> m_unread;
+    // By sequence number: the attempts of this session whose outcome is still open (on the computer's
+    // clock, with the change log's timestamp), and the tasks whose next start goes out without a lookup
+    // (theirs found nothing, or their outcome is known and their note could not be removed).
+    QHash<int, Note> m_attempts;
     QSet<int> m_cleared;
+    Window m_lastCall;
     // (object type, id)
     QSet<QPair<int, int>> m_claimed;
     QList<QPair<int, int>> m_unsavedClaims;
+    // The sends confirmed this session whose item is not fetched yet, with their calls' windows.
+    QHash<QPair<int, int>, Window> m_confirmed;
 };
 
 // The persisted task id of a task whose record carries one; 0 for every other task.

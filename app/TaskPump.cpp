@@ -1,7 +1,9 @@
 #include "TaskPump.h"
 
 #include "OutcomeLookup.h"
+#include "ObjectRef.h"
 #include "QelvoxAPI.h"
+#include "RecordVariant.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsStore.h"
 #include "TaskExecuter.h"
@@ -80,6 +82,7 @@ void TaskPump::endSession()
 void TaskPump::setSyncTimestamp(int timestamp)
 {
     m_worker->syncTimestamp = timestamp;
+    m_lookup.setChangeLogStamp(timestamp);
 }
 
 void TaskPump::setTimeShift(int shift)
@@ -300,9 +303,15 @@ void TaskPump::endCycle()
 {
     m_fetchRefusals.clear();
     requeueParked();
-    // The service has listed its changes and they are fetched: what matched nothing goes again.
-    for (const TaskItem &task : m_lookup.takeUnmatched())
+    // The creations whose list is in and fetched are decided: what matched nothing goes again; where a
+    // listed object could not be read, the user says.
+    const OutcomeLookup::Decisions decided = m_lookup.decide();
+    for (const TaskItem &task : decided.again)
         m_tasks.requeue(task);
+    for (const TaskItem &task : decided.ask)
+        emit resendAsked(task);
+    if (!decided.fetchAgain.isEmpty())
+        m_tasks.add(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
     m_syncTimer.setInterval(SettingsStore::instance().syncInterval() * 60000);
     m_syncTimer.start();
 }
@@ -317,6 +326,21 @@ void TaskPump::retryNow()
     // A task still running goes on; its end times the next one.
     if (!m_taskRunning)
         schedule(0);
+}
+
+void TaskPump::settleAsked(int sequence, bool again)
+{
+    TaskItem task(0, 0, QVariant());
+    if (!m_lookup.settleAsked(sequence, again, task))
+        return;
+    if (again) {
+        m_tasks.requeue(task);
+        if (!m_taskRunning)
+            schedule(nextTaskMs);
+        return;
+    }
+    emit takenAsDone(task);
+    m_tasks.finish(task);
 }
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const

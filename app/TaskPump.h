@@ -54,6 +54,8 @@ public:
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
     // that id from now on. See TaskQueue::replaceLocalId.
     bool replaceLocalId(int localId, int serviceId, int ownerTaskId);
+    // The user's answer on a task of resendAsked(): it goes again, or counts as done.
+    void settleAsked(int sequence, bool again);
     // The tasks held outside the queue: refused ones waiting for the cycle's end, and creations waiting for
     // a lookup of their outcome.
     QList<TaskItem> tasksOutsideQueue() const;
@@ -73,6 +75,12 @@ signals:
     void serviceUnreached(int result);
     // The proxy refused its credentials: the tasks wait until its settings change.
     void proxyCredentialsRefused();
+    // A creation whose answer was lost may have been made: the service listed an object that may be its
+    // result and that could not be read. The task waits for settleAsked().
+    void resendAsked(const TaskItem &task);
+    // The user said such a creation is not to go again: its rows and pending row go. The task is released
+    // right after.
+    void takenAsDone(const TaskItem &task);
 
 private:
     void schedule(int intervalMs);

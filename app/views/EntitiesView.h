@@ -111,6 +111,7 @@ public:
     void addPendingSms(std::unique_ptr<SMSSentInfoRegister> record);
     void addPendingEmail(std::unique_ptr<EMAILSentInfoRegister> record);
     void updatePendingSent(int taskId, int serviceId, int sentStatus);
+    void removePendingSent(int taskId);
     void updatePendingStatus(int id, PendingKey key, int sentStatus);
 
     // Forwarders to the contacts list. The group and contact rows show copies of the records given.

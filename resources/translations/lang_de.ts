@@ -1025,6 +1025,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Führen Sie es aus, sobald Ihre Änderungen gespeichert und gesendet wurden.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Der Dienst hat die SMS an %1 möglicherweise schon gesendet: Er hat eine aufgeführt, die nicht gelesen werden konnte. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat eines aufgeführt, das nicht gelesen werden konnte. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Der Dienst hat die Kontaktgruppe „%1“ möglicherweise schon angelegt: Er hat eine aufgeführt, die nicht gelesen werden konnte. Erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Der Dienst hat den Kontakt „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Der Dienst hat den Ordner „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

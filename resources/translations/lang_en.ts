@@ -1025,6 +1025,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Run it once your changes have been saved and sent.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

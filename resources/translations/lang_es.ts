@@ -1025,6 +1025,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Ejecútelo cuando sus cambios se hayan guardado y enviado.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Es posible que el servicio ya haya enviado el SMS a %1: ha indicado uno que no se ha podido leer. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno que no se ha podido leer. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Es posible que el servicio ya haya creado el grupo de contactos «%1»: ha indicado uno que no se ha podido leer. ¿Crearlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Es posible que el servicio ya haya creado el contacto «%1»: ha indicado uno que no se ha podido leer. ¿Crearlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Es posible que el servicio ya haya creado la carpeta «%1»: ha indicado una que no se ha podido leer. ¿Crearla de nuevo?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

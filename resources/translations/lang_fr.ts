@@ -1025,6 +1025,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Le service a peut-être déjà envoyé le SMS à %1 : il en a signalé un qui n&apos;a pas pu être lu. L&apos;envoyer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un qui n&apos;a pas pu être lu. L&apos;envoyer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Le service a peut-être déjà créé le groupe de contacts « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Le service a peut-être déjà créé le contact « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Le service a peut-être déjà créé le dossier « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

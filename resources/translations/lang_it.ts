@@ -1025,6 +1025,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Il servizio potrebbe aver già inviato l&apos;SMS a %1: ne ha elencato uno che non è stato possibile leggere. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno che non è stato possibile leggere. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Il servizio potrebbe aver già creato il gruppo di contatti &quot;%1&quot;: ne ha elencato uno che non è stato possibile leggere. Crearlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Il servizio potrebbe aver già creato il contatto &quot;%1&quot;: ne ha elencato uno che non è stato possibile leggere. Crearlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Il servizio potrebbe aver già creato la cartella &quot;%1&quot;: ne ha elencata una che non è stato possibile leggere. Crearla di nuovo?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

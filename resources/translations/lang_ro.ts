@@ -1033,6 +1033,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Este posibil ca serviciul să fi trimis deja SMS-ul către %1: a indicat unul care nu a putut fi citit. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul care nu a putut fi citit. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Este posibil ca serviciul să fi creat deja grupul de contacte „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Este posibil ca serviciul să fi creat deja contactul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Este posibil ca serviciul să fi creat deja dosarul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1033,6 +1033,26 @@ Run it once your changes have been saved and sent.</source>
 %1
 Запустите его, когда ваши изменения будут сохранены и отправлены.</translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Возможно, сервис уже отправил SMS на %1: он указал сообщение, которое не удалось прочитать. Отправить его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Возможно, сервис уже отправил факс на %1: он указал факс, который не удалось прочитать. Отправить его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Возможно, сервис уже создал группу контактов «%1»: он указал группу, которую не удалось прочитать. Создать её снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Возможно, сервис уже создал контакт «%1»: он указал контакт, который не удалось прочитать. Создать его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Возможно, сервис уже создал папку «%1»: он указал папку, которую не удалось прочитать. Создать её снова?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1,6 +1,7 @@
 #include "ServiceProxy.h"
 
 #include "HttpPost.h"
+#include "ServiceClock.h"
 #include "ServiceResult.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ ServiceProxy::ServiceProxy(const char *defaultEndpoint, const NamespaceTable &ta
 {
     init(0, 0);
     runtimeParse = fparse;
+    runtimeParseHeader = fparsehdr;
 }
 
 ServiceProxy::~ServiceProxy()
@@ -125,6 +127,7 @@ void ServiceProxy::beginRequest()
     // Set on every call: re-initialising the engine puts the runtime's own head writer back.
     installHttpPost(this);
     fparse = parseHead;
+    fparsehdr = parseHeader;
     tunnelStatus = 0;
     requestSent = false;
     soap_begin(this);
@@ -145,10 +148,25 @@ int ServiceProxy::parseHead(struct soap *engine)
     auto *self = static_cast<ServiceProxy *>(engine);
     // The runtime writes the tunnel request with this status, and reads the proxy's answer right after.
     const bool tunnelAnswer = engine->status == SOAP_CONNECT;
+    self->readingTunnelAnswer = tunnelAnswer;
     const int result = self->runtimeParse(engine);
+    self->readingTunnelAnswer = false;
     if (tunnelAnswer)
         self->tunnelStatus = engine->status;
     return result;
+}
+
+int ServiceProxy::parseHeader(struct soap *engine, const char *key, const char *value)
+{
+    // The service's own clock, which dates the items it makes (a proxy's answer to a tunnel request is
+    // not the service's).
+    auto *self = static_cast<ServiceProxy *>(engine);
+    // Replies of one second share the text: read once.
+    if (!self->readingTunnelAnswer && !soap_tag_cmp(key, "Date") && self->lastReplyDate != value) {
+        self->lastReplyDate = value;
+        ServiceClock::noteReplyDate(value);
+    }
+    return self->runtimeParseHeader(engine, key, value);
 }
 
 int ServiceProxy::proxyRefusal(int failure, Stage stage)

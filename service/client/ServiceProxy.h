@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <iosfwd>
+#include <string>
 
 // The engine and the exchange shared by both service proxies. A proxy is itself the engine through
 // which it talks; each generated proxy adds one method per operation of its service, and every such
@@ -137,6 +138,8 @@ private:
     int proxyRefusal(int failure, Stage stage);
     // The engine's head reader: the runtime's, noting the status of the proxy's answer to a tunnel request.
     static int parseHead(struct soap *engine);
+    // The runtime's header reader, noting the Date of the service's replies (ServiceClock).
+    static int parseHeader(struct soap *engine, const char *key, const char *value);
 
     void beginRequest();
     int beginReply();
@@ -145,8 +148,11 @@ private:
     void resetValue(std::string *value);
 
     int (*runtimeParse)(struct soap *) = nullptr;
+    int (*runtimeParseHeader)(struct soap *, const char *, const char *) = nullptr;
     // The status of the proxy's answer to this call's tunnel request; 0 when there was none.
     int tunnelStatus = 0;
+    bool readingTunnelAnswer = false;
+    std::string lastReplyDate;
     bool requestSent = false;
     const char *const defaultEndpoint;
     const NamespaceTable &ownNamespaces;

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 class BaseContactInfo;
 class BaseFAXSentInfo;
@@ -141,7 +142,8 @@ public:
     // Sent items made by this account's sends, by the id their answers gave, until a fetch brings them or
     // lists them removed: a later start's lookup of a lost answer never takes one for another send's result.
     bool rememberClaimed(const ObjectRef &object);
-    bool isClaimed(const ObjectRef &object);
+    // None when the claims could not be read.
+    std::optional<bool> isClaimed(const ObjectRef &object);
     // Forgets the claims that the snapshot's sent items and removals settle.
     bool forgetClaimed(const qtObjectsInfo &snapshot);
 

@@ -43,11 +43,13 @@ bool CacheDatabase::rememberClaimed(const ObjectRef &object)
     return run(QStringLiteral("REPLACE INTO claimed(id,type) VALUES(?,?)"), {object.object, object.type});
 }
 
-bool CacheDatabase::isClaimed(const ObjectRef &object)
+std::optional<bool> CacheDatabase::isClaimed(const ObjectRef &object)
 {
     QMutexLocker locker(&mutex);
-    return hasRow(QStringLiteral("SELECT 1 FROM claimed WHERE id=? AND type=?"),
-                  {object.object, object.type});
+    QSqlQuery query(database);
+    if (!run(query, QStringLiteral("SELECT 1 FROM claimed WHERE id=? AND type=?"), {object.object, object.type}))
+        return std::nullopt;
+    return query.next();
 }
 
 bool CacheDatabase::forgetClaimed(const qtObjectsInfo &snapshot)

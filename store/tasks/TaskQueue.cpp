@@ -73,25 +73,28 @@ bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
 
 bool TaskQueue::isHeld(const TaskItem &item) const
 {
+    // Nearly always nothing is held: known without looking up the task's kind.
+    if (item.waitingOutBackOff)
+        return true;
+    if (!userTasksHeld && !anyWaitsOutBackOff())
+        return false;
     const TaskKind *kind = TaskKind::of(item.type);
-    return (userTasksHeld && kind && kind->persistedName) || item.waitingOutBackOff || waitsForBackOff(item);
+    return (userTasksHeld && kind && kind->persistedName) || waitsForBackOff(item);
 }
 
 bool TaskQueue::waitsForBackOff(const TaskItem &item) const
 {
     // The synchronisation's later steps need what a waiting step brings; the user's tasks need nothing
     // from it.
-    const TaskKind *kind = TaskKind::of(item.type);
-    if (!kind || (!kind->bearsOnTimestamp && !kind->needsMailboxIds))
+    if (!anyWaitsOutBackOff() || firstBackOffRank >= item.rank())
         return false;
-    return std::any_of(items.cbegin(), items.cend(), [&item](const TaskItem &waiting) {
-        return waiting.waitingOutBackOff && waiting.rank() < item.rank();
-    });
+    const TaskKind *kind = TaskKind::of(item.type);
+    return kind && (kind->bearsOnTimestamp || kind->needsMailboxIds);
 }
 
 bool TaskQueue::anyWaitsOutBackOff() const
 {
-    return std::any_of(items.cbegin(), items.cend(), [](const TaskItem &item) { return item.waitingOutBackOff; });
+    return firstBackOffRank != noBackOff;
 }
 
 void TaskQueue::endBackOff()
@@ -99,6 +102,7 @@ void TaskQueue::endBackOff()
     QMutexLocker locker(&taskListMutex);
     for (TaskItem &item : items)
         item.waitingOutBackOff = false;
+    firstBackOffRank = noBackOff;
 }
 
 void TaskQueue::holdUserTasks(bool hold)
@@ -185,6 +189,8 @@ void TaskQueue::requeue(const TaskItem &item)
     QMutexLocker locker(&taskListMutex);
     items.prepend(item);
     std::sort(items.begin(), items.end());
+    if (item.waitingOutBackOff)
+        firstBackOffRank = std::min(firstBackOffRank, item.rank());
 }
 
 void TaskQueue::finish(const TaskItem &item)
@@ -203,6 +209,7 @@ void TaskQueue::clear()
         QMutexLocker locker(&taskListMutex);
         released.swap(items);
         syncPending = false;
+        firstBackOffRank = noBackOff;
         // A task taken and not handed back keeps its mark: it may still fail and come back.
         for (const TaskItem &item : std::as_const(released))
             unsaved.remove(item.sequence);

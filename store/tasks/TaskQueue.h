@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <limits>
 
 class CacheDatabase;
 class ObjectsRequest;
@@ -103,6 +104,10 @@ private:
     CacheDatabase *database;
     QList<TaskItem> items;
     bool syncPending = false;
+    // The lowest rank of the tasks waiting out the back-off (only requeue() puts one in, only
+    // endBackOff() and clear() let them go): which tasks they hold back is known without a scan.
+    static constexpr int noBackOff = std::numeric_limits<int>::max();
+    int firstBackOffRank = noBackOff;
     bool userTasksHeld = false;
     // The sequence numbers of the tasks that could not be persisted, until they are saved or finished.
     QSet<int> unsaved;

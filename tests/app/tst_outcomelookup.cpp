@@ -1,4 +1,5 @@
 #include "CacheFixture.h"
+#include "ChangeEntry.h"
 #include "FolderFault.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
@@ -6,6 +7,7 @@
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
 #include "SendSmsRequest.h"
+#include "ServiceClock.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
@@ -14,6 +16,7 @@
 #include "qtSMSSentInfo.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -21,14 +24,52 @@ namespace {
 
 const int fetchedId = 20001;
 
-qtSMSSentInfo fetchedSms(const QString &content, const QStringList &numbers, qint64 secondsAfterAttempt)
+// Dated by a service whose clock reads UTC now and that stamps its items zoneSeconds east of it.
+qtSMSSentInfo fetchedSms(const QString &content, const QStringList &numbers, qint64 secondsAfterAttempt,
+                         int zoneSeconds = 0)
 {
     qtSMSSentInfo sms(fetchedId, 0);
     sms.content = content;
     sms.recipients = int(numbers.size());
     sms.recipient = numbers.size() == 1 ? numbers.first() : QString();
-    sms.date = QDateTime::currentDateTimeUtc().addSecs(secondsAfterAttempt).toString("yyyy-MM-dd HH:mm:ss");
+    sms.date = QDateTime::currentDateTimeUtc()
+                   .addSecs(secondsAfterAttempt + zoneSeconds)
+                   .toString("yyyy-MM-dd HH:mm:ss");
     return sms;
+}
+
+template <typename Record> qtObjectsInfo batchOf(const Record &record)
+{
+    qtObjectsInfo batch;
+    if constexpr (std::is_same_v<Record, qtSMSSentInfo>)
+        batch.smsessent.append(record);
+    else
+        batch.contactgroups.append(record);
+    return batch;
+}
+
+// What a fetch of the one record finds for the lookup, stored as the window stores it.
+template <typename Record> QList<TaskItem> fetchAndStore(OutcomeLookup &lookup, const Record &record)
+{
+    const qtObjectsInfo batch = batchOf(record);
+    QList<TaskItem> made;
+    for (const auto &[task, object] : lookup.match(batch))
+        made.append(task);
+    lookup.fetchStored({ObjectRef(record.id, record.type)});
+    return made;
+}
+
+void listOne(OutcomeLookup &lookup, int id, int type, bool fullReview = false)
+{
+    lookup.listed({ChangeEntry(id, type, 1)}, fullReview);
+}
+
+// The service's replies say its clock reads UTC now.
+void serviceRepliesNow()
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    ServiceClock::noteReplyDate(
+        qPrintable(english.toString(QDateTime::currentDateTimeUtc(), "ddd, dd MMM yyyy HH:mm:ss 'GMT'")));
 }
 
 } // namespace
@@ -75,6 +116,9 @@ protected:
     }
     void tearDown() override
     {
+        ServiceClock::setComputerSkew(0);
+        ServiceClock::setItemZone(0);
+        serviceRepliesNow();
         m_queue.reset();
         m_fixture.reset();
     }
@@ -96,6 +140,9 @@ private slots:
         QTest::newRow("other number") << "Hi" << QStringList{"+3367"} << 1 << true << false << false;
         QTest::newRow("more numbers") << "Hi" << QStringList{"+3366", "+3367"} << 1 << true << false << false;
         QTest::newRow("made before the attempt") << "Hi" << own << -600 << true << false << false;
+        QTest::newRow("a few seconds off the service's clock") << "Hi" << own << -3 << true << false << true;
+        // Another client's identical SMS, made after this attempt's answer was due.
+        QTest::newRow("made 5 minutes later") << "Hi" << own << 300 << true << false << false;
     }
 
     void sendMatchesOnlyWhatItWouldMake()
@@ -111,18 +158,17 @@ private slots:
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
         if (listed)
-            lookup.listed();
+            listOne(lookup, fetchedId, ObjectType::SmsSent);
         if (claimed)
             lookup.claim(ObjectType::SmsSent, fetchedId);
 
-        const std::optional<TaskItem> found = lookup.match(fetchedSms(content, numbers, secondsAfterAttempt));
-        QCOMPARE(found.has_value(), matches);
+        const QList<TaskItem> found = fetchAndStore(lookup, fetchedSms(content, numbers, secondsAfterAttempt));
+        QCOMPARE(found.size(), matches ? 1 : 0);
         QCOMPARE(lookup.isHolding(), !matches);
         if (matches) {
-            QCOMPARE(found->sequence, task.sequence);
-            lookup.confirmMatches();
+            QCOMPARE(found.first().sequence, task.sequence);
             // One object, one creation.
-            QVERIFY(!lookup.match(fetchedSms(content, numbers, secondsAfterAttempt)));
+            QVERIFY(lookup.match(batchOf(fetchedSms(content, numbers, secondsAfterAttempt))).isEmpty());
         }
         m_queue->finish(task);
     }
@@ -187,16 +233,17 @@ private slots:
         QVERIFY(m_fixture->cache->open());
         OutcomeLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
-        restarted.listed();
-        QVERIFY(!restarted.match(fetchedSms("Hi", {"+3366"}, 1)));
         qtSMSSentInfo own = fetchedSms("Hi", {"+3366"}, 1);
         own.id = fetchedId + 1;
-        QVERIFY(restarted.match(own));
+        restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1), ChangeEntry(own.id, own.type, 1)},
+                         false);
+        QVERIFY(restarted.match(batchOf(fetchedSms("Hi", {"+3366"}, 1))).isEmpty());
+        QCOMPARE(restarted.match(batchOf(own)).size(), 1);
 
         qtObjectsInfo fetched;
         fetched.smsessent.append(fetchedSms("Hi", {"+3366"}, 1));
         QVERIFY(m_fixture->cache->forgetClaimed(fetched));
-        QVERIFY(!m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)));
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), false);
         m_queue->finish(task);
     }
 
@@ -215,7 +262,7 @@ private slots:
         }
         QVERIFY(m_fixture->cache->open());
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
-        QVERIFY(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)));
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
         m_queue->finish(task);
     }
 
@@ -235,12 +282,12 @@ private slots:
         QVERIFY(lookup.beforeCall(contact) == OutcomeLookup::Start::WaitForCreation);
         lookup.holdBehind(contact);
 
-        QVERIFY(lookup.takeUnmatched().isEmpty());
-        lookup.listed();
+        QVERIFY(lookup.decide().again.isEmpty());
+        listOne(lookup, fetchedId, ObjectType::ContactGroup);
         qtContactGroupInfo other(fetchedId, 0);
         other.name = "Family";
-        QVERIFY(!lookup.match(other));
-        const QList<TaskItem> again = lookup.takeUnmatched();
+        QVERIFY(fetchAndStore(lookup, other).isEmpty());
+        const QList<TaskItem> again = lookup.decide().again;
         QCOMPARE(again.size(), 2);
         QCOMPARE(again[0].sequence, group.sequence);
         QCOMPARE(again[1].sequence, contact.sequence);
@@ -248,6 +295,144 @@ private slots:
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         m_queue->finish(group);
         m_queue->finish(contact);
+    }
+
+    // Neither another change query that lists nothing nor the end of a cycle decides a held send while an
+    // object listed since its attempt is still to be fetched; once all are in, it goes again, or, when one
+    // of them could not be read at all, the user is asked.
+    void decidedOnlyOnceEveryListedObjectIsIn_data()
+    {
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("all fetched, none its own") << false;
+        QTest::newRow("one could not be fetched") << true;
+    }
+
+    void decidedOnlyOnceEveryListedObjectIsIn()
+    {
+        QFETCH(bool, givenUp);
+        OutcomeLookup lookup(*m_fixture->cache);
+        const TaskItem task = sms("Hi");
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(task));
+        lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1),
+                       ChangeEntry(fetchedId + 1, ObjectType::SmsSent, 1), ChangeEntry(7, ObjectType::Contact, 1)},
+                      false);
+        lookup.listed({}, false);
+        QVERIFY(lookup.decide().again.isEmpty());
+
+        QVERIFY(fetchAndStore(lookup, fetchedSms("Other", {"+3366"}, 1)).isEmpty());
+        OutcomeLookup::Decisions decided = lookup.decide();
+        QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
+        if (givenUp)
+            lookup.fetchGivenUp(ObjectRef(fetchedId + 1, ObjectType::SmsSent));
+        else
+            lookup.fetchStored({ObjectRef(fetchedId + 1, ObjectType::SmsSent)});
+        decided = lookup.decide();
+        QCOMPARE(decided.again.size(), givenUp ? 0 : 1);
+        QCOMPARE(decided.ask.size(), givenUp ? 1 : 0);
+        QVERIFY(!lookup.isHolding());
+        if (givenUp) {
+            // Held till the user says, and shown among the tasks outside the queue meanwhile.
+            QCOMPARE(lookup.heldTasks().size(), 1);
+            TaskItem answered(0, 0, QVariant());
+            QVERIFY(lookup.settleAsked(task.sequence, true, answered));
+            QCOMPARE(answered.sequence, task.sequence);
+            QVERIFY(!lookup.settleAsked(task.sequence, true, answered));
+        }
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        m_queue->finish(task);
+    }
+
+    // A claim that cannot be read says nothing: the send is neither matched nor sent again, and the object
+    // is fetched once more.
+    void unreadableClaimTellsNothing()
+    {
+        OutcomeLookup lookup(*m_fixture->cache);
+        const TaskItem task = sms("Hi");
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(task));
+        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        QVERIFY(m_fixture->execute("DROP TABLE claimed"));
+
+        QVERIFY(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1)).isEmpty());
+        const OutcomeLookup::Decisions decided = lookup.decide();
+        QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
+        QCOMPARE(decided.fetchAgain.size(), 1);
+        QVERIFY(lookup.isHolding());
+        m_queue->finish(task);
+    }
+
+    // A new group carries no date: only a change query from the timestamp noted with its attempt can list
+    // it, never a full review (a rebuilt cache lists every older group as new) nor a query from before.
+    void datelessCreationMatchesOnlyWhatChangedSinceItsAttempt_data()
+    {
+        QTest::addColumn<int>("queryStart");
+        QTest::addColumn<bool>("fullReview");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("change query from the attempt's timestamp") << 50 << false << true;
+        QTest::newRow("full review") << 50 << true << false;
+        QTest::newRow("full review, attempt before any timestamp") << 0 << true << true;
+        QTest::newRow("change query from an earlier timestamp") << 10 << false << false;
+    }
+
+    void datelessCreationMatchesOnlyWhatChangedSinceItsAttempt()
+    {
+        QFETCH(int, queryStart);
+        QFETCH(bool, fullReview);
+        QFETCH(bool, matches);
+        const TaskItem group = newGroup("Friends");
+        {
+            OutcomeLookup noting(*m_fixture->cache);
+            noting.setChangeLogStamp(fullReview && queryStart == 0 ? 0 : 50);
+            QVERIFY(noting.beforeCall(group) == OutcomeLookup::Start::Go);
+        }
+        OutcomeLookup restarted(*m_fixture->cache);
+        restarted.setChangeLogStamp(queryStart);
+        QVERIFY(restarted.holdIfNoted(group));
+        listOne(restarted, fetchedId, ObjectType::ContactGroup, fullReview);
+        qtContactGroupInfo older(fetchedId, 0);
+        older.name = "Friends";
+        QCOMPARE(fetchAndStore(restarted, older).size(), matches ? 1 : 0);
+        QCOMPARE(restarted.decide().again.size(), matches ? 0 : 1);
+        m_queue->finish(group);
+    }
+
+    // The window is read on the service's clock: learnt from its replies' Date, whatever the computer's
+    // clock says, and in the zone its confirmed sends show it stamps in.
+    void windowIsReadOnTheServicesClock_data()
+    {
+        QTest::addColumn<int>("computerSkew");
+        QTest::addColumn<int>("zone");
+        QTest::newRow("computer 5 minutes ahead") << 300 << 0;
+        QTest::newRow("computer 5 minutes behind") << -300 << 0;
+        QTest::newRow("service stamps 2 hours behind UTC") << 0 << -7200;
+    }
+
+    void windowIsReadOnTheServicesClock()
+    {
+        QFETCH(int, computerSkew);
+        QFETCH(int, zone);
+        ServiceClock::setComputerSkew(computerSkew);
+        serviceRepliesNow();
+        OutcomeLookup lookup(*m_fixture->cache);
+        const TaskItem confirmed = sms("Earlier");
+        QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
+        lookup.claimSent(ObjectType::SmsSent, fetchedId - 1);
+        qtSMSSentInfo earlier = fetchedSms("Earlier", {"+3366"}, 0, zone);
+        earlier.id = fetchedId - 1;
+        QVERIFY(lookup.match(batchOf(earlier)).isEmpty());
+
+        const TaskItem task = sms("Hi");
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(task));
+        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        qtSMSSentInfo later = fetchedSms("Hi", {"+3366"}, 300, zone);
+        later.id = fetchedId + 1;
+        listOne(lookup, later.id, later.type);
+        QVERIFY(fetchAndStore(lookup, later).isEmpty());
+        QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1, zone)).size(), 1);
+        m_queue->finish(confirmed);
+        m_queue->finish(task);
     }
 };
 

@@ -15,6 +15,7 @@ const KindName kindNames[] = {
     {Injection::Kind::Soap11Fault, "soap11-fault"},
     {Injection::Kind::Soap12Fault, "soap12-fault"},
     {Injection::Kind::HttpStatus, "http-status"},
+    {Injection::Kind::Drop, "drop"},
     {Injection::Kind::CloseMidReply, "close"},
     {Injection::Kind::Delay, "delay"},
     {Injection::Kind::Hold, "hold"},
@@ -92,7 +93,7 @@ QByteArray soap12Fault(const Injection &injection)
 
 bool Injection::replacesOperation() const
 {
-    return kind == Kind::Soap11Fault || kind == Kind::Soap12Fault || kind == Kind::HttpStatus;
+    return kind == Kind::Soap11Fault || kind == Kind::Soap12Fault || kind == Kind::HttpStatus || kind == Kind::Drop;
 }
 
 HttpReply Injection::reply() const
@@ -102,6 +103,12 @@ HttpReply Injection::reply() const
         return HttpReply::make(status, "text/xml; charset=utf-8", soap11Fault(*this));
     case Kind::Soap12Fault:
         return HttpReply::make(status, "text/xml; charset=utf-8", soap12Fault(*this));
+    case Kind::Drop: {
+        HttpReply dropped;
+        dropped.status = 0;
+        dropped.closeWithoutReply = true;
+        return dropped;
+    }
     default:
         return HttpReply::make(status, "text/html",
                                body.isEmpty() ? "<html><body>injected</body></html>" : body);

@@ -10,7 +10,7 @@
 // Faults that tests arm per operation name (or "*" for any operation).
 struct Injection
 {
-    enum class Kind { Soap11Fault, Soap12Fault, HttpStatus, CloseMidReply, Delay, Hold, Malformed, Empty };
+    enum class Kind { Soap11Fault, Soap12Fault, HttpStatus, Drop, CloseMidReply, Delay, Hold, Malformed, Empty };
 
     Kind kind = Kind::Soap11Fault;
     QString code;    // fault code as written, e.g. "SOAP-ENV:Client"

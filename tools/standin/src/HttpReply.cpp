@@ -1,6 +1,8 @@
 #include "HttpReply.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QLocale>
 
 QByteArray HttpReply::reason(int status)
 {
@@ -28,12 +30,23 @@ QByteArray HttpReply::reason(int status)
     }
 }
 
+QByteArray HttpReply::dateHeader()
+{
+    // The service's clock is UTC whatever zone it stamps its items in.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return "Date: " +
+           english.toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
+               .toLatin1() +
+           "\r\n";
+}
+
 HttpReply HttpReply::make(int status, const QByteArray &contentType, const QByteArray &body)
 {
     HttpReply reply;
     reply.status = status;
     reply.bytes =
-        "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\nContent-Type: " + contentType +
+        "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n" + dateHeader() +
+        "Content-Type: " + contentType +
         "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     return reply;
 }

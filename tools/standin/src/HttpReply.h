@@ -18,4 +18,6 @@ struct HttpReply
     static HttpReply make(int status, const QByteArray &contentType, const QByteArray &body);
     static HttpReply json(int status, const QJsonObject &body);
     static QByteArray reason(int status);
+    // The "Date: ...\r\n" line of a reply made now.
+    static QByteArray dateHeader();
 };

@@ -34,9 +34,25 @@ bool Mailbox::isEmailShaped(const QString &email)
     return shape.match(email).hasMatch();
 }
 
+namespace {
+
+int stampOffsetMinutes = 0;
+
+} // namespace
+
 QString Mailbox::serviceNow()
 {
-    return QDateTime::currentDateTimeUtc().toString(dateFormat);
+    return serviceClock().toString(dateFormat);
+}
+
+QDateTime Mailbox::serviceClock()
+{
+    return QDateTime::currentDateTimeUtc().addSecs(stampOffsetMinutes * 60);
+}
+
+void Mailbox::setStampOffset(int minutes)
+{
+    stampOffsetMinutes = minutes;
 }
 
 Account Mailbox::createAccount(const QString &email, const QString &passwordDigest, int customerId)

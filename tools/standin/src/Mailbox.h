@@ -31,6 +31,9 @@ public:
     static bool isEmailShaped(const QString &email);
     // Current service time in the service's date form.
     static QString serviceNow();
+    // The service's clock as it dates its items: UTC moved by the zone it stamps in.
+    static QDateTime serviceClock();
+    static void setStampOffset(int minutes);
 
     // Creates the account with its Inbox and Outbox; a customerId of 0 takes the next free one.
     Account createAccount(const QString &email, const QString &passwordDigest, int customerId = 0);

@@ -37,6 +37,7 @@ Standin::Standin(const StandinOptions &options, QObject *parent)
 {
     settings.appVersion = options.appVersion;
     settings.ipNationality = options.ipNationality;
+    Mailbox::setStampOffset(options.stampOffsetMinutes);
 }
 
 HttpReply Standin::route(const HttpRequest &request, bool https)
@@ -89,7 +90,7 @@ void Standin::deliverDueItems()
 {
     try {
         StateStore::Transaction transaction(store);
-        mailbox.advanceQueuedBefore(QDateTime::currentDateTimeUtc().addMSecs(-options.deliverAfterMs));
+        mailbox.advanceQueuedBefore(Mailbox::serviceClock().addMSecs(-options.deliverAfterMs));
         transaction.commit();
     } catch (const StoreError &error) {
         std::fprintf(stderr, "qelvox-standin: %s\n", error.what());

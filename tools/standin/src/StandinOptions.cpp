@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,8 +38,11 @@ std::optional<StandinOptions> StandinOptions::parse(const QCoreApplication &appl
                                          "FRA");
     const QCommandLineOption deliver("deliver-after-ms",
                                      "Deliver sent items this long after they were queued.", "ms", "0");
+    const QCommandLineOption stamp("stamp-offset-minutes",
+                                   "Date the items this many minutes east of UTC (negative: west).", "minutes",
+                                   "0");
     parser.addOptions(
-        {httpPort, httpsPort, tlsDir, state, seed, demo, files, version, link, nationality, deliver});
+        {httpPort, httpsPort, tlsDir, state, seed, demo, files, version, link, nationality, deliver, stamp});
     parser.process(application);
 
     StandinOptions options;
@@ -63,6 +67,11 @@ std::optional<StandinOptions> StandinOptions::parse(const QCoreApplication &appl
     options.deliverAfterMs = parser.value(deliver).toInt(&numeric);
     if (!numeric || options.deliverAfterMs < 0) {
         std::fprintf(stderr, "qelvox-standin: --deliver-after-ms takes milliseconds\n");
+        return std::nullopt;
+    }
+    options.stampOffsetMinutes = parser.value(stamp).toInt(&numeric);
+    if (!numeric || std::abs(options.stampOffsetMinutes) > 14 * 60) {
+        std::fprintf(stderr, "qelvox-standin: --stamp-offset-minutes takes minutes, at most 14 hours\n");
         return std::nullopt;
     }
     return options;

@@ -1,0 +1,67 @@
+// Creations whose answer was lost and whose possible result the service would not give: the user decides.
+#include "MainWindow.h"
+
+#include "EntitiesView.h"
+#include "MessageBoxes.h"
+#include "OutcomeLookup.h"
+#include "QelFolderInfo.h"
+#include "SendFaxRequest.h"
+#include "SendSmsRequest.h"
+#include "SettingsStore.h"
+#include "TaskKind.h"
+#include "qtContactGroupInfo.h"
+#include "qtContactInfo.h"
+
+#include <QStringList>
+
+QString MainWindow::resendQuestion(const TaskItem &task) const
+{
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    if (auto *sms = taskRecord<SendSmsRequest>(type, argument))
+        return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
+                  "Send it again?")
+            .arg(sms->numbers.join(QStringLiteral(", ")));
+    if (auto *fax = taskRecord<SendFaxRequest>(type, argument))
+        return tr("The service may already have sent the fax to %1: it listed one that could not be read. "
+                  "Send it again?")
+            .arg(fax->numbers.join(QStringLiteral(", ")));
+    if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
+        return tr("The service may already have made the contact group \"%1\": it listed one that could not "
+                  "be read. Make it again?")
+            .arg(group->name);
+    if (auto *contact = taskRecord<qtContactInfo>(type, argument))
+        return tr("The service may already have made the contact \"%1\": it listed one that could not be "
+                  "read. Make it again?")
+            .arg(contact->name.isEmpty() ? contact->number : contact->name);
+    if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
+        return tr("The service may already have made the folder \"%1\": it listed one that could not be "
+                  "read. Make it again?")
+            .arg(folder->name);
+    return {};
+}
+
+void MainWindow::askResend(int sequence, const QString &question)
+{
+    // A session ended meanwhile let go of the task; its note has the next session look it up again.
+    if (!SettingsStore::instance().isLoggedIn())
+        return;
+    const bool again = askYesNo(QMessageBox::Question, windowTitle(), question, false, this);
+    m_pump.settleAsked(sequence, again);
+}
+
+void MainWindow::dropAsDone(const TaskItem &task)
+{
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    if (taskRecord<SendSmsRequest>(type, argument) || taskRecord<SendFaxRequest>(type, argument))
+        m_entities->removePendingSent(taskIdOf(task));
+    else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
+        m_entities->removeGroup(group->id);
+    else if (auto *contact = taskRecord<qtContactInfo>(type, argument))
+        m_entities->removeContact(contact->id);
+    else if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
+        m_entities->removeFolderEntity(folder->id);
+    // When the rows cannot go now, the queue tries again before the next task.
+    m_tasks.complete(taskIdOf(task));
+}
