@@ -20,12 +20,14 @@ namespace {
 
 constexpr int reloginIntervalMs = 60000;
 constexpr int blinkIntervalMs = 1000;
+// How soon the end of the pause of refused proxy credentials is noticed, as the task pump notices it.
+constexpr int proxyPausePollMs = 1000;
 
 } // namespace
 
 LoginDlg::LoginDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_reloginTimer(new QTimer(this)), m_blinkTimer(new QTimer(this))
+      m_reloginTimer(new QTimer(this)), m_blinkTimer(new QTimer(this)), m_proxyPauseTimer(new QTimer(this))
 {
     newWorker();
     setupUi(this);
@@ -34,6 +36,8 @@ LoginDlg::LoginDlg(QWidget *parent)
     m_blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
     m_reloginTimer->setInterval(reloginIntervalMs);
     m_blinkTimer->setInterval(blinkIntervalMs);
+    m_proxyPauseTimer->setObjectName(QStringLiteral("proxyPauseTimer"));
+    m_proxyPauseTimer->setInterval(proxyPausePollMs);
     const SettingsStore &settings = SettingsStore::instance();
     m_automatic = settings.autoConnect();
     ui_userName->setText(settings.userName());
@@ -42,6 +46,7 @@ LoginDlg::LoginDlg(QWidget *parent)
 
     connect(m_blinkTimer, &QTimer::timeout, this, &LoginDlg::eventAnimate);
     connect(m_reloginTimer, &QTimer::timeout, this, &LoginDlg::eventLogin);
+    connect(m_proxyPauseTimer, &QTimer::timeout, this, &LoginDlg::eventProxyPause);
     connect(ui_btnAction, &QPushButton::clicked, this, &LoginDlg::eventAction);
     connect(ui_userName, &QLineEdit::textChanged, this, &LoginDlg::eventTextChanged);
     connect(ui_password, &QLineEdit::textChanged, this, &LoginDlg::eventTextChanged);
@@ -155,11 +160,19 @@ void LoginDlg::retryAfterSettings()
     eventLogin();
 }
 
+void LoginDlg::eventProxyPause()
+{
+    // A password typed since makes the form the user's: his own log-in goes when he says so.
+    if (ui_password->text().isEmpty())
+        retryAfterSettings();
+}
+
 void LoginDlg::eventLogin()
 {
     if (m_loginRunning)
         return;
     m_awaitingProxy = false;
+    m_proxyPauseTimer->stop();
     m_reloginTimer->stop();
     setInputsEnabled(false);
     m_blinkTimer->start();
@@ -253,6 +266,7 @@ void LoginDlg::waitForProxySettings()
     m_blinkTimer->stop();
     m_automatic = false;
     m_awaitingProxy = true;
+    m_proxyPauseTimer->start();
     setInputsEnabled(true);
     resetForm(true);
     showUnreached(proxyRefusedCredentials);

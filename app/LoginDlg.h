@@ -9,7 +9,7 @@ class TaskExecuter;
 
 // The sign-in window, shown while nobody is logged in. It asks the service on a worker thread of its own,
 // or accepts the stored account without asking; an automatic log-in that finds no connection retries every
-// minute. The owner (the main window) connects signalClose to its log-in completion and signalShowSettings
+// minute, and one whose proxy credentials were refused once their pause is over (RefusedProxyCredentials). The owner (the main window) connects signalClose to its log-in completion and signalShowSettings
 // to its settings window, and calls showLogin, resetForm and retranslate. GUI thread only.
 class LoginDlg : public QDialog, public Ui::LoginDlg
 {
@@ -29,7 +29,7 @@ public:
     // After a language change.
     void retranslate();
     // After the settings were saved: an automatic log-in that the proxy refused the credentials of tries
-    // again at once when the proxy settings changed.
+    // again at once when they may be offered again (changed, or saved unchanged).
     void retryAfterSettings();
 
 signals:
@@ -45,6 +45,7 @@ private slots:
     void eventLogin();
     void eventAction();
     void eventTextChanged();
+    void eventProxyPause();
     void eventTaskLoginDone();
     void eventRegisterAccount();
     void event_autostart();
@@ -53,7 +54,7 @@ private slots:
 private:
     void setInputsEnabled(bool enabled);
     // Ends an automatic log-in whose proxy credentials were refused: the form, Preferences included, is the
-    // user's, and a change of the proxy settings resumes it.
+    // user's, and a save of the settings or the end of the pause resumes it.
     void waitForProxySettings();
     // A log-in that did not reach the service: the proxy is named when one is used.
     void showUnreached(int result);
@@ -74,5 +75,7 @@ private:
     bool m_loginRunning = false;
     QTimer *m_reloginTimer;
     QTimer *m_blinkTimer;
+    // While an automatic log-in waits for its refused proxy credentials' pause to end.
+    QTimer *m_proxyPauseTimer;
     TaskExecuter *m_worker = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "TaskPump.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+#include "qtContactInfo.h"
 
 #include <QSplitter>
 #include <QStackedLayout>
@@ -297,6 +298,17 @@ int MainWindowSession::persistSms(const QString &content)
     sms->numbers = {QStringLiteral("+3366")};
     sms->content = content;
     return persistTask(TaskType::SEND_SMS, recordToVariant(sms));
+}
+
+int MainWindowSession::persistContact(const QString &name)
+{
+    const int taskId = nextTaskId();
+    auto *contact = new qtContactInfo(-taskId, 0);
+    contact->localid = taskId;
+    contact->taskid = taskId;
+    contact->name = name;
+    contact->number = QStringLiteral("+3391");
+    return persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact));
 }
 
 int MainWindowSession::persistTask(int type, const QVariant &argument)

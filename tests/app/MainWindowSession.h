@@ -159,6 +159,8 @@ public:
     int persistTask(int type, const QVariant &argument);
     // A persisted SMS to the number, as the send dialog leaves it.
     int persistSms(const QString &content);
+    // A persisted contact made offline, as the contact editor leaves it.
+    int persistContact(const QString &name);
     // The ids of the persisted tasks.
     QList<int> persistedTasks();
     // map[task id] = kind, of the persisted tasks.

@@ -95,9 +95,14 @@ private:
     }
 
     // An account that the service is asked about at an automatic log-in: a stored password, no customer id.
-    void storeForAutomaticLogIn()
+    // With queued changes, an SMS and a contact wait in the account's cache.
+    void storeForAutomaticLogIn(bool queuedChanges = false)
     {
         session().addAccount();
+        if (queuedChanges) {
+            QVERIFY(session().persistSms(QStringLiteral("Queued")) > 0);
+            QVERIFY(session().persistContact(QStringLiteral("Queued")) > 0);
+        }
         SettingsStore &settings = SettingsStore::instance();
         settings.setCustomerId(0);
         settings.setAutoConnect(true);
@@ -240,6 +245,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SettingsStore::instance().isLoggedIn(), standinTimeoutMs);
         QCOMPARE(m_proxy.tunnels().value(2).authorization,
                  "Basic " + QByteArray("proxy-user:right").toBase64());
+    }
+
+    // The automatic log-in keeps the pause as the pump does: refused, it goes once more when the pause has
+    // passed, not before, and the changes queued before the start go once the proxy lets it through.
+    void automaticLogInOffersRefusedCredentialsAfterThePause()
+    {
+        qint64 now = 0;
+        RefusedProxyCredentials::setClock([&now] { return now; });
+        const auto steady = qScopeGuard([] { RefusedProxyCredentials::setClock(nullptr); });
+        storeForAutomaticLogIn(true);
+        refuse(QStringLiteral("407"));
+        login()->showLogin();
+        QCOMPARE(awaitBoxes(), QStringList{proxyText("407")});
+        QCOMPARE(tunnels(), 1);
+        QSignalSpy polls(login()->findChild<QTimer *>(QStringLiteral("proxyPauseTimer")), &QTimer::timeout);
+        // Held: two polls, and nothing offered.
+        const auto held = [&](int offered) {
+            polls.clear();
+            return QTest::qWaitFor([&] { return polls.size() >= 2; }, standinTimeoutMs) && tunnels() == offered;
+        };
+        now += RefusedProxyCredentials::pauseMs - 1;
+        QVERIFY(held(1));
+
+        now += 60000;
+        QCOMPARE(awaitBoxes(), QStringList{proxyText("407")});
+        QCOMPARE(tunnels(), 2);
+        QVERIFY(held(2));
+        QVERIFY(!SettingsStore::instance().isLoggedIn());
+
+        m_proxy.refuseWith(QByteArray());
+        now += RefusedProxyCredentials::pauseMs;
+        QTRY_VERIFY_WITH_TIMEOUT(SettingsStore::instance().isLoggedIn(), standinTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(session().persistedTasks().isEmpty(), standinTimeoutMs);
+        QVERIFY(session().settle());
+        QCOMPARE(session().count("sendSmsAsynchronous"), 1);
+        QCOMPARE(session().count("updateContactInfo"), 1);
+        QVERIFY(session().takeBoxTexts().isEmpty());
     }
 
     // Logged in: the pump's refused task waits, told once, with the tray saying why; saving a new password
