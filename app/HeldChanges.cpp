@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSessionManager>
 #include <QStorageInfo>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -41,11 +45,13 @@ HeldChanges::HeldChanges(CacheDatabase &cache, TaskQueue &tasks, TaskPump &pump,
     : m_cache(cache), m_tasks(tasks), m_pump(pump), m_window(window)
 {
     setObjectName(QStringLiteral("heldChanges"));
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &HeldChanges::endDesktopSession);
 }
 
 void HeldChanges::checkAtLogIn()
 {
     endSession();
+    m_lostAtDesktopEnd = m_sessionEndNote.takeAtLogIn();
     if (!writable())
         hold();
 }
@@ -56,6 +62,15 @@ void HeldChanges::tellAtLogIn()
         tellRebuilt(false);
     if (m_held)
         tellHeld(QString());
+    if (m_lostAtDesktopEnd) {
+        const SessionEndNote::Loss loss = *std::exchange(m_lostAtDesktopEnd, std::nullopt);
+        tellMessage(MessageKind::Error,
+                    tr("%n change(s) could not be saved on this computer and were lost when the desktop "
+                       "session ended (%1). Make them again.",
+                       nullptr, loss.changes)
+                        .arg(QLocale().toString(loss.when.toLocalTime(), QLocale::ShortFormat)),
+                    m_window);
+    }
 }
 
 void HeldChanges::endSession()
@@ -202,17 +217,42 @@ void HeldChanges::tellRebuilt(bool inSession)
                 m_window);
 }
 
-bool HeldChanges::confirmEnding(Ending ending)
+int HeldChanges::saveWhatCan()
 {
-    // What can be saved now needs no question.
     if (m_held)
         release();
     else
         m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
-    // What the save could not write is what the question counts.
-    const int unsaved = m_tasks.unsavedCount();
-    return unsaved == 0 || askYesNo(QMessageBox::Warning, m_window->windowTitle(),
-                                    endingQuestion(ending, unsaved), false, m_window);
+    return m_tasks.unsavedCount();
+}
+
+bool HeldChanges::askEnding(Ending ending, int unsaved)
+{
+    return askYesNo(QMessageBox::Warning, m_window->windowTitle(), endingQuestion(ending, unsaved), false, m_window);
+}
+
+bool HeldChanges::confirmEnding(Ending ending)
+{
+    // What can be saved now needs no question; what the save could not write is what the question counts.
+    const int unsaved = saveWhatCan();
+    return unsaved == 0 || askEnding(ending, unsaved);
+}
+
+void HeldChanges::endDesktopSession(QSessionManager &manager)
+{
+    const int unsaved = saveWhatCan();
+    if (unsaved == 0)
+        return;
+    // Asking for the user's attention holds the whole desktop's log-off: done only when there is a question.
+    if (!manager.allowsInteraction()) {
+        if (!m_sessionEndNote.write(unsaved))
+            qWarning("%d unsaved change(s) lost at the end of the desktop session, and no note of it kept", unsaved);
+        return;
+    }
+    const bool end = askEnding(Ending::Desktop, unsaved);
+    manager.release();
+    if (!end)
+        manager.cancel();
 }
 
 QString HeldChanges::endingQuestion(Ending ending, int unsaved) const
@@ -225,6 +265,10 @@ QString HeldChanges::endingQuestion(Ending ending, int unsaved) const
     case Ending::Install:
         return tr("%n change(s) could not be saved on this computer and are lost if the program ends now to "
                   "install the new version. Install it anyway?",
+                  nullptr, unsaved);
+    case Ending::Desktop:
+        return tr("%n change(s) could not be saved on this computer and are lost if the desktop session ends "
+                  "now. Log off anyway?",
                   nullptr, unsaved);
     case Ending::Quit:
         break;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SessionEndNote.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
 class CacheDatabase;
+class QSessionManager;
 class QWidget;
 class TaskPump;
 class TaskQueue;
@@ -13,23 +16,24 @@ class TaskQueue;
 // can be recorded, or it would run again at the next start: while the cache or the customer folder cannot
 // be written the changes wait in the queue, and the user is told why. This class probes the data cheaply,
 // reopens the cache once the data has become writable, saves what could not be saved, and asks before a
-// way out of the session drops a change that exists only in memory. GUI thread only.
+// way out of the session drops a change that exists only in memory. The end of the desktop session is such
+// a way out. GUI thread only.
 class HeldChanges : public QObject
 {
     Q_OBJECT
 
 public:
     // The ways out of a session: the user quits, the user logs out, the program ends to install a new
-    // version.
-    enum class Ending { Quit, LogOut, Install };
+    // version, the user logs off from the desktop.
+    enum class Ending { Quit, LogOut, Install, Desktop };
 
     // The messages and the question go over window.
     HeldChanges(CacheDatabase &cache, TaskQueue &tasks, TaskPump &pump, QWidget *window);
 
     // At log-in, once the cache is open: the changes wait when the data cannot be written.
     void checkAtLogIn();
-    // What the user must know about the cache opened at log-in (set aside and rebuilt, or not writable),
-    // told without holding the start-up.
+    // What the user must know about the cache opened at log-in (set aside and rebuilt, or not writable)
+    // and what the last desktop session's end lost, told without holding the start-up.
     void tellAtLogIn();
     // The session ended: nothing is held for it any more.
     void endSession();
@@ -45,6 +49,10 @@ public:
     // True when no change exists only in memory (what was held is saved first, when the data can be
     // written now), or when the user accepts that this way out loses them.
     bool confirmEnding(Ending ending);
+    // The desktop session is ending (Qt's commitDataRequest). What can be saved is saved; a change that
+    // exists only in memory is asked about as at a quit where the session manager lets the program ask (and
+    // "No" cancels the session's end), else noted for the next log-in to tell.
+    void endDesktopSession(QSessionManager &manager);
 
 signals:
     // A reopen found the cache damaged and set it aside: the fresh one must be filled from the service.
@@ -62,6 +70,9 @@ private:
     void tellHeld(const QString &unsaved);
     // The cache was damaged, kept aside and is being rebuilt; in a session every queued change is kept.
     void tellRebuilt(bool inSession);
+    // Saves what can be saved now; the number of changes that still exist only in memory.
+    int saveWhatCan();
+    bool askEnding(Ending ending, int unsaved);
     QString endingQuestion(Ending ending, int unsaved) const;
 
     CacheDatabase &m_cache;
@@ -74,4 +85,7 @@ private:
     bool m_reopenDue = false;
     // When a connection that cannot write, though the probe sees nothing wrong, is tried afresh.
     QDeadlineTimer m_nextReopen;
+    SessionEndNote m_sessionEndNote;
+    // What the last desktop session's end lost, taken from its note at log-in until told.
+    std::optional<SessionEndNote::Loss> m_lostAtDesktopEnd;
 };

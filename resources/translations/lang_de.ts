@@ -631,6 +631,20 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
             <numerusform>%n Änderungen konnten auf diesem Computer nicht gespeichert werden und gehen verloren, wenn das Programm jetzt beendet wird. Trotzdem beenden?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n Änderung konnte auf diesem Computer nicht gespeichert werden und ging verloren, als die Desktop-Sitzung endete (%1). Nehmen Sie sie erneut vor.</numerusform>
+            <numerusform>%n Änderungen konnten auf diesem Computer nicht gespeichert werden und gingen verloren, als die Desktop-Sitzung endete (%1). Nehmen Sie sie erneut vor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n Änderung konnte auf diesem Computer nicht gespeichert werden und geht verloren, wenn die Desktop-Sitzung jetzt endet. Trotzdem abmelden?</numerusform>
+            <numerusform>%n Änderungen konnten auf diesem Computer nicht gespeichert werden und gehen verloren, wenn die Desktop-Sitzung jetzt endet. Trotzdem abmelden?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -631,6 +631,20 @@ It stays queued and is carried out while the program runs, but it is lost if the
             <numerusform>%n changes could not be saved on this computer and are lost if the program ends now. Quit anyway?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n change could not be saved on this computer and was lost when the desktop session ended (%1). Make it again.</numerusform>
+            <numerusform>%n changes could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n change could not be saved on this computer and is lost if the desktop session ends now. Log off anyway?</numerusform>
+            <numerusform>%n changes could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

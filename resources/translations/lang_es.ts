@@ -631,6 +631,20 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
             <numerusform>%n cambios no se pudieron guardar en este equipo y se pierden si el programa termina ahora. ¿Salir de todos modos?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n cambio no se pudo guardar en este equipo y se perdió al terminar la sesión del escritorio (%1). Vuelva a hacerlo.</numerusform>
+            <numerusform>%n cambios no se pudieron guardar en este equipo y se perdieron al terminar la sesión del escritorio (%1). Vuelva a hacerlos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n cambio no se pudo guardar en este equipo y se perderá si la sesión del escritorio termina ahora. ¿Cerrar la sesión de todos modos?</numerusform>
+            <numerusform>%n cambios no se pudieron guardar en este equipo y se perderán si la sesión del escritorio termina ahora. ¿Cerrar la sesión de todos modos?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

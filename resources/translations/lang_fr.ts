@@ -631,6 +631,20 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
             <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si le programme se termine maintenant. Quitter quand même ?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n modification n&apos;a pas pu être enregistrée sur cet ordinateur et a été perdue à la fin de la session du bureau (%1). Refaites-la.</numerusform>
+            <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et ont été perdues à la fin de la session du bureau (%1). Refaites-les.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n modification n&apos;a pas pu être enregistrée sur cet ordinateur et sera perdue si la session du bureau se termine maintenant. Fermer la session quand même ?</numerusform>
+            <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si la session du bureau se termine maintenant. Fermer la session quand même ?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

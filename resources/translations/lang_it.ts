@@ -631,6 +631,20 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
             <numerusform>%n modifiche non sono state salvate su questo computer e vanno perse se il programma termina ora. Uscire comunque?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n modifica non è stata salvata su questo computer ed è andata persa alla fine della sessione del desktop (%1). Ripetila.</numerusform>
+            <numerusform>%n modifiche non sono state salvate su questo computer e sono andate perse alla fine della sessione del desktop (%1). Ripetile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n modifica non è stata salvata su questo computer e andrà persa se la sessione del desktop termina ora. Disconnettersi comunque?</numerusform>
+            <numerusform>%n modifiche non sono state salvate su questo computer e andranno perse se la sessione del desktop termina ora. Disconnettersi comunque?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

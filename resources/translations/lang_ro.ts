@@ -638,6 +638,22 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
             <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă programul se închide acum. Închideți totuși?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n modificare nu a putut fi salvată pe acest computer și s-a pierdut la încheierea sesiunii desktopului (%1). Refaceți-o.</numerusform>
+            <numerusform>%n modificări nu au putut fi salvate pe acest computer și s-au pierdut la încheierea sesiunii desktopului (%1). Refaceți-le.</numerusform>
+            <numerusform>%n de modificări nu au putut fi salvate pe acest computer și s-au pierdut la încheierea sesiunii desktopului (%1). Refaceți-le.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n modificare nu a putut fi salvată pe acest computer și se pierde dacă sesiunea desktopului se încheie acum. Închideți sesiunea totuși?</numerusform>
+            <numerusform>%n modificări nu au putut fi salvate pe acest computer și se pierd dacă sesiunea desktopului se încheie acum. Închideți sesiunea totuși?</numerusform>
+            <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă sesiunea desktopului se încheie acum. Închideți sesiunea totuși?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

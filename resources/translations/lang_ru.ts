@@ -638,6 +638,22 @@ It stays queued and is carried out while the program runs, but it is lost if the
             <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если программа завершится сейчас. Всё равно выйти?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and were lost when the desktop session ended (%1). Make them again.</source>
+        <translation>
+            <numerusform>%n изменение не удалось сохранить на этом компьютере, и оно было потеряно при завершении сеанса рабочего стола (%1). Внесите его снова.</numerusform>
+            <numerusform>%n изменения не удалось сохранить на этом компьютере, и они были потеряны при завершении сеанса рабочего стола (%1). Внесите их снова.</numerusform>
+            <numerusform>%n изменений не удалось сохранить на этом компьютере, и они были потеряны при завершении сеанса рабочего стола (%1). Внесите их снова.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</source>
+        <translation>
+            <numerusform>%n изменение не удалось сохранить на этом компьютере, и оно будет потеряно, если сеанс рабочего стола завершится сейчас. Всё равно выйти из сеанса?</numerusform>
+            <numerusform>%n изменения не удалось сохранить на этом компьютере, и они будут потеряны, если сеанс рабочего стола завершится сейчас. Всё равно выйти из сеанса?</numerusform>
+            <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если сеанс рабочего стола завершится сейчас. Всё равно выйти из сеанса?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -1,0 +1,137 @@
+#include "FolderFault.h"
+#include "MainWindowTestCase.h"
+#include "SettingsStore.h"
+#include "StandinWaits.h"
+
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qsessionmanager_p.h>
+#include <qpa/qplatformsessionmanager.h>
+
+namespace {
+
+// The desktop's session manager as Qt's platform layer presents it to the program, in place of the
+// offscreen platform's own (which never lets the program ask) for the life of the object. A log-off goes
+// through Qt's own path to commitDataRequest; an XSMP manager would need an X server and the xcb platform for
+// the same signal, and could not say more than whether the program may ask and whether it cancelled.
+class DesktopSessionManager : public QPlatformSessionManager
+{
+public:
+    explicit DesktopSessionManager(bool letsAsk)
+        : QPlatformSessionManager(QString(), QString()), m_letsAsk(letsAsk),
+          m_replaced(std::exchange(qtManager()->platformSessionManager, this))
+    {
+    }
+    ~DesktopSessionManager() override { qtManager()->platformSessionManager = m_replaced; }
+
+    bool allowsInteraction() override { return m_letsAsk; }
+    void cancel() override { ++cancels; }
+    void logOff() { appCommitData(); }
+
+    int cancels = 0;
+
+private:
+    static QSessionManagerPrivate *qtManager()
+    {
+        return static_cast<QSessionManagerPrivate *>(
+            QObjectPrivate::get(QGuiApplicationPrivate::instance()->session_manager));
+    }
+
+    bool m_letsAsk;
+    QPlatformSessionManager *m_replaced;
+};
+
+} // namespace
+
+// A change that exists only in memory, because the disk that holds the account's data is full, when the
+// desktop session ends.
+class HeldChangesTest : public MainWindowTestCase
+{
+    Q_OBJECT
+
+private slots:
+    // Saved once there is room; where the desktop lets the program ask, asked about as at a quit ("No"
+    // cancels the log-off and the change goes out later); where it does not, the next log-in tells what
+    // was lost: the note is written on the full disk.
+    void desktopSessionEndDropsNoChangeSilently_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("asked, kept: the log-off is cancelled") << "asked" << 1;
+        QTest::newRow("asked, given up") << "asked" << 0;
+        QTest::newRow("nobody may be asked: told at the next log-in") << "not asked" << -1;
+        QTest::newRow("room made meanwhile: saved, nothing asked") << "room" << -1;
+    }
+
+    void desktopSessionEndDropsNoChangeSilently()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        const MainWindowSession::Account account = session().addAccount();
+        QVERIFY(session().fillCache(account));
+        // As the program starts: the window with the language's texts, then the log-in.
+        const auto start = [&] {
+            session().installTranslator();
+            session().logIn(account);
+        };
+        session().closeWindow();
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!(fault.mountSmallDisk(4 << 20) && fault.fill(4096)))
+            QSKIP(qPrintable(fault.error()));
+        start();
+        QStringList told = session().takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("The disk that holds "), qPrintable(told.first()));
+        QVERIFY(session().sendSms(QStringLiteral("Held")));
+        told = session().takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("This change could not be saved on this computer: New SMS\n"),
+                 qPrintable(told.first()));
+
+        // The last bytes go too: the note has only the blocks its file holds.
+        QVERIFY(way == "room" ? fault.makeRoom() : fault.fill(0));
+        {
+            DesktopSessionManager desktop(way == "asked");
+            if (answer >= 0)
+                session().prompts().boxAnswers = {answer};
+            desktop.logOff();
+            QCOMPARE(desktop.cancels, answer == 1 ? 1 : 0);
+        }
+        QCOMPARE(session().takeBoxTexts(),
+                 way == "asked" ? QStringList{"1 change could not be saved on this computer and is lost if the "
+                                              "desktop session ends now. Log off anyway?"}
+                                : QStringList());
+
+        // The log-off cancelled, the session goes on; otherwise the program ends and starts again.
+        if (answer != 1)
+            session().closeWindow();
+        if (way != "room")
+            QVERIFY(fault.makeRoom());
+        if (answer != 1)
+            start();
+        else
+            session().runPump();
+        const bool kept = way == "room" || answer == 1;
+        if (kept)
+            QTRY_COMPARE_WITH_TIMEOUT(session().count("sendSmsAsynchronous"), 1, standinTimeoutMs);
+        QVERIFY(session().settle());
+        QCOMPARE(session().count("sendSmsAsynchronous"), kept ? 1 : 0);
+        QVERIFY(session().persistedTasks().isEmpty());
+        told = session().takeBoxTexts();
+        if (way == "not asked") {
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().startsWith("1 change could not be saved on this computer and was lost when the "
+                                             "desktop session ended ("),
+                     qPrintable(told.first()));
+            // Told once.
+            session().logOut();
+            session().logIn(account);
+            QVERIFY(session().settle());
+            told = session().takeBoxTexts();
+        }
+        QCOMPARE(told, QStringList());
+    }
+};
+
+QTEST_MAIN(HeldChangesTest)
+#include "tst_heldchanges.moc"
