@@ -1,11 +1,13 @@
 // A returning user's start on an account of 50,000 cached objects: the time from the program's process start
-// until its list is first painted with the cache's rows, and its resident memory then. The baseline, measured
-// in the same run, is start_bench_reader: a bare Qt reader of the same cache file into plain tree widgets.
-// Both are started in turn, offscreen, for several rounds after one unmeasured warm-up; each writes
-// "list painted" on stderr at its list's first painting (the program when QELVOXDESK_PAINT_MARK is set) and
-// is killed once it has. The program logs in to the stand-in through a tunnelling proxy, as a start with a
-// saved account does, and then fills its lists from the cache. Several programs given on the command line
-// (builds of other versions) are measured in turn in each round, against the same baseline.
+// until its list is first painted with the cache's rows, and its resident memory and CPU time then. The
+// baseline, measured in the same run, is start_bench_reader: a bare Qt reader of the same cache file into
+// plain tree widgets. Both are started in turn, offscreen, for several rounds after one unmeasured warm-up;
+// each writes "list painted" on stderr at its list's first painting (the program when QELVOXDESK_PAINT_MARK
+// is set) and is killed once it has. The program's saved account logs in from its cache without waiting for
+// the service, as a returning user's start does; the stand-in, reached through a tunnelling proxy, answers
+// the calls that follow. Several programs given on the command line (builds of other versions) are measured
+// in turn in each round, against the same baseline. On a loaded machine the CPU times move less than the
+// elapsed ones.
 // Usage: start_bench [--objects N] [--rounds N] [qelvoxdesk ...]
 
 #include "CacheDatabase.h"
@@ -31,6 +33,7 @@
 #include <cstdio>
 #include <optional>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,7 +122,7 @@ qtObjectsInfo makeObjects(int objects)
     return snapshot;
 }
 
-// The account in the settings of the data folder, logging in by itself through the proxy, and its cache.
+// The account in the settings of the data folder, logging in by itself, and its cache.
 bool prepareAccount(int objects, quint16 proxyPort)
 {
     SettingsStore &settings = SettingsStore::instance();
@@ -142,7 +145,22 @@ struct Sample
 {
     qint64 ms = 0;
     double residentMb = 0;
+    double cpuMs = 0;
 };
+
+// The process's CPU time so far, user and system, in milliseconds (to the kernel's tick).
+double cpuMilliseconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which may hold blanks, from the third (state) on.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
 
 double residentMegabytes(qint64 pid)
 {
@@ -172,7 +190,8 @@ std::optional<Sample> measure(const QString &executable, const QStringList &argu
     QObject::connect(&process, &QProcess::readyReadStandardError, [&] {
         errors += process.readAllStandardError();
         if (!sample && errors.contains("list painted\n")) {
-            sample = Sample{timer.elapsed(), residentMegabytes(process.processId())};
+            sample = Sample{timer.elapsed(), residentMegabytes(process.processId()),
+                            cpuMilliseconds(process.processId())};
             loop.quit();
         }
     });
@@ -208,11 +227,12 @@ struct Series
     QString name;
     QList<double> times;  // ms
     QList<double> memory; // MB
+    QList<double> cpu;    // ms
 
     void print() const
     {
-        std::printf("%-62s  %5.0f / %5.0f ms       %6.1f / %6.1f MB\n", qPrintable(name), least(times),
-                    median(times), least(memory), median(memory));
+        std::printf("%-44s %5.0f / %5.0f ms   %6.1f / %6.1f MB   %5.0f / %5.0f ms\n", qPrintable(name),
+                    least(times), median(times), least(memory), median(memory), least(cpu), median(cpu));
     }
 };
 
@@ -284,12 +304,12 @@ int main(int argc, char **argv)
     environment.insert("QELVOXDESK_PAINT_MARK", "1");
 
     std::printf("start_bench: %d cached objects, %d rounds after a warm-up, each program and the bare reader in "
-                "turn; time from process start to the painted list, resident memory then\n",
+                "turn; time from process start to the painted list, resident memory and CPU time then\n",
                 objects, rounds);
-    Series baseline{QStringLiteral("bare reader"), {}, {}};
+    Series baseline{QStringLiteral("bare reader"), {}, {}, {}};
     QList<Series> measured;
     for (const QString &program : programs)
-        measured.append({program, {}, {}});
+        measured.append({program, {}, {}, {}});
     const auto run = [&](Series &series, const QString &executable, const QStringList &executableArguments,
                          bool counted) {
         const std::optional<Sample> sample = measure(executable, executableArguments, environment);
@@ -298,7 +318,9 @@ int main(int argc, char **argv)
         if (counted) {
             series.times.append(double(sample->ms));
             series.memory.append(sample->residentMb);
-            std::printf("  %-60s %6lld ms  %7.1f MB\n", qPrintable(series.name), sample->ms, sample->residentMb);
+            series.cpu.append(sample->cpuMs);
+            std::printf("  %-42s %6lld ms  %7.1f MB  CPU %5.0f ms\n", qPrintable(series.name), sample->ms,
+                        sample->residentMb, sample->cpuMs);
             std::fflush(stdout);
         }
         return true;
@@ -311,13 +333,15 @@ int main(int argc, char **argv)
                 return 1;
         }
     }
-    std::printf("%-62s  time min / median       resident min / median\n", "");
+    std::printf("%-44s time min / median    resident min / median    CPU min / median\n", "");
     baseline.print();
     for (const Series &series : std::as_const(measured)) {
         series.print();
-        std::printf("%-62s  ratio %.2fx / %.2fx       ratio %.2fx / %.2fx   (goals 1.20x, 1.30x)\n", "",
+        std::printf("%-44s ratio %.2fx / %.2fx    ratio %.2fx / %.2fx      ratio %.2fx / %.2fx\n", "",
                     least(series.times) / least(baseline.times), median(series.times) / median(baseline.times),
-                    least(series.memory) / least(baseline.memory), median(series.memory) / median(baseline.memory));
+                    least(series.memory) / least(baseline.memory), median(series.memory) / median(baseline.memory),
+                    least(series.cpu) / least(baseline.cpu), median(series.cpu) / median(baseline.cpu));
     }
+    std::printf("goals: time 1.20x, resident memory 1.30x\n");
     return 0;
 }
