@@ -1,10 +1,13 @@
 #include "ConnectProxy.h"
 #include "MainWindowTestCase.h"
+#include "ObjectType.h"
+#include "ObjectsRequest.h"
 #include "QelFolderInfo.h"
 #include "QelvoxAPI.h"
 #include "RecordVariant.h"
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
+#include "ServiceClock.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
 #include "TaskPump.h"
@@ -12,6 +15,7 @@
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -84,6 +88,18 @@ const Creation creations[] = {
      [](const qtObjectsInfo &objects) { return named(objects.folders); }},
 };
 
+// What else the user changed, queued behind the creation and run in the same cycle as its lookup.
+enum class Behind { Mark, Deletion, NewContact, SecondLostSms };
+
+const QString behindName = QStringLiteral("Queued behind");
+const QString secondText = QStringLiteral("Second one");
+
+int countContent(const qtObjectsInfo &objects, const QString &content)
+{
+    return int(std::count_if(objects.smsessent.begin(), objects.smsessent.end(),
+                             [&content](const qtSMSSentInfo &sms) { return sms.content == content; }));
+}
+
 } // namespace
 
 // Creations whose answer is lost after the request went out whole: the client looks for what the service
@@ -96,6 +112,77 @@ private:
     ConnectProxy m_proxy;
 
     TaskPump *pump() { return m_session.window()->findChild<TaskPump *>(); }
+
+    // Logs in; with an operation, its call is held at the service until the proxy has cut the tunnel that
+    // carried it.
+    void logIn(const MainWindowSession::Account &account, const char *cutOperation)
+    {
+        m_session.logIn(account);
+        if (!cutOperation)
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests(cutOperation).size(), 1, standinTimeoutMs);
+        m_proxy.cutOpenConnections();
+        QVERIFY(m_session.standin().control("release").value("ok").toBool());
+    }
+
+    // Settles, letting every back-off pass at once.
+    bool settleThroughBackOffs()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                if (m_session.isBackingOff())
+                    m_session.passBackOff();
+                return m_session.isSettled();
+            },
+            3 * standinTimeoutMs);
+    }
+
+    int persistBehind(Behind behind)
+    {
+        if (behind == Behind::SecondLostSms)
+            return m_session.persistSms(secondText);
+        if (behind == Behind::NewContact) {
+            auto *contact = new qtContactInfo(0, 0);
+            const int local = m_session.nextTaskId();
+            contact->id = -local;
+            contact->localid = local;
+            contact->name = behindName;
+            contact->number = QStringLiteral("+3392");
+            return m_session.persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact));
+        }
+        auto *request = new ObjectsRequest;
+        request->objects[ObjectType::FaxReceived] = {m_session.seededId("receivedFaxes")};
+        request->taskid = m_session.nextTaskId();
+        return m_session.persistTask(behind == Behind::Mark ? TaskType::MARK_READ : TaskType::DELETE_OBJECT,
+                                     recordToVariant(request));
+    }
+
+    // Out of the session and back with an SMS and a fax persisted, their calls faulted as given: each call
+    // is logged so often, and the cache holds so many of each.
+    void sendSmsAndFaxAgain(const MainWindowSession::Account &account, const QJsonObject &fault, int calls,
+                            int held)
+    {
+        m_session.logOut();
+        QVERIFY(m_session.persistSms(smsText) >= 1000);
+        QVERIFY(persistFax(m_session) >= 1000);
+        m_session.service().injectOnce("sendSmsAsynchronous", fault);
+        m_session.service().injectOnce("sendFaxRegister", fault);
+
+        m_session.logIn(account);
+        QVERIFY(settleThroughBackOffs());
+
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), calls);
+        QCOMPARE(m_session.requests("sendFaxRegister").size(), calls);
+        const qtObjectsInfo objects = m_session.cachedObjects();
+        QCOMPARE(countContent(objects, smsText), held);
+        QCOMPARE(objects.faxessent.size(), held);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+    }
+
+    void setStampOffset(int minutes)
+    {
+        QVERIFY(m_session.standin().control("stamp-offset", {{"minutes", minutes}}).value("ok").toBool());
+    }
 
     bool useProxy()
     {
@@ -142,12 +229,7 @@ private slots:
         m_session.service().injectOnce(made.operation, injection);
         QSignalSpy failed(pump(), &TaskPump::sendParked);
 
-        m_session.logIn(account);
-        if (throughProxy) {
-            QTRY_COMPARE_WITH_TIMEOUT(m_session.requests(made.operation).size(), 1, standinTimeoutMs);
-            m_proxy.cutOpenConnections();
-            QVERIFY(m_session.standin().control("release").value("ok").toBool());
-        }
+        logIn(account, throughProxy ? made.operation : nullptr);
         QVERIFY(m_session.settle());
 
         QCOMPARE(m_session.requests(made.operation).size(), 1);
@@ -155,6 +237,173 @@ private slots:
         QVERIFY(!m_session.persistedTasks().contains(taskId));
         // The only way a pending row reads "Failure".
         QCOMPARE(failed.count(), 0);
+    }
+
+    // Whatever follows the lost answer in the same cycle (another change that asks for a change query, or a
+    // second lost answer) decides nothing before the fetch of what the first query listed: each change
+    // reaches the service once.
+    void lostAnswerFollowedInTheSameCycle_data()
+    {
+        QTest::addColumn<int>("creation");
+        QTest::addColumn<QJsonObject>("injection");
+        QTest::addColumn<int>("behind");
+        const QJsonObject halfWay{{"kind", "close"}};
+        const QJsonObject unreadable{{"kind", "malformed"}};
+        const QJsonObject afterHead{{"kind", "close"}, {"cutAfter", "head"}};
+        QTest::newRow("SMS cut half way, then a mark") << 0 << halfWay << int(Behind::Mark);
+        QTest::newRow("fax unreadable, then a new contact") << 1 << unreadable << int(Behind::NewContact);
+        QTest::newRow("contact cut half way, then a second lost SMS") << 2 << halfWay << int(Behind::SecondLostSms);
+        QTest::newRow("SMS cut after the head, then a second lost SMS") << 0 << afterHead
+                                                                        << int(Behind::SecondLostSms);
+        QTest::newRow("fax proxy cuts the tunnel, then a deletion") << 1 << QJsonObject{{"kind", "hold"}}
+                                                                    << int(Behind::Deletion);
+    }
+
+    void lostAnswerFollowedInTheSameCycle()
+    {
+        QFETCH(int, creation);
+        QFETCH(QJsonObject, injection);
+        QFETCH(int, behind);
+        const Creation &made = creations[creation];
+        const MainWindowSession::Account account = m_session.addAccount(
+            {{"receivedFaxes", QJsonArray{QJsonObject{{"sender", "+3318"}, {"pages", 1}}}}});
+        QVERIFY(made.persist(m_session) >= 1000);
+        QVERIFY(persistBehind(Behind(behind)) >= 1000);
+        const bool throughProxy = injection["kind"] == QLatin1String("hold");
+        if (throughProxy)
+            QVERIFY(useProxy());
+        if (Behind(behind) == Behind::SecondLostSms && creation == 0)
+            injection["times"] = 2;
+        m_session.service().injectOnce(made.operation, injection);
+        if (Behind(behind) == Behind::SecondLostSms && creation != 0)
+            m_session.service().injectOnce("sendSmsAsynchronous", injection);
+        QSignalSpy failed(pump(), &TaskPump::sendParked);
+
+        logIn(account, throughProxy ? made.operation : nullptr);
+        QVERIFY(settleThroughBackOffs());
+
+        const qtObjectsInfo objects = m_session.cachedObjects();
+        if (creation != 0 || Behind(behind) != Behind::SecondLostSms)
+            QCOMPARE(made.held(objects), 1);
+        else
+            QCOMPARE(countContent(objects, smsText), 1);
+        switch (Behind(behind)) {
+        case Behind::SecondLostSms:
+            QCOMPARE(countContent(objects, secondText), 1);
+            break;
+        case Behind::NewContact:
+            QCOMPARE(std::count_if(objects.contacts.begin(), objects.contacts.end(),
+                                   [](const qtContactInfo &contact) { return contact.name == behindName; }),
+                     1);
+            break;
+        case Behind::Deletion:
+            QVERIFY(objects.faxesreceived.isEmpty());
+            break;
+        case Behind::Mark:
+            QCOMPARE(m_session.requests("changeStatus").size(), 1);
+            break;
+        }
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(failed.count(), 0);
+    }
+
+    // The service lists the SMS whose answer was lost, then refuses its fetch twice before serving it: the
+    // end of the cycles meanwhile decides nothing, and the served item is the send's result.
+    void listedSendWhoseFetchIsRefusedThenServed()
+    {
+        QVERIFY(m_session.logInSeeded({}));
+        QVERIFY(m_session.settle());
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        m_session.service().injectOnce("getObjects",
+                                       {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Server"}, {"times", 2}});
+
+        QVERIFY(m_session.sendSms(smsText));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
+        QVERIFY(settleThroughBackOffs());
+
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(countContent(m_session.cachedObjects(), smsText), 1);
+    }
+
+    // Another client of the account made the same SMS and a fax to the same number, dated 5 minutes after
+    // the user's attempts, which the service dropped unanswered without acting: those are not the user's,
+    // whose SMS and fax then reach the service once each.
+    void identicalItemsOfAnotherClientAreNotTaken()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        setStampOffset(5);
+        auto cleanup = qScopeGuard([this] { setStampOffset(0); });
+        SendSmsRequest sms;
+        sms.numbers = {QStringLiteral("+3366")};
+        sms.content = smsText;
+        QCOMPARE(QelvoxAPI::sendSmsAsynchronous(&sms), 0);
+        SendFaxRequest fax;
+        fax.numbers = {QStringLiteral("+3314")};
+        fax.coverpage = 1;
+        fax.content = QStringLiteral("Cover");
+        QCOMPARE(QelvoxAPI::sendFaxRegister(&fax), 0);
+        setStampOffset(0);
+        // The other client's, the dropped attempt and the user's that went again; the other's and the user's.
+        sendSmsAndFaxAgain(account, {{"kind", "drop"}}, 3, 2);
+    }
+
+    // The computer's clock runs 5 minutes ahead, or the service dates its items 2 hours behind UTC (learnt
+    // from a send whose answer came): a lost SMS and a lost fax are each found, and made once.
+    void lostSendsOnAnotherClock_data()
+    {
+        QTest::addColumn<int>("computerSkew");
+        QTest::addColumn<int>("stampMinutes");
+        QTest::newRow("computer 5 minutes ahead") << 300 << 0;
+        QTest::newRow("service stamps 2 hours behind UTC") << 0 << -120;
+    }
+
+    void lostSendsOnAnotherClock()
+    {
+        QFETCH(int, computerSkew);
+        QFETCH(int, stampMinutes);
+        ServiceClock::setComputerSkew(computerSkew);
+        setStampOffset(stampMinutes);
+        auto cleanup = qScopeGuard([this] {
+            ServiceClock::setComputerSkew(0);
+            ServiceClock::setItemZone(0);
+            setStampOffset(0);
+        });
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        QVERIFY(m_session.sendSms(QStringLiteral("Answered")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
+        QVERIFY(m_session.settle());
+        m_session.service().reset();
+        m_session.syncNow();
+        QTRY_COMPARE_WITH_TIMEOUT(countContent(m_session.cachedObjects(), QStringLiteral("Answered")), 1,
+                                  standinTimeoutMs);
+        QCOMPARE(ServiceClock::itemZone(), stampMinutes * 60);
+        sendSmsAndFaxAgain(account, {{"kind", "close"}}, 1, 1);
+    }
+
+    // A group noted as going out, restored over a cache rebuilt since, which the service lists in full with
+    // an older group of the same name: that one is not taken for it, and the user's group is made once.
+    void noteOverARebuiltCacheTakesNoOlderNamesake()
+    {
+        const MainWindowSession::Account account =
+            m_session.addAccount({{"groups", QJsonArray{QJsonObject{{"name", madeName}}}}});
+        const int taskId = creations[3].persist(m_session);
+        {
+            std::unique_ptr<CacheDatabase> cache = m_session.openCache();
+            QVERIFY(cache->setTaskParam(taskId, QStringLiteral("GOING_OUT"),
+                                        QString::number(QDateTime::currentSecsSinceEpoch()) + " 40"));
+        }
+
+        m_session.logIn(account);
+        QVERIFY(settleThroughBackOffs());
+
+        QCOMPARE(m_session.requests("updateContactGroupInfo").size(), 1);
+        QCOMPARE(creations[3].held(m_session.cachedObjects()), 2);
+        QVERIFY(!m_session.persistedTasks().contains(taskId));
     }
 
     // Made on purpose, two identical sends are two: the first's lost answer takes only its own object.

@@ -76,6 +76,10 @@ HttpReply ControlEndpoint::handle(const HttpRequest &request)
         parts.holds.release();
         return ok();
     }
+    if (command == "stamp-offset") {
+        Mailbox::setStampOffset(body.value("minutes").toInt());
+        return ok();
+    }
     if (command == "clear-log") {
         parts.log.clear();
         return ok();

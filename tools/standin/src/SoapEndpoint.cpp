@@ -154,6 +154,9 @@ HttpReply SoapEndpoint::handle(const HttpRequest &request, bool https)
         ServiceContext context{mailbox, settings, {}, message.attachments};
         reply.bytes = serve(request, service, call, context);
         reply.status = reply.bytes.mid(9, 3).toInt();
+        // The service's clock, which the client reads its item dates against.
+        if (const qsizetype lineEnd = reply.bytes.indexOf("\r\n"); lineEnd > 0)
+            reply.bytes.insert(lineEnd + 2, HttpReply::dateHeader());
         if (injection)
             reply = injection->alter(reply);
     }
