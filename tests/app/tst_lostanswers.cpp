@@ -1,4 +1,5 @@
 #include "ConnectProxy.h"
+#include "FolderView.h"
 #include "MainWindowTestCase.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
@@ -123,6 +124,14 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.requests(cutOperation).size(), 1, standinTimeoutMs);
         m_proxy.cutOpenConnections();
         QVERIFY(m_session.standin().control("release").value("ok").toBool());
+    }
+
+    // Arms a fault for so many calls (-1: every call).
+    bool inject(const char *operation, QJsonObject fault, int times)
+    {
+        if (times > 0)
+            fault.insert("times", times);
+        return m_session.standin().inject(operation, fault).value("ok").toBool();
     }
 
     // Settles, letting every back-off pass at once.
@@ -272,9 +281,11 @@ private slots:
         const bool throughProxy = injection["kind"] == QLatin1String("hold");
         if (throughProxy)
             QVERIFY(useProxy());
+        // Both SMS lose their answer.
         if (Behind(behind) == Behind::SecondLostSms && creation == 0)
-            injection["times"] = 2;
-        m_session.service().injectOnce(made.operation, injection);
+            QVERIFY(inject(made.operation, injection, 2));
+        else
+            m_session.service().injectOnce(made.operation, injection);
         if (Behind(behind) == Behind::SecondLostSms && creation != 0)
             m_session.service().injectOnce("sendSmsAsynchronous", injection);
         QSignalSpy failed(pump(), &TaskPump::sendParked);
@@ -307,23 +318,40 @@ private slots:
         QCOMPARE(failed.count(), 0);
     }
 
-    // The service lists the SMS whose answer was lost, then refuses its fetch twice before serving it: the
-    // end of the cycles meanwhile decides nothing, and the served item is the send's result.
-    void listedSendWhoseFetchIsRefusedThenServed()
+    // The service lists the SMS whose answer was lost, then refuses its fetch: refused twice and then
+    // served, it is the send's result; refused for good, the user is asked in words that name the SMS, and
+    // a "No" leaves it sent once.
+    void listedSendWhoseFetchIsRefused_data()
     {
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("refused twice, then served") << 2;
+        QTest::newRow("refused for good") << -1;
+    }
+
+    void listedSendWhoseFetchIsRefused()
+    {
+        QFETCH(int, refusals);
         QVERIFY(m_session.logInSeeded({}));
         QVERIFY(m_session.settle());
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
-        m_session.service().injectOnce("getObjects",
-                                       {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Server"}, {"times", 2}});
+        QVERIFY(inject("getObjects", {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Server"}}, refusals));
+        // The note that the item could not be fetched, then the question.
+        m_session.prompts().boxAnswers = {0, 1};
 
         QVERIFY(m_session.sendSms(smsText));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
         QVERIFY(settleThroughBackOffs());
+        const QString question = "The service may already have sent the SMS to +3377: it listed one that could "
+                                 "not be read. Send it again?";
+        if (refusals < 0)
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.prompts().boxes.size() == 2, standinTimeoutMs);
+        const QStringList boxes = m_session.takeBoxTexts();
 
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
-        QVERIFY(m_session.persistedTasks().isEmpty());
-        QCOMPARE(countContent(m_session.cachedObjects(), smsText), 1);
+        QVERIFY2(boxes.contains(question) == (refusals < 0), qPrintable(boxes.join('|')));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(countContent(m_session.cachedObjects(), smsText), refusals < 0 ? 0 : 1);
+        QCOMPARE(m_session.outbox()->topLevelItemCount(), refusals < 0 ? 0 : 1);
     }
 
     // Another client of the account made the same SMS and a fax to the same number, dated 5 minutes after
