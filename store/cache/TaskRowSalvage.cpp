@@ -118,15 +118,35 @@ public:
                 return copy;
             }
             // A part that went through takes room that the next folder's attempt may need.
-            QFile::remove(copy);
+            discard(copy);
         }
         return QString();
+    }
+
+    // A copy and what reading it made beside it: the room it took is the next copy's.
+    static void discard(const QString &copy)
+    {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(copy + QLatin1String(suffix));
     }
 
 private:
     const QTemporaryDir m_beside;
     const QTemporaryDir m_temporary;
 };
+
+// A header spoiled over whole pages: the page size the program uses first, then every other. A log beside
+// the copy is read with it.
+bool readUnderRebuiltHeader(const QString &copy, QList<QVariantList> &rows)
+{
+    for (quint32 pageSize : {4096u, 1024u, 2048u, 8192u, 16384u, 32768u, 65536u, 512u}) {
+        rows.clear();
+        if (writeHeader(copy, freshHeader(pageSize)) && readRows(copy, rows) != Read::Nothing)
+            return true;
+    }
+    rows.clear();
+    return false;
+}
 
 } // namespace
 
@@ -145,13 +165,18 @@ TaskSalvage salvageTaskRows(const QString &path, QList<QVariantList> &rows)
             const Read read = readRows(copy, rows);
             if (read != Read::Nothing)
                 return salvageOf(read, true);
+            // The header is rebuilt on this copy, so that the rows only in the log come too.
+            if (readUnderRebuiltHeader(copy, rows))
+                return TaskSalvage::Part;
+            Scratch::discard(copy);
         }
         rows.clear();
     }
     const QString copy = scratch.copy(path, false, ++attempt);
     if (copy.isEmpty()) {
+        // The copy with the log went through and was read: this one lacked only the room.
         if (copied)
-            return TaskSalvage::Unreadable;
+            return TaskSalvage::NoRoom;
         // Read-only, the file is read with its log as the check that found the damage read it.
         const Read read = readRows(path, rows);
         if (read != Read::Nothing)
@@ -162,12 +187,5 @@ TaskSalvage salvageTaskRows(const QString &path, QList<QVariantList> &rows)
     const Read read = readRows(copy, rows);
     if (read != Read::Nothing)
         return salvageOf(read, !hasLog);
-    // A header spoiled over whole pages: the page size the program uses first, then every other.
-    for (quint32 pageSize : {4096u, 1024u, 2048u, 8192u, 16384u, 32768u, 65536u, 512u}) {
-        rows.clear();
-        if (writeHeader(copy, freshHeader(pageSize)) && readRows(copy, rows) != Read::Nothing)
-            return TaskSalvage::Part;
-    }
-    rows.clear();
-    return TaskSalvage::Unreadable;
+    return readUnderRebuiltHeader(copy, rows) ? TaskSalvage::Part : TaskSalvage::Unreadable;
 }

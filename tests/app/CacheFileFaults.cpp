@@ -68,6 +68,19 @@ bool damageCache(const QString &path, const QString &damage, bool checkpoint)
     return file.size() >= offset + noise.size() && file.seek(offset) && file.write(noise) == noise.size();
 }
 
+bool growCache(const QString &path, int bytes)
+{
+    const bool grown = onConnection(path, [&](QSqlDatabase &cache) {
+        QSqlQuery query(cache);
+        return query.exec("CREATE TABLE ballast(x)") &&
+               query.exec(QStringLiteral("INSERT INTO ballast SELECT randomblob(1000) FROM "
+                                         "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                                         "SELECT i FROM n)")
+                              .arg(bytes / 1000));
+    });
+    return grown && checkpointAll(path);
+}
+
 bool leaveInLog(const QString &path, const std::function<bool()> &writes)
 {
     const QTemporaryDir aside;

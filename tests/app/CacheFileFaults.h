@@ -10,6 +10,9 @@
 // its page N. Every page goes into the file itself first, unless the log is to keep what it holds.
 bool damageCache(const QString &path, const QString &damage, bool checkpoint = true);
 
+// Makes the cache file about that many bytes larger, as years of messages would, with its log checkpointed.
+bool growCache(const QString &path, int bytes);
+
 // Runs the writes while another connection holds the cache's log open, so that no checkpoint copies them
 // into the file, and leaves the file and its log as they were then: as a killed program leaves them.
 bool leaveInLog(const QString &path, const std::function<bool()> &writes);

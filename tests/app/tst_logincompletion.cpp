@@ -598,42 +598,59 @@ private slots:
         QVERIFY(m_session.takeBoxTexts().isEmpty());
     }
 
-    // The copies that a rescue reads need room. With none in the temporary folder they go beside the cache;
-    // with none there either, the damaged file stays where it is with its task folders until there is.
+    // The copies that a rescue reads need room. With none in the temporary folder they go beside the cache,
+    // one at a time; with none there either, the damaged file stays where it is with its task folders until
+    // there is.
     void rescueWithoutScratchRoomLosesNothing_data()
     {
-        QTest::addColumn<bool>("cacheFolderFull");
-        QTest::newRow("temporary folder full") << false;
-        QTest::newRow("temporary and cache folders full") << true;
+        QTest::addColumn<QString>("cacheFolder");
+        QTest::newRow("temporary folder full") << "roomy";
+        // The header is spoiled and the contact only in the log: the copy with the log takes all the room.
+        QTest::newRow("room beside for one copy, header damaged, contact in the log") << "one copy";
+        QTest::newRow("temporary and cache folders full") << "full";
     }
 
     void rescueWithoutScratchRoomLosesNothing()
     {
-        QFETCH(bool, cacheFolderFull);
+        QFETCH(QString, cacheFolder);
+        const bool oneCopy = cacheFolder == "one copy";
         const MainWindowSession::Account account = m_session.addAccount(richAccount());
         QVERIFY(m_session.fillCache(account));
         m_session.closeWindow();
         QVERIFY(m_session.persistSms("Queued") > 0);
-        QVERIFY(m_session.persistTask(TaskType::CHANGE_CONTACT,
-                                      recordToVariant(offlineContact(m_session.nextTaskId()))) > 0);
         const QString path = SettingsStore::instance().cacheDatabasePath();
+        const QVariant contact = recordToVariant(offlineContact(m_session.nextTaskId()));
+        const auto create = [&] { return m_session.persistTask(TaskType::CHANGE_CONTACT, contact) > 0; };
+        // Large beside the fresh cache, which needs room of its own once the copy is gone.
+        if (oneCopy)
+            QVERIFY(growCache(path, 1 << 20));
+        QVERIFY(oneCopy ? leaveInLog(path, create) : create());
         const QStringList queuedFolders = taskFolders(path);
         QCOMPARE(queuedFolders.size(), 1);
-        QVERIFY(damageCache(path, "page10"));
+        QVERIFY(oneCopy ? damageCache(path, "header", false) : damageCache(path, "page10"));
         const QTemporaryDir temporary;
         FolderFault temporaryFault(temporary.path());
         if (!temporaryFault.mountSmallDisk(1 << 20) || !temporaryFault.fill(0))
             QSKIP(qPrintable(temporaryFault.error()));
         FolderFault cacheFault(QFileInfo(path).path());
-        if (cacheFolderFull && !(cacheFault.mountSmallDisk(4 << 20) && cacheFault.fill(4096)))
+        if (cacheFolder != "roomy" && !cacheFault.mountSmallDisk(4 << 20))
             QSKIP(qPrintable(cacheFault.error()));
+        if (oneCopy) {
+            // Room for the file, its log and what reading them leaves beside them, not for a second file.
+            const qint64 file = QFileInfo(path).size();
+            const qint64 oneCopyRoom = file + QFileInfo(path + "-wal").size() + 512 * 1024;
+            QVERIFY2(oneCopyRoom < 2 * file, qPrintable(QString::number(file)));
+            QVERIFY(cacheFault.fill(oneCopyRoom));
+        } else if (cacheFolder == "full") {
+            QVERIFY(cacheFault.fill(4096));
+        }
         const QByteArray savedTemporary = qgetenv("TMPDIR");
         const auto restoreTemporary = qScopeGuard([&] { qputenv("TMPDIR", savedTemporary); });
         qputenv("TMPDIR", QFile::encodeName(temporary.path()));
 
         m_session.logIn(account);
         QVERIFY(SettingsStore::instance().isLoggedIn());
-        if (cacheFolderFull) {
+        if (cacheFolder == "full") {
             // As on any full disk: shown as stored, the changes held, nothing of the damaged file given up.
             const QStringList told = m_session.takeBoxTexts();
             QCOMPARE(told.size(), 1);
@@ -655,7 +672,7 @@ private slots:
         QCOMPARE(m_session.count("updateContactInfo"), 1);
         QCOMPARE(setAsideCount(path), 1);
         const QStringList told = m_session.takeBoxTexts();
-        if (!cacheFolderFull) {
+        if (cacheFolder != "full") {
             QCOMPARE(told.size(), 1);
             QVERIFY2(told.first().contains("were kept"), qPrintable(told.first()));
         }
