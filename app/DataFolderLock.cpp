@@ -2,75 +2,98 @@
 
 #include "LocalInstanceChannel.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QSysInfo>
+#include <QThread>
 
 namespace {
 
 const int decisionTimeoutMs = 5000;
 const int retryMs = 100;
 
+// What the owner notes in the lock file, one line each.
+struct Holder
+{
+    qint64 pid = 0;
+    QString host;
+    QString channel;
+
+    static Holder read(const QString &path)
+    {
+        const QList<QByteArray> lines = FileLock::readNote(path).split('\n');
+        Holder holder;
+        if (lines.size() < 3)
+            return holder;
+        bool number = false;
+        holder.pid = lines.at(0).trimmed().toLongLong(&number);
+        if (!number || holder.pid <= 0)
+            return Holder();
+        holder.host = QString::fromUtf8(lines.at(1).trimmed());
+        holder.channel = QString::fromUtf8(lines.at(2).trimmed());
+        return holder;
+    }
+
+    QByteArray note() const
+    {
+        return QByteArray::number(pid) + '\n' + host.toUtf8() + '\n' + channel.toUtf8() + '\n';
+    }
+};
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString &folder)
     : m_folder(QDir::cleanPath(folder)), m_lock(QDir(folder).filePath(QStringLiteral("qelvoxdesk.lock")))
 {
-    // A lock held for the whole run would otherwise count as stale after its age alone.
-    m_lock.setStaleLockTime(0);
-}
-
-DataFolderLock::~DataFolderLock()
-{
-    // The record goes first: once the lock is released, the next owner writes its own.
-    if (m_lock.isLocked())
-        QFile::remove(channelFilePath());
-}
-
-QString DataFolderLock::channelFilePath() const
-{
-    return QDir(m_folder).filePath(QStringLiteral("qelvoxdesk.channel"));
-}
-
-QString DataFolderLock::ownerChannel() const
-{
-    QFile file(channelFilePath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
-void DataFolderLock::recordChannel(const QString &channel)
-{
-    // Without the record a later start says that the data is in use instead of showing this copy.
-    QSaveFile file(channelFilePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(channel.toUtf8()) < 0 || !file.commit())
-        qWarning("The channel of this copy could not be recorded in %s", qPrintable(m_folder));
 }
 
 DataFolderLock::Claim DataFolderLock::claim(const QString &channel)
 {
     const QDeadlineTimer deadline(decisionTimeoutMs);
     do {
-        if (m_lock.tryLock(retryMs)) {
-            recordChannel(channel);
+        switch (m_lock.tryLock()) {
+        case FileLock::Result::Locked:
+            // Without the note a later start says that the data is in use instead of showing this copy; on a
+            // full disk it goes only over an earlier one.
+            if (!m_lock.writeNote(
+                    Holder{QCoreApplication::applicationPid(), QSysInfo::machineHostName(), channel}.note()))
+                qWarning("This copy could not note its channel in %s", qPrintable(m_lock.path()));
             return Claim::Owner;
-        }
-        if (m_lock.error() != QLockFile::LockFailedError) {
+        case FileLock::Result::NotAFile:
+            m_error =
+                tr("%1 is in the place of the program's lock file and is not a file, so the data cannot "
+                   "be locked. Remove or rename it, then start the program again.")
+                    .arg(QDir::toNativeSeparators(m_lock.path()));
+            return Claim::NotALock;
+        case FileLock::Result::Failed:
             m_error = tr("No lock can be made in %1.").arg(QDir::toNativeSeparators(m_folder));
             return Claim::NoLock;
+        case FileLock::Result::Busy:
+            break;
         }
-        // The owner may not have recorded its channel yet; a record of an earlier owner answers nobody.
-        const QString owner = ownerChannel();
+        // The owner may not have noted its channel yet; the note of an earlier owner answers nobody.
+        const QString owner = Holder::read(m_lock.path()).channel;
         if (!owner.isEmpty() && owner != channel && LocalInstanceChannel::askToShow(owner))
             return Claim::Forwarded;
+        QThread::msleep(retryMs);
     } while (!deadline.hasExpired());
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    m_lock.getLockInfo(&pid, &host, &application);
-    m_error = tr("The data in %1 is in use by another running copy of the program (process %2 on %3).")
-                  .arg(QDir::toNativeSeparators(m_folder))
-                  .arg(pid)
-                  .arg(host);
+    m_error = inUseText();
     return Claim::InUse;
+}
+
+QString DataFolderLock::inUseText() const
+{
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    const Holder holder = Holder::read(m_lock.path());
+    if (holder.pid == 0)
+        return tr("The data in %1 is in use by another running copy of the program.").arg(folder);
+    if (!holder.host.isEmpty() && holder.host != QSysInfo::machineHostName())
+        return tr("The data in %1 is in use by the copy of the program on the computer %2. Quit the program "
+                  "there, then start it here again.")
+            .arg(folder, holder.host);
+    return tr("The data in %1 is in use by another running copy of the program (process %2 on %3).")
+        .arg(folder)
+        .arg(holder.pid)
+        .arg(holder.host);
 }

@@ -5,9 +5,11 @@
 #include "LocalInstanceChannel.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "PlatformPaths.h"
 #include "ScreenFit.h"
 #include "SettingsStore.h"
 
+#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -36,6 +38,15 @@ QelApplication::~QelApplication() = default;
 
 int QelApplication::runSingleInstance()
 {
+    // Another user's folder in the data's place could hold his settings, a proxy of his among them: it is
+    // not read at all, and the refusal is said in the language of the installation.
+    const QString dataFolder = SettingsStore::dataPath();
+    if (PlatformPaths::isOwnedByAnotherUser(dataFolder)) {
+        loadLanguage(m_translator, SettingsStore::instance().effectiveLanguage());
+        return cannotStart(tr("The data folder %1 belongs to another user, so the program does not use it. "
+                              "Have it removed or renamed, then start the program again.")
+                               .arg(QDir::toNativeSeparators(QDir::cleanPath(dataFolder))));
+    }
     // First, so that a start that cannot go on says why in the user's language.
     SettingsStore::instance().load();
     loadLanguage(m_translator, SettingsStore::instance().effectiveLanguage());
@@ -53,10 +64,11 @@ int QelApplication::runSingleInstance()
     case DataFolderLock::Claim::Forwarded:
         return 0;
     case DataFolderLock::Claim::InUse:
+    case DataFolderLock::Claim::NotALock:
         return cannotStart(m_dataLock->errorText());
     case DataFolderLock::Claim::NoLock:
-        // A folder that takes no lock file (a full disk, a read-only folder) takes no other write either:
-        // the cache then holds every change, and says why.
+        // A folder where no lock file can be made (read-only) takes no other write either: the cache then
+        // holds every change, and says why.
         std::fprintf(stderr, "%s\n", qPrintable(m_dataLock->errorText()));
         break;
     case DataFolderLock::Claim::Owner:

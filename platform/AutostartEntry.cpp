@@ -61,9 +61,14 @@ bool AutostartEntry::enable(const QString &program, const QString &arguments)
         arguments.contains(u'\r'))
         return false;
     const QString path = filePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A folder made here is the user's alone: whoever can write into it can put his command in the entry.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        PlatformPaths::makePrivateDirectory(folder);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Readable by the desktop, writable by the user only, whatever the umask.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
         return false;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,8 +52,29 @@ bool PlatformPaths::makePrivateDirectory(const QString &path)
     const QFileInfo info(clean);
     if (info.isDir())
         return QFile::setPermissions(clean, ownerDirectory);
-    QDir().mkpath(info.absolutePath());
-    return QDir().mkdir(clean, ownerDirectory);
+    // One level at a time, each made owner-only: a parent made as the umask says could be open to all.
+    const QString parent = info.absolutePath();
+    if (parent != clean && !QFileInfo(parent).isDir())
+        makePrivateDirectory(parent);
+    return QDir().mkdir(clean, ownerDirectory) || QFileInfo(clean).isDir();
+}
+
+bool PlatformPaths::isPrivateDirectory(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool PlatformPaths::isOwnedByAnotherUser(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(QDir::cleanPath(path)).constData(), &status) == 0 &&
+           status.st_uid != ::geteuid();
 }
 
 bool PlatformPaths::makePrivateFile(const QString &path)

@@ -18,9 +18,14 @@ public:
     // empty path goes back to the place beside the executable.
     static void setContactsExporter(const QString &path);
 
-    // Creates the missing parents of path, then path itself readable by its owner only. An existing
-    // directory is narrowed to its owner. False when the directory does not exist afterwards.
+    // Creates the missing parents of path, then path itself, each readable by its owner only whatever the
+    // umask. An existing directory is narrowed to its owner. False when the directory does not exist
+    // afterwards.
     static bool makePrivateDirectory(const QString &path);
+    // True for a real directory (no link) of this process's user that nobody else can write into.
+    static bool isPrivateDirectory(const QString &path);
+    // True when something at path exists and belongs to a user other than this process's.
+    static bool isOwnedByAnotherUser(const QString &path);
 
     // Creates an empty file at path readable by its owner only, or narrows an existing file to its owner.
     // False when that fails or something other than a plain file is in the way.

@@ -1,10 +1,16 @@
 #include "LocalInstanceChannel.h"
 
-#include <QDir>
-#include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include "FileLock.h"
+#include "PlatformPaths.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -12,25 +18,46 @@ namespace {
 const QByteArray showCommand = "show\n";
 const int connectTimeoutMs = 1000;
 const int decisionTimeoutMs = 5000;
+const int retryMs = 50;
 
 } // namespace
 
 QString LocalInstanceChannel::socketPath()
 {
-    QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (directory.isEmpty())
-        directory = QDir::tempPath();
-    return directory + QStringLiteral("/qelvoxdesk-%1.socket").arg(getuid());
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && PlatformPaths::isPrivateDirectory(runtime))
+        return runtime + QStringLiteral("/qelvoxdesk-%1.socket").arg(::getuid());
+    // Never a folder that others can write into, where anyone could plant the name. The host is in the name
+    // for a home that several computers share.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/qelvoxdesk");
+    PlatformPaths::makePrivateDirectory(own);
+    return own + QStringLiteral("/%1.socket").arg(QSysInfo::machineHostName());
 }
 
 InstanceChannel::Claim LocalInstanceChannel::claim()
 {
-    QLockFile decision(socketPath() + QStringLiteral(".lock"));
-    if (!decision.tryLock(decisionTimeoutMs)) {
+    const QString path = socketPath();
+    if (!PlatformPaths::isPrivateDirectory(QFileInfo(path).path())) {
+        m_error = tr("The folder %1 cannot hold the channel of the program: it must be a folder of this user "
+                     "that nobody else can write into.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+        return Claim::Failed;
+    }
+    FileLock decision(path + QStringLiteral(".lock"));
+    const QDeadlineTimer deadline(decisionTimeoutMs);
+    FileLock::Result locked = decision.tryLock();
+    for (; locked == FileLock::Result::Busy && !deadline.hasExpired(); locked = decision.tryLock())
+        QThread::msleep(retryMs);
+    if (locked == FileLock::Result::Busy) {
         m_error = tr("Another start of the program did not finish in time.");
         return Claim::Failed;
     }
-    if (askToShow(socketPath()))
+    // A lock that cannot be had in a folder of the user's own leaves only the rare race of two starts.
+    if (locked != FileLock::Result::Locked)
+        qWarning("The start lock %s cannot be taken: %s", qPrintable(decision.path()),
+                 qPrintable(decision.errorString()));
+    if (askToShow(path))
         return Claim::Forwarded;
     return listen() ? Claim::Owner : Claim::Failed;
 }
@@ -41,6 +68,16 @@ bool LocalInstanceChannel::askToShow(const QString &path)
     socket.connectToServer(path);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
+    // A peer of another user is told nothing: the start goes on as if nobody had answered.
+    struct ucred peer
+    {
+    };
+    socklen_t size = sizeof(peer);
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+        peer.uid != ::geteuid()) {
+        socket.abort();
+        return false;
+    }
     socket.write(showCommand);
     const bool sent = socket.waitForBytesWritten(connectTimeoutMs);
     socket.disconnectFromServer();

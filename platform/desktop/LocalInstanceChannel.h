@@ -5,9 +5,10 @@
 
 #include <QLocalServer>
 
-// The channel as a local socket in the user's runtime directory, readable by that user only. A socket left
-// behind by a crashed instance answers no connection and is replaced; a lock file beside it makes the
-// decision of two simultaneous starts one after the other.
+// The channel as a local socket readable by the user only, in a folder nobody else can write into: the
+// user's runtime folder, or else a folder of the user's own under the cache folder. A socket left behind by
+// a crashed instance answers no connection and is replaced; a lock beside it makes the decision of two
+// simultaneous starts one after the other. "show" goes only to a peer of the same user.
 class LocalInstanceChannel : public InstanceChannel
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public:
 
     // The socket's path for the current user.
     static QString socketPath();
-    // Asks the instance listening at that socket to show itself; false when none answered.
+    // Asks the instance listening at that socket to show itself; false when none of this user answered.
     static bool askToShow(const QString &path);
 
 private:

@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>Die Daten in %1 werden von einer anderen laufenden Kopie des Programms verwendet (Prozess %2 auf %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 steht an der Stelle der Sperrdatei des Programms und ist keine Datei, daher können die Daten nicht gesperrt werden. Entfernen oder benennen Sie es um und starten Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>Die Daten in %1 werden von einer anderen laufenden Kopie des Programms verwendet.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>Die Daten in %1 werden von der Kopie des Programms auf dem Computer %2 verwendet. Beenden Sie das Programm dort und starten Sie es dann hier erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -655,6 +667,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>Der Socket %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>Der Ordner %1 kann den Kanal des Programms nicht aufnehmen: Er muss ein Ordner dieses Benutzers sein, in den niemand sonst schreiben kann.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1111,10 @@ Führen Sie es aus, sobald Ihre Änderungen gespeichert und gesendet wurden.</tr
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>Der Datenordner %1 gehört einem anderen Benutzer, daher verwendet das Programm ihn nicht. Lassen Sie ihn entfernen oder umbenennen und starten Sie das Programm dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>The data in %1 is in use by another running copy of the program (process %2 on %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>The data in %1 is in use by another running copy of the program.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -655,6 +667,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>The socket %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1111,10 @@ Run it once your changes have been saved and sent.</translation>
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk cannot start: %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</translation>
     </message>
 </context>
 <context>

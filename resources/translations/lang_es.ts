@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>Los datos de %1 están en uso por otra copia del programa en ejecución (proceso %2 en %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 ocupa el lugar del archivo de bloqueo del programa y no es un archivo, por lo que los datos no se pueden bloquear. Elimínelo o cámbielo de nombre y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>Los datos de %1 están en uso por otra copia del programa en ejecución.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>Los datos de %1 están en uso por la copia del programa en el equipo %2. Cierre el programa en ese equipo y vuelva a iniciarlo aquí.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -655,6 +667,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>No se puede abrir el socket %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>La carpeta %1 no puede alojar el canal del programa: debe ser una carpeta de este usuario en la que nadie más pueda escribir.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1111,10 @@ Ejecútelo cuando sus cambios se hayan guardado y enviado.</translation>
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk no puede iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>La carpeta de datos %1 pertenece a otro usuario, por lo que el programa no la usa. Haga que la eliminen o le cambien el nombre y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>

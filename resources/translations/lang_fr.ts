@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>Les données de %1 sont utilisées par une autre copie du programme en cours d’exécution (processus %2 sur %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 occupe la place du fichier de verrou du programme et n&apos;est pas un fichier : les données ne peuvent donc pas être verrouillées. Supprimez-le ou renommez-le, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>Les données de %1 sont utilisées par une autre copie du programme en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>Les données de %1 sont utilisées par la copie du programme sur l&apos;ordinateur %2. Quittez le programme sur cet ordinateur, puis relancez-le ici.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -655,6 +667,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>Le socket %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>Le dossier %1 ne peut pas accueillir le canal du programme : il doit appartenir à cet utilisateur et personne d&apos;autre ne doit pouvoir y écrire.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1111,10 @@ Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk ne peut pas démarrer : %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>Le dossier de données %1 appartient à un autre utilisateur : le programme ne l&apos;utilise donc pas. Faites-le supprimer ou renommer, puis relancez le programme.</translation>
     </message>
 </context>
 <context>

@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>I dati in %1 sono in uso da un’altra copia del programma in esecuzione (processo %2 su %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 si trova al posto del file di blocco del programma e non è un file, quindi i dati non possono essere bloccati. Rimuovilo o rinominalo, poi avvia di nuovo il programma.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>I dati in %1 sono in uso da un&apos;altra copia del programma in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>I dati in %1 sono in uso dalla copia del programma sul computer %2. Chiudi il programma su quel computer, poi avvialo di nuovo qui.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -655,6 +667,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>Impossibile aprire il socket %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>La cartella %1 non può ospitare il canale del programma: deve essere una cartella di questo utente in cui nessun altro può scrivere.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1111,10 @@ Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk non può avviarsi: %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>La cartella dei dati %1 appartiene a un altro utente, quindi il programma non la usa. Falla rimuovere o rinominare, poi avvia di nuovo il programma.</translation>
     </message>
 </context>
 <context>

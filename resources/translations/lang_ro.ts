@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>Datele din %1 sunt folosite de o altă copie a programului care rulează (procesul %2 pe %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 se află în locul fișierului de blocare al programului și nu este un fișier, deci datele nu pot fi blocate. Ștergeți-l sau redenumiți-l, apoi porniți din nou programul.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>Datele din %1 sunt folosite de o altă copie a programului aflată în execuție.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>Datele din %1 sunt folosite de copia programului de pe calculatorul %2. Închideți programul acolo, apoi porniți-l din nou aici.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -664,6 +676,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>Socketul %1 nu poate fi deschis: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>Dosarul %1 nu poate găzdui canalul programului: trebuie să fie un dosar al acestui utilizator în care nimeni altcineva nu poate scrie.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1121,10 @@ Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</tr
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk nu poate porni: %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>Dosarul de date %1 aparține altui utilizator, deci programul nu îl folosește. Cereți să fie șters sau redenumit, apoi porniți din nou programul.</translation>
     </message>
 </context>
 <context>

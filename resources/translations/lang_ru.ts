@@ -384,6 +384,18 @@
         <source>The data in %1 is in use by another running copy of the program (process %2 on %3).</source>
         <translation>Данные в %1 используются другой запущенной копией программы (процесс %2 на %3).</translation>
     </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 находится на месте файла блокировки программы и не является файлом, поэтому данные нельзя заблокировать. Удалите или переименуйте его, затем снова запустите программу.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by another running copy of the program.</source>
+        <translation>Данные в %1 используются другой запущенной копией программы.</translation>
+    </message>
+    <message>
+        <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
+        <translation>Данные в %1 используются копией программы на компьютере %2. Закройте программу там, затем снова запустите её здесь.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -664,6 +676,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>The socket %1 cannot be opened: %2</source>
         <translation>Не удаётся открыть сокет %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot hold the channel of the program: it must be a folder of this user that nobody else can write into.</source>
+        <translation>Папка %1 не может содержать канал программы: это должна быть папка этого пользователя, в которую никто другой не может писать.</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1121,10 @@ Run it once your changes have been saved and sent.</source>
     <message>
         <source>Qelvoxdesk cannot start: %1</source>
         <translation>Qelvoxdesk не может запуститься: %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
+        <translation>Папка данных %1 принадлежит другому пользователю, поэтому программа её не использует. Добейтесь её удаления или переименования, затем снова запустите программу.</translation>
     </message>
 </context>
 <context>

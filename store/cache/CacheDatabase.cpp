@@ -3,6 +3,7 @@
 #include "CacheDatabaseDetail.h"
 #include "CacheRescue.h"
 #include "FileHelpers.h"
+#include "PlatformPaths.h"
 #include "SettingsStore.h"
 
 #include <QAtomicInt>
@@ -113,6 +114,9 @@ bool CacheDatabase::open()
 
 bool CacheDatabase::openWritable(const QString &path, const CacheRescue &rescue)
 {
+    // SQLite makes the file as the umask says, and its log and index like the file: made first, owner-only.
+    if (!QFileInfo::exists(path) && !PlatformPaths::makePrivateFile(path))
+        return false;
     database.setConnectOptions(QString());
     database.setDatabaseName(path);
     if (!database.open())

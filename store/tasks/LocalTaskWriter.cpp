@@ -55,7 +55,7 @@ int LocalTaskWriter::assignTaskId(int &taskId)
 QString LocalTaskWriter::taskDirectory(int taskId)
 {
     const QString path = taskDirectoryPath(taskId);
-    QDir().mkdir(path);
+    QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 ClientProcess::Folders ClientProcess::foldersUnder(const QString &root)
 {
@@ -20,8 +21,17 @@ ClientProcess::ClientProcess(const Folders &folders, const QString &caFile)
     process.setProcessEnvironment(environment);
     process.setProgram(QStringLiteral(QELVOXDESK_EXECUTABLE));
     process.setProcessChannelMode(QProcess::MergedChannels);
-    // A test that dies must not leave the program running.
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    setUmask(-1);
+}
+
+void ClientProcess::setUmask(int mask)
+{
+    process.setChildProcessModifier([mask] {
+        // A test that dies must not leave the program running.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (mask >= 0)
+            ::umask(mode_t(mask));
+    });
 }
 
 ClientProcess::~ClientProcess()

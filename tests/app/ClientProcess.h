@@ -26,6 +26,8 @@ public:
     ClientProcess(const ClientProcess &) = delete;
     ClientProcess &operator=(const ClientProcess &) = delete;
 
+    // The umask it starts under, as a session may hand it down.
+    void setUmask(int mask);
     bool start();
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();

@@ -2,6 +2,7 @@
 #include "ClientProcess.h"
 #include "ConnectProxy.h"
 #include "FacadeFixture.h"
+#include "FolderFault.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
 #include "SendSmsRequest.h"
@@ -248,6 +249,69 @@ private slots:
         QVERIFY(ranACycle());
         QVERIFY(next->isRunning());
         QCOMPARE(count("getShiftTime"), 1);
+    }
+
+    // The data folder's disk full while two starts that do not share a runtime folder meet: the lock is
+    // taken all the same, so one session runs and each change goes once the disk has room again.
+    void copiesStartedOnAFullDiskRunOneSession()
+    {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(persistSend() > 0);
+        QVERIFY(persistContact());
+        FolderFault disk(m_root->filePath("data"));
+        if (!disk.mountSmallDisk(8 << 20) || !disk.fill(0))
+            QSKIP(qPrintable(disk.error()));
+        std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
+        std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");
+        QVERIFY(first && second);
+        const auto showOutput = qScopeGuard([&] {
+            if (QTest::currentTestFailed()) {
+                for (ClientProcess *client : {first.get(), second.get()})
+                    qInfo().noquote() << client->output();
+            }
+        });
+        QVERIFY(first->start());
+        QVERIFY(second->start());
+
+        QTRY_VERIFY_WITH_TIMEOUT(first->isRunning() != second->isRunning(), runTimeoutMs);
+        ClientProcess &other = first->isRunning() ? *second : *first;
+        // Handed over where the owner could note its channel; else told that the data is in use.
+        const QString told = other.output();
+        QVERIFY2(other.exitCode() == 0 || (other.exitCode() == 1 &&
+                                           told.contains("is in use by another running copy of the program")),
+                 qPrintable(told));
+        QTRY_VERIFY_WITH_TIMEOUT(count("getShiftTime") >= 1, runTimeoutMs);
+        QCOMPARE(count("sendSmsAsynchronous"), 0);
+        QVERIFY(disk.makeRoom());
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 3 * runTimeoutMs);
+        QCOMPARE(count("sendSmsAsynchronous"), 3);
+        QCOMPARE(count("updateContactInfo"), 1);
+        QVERIFY(first->isRunning() != second->isRunning());
+    }
+
+    // Under umask 000, the customer's folder and the cache files a run makes are the user's alone.
+    void cacheOfARunUnderUmask000IsTheUsersAlone()
+    {
+        // The path only: asking the settings for the cache's path would make the folder here.
+        const QString customer =
+            SettingsStore::dataPath() + QString::number(SettingsStore::instance().customerId());
+        QVERIFY(!QFileInfo::exists(customer));
+        m_client =
+            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
+        m_client->setUmask(0);
+        QVERIFY(m_client->start());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(customer + "/cache.db-wal"), runTimeoutMs);
+        // The review's result stored: the log and its index have been written.
+        QTRY_VERIFY_WITH_TIMEOUT(storedTimestamp() > 0, runTimeoutMs);
+        const QStringList made =
+            QDir(customer).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(made.contains("cache.db") && made.contains("cache.db-wal"), qPrintable(made.join(' ')));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(customer).permissions() & others, QFile::Permissions());
+        for (const QString &name : made)
+            QVERIFY2((QFileInfo(customer + '/' + name).permissions() & others) == QFile::Permissions(),
+                     qPrintable(name));
     }
 
     // Killed after the call went out and before its success was stored: the next run finds what the service

@@ -1,39 +1,63 @@
+#include "FileLock.h"
 #include "LocalInstanceChannel.h"
+#include "LocalUser.h"
 #include "QelvoxTestCase.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 const int startTimeoutMs = 20000;
 
-// One start of the program as a user starts it, offscreen, with the per-user folders under root.
+// The per-user folders under root, as a start of the program is given them.
+QProcessEnvironment environmentUnder(const QString &root, const QString &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", root + "/home");
+    environment.insert("XDG_DATA_HOME", root + "/data");
+    environment.insert("XDG_CONFIG_HOME", root + "/config");
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    return environment;
+}
+
+// One start of the program as a user starts it, offscreen, on the folders the environment names; as
+// another user where one is given, under the umask given.
 class Start
 {
 public:
-    Start(const QString &root, const QString &runtime, const QStringList &arguments)
+    Start(const QProcessEnvironment &environment, const QStringList &arguments,
+          const LocalUser *user = nullptr, int mask = -1)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", root + "/home");
-        environment.insert("XDG_DATA_HOME", root + "/data");
-        environment.insert("XDG_CONFIG_HOME", root + "/config");
-        environment.insert("XDG_RUNTIME_DIR", runtime);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         // A test that dies must not leave the program running.
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_process.start(QStringLiteral(QELVOXDESK_EXECUTABLE), arguments);
+        m_process.setChildProcessModifier([mask] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (mask >= 0)
+                ::umask(mode_t(mask));
+        });
+        if (user) {
+            user->runAs(m_process, QStringLiteral(QELVOXDESK_EXECUTABLE), arguments);
+        } else {
+            m_process.setProgram(QStringLiteral(QELVOXDESK_EXECUTABLE));
+            m_process.setArguments(arguments);
+        }
+        m_process.start();
     }
     ~Start() { kill(); }
 
@@ -91,7 +115,13 @@ private:
 
     Start &start(const QStringList &arguments = {})
     {
-        m_starts.push_back(std::make_unique<Start>(m_root->path(), m_runtime, arguments));
+        return startWith(environmentUnder(m_root->path(), m_runtime), arguments);
+    }
+
+    Start &startWith(const QProcessEnvironment &environment, const QStringList &arguments = {},
+                     const LocalUser *user = nullptr, int mask = -1)
+    {
+        m_starts.push_back(std::make_unique<Start>(environment, arguments, user, mask));
         return *m_starts.back();
     }
 
@@ -144,8 +174,8 @@ private slots:
         QCOMPARE(running.claim(), InstanceChannel::Claim::Owner);
         // Nobody else may talk to the running instance.
         const QFileInfo socket(LocalInstanceChannel::socketPath());
-        QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                         QFile::WriteOther),
+        QCOMPARE(socket.permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
         QSignalSpy shows(&running, &InstanceChannel::showRequested);
 
@@ -182,6 +212,175 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), startTimeoutMs);
         QCOMPARE(later.exitCode(), 0);
         QVERIFY(next.isRunning());
+    }
+
+    // Whatever a crash, a power cut or another computer leaves in the data folder's lock, the next start
+    // runs, or says what stops it and what to do.
+    void lockLeftoversDoNotBlockTheStart_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("empty lock file") << "empty" << QStringList();
+        QTest::newRow("garbled lock file") << "garbled" << QStringList();
+        QTest::newRow("directory in its place")
+            << "directory" << QStringList{"qelvoxdesk.lock is in the place of the program's lock file"};
+        QTest::newRow("held by a copy on another computer")
+            << "other computer"
+            << QStringList{"in use by the copy of the program on the computer far-away-pc",
+                           "Quit the program there"};
+        QTest::newRow("held by a copy here that does not answer")
+            << "unanswered"
+            << QStringList{QStringLiteral("(process %1 on %2)")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(QSysInfo::machineHostName())};
+    }
+
+    void lockLeftoversDoNotBlockTheStart()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(QStringList, told);
+        const QString folder = m_root->filePath("data/Qelvox");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/qelvoxdesk.lock";
+        // The note a holder leaves: its process, its computer, the channel where it hears "show".
+        const QMap<QString, QByteArray> notes{
+            {"empty", ""},
+            {"garbled", QByteArray("\x01\xff\n\n\x7f garbage", 20)},
+            {"other computer", "4242\nfar-away-pc\n/nowhere/qelvoxdesk.socket\n"},
+            {"unanswered", QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                               QSysInfo::machineHostName().toUtf8() + "\n/nowhere/qelvoxdesk.socket\n"}};
+        FileLock held(path);
+        if (leftover == "directory") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(notes.value(leftover)) >= 0);
+            file.close();
+            if (leftover == "other computer" || leftover == "unanswered")
+                QCOMPARE(held.tryLock(), FileLock::Result::Locked);
+        }
+
+        Start &next = start();
+        if (told.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(ownerAnswers(), startTimeoutMs);
+            QVERIFY(next.isRunning());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(next.hasEnded(), startTimeoutMs);
+        QCOMPARE(next.exitCode(), 1);
+        const QString output = next.output();
+        for (const QString &text : told)
+            QVERIFY2(output.contains(text), qPrintable(output));
+    }
+
+    // Another local user makes the runtime folder unusable and plants a socket and a lock where the channel
+    // was once looked for when it is: the program starts all the same, and hands him nothing.
+    void anotherUsersPlantsDoNotStopTheStart()
+    {
+        LocalUser victim("v");
+        LocalUser intruder("i");
+        if (!victim.isValid() || !intruder.isValid())
+            QSKIP(qPrintable(victim.error() + intruder.error()));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_root->path(), open));
+        // The machine's temporary folder, where everyone may make files.
+        const QString shared = m_root->filePath("shared");
+        QVERIFY(QDir().mkpath(shared) && ::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        const QString home = m_root->filePath("victim");
+        QVERIFY(QDir().mkpath(home) && victim.own(home));
+        // The runtime folder the session names is the intruder's, and so is the one Qt falls back to.
+        const QString sessionRuntime = shared + "/session";
+        const QString fallbackRuntime = shared + "/runtime-" + victim.name();
+        for (const QString &folder : {sessionRuntime, fallbackRuntime})
+            QVERIFY(QDir().mkpath(folder) && intruder.own(folder));
+        const QString planted = shared + QStringLiteral("/qelvoxdesk-%1.socket").arg(victim.uid());
+        QFile lock(planted + ".lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write("garbage") == 7);
+        lock.close();
+        QVERIFY(intruder.own(lock.fileName()));
+        QProcess listener;
+        intruder.runAs(listener, QStringLiteral(FOREIGN_LISTENER_EXECUTABLE), {planted});
+        listener.start();
+        const auto stopListener = qScopeGuard([&] {
+            listener.kill();
+            listener.waitForFinished();
+        });
+        QByteArray heard;
+        QTRY_VERIFY2_WITH_TIMEOUT((heard += listener.readAllStandardOutput()) == "listening\n",
+                                  listener.readAllStandardError().constData(), startTimeoutMs);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            environment.remove(name);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home);
+        environment.insert("XDG_RUNTIME_DIR", sessionRuntime);
+        environment.insert("TMPDIR", shared);
+        Start &first = startWith(environment, {}, &victim);
+        const QString channel = home + "/.cache/qelvoxdesk/" + QSysInfo::machineHostName() + ".socket";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(channel).exists(), startTimeoutMs);
+        QVERIFY(first.isRunning());
+        QCOMPARE(QFileInfo(channel).ownerId(), victim.uid());
+        // A later start of the same user finds it there and shows it.
+        Start &later = startWith(environment, {}, &victim);
+        QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), startTimeoutMs);
+        QCOMPARE(later.exitCode(), 0);
+        QVERIFY(first.isRunning());
+
+        // A socket of another user is never told to show, not even by a start of root's.
+        QVERIFY(!LocalInstanceChannel::askToShow(planted));
+        QVERIFY(!listener.waitForReadyRead(200));
+        QCOMPARE(heard + listener.readAllStandardOutput(), QByteArray("listening\n"));
+    }
+
+    // Under umask 000, every folder and file the program makes is its user's alone.
+    void madeFilesAreTheUsersAloneUnderUmask000()
+    {
+        const QString home = m_root->filePath("fresh");
+        QVERIFY(QDir().mkpath(home));
+        QProcessEnvironment environment = environmentUnder(m_root->path(), m_runtime);
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            environment.remove(name);
+        environment.insert("HOME", home);
+        Start &started = startWith(environment, {}, nullptr, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ownerAnswers(), startTimeoutMs);
+        QVERIFY(started.isRunning());
+        const QString data = home + "/.local/share/Qelvox";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data + "/qelvoxdesk.lock"), startTimeoutMs);
+        QStringList made;
+        for (QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo info(it.next());
+            made << info.filePath();
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QVERIFY2((info.permissions() & others) == QFile::Permissions(), qPrintable(info.filePath()));
+        }
+        for (const QString &path : {home + "/.local", home + "/.local/share", data, data + "/Qelvoxdesk.ini",
+                                    data + "/qelvoxdesk.lock"})
+            QVERIFY2(made.contains(path), qPrintable(made.join('\n')));
+    }
+
+    // A data folder that another user made in the data's place is neither read nor used.
+    void dataFolderOfAnotherUserIsRefused()
+    {
+        LocalUser other("o");
+        if (!other.isValid())
+            QSKIP(qPrintable(other.error()));
+        const QString folder = m_root->filePath("data/Qelvox");
+        QVERIFY(QDir().mkpath(folder) && other.own(folder));
+
+        Start &refused = start();
+        QTRY_VERIFY_WITH_TIMEOUT(refused.hasEnded(), startTimeoutMs);
+        QCOMPARE(refused.exitCode(), 1);
+        const QString output = refused.output();
+        QVERIFY2(output.contains(QStringLiteral("The data folder %1 belongs to another user").arg(folder)),
+                 qPrintable(output));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void channelThatCannotBeOpenedEndsWithAMessage()

@@ -1,8 +1,9 @@
 #include "FolderFault.h"
 
+#include "SystemTool.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -18,15 +19,8 @@ bool FolderFault::run(const QString &program, const QStringList &arguments)
         m_error = QStringLiteral("mounting needs root; this test runs as uid %1").arg(::geteuid());
         return false;
     }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-        process.exitCode() == 0)
-        return true;
-    m_error = QStringLiteral("%1 %2 failed: %3")
-                  .arg(program, arguments.join(' '), QString::fromLocal8Bit(process.readAll()).trimmed());
-    return false;
+    int exitCode = 0;
+    return runSystemTool(program, arguments, m_error, exitCode);
 }
 
 bool FolderFault::mountSmallDisk(qint64 bytes)

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 class PlatformTest : public QelvoxTestCase
 {
@@ -56,6 +58,33 @@ private slots:
         QVERIFY(AutostartEntry::disable());
         QVERIFY(!QFile::exists(AutostartEntry::filePath()));
         QVERIFY(!AutostartEntry::isEnabled());
+    }
+
+    // Under umask 000 the folders made for the entry are the user's alone, and the entry is readable by the
+    // desktop and writable by the user only: nobody else can put his command in it, not even in place of an
+    // entry an earlier version left open to all.
+    void autostartEntryUnderUmask000()
+    {
+        const QString config = PlatformPaths::configLocation();
+        QVERIFY(!QFileInfo::exists(config));
+        const mode_t savedMask = ::umask(0);
+        const auto restore = qScopeGuard([&] { ::umask(savedMask); });
+        const QFile::Permissions modes = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions entry =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        for (int write = 0; write < 2; ++write) {
+            if (write == 1)
+                QVERIFY(QFile::setPermissions(
+                    AutostartEntry::filePath(),
+                    modes & ~QFile::Permissions(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+            QVERIFY(AutostartEntry::enable(QStringLiteral("/opt/qelvox/qelvoxdesk"), QString()));
+            QCOMPARE(QFileInfo(config).permissions() & modes, folder);
+            QCOMPARE(QFileInfo(config + QStringLiteral("/autostart")).permissions() & modes, folder);
+            QCOMPARE(QFileInfo(AutostartEntry::filePath()).permissions() & modes, entry);
+        }
     }
 
     void autostartWithoutCommandIsOff()
