@@ -35,9 +35,7 @@ FileLock::Result FileLock::tryLock()
         m_descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
         if (m_descriptor < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC))
             m_descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        struct stat status
-        {
-        };
+        struct stat status = {};
         if (m_descriptor >= 0 && (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
             ::close(m_descriptor);
             m_descriptor = -1;

@@ -61,18 +61,14 @@ bool PlatformPaths::makePrivateDirectory(const QString &path)
 
 bool PlatformPaths::isPrivateDirectory(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 bool PlatformPaths::isOwnedByAnotherUser(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return ::lstat(QFile::encodeName(QDir::cleanPath(path)).constData(), &status) == 0 &&
            status.st_uid != ::geteuid();
 }

@@ -69,9 +69,7 @@ bool LocalInstanceChannel::askToShow(const QString &path)
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
     // A peer of another user is told nothing: the start goes on as if nobody had answered.
-    struct ucred peer
-    {
-    };
+    struct ucred peer = {};
     socklen_t size = sizeof(peer);
     if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
         peer.uid != ::geteuid()) {
