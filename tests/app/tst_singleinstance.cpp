@@ -281,6 +281,11 @@ private slots:
         LocalUser intruder("i");
         if (!victim.isValid() || !intruder.isValid())
             QSKIP(qPrintable(victim.error() + intruder.error()));
+        // A user whose programs still run cannot be removed.
+        const auto endVictimsPrograms = qScopeGuard([this] {
+            for (const auto &started : m_starts)
+                started->kill();
+        });
         const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                         QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                         QFile::ExeOther;
