@@ -27,6 +27,7 @@ class AccountDlg;
 class BaseObject;
 class BaseRecipients;
 class ChangeList;
+class ObjectsRequest;
 class QelFolderInfo;
 class qtContactGroupInfo;
 class qtContactInfo;
@@ -156,6 +157,8 @@ private:
     // over all the rows of the folder that goes with them; false when refused, not confirmed, or when the
     // list went while the user was asked.
     bool askDeletion(FolderView &list, const std::optional<QString> &folderName);
+    // Takes the pending rows out of a deletion: their sends are given up here, never asked of the service.
+    void giveUpSends(ObjectsRequest &request);
     // The folder chosen to move the selection to, by the id it has once the chooser closes; 0 for none.
     int askMoveTarget();
     // Shows the row of one sent or received item as read and queues the mark.

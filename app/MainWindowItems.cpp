@@ -14,6 +14,7 @@
 #include "MessageBoxes.h"
 #include "MoveToFolderRequest.h"
 #include "MovetoFolderDlg.h"
+#include "ObjectType.h"
 #include "ObjectsRequest.h"
 #include "OwnedRecord.h"
 #include "QelvoxAPI.h"
@@ -136,8 +137,23 @@ void MainWindow::eventDelete()
     std::unique_ptr<ObjectsRequest> request = list->deletionRequest();
     if (!request)
         return;
+    giveUpSends(*request);
+    if (request->objects.isEmpty())
+        return;
     m_entities->removeObjects(*request);
     queueChange(TaskType::DELETE_OBJECT, recordToVariant(request.release()));
+}
+
+void MainWindow::giveUpSends(ObjectsRequest &request)
+{
+    // A pending row is a send the service refused (no other may be deleted): the service knows nothing of
+    // it, so nothing goes there; its waiting task goes with the row.
+    for (const int type : {ObjectType::PendingFax, ObjectType::PendingSms, ObjectType::PendingEmail}) {
+        for (const int taskId : request.objects.take(type)) {
+            if (m_pump.giveUpSend(taskId))
+                m_entities->removePendingSend(taskId);
+        }
+    }
 }
 
 bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &folderName)

@@ -12,8 +12,11 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::aboutToTakeTask, &m_heldChanges, &HeldChanges::beforeTask);
     connect(&m_heldChanges, &HeldChanges::cacheRebuilt, this, &MainWindow::refillRebuiltCache);
     connect(&m_pump, &TaskPump::serviceReached, this, &MainWindow::signalRefreshOnline);
-    connect(&m_pump, &TaskPump::sendParked, this,
-            [this](int taskId) { m_entities->updatePendingStatus(taskId, PendingKey::TaskId, 0); });
+    connect(&m_pump, &TaskPump::sendParked, this, [this](int taskId, const QString &reason) {
+        m_entities->setPendingRefusal(taskId, true, reason);
+    });
+    connect(&m_pump, &TaskPump::parkedSendResumed, this,
+            [this](int taskId) { m_entities->setPendingRefusal(taskId, false); });
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
     connect(&m_pump, &TaskPump::proxyCredentialsRefused, this, &MainWindow::tellProxyRefused, Qt::QueuedConnection);

@@ -233,7 +233,8 @@ void TaskPump::retryFailed(const TaskItem &task, int result)
     again.behindUserTasks = kind->refusal == TaskRefusal::RequeueBehindUserTasks;
     again.waitingOutBackOff = true;
     m_tasks.requeue(again);
-    // A refused task of the cycle holds the cycle's end back: the parked tasks may not wait for it.
+    // A refused task of the cycle holds the cycle's end back: the tasks parked in an earlier round may not
+    // wait for it.
     requeueParked();
     // One back-off for all that wait: a service that keeps refusing gets one try of each per back-off.
     if (!m_backOffTimer.isActive())
@@ -243,6 +244,7 @@ void TaskPump::retryFailed(const TaskItem &task, int result)
 
 void TaskPump::endBackOff()
 {
+    ++m_round;
     m_backOffTimer.stop();
     m_tasks.endBackOff();
     // A task still running goes on; its end times the next one.
@@ -272,22 +274,44 @@ void TaskPump::retryUnapplied(const TaskItem &task, int result)
 void TaskPump::park(const TaskItem &task)
 {
     if (const int sendId = taskIdOfSend(task))
-        emit sendParked(sendId);
-    m_parkedTasks += task;
+        emit sendParked(sendId, m_worker->refusalReason);
+    m_parkedTasks += ParkedTask{task, m_round};
 }
 
-void TaskPump::requeueParked()
+void TaskPump::requeueParked(bool all)
 {
-    for (const TaskItem &task : std::as_const(m_parkedTasks))
-        m_tasks.requeue(task);
-    m_parkedTasks.clear();
+    for (auto parked = m_parkedTasks.begin(); parked != m_parkedTasks.end();) {
+        if (!all && parked->round >= m_round) {
+            ++parked;
+            continue;
+        }
+        m_tasks.requeue(parked->task);
+        if (const int sendId = taskIdOfSend(parked->task))
+            emit parkedSendResumed(sendId);
+        parked = m_parkedTasks.erase(parked);
+    }
 }
 
 void TaskPump::finishParked()
 {
-    for (const TaskItem &task : std::as_const(m_parkedTasks))
-        m_tasks.finish(task);
+    for (const ParkedTask &parked : std::as_const(m_parkedTasks))
+        m_tasks.finish(parked.task);
     m_parkedTasks.clear();
+}
+
+bool TaskPump::giveUpSend(int taskId)
+{
+    for (auto parked = m_parkedTasks.begin(); parked != m_parkedTasks.end(); ++parked) {
+        if (taskIdOfSend(parked->task) != taskId)
+            continue;
+        const TaskItem task = parked->task;
+        m_parkedTasks.erase(parked);
+        m_tasks.finish(task);
+        // Rows that cannot go now are deleted before the next task, and never restored in this run.
+        m_tasks.complete(taskId);
+        return true;
+    }
+    return false;
 }
 
 void TaskPump::syncNow()
@@ -295,8 +319,10 @@ void TaskPump::syncNow()
     m_syncTimer.stop();
     // Settings saved from the log-in dialog ask for a cycle too: without a session there is none to run, and
     // a query queued now would run first in the next one, before its start-up tasks.
-    if (SettingsStore::instance().isLoggedIn())
-        m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+    if (!SettingsStore::instance().isLoggedIn())
+        return;
+    ++m_round;
+    m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
 }
 
 void TaskPump::endCycle()
@@ -320,7 +346,8 @@ void TaskPump::retryNow()
 {
     if (!SettingsStore::instance().isLoggedIn())
         return;
-    requeueParked();
+    // The user asks for it: whatever was refused goes again now.
+    requeueParked(true);
     m_tasks.endBackOff();
     m_backOffTimer.stop();
     // A task still running goes on; its end times the next one.
@@ -345,7 +372,10 @@ void TaskPump::settleAsked(int sequence, bool again)
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const
 {
-    return m_parkedTasks + m_lookup.heldTasks();
+    QList<TaskItem> tasks;
+    for (const ParkedTask &parked : m_parkedTasks)
+        tasks.append(parked.task);
+    return tasks + m_lookup.heldTasks();
 }
 
 bool TaskPump::replaceLocalId(int localId, int serviceId, int ownerTaskId)

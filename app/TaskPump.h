@@ -44,11 +44,15 @@ public:
     void endTask();
     // Queues a change query at once while somebody is logged in; the cycle's timer waits for its end.
     void syncNow();
-    // The cycle has ended: the parked tasks come back and the next cycle is timed.
+    // The cycle has ended: the tasks parked before it began come back, and the next cycle is timed.
     void endCycle();
     // The way to the service may have changed (new connection settings): the parked tasks come back, the
     // back-off ends and the next task runs at once.
     void retryNow();
+    // The user gives up a send that the service refused and that waits, parked, to be tried again: it is
+    // dropped with its stored rows, and never goes. False when no such send is parked (it runs or is queued
+    // again by now).
+    bool giveUpSend(int taskId);
     // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
@@ -69,8 +73,11 @@ signals:
     void aboutToTakeTask();
     // Whether the service answered the last task that called it.
     void serviceReached(bool online);
-    // A send the service refused waits for the cycle's end; its pending row shows as not sent meanwhile.
-    void sendParked(int taskId);
+    // A send the service refused, for the reason it stated (empty when none), waits for a later cycle; its
+    // pending row shows as not sent meanwhile.
+    void sendParked(int taskId, const QString &reason);
+    // A parked send is queued again: it is on its way to the service.
+    void parkedSendResumed(int taskId);
     // A task did not reach the service, for the reason the result gives.
     void serviceUnreached(int result);
     // The proxy refused its credentials: the tasks wait until its settings change.
@@ -97,9 +104,11 @@ private:
     void holdForProxy(const TaskItem &task);
     // A success whose result the cache could not take comes back after the back-off.
     void retryUnapplied(const TaskItem &task, int result);
-    // A task the service refused waits out the rest of the sync cycle, so that it holds back nothing.
+    // A task the service refused waits outside the queue, so that it holds back nothing, until a later
+    // round: it is tried at most once a round.
     void park(const TaskItem &task);
-    void requeueParked();
+    // Queues again the parked tasks of earlier rounds, or all of them.
+    void requeueParked(bool all = false);
     void finishParked();
     void awaitWorker();
     void stopTimers();
@@ -112,7 +121,17 @@ private:
     QTimer m_pumpTimer;
     QTimer m_syncTimer;
     QTimer m_backOffTimer;
-    QList<TaskItem> m_parkedTasks;
+    struct ParkedTask
+    {
+        TaskItem task;
+        // The round in which the service refused it.
+        int round;
+    };
+    QList<ParkedTask> m_parkedTasks;
+    // A round begins with each cycle asked for (by its timer, a change of the user's, new settings) and at
+    // the end of each back-off, which a cycle held up by a refusal waits for: a refused task is tried at
+    // most once a round, however many change queries a round runs.
+    int m_round = 0;
     FetchRefusals m_fetchRefusals;
     // From the worker's start until its end has been handled.
     bool m_taskRunning = false;

@@ -3,11 +3,14 @@
 #include "BaseContactInfo.h"
 #include "BaseRecipients.h"
 #include "ItemTexts.h"
+#include "PendingSend.h"
 #include "RecordKinds.h"
 #include "RecordVariant.h"
 #include "qtContactGroupInfo.h"
 #include "qtFAXReceivedInfo.h"
 #include "qtVOICEReceivedInfo.h"
+
+#include <QTextDocument>
 
 namespace {
 
@@ -87,6 +90,16 @@ CustomQTreeWidgetItem::CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record,
 {
     if (record)
         setRecord(std::move(record));
+}
+
+QVariant CustomQTreeWidgetItem::data(int column, int role) const
+{
+    if (role == Qt::ToolTipRole) {
+        // As rich text, which a tool tip wraps, and escaped: the reason is the service's text.
+        if (const PendingSend *send = PendingSend::of(m_record.get()); send && send->refused)
+            return Qt::convertFromPlainText(refusalText(*send), Qt::WhiteSpaceNormal);
+    }
+    return QTreeWidgetItem::data(column, role);
 }
 
 bool CustomQTreeWidgetItem::operator<(const QTreeWidgetItem &other) const

@@ -21,6 +21,9 @@ public:
     // Sort order of the lists: column 0 by object type and then name, sender or recipients; column 4 by the
     // shifted date; the other columns by their text; every comparison without regard to case.
     bool operator<(const QTreeWidgetItem &other) const override;
+    // The tool tip of a pending send the service refused says why, and that it will be tried again; made
+    // when asked for, in the language then in use.
+    QVariant data(int column, int role) const override;
     // The same order for a given sort column, for rows that are not in a list yet.
     static bool lessThan(const QTreeWidgetItem &row, const QTreeWidgetItem &other, int column);
 

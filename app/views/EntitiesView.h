@@ -113,6 +113,9 @@ public:
     void updatePendingSent(int taskId, int serviceId, int sentStatus);
     void removePendingSent(int taskId);
     void updatePendingStatus(int id, PendingKey key, int sentStatus);
+    void setPendingRefusal(int taskId, bool refused, const QString &reason = QString());
+    // The user gave up the send of this task: its pending row goes.
+    void removePendingSend(int taskId);
 
     // Forwarders to the contacts list. The group and contact rows show copies of the records given.
     void addGroupRow(const qtContactGroupInfo &group);

@@ -45,6 +45,11 @@ void EntitiesView::updatePendingStatus(int id, PendingKey key, int sentStatus)
     m_outbox.view->setPendingStatus(id, key, sentStatus);
 }
 
+void EntitiesView::setPendingRefusal(int taskId, bool refused, const QString &reason)
+{
+    m_outbox.view->setPendingRefusal(taskId, refused, reason);
+}
+
 void EntitiesView::addGroupRow(const qtContactGroupInfo &group)
 {
     m_contacts.view->addGroupItem(owned(group.clone()));

@@ -122,6 +122,14 @@ void EntitiesView::removeObjects(const ObjectsRequest &request)
     refreshLabels();
 }
 
+void EntitiesView::removePendingSend(int taskId)
+{
+    if (QTreeWidgetItem *row = m_outbox.view->findPendingItem(taskId, PendingKey::TaskId)) {
+        m_outbox.view->removePendingItem(row);
+        refreshLabels();
+    }
+}
+
 void EntitiesView::removeChanged(const QList<ChangeEntry> &entries)
 {
     for (const ChangeEntry &entry : entries) {

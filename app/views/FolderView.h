@@ -160,6 +160,10 @@ public:
     void confirmPendingItem(int taskId, int serviceId, int sentStatus);
     // The change list reports the delivery status of a pending row.
     void setPendingStatus(int id, PendingKey key, int sentStatus);
+    // The service refused the send of the pending row with this task id, for the reason it gave (empty
+    // when none): the row shows it as not sent, and says why. With refused false, the send is on its way
+    // again: the row shows it as queued.
+    void setPendingRefusal(int taskId, bool refused, const QString &reason = QString());
     // The service took a pending row over: a pending fax or SMS becomes the queued sent item with the
     // service id; a pending e-mail forward is shown as sent.
     void queuePendingItem(QTreeWidgetItem *row, int serviceId);

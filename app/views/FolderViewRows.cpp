@@ -7,6 +7,7 @@
 #include "ObjectsRequest.h"
 #include "OutlookContactInfo.h"
 #include "OwnedRecord.h"
+#include "PendingSend.h"
 #include "RecordKinds.h"
 #include "RowEdits.h"
 #include "TextHelpers.h"
@@ -274,6 +275,11 @@ void FolderView::confirmPendingItem(int taskId, int serviceId, int sentStatus)
         return;
     changeRowId(row, serviceId);
     static_cast<CustomQTreeWidgetItem *>(row)->setSendConfirmed();
+    // Taken on by the service, whatever it refused before.
+    if (PendingSend *send = PendingSend::of(CustomQTreeWidgetItem::record(row))) {
+        send->refused = false;
+        send->refusalReason.clear();
+    }
     setPendingDate(row, sentStatus, pendingMarker(sentStatus));
 }
 
@@ -282,6 +288,18 @@ void FolderView::setPendingStatus(int id, PendingKey key, int sentStatus)
     QTreeWidgetItem *row = findPendingItem(id, key);
     if (row)
         setPendingDate(row, sentStatus, pendingMarker(sentStatus == 1 ? 1 : 0));
+}
+
+void FolderView::setPendingRefusal(int taskId, bool refused, const QString &reason)
+{
+    QTreeWidgetItem *row = findPendingItem(taskId, PendingKey::TaskId);
+    PendingSend *send = row ? PendingSend::of(CustomQTreeWidgetItem::record(row)) : nullptr;
+    if (!send)
+        return;
+    send->refused = refused;
+    send->refusalReason = reason;
+    const int sentStatus = refused ? 0 : -2;
+    setPendingDate(row, sentStatus, pendingMarker(sentStatus));
 }
 
 void FolderView::queuePendingItem(QTreeWidgetItem *row, int serviceId)

@@ -8,6 +8,7 @@
 #include "CustomQTreeWidgetItem.h"
 #include "ForwardRequest.h"
 #include "ObjectsRequest.h"
+#include "PendingSend.h"
 #include "RecordKinds.h"
 #include "qtContactGroupInfo.h"
 
@@ -52,10 +53,14 @@ bool mayDelete(const BaseObject &record)
     case ObjectType::SmsSent:
         return !isBeingSent(static_cast<const BaseRecipients &>(record));
     default:
-        // A pending row's task still has to send it; deleting it on the service would name an object
-        // type the service does not know.
-        return !RecordKinds::isPending(record.type);
+        break;
     }
+    if (!RecordKinds::isPending(record.type))
+        return true;
+    // A pending row's task is on its way to the service, which knows no such object to delete. A send the
+    // service refused waits outside the queue: the user may give it up instead.
+    const PendingSend *send = PendingSend::of(&record);
+    return send && send->refused;
 }
 
 bool mayMove(const BaseObject &record)

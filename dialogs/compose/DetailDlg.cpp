@@ -1,8 +1,12 @@
 #include "DetailDlg.h"
 
 #include "BaseSMSSentInfo.h"
+#include "ItemTexts.h"
 #include "ObjectType.h"
+#include "PendingSend.h"
 #include "RecipientsCsv.h"
+
+#include <QTextDocument>
 
 DetailDlg::DetailDlg(QWidget *parent, const QList<RecipientStatus> *deliveryList, const BaseObject *item)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -19,6 +23,17 @@ DetailDlg::DetailDlg(QWidget *parent, const QList<RecipientStatus> *deliveryList
     connect(btnExport, &QPushButton::clicked, this, &DetailDlg::eventExport);
     connect(btnClose, &QPushButton::clicked, this, &DetailDlg::close);
     fillRecipientStatusTree(*deliveryList, details);
+    showRefusal(PendingSend::of(item));
+}
+
+void DetailDlg::showRefusal(const PendingSend *send)
+{
+    const QString text = send ? refusalText(*send) : QString();
+    refusal->setText(text);
+    refusal->setVisible(!text.isEmpty());
+    // Where each recipient's "Failure" is read, too.
+    for (int i = 0; !text.isEmpty() && i < details->topLevelItemCount(); ++i)
+        details->topLevelItem(i)->setToolTip(1, Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
 DetailDlg::~DetailDlg() = default;

@@ -7,9 +7,11 @@
 #include <QList>
 
 class BaseObject;
+class PendingSend;
 
 // Shows the delivery details of one sent or pending Outbox item: its recipients with the status of each and,
-// for a sent SMS, the message text; the recipients can be exported as a CSV file. Changes nothing.
+// for a sent SMS, the message text; for a send the service refused, why, and that it will be tried again. The
+// recipients can be exported as a CSV file. Changes nothing.
 class DetailDlg : public QDialog, public Ui::DetailDlg
 {
     Q_OBJECT
@@ -23,5 +25,7 @@ private slots:
     void eventExport();
 
 private:
+    void showRefusal(const PendingSend *send);
+
     const QList<RecipientStatus> *deliveryList;
 };

@@ -1635,6 +1635,18 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
             <numerusform>%n Empfänger</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>Der Dienst hat diesen Versand ohne Angabe von Gründen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>Der Dienst hat diesen Versand abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>Er wird bei der nächsten Synchronisierung automatisch erneut versucht; Sie müssen ihn also nicht noch einmal senden. Löschen Sie ihn, um darauf zu verzichten.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

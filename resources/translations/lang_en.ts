@@ -1635,6 +1635,18 @@ Please visit our site and contact the support team.</translation>
             <numerusform>%n recipients</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>The service refused this send without giving a reason.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>The service refused this send: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

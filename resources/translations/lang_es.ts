@@ -1635,6 +1635,18 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
             <numerusform>%n destinatarios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>El servicio ha rechazado este envío sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>El servicio ha rechazado este envío: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>Se volverá a intentar automáticamente en la próxima sincronización, así que no hace falta enviarlo de nuevo. Elimínelo para renunciar a él.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

@@ -1635,6 +1635,18 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
             <numerusform>%n destinataires</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>Le service a refusé cet envoi sans en donner la raison.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>Le service a refusé cet envoi : %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>Il sera retenté automatiquement à la prochaine synchronisation : inutile de l&apos;envoyer à nouveau. Supprimez-le pour y renoncer.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

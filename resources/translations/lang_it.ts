@@ -1635,6 +1635,18 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
             <numerusform>%n destinatari</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>Il servizio ha rifiutato questo invio senza indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>Il servizio ha rifiutato questo invio: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>Verrà ritentato automaticamente alla prossima sincronizzazione, quindi non è necessario inviarlo di nuovo. Eliminalo per rinunciarvi.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

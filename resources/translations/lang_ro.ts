@@ -1647,6 +1647,18 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
             <numerusform>%n de destinatari</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>Serviciul a refuzat această trimitere fără să indice motivul.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>Serviciul a refuzat această trimitere: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>Va fi reîncercată automat la următoarea sincronizare, deci nu este nevoie să o trimiteți din nou. Ștergeți-o pentru a renunța la ea.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

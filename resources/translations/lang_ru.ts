@@ -1647,6 +1647,18 @@ Please visit our site and contact the support team.</source>
             <numerusform>%n получателей</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service refused this send without giving a reason.</source>
+        <translation>Сервис отклонил эту отправку, не указав причину.</translation>
+    </message>
+    <message>
+        <source>The service refused this send: %1</source>
+        <translation>Сервис отклонил эту отправку: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
+        <translation>Она будет автоматически повторена при следующей синхронизации, поэтому отправлять её снова не нужно. Удалите её, чтобы отказаться от отправки.</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeQelvox</name>

@@ -51,6 +51,10 @@ public:
     // Replaces the credentials that every later call carries, as after a password or e-mail change.
     static void setCredentials(const std::string &email, const std::string &passwordDigest);
 
+    // The reason that the service stated with its refusal (a SOAP fault's text) of the last account call
+    // this thread made; empty after any other result, and on a thread that made none.
+    static QString lastRefusalReason();
+
     static int getModifiedObjects(int timestamp, ChangeList *list);
     static int reviewObjects(ChangeList *list);
     // On success *result is a new snapshot that the caller owns.

@@ -85,15 +85,40 @@ template <class Call> int withIds(const ObjectsRequest *request, Call call)
 
 } // namespace
 
+namespace {
+
+// Per thread, so that a call of the GUI thread never overwrites what the worker's call was told.
+thread_local QString lastRefusal;
+
+// The longest reason kept: it is shown in a tool tip and a dialog, and comes from the other side.
+const int refusalReasonLimit = 300;
+
+// The text of a SOAP fault, on one line and bounded; empty for any other result.
+QString refusalReason(int status, ServiceProxy &engine)
+{
+    const bool fault = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT;
+    const char *text = fault ? engine.soap_fault_string() : nullptr;
+    return text ? QString::fromUtf8(text).simplified().left(refusalReasonLimit) : QString();
+}
+
+} // namespace
+
 template <class Call> int QelvoxAPI::withAccount(Call call)
 {
     QelvoxAPI &api = instance();
     QMutexLocker locker(&api.mutex);
+    lastRefusal.clear();
     if (const int status = api.ensureServiceProxy())
         return status;
     const int status = call(*api.serviceProxy);
     RefusedProxyCredentials::note(status, api.engineSetup.proxySettings());
+    lastRefusal = refusalReason(status, *api.serviceProxy);
     return status;
+}
+
+QString QelvoxAPI::lastRefusalReason()
+{
+    return lastRefusal;
 }
 
 int QelvoxAPI::getModifiedObjects(int timestamp, ChangeList *list)

@@ -115,8 +115,11 @@ void TaskExecuter::run()
 {
     resultCode = noStatus;
     outValue = -1;
-    if (const Work work = workOf(taskType))
+    refusalReason.clear();
+    if (const Work work = workOf(taskType)) {
         (this->*work)();
+        refusalReason = QelvoxAPI::lastRefusalReason();
+    }
 }
 
 template <typename T> T *TaskExecuter::record() const

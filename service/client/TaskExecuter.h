@@ -44,6 +44,8 @@ public:
     // Sent by the change query; written by the owner.
     int syncTimestamp = 0;
     int resultCode = noStatus;
+    // What the service said with its refusal of the run's call, when it said anything.
+    QString refusalReason;
     // The int reply of an operation that answers one.
     int outValue = -1;
     int inboxId = 0;

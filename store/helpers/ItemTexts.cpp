@@ -1,6 +1,7 @@
 #include "ItemTexts.h"
 
 #include "BaseFAXSentInfo.h"
+#include "PendingSend.h"
 #include "TextHelpers.h"
 #include "Utils.h"
 #include "qtFAXReceivedInfo.h"
@@ -73,4 +74,16 @@ QString dateText(BaseForView &item, int shiftSeconds)
         return Utils::tr("registering");
     item.shifteddate = shiftedServiceDate(item.date, shiftSeconds);
     return displayDate(item.shifteddate);
+}
+
+QString refusalText(const PendingSend &send)
+{
+    if (!send.refused)
+        return QString();
+    const QString why = send.refusalReason.isEmpty()
+        ? Utils::tr("The service refused this send without giving a reason.")
+        : Utils::tr("The service refused this send: %1").arg(send.refusalReason);
+    return why + u'\n'
+        + Utils::tr("It will be tried again automatically at the next synchronisation, so there is no need to "
+                    "send it again. Delete it to give it up.");
 }

@@ -5,6 +5,7 @@
 class BaseFAXSentInfo;
 class BaseForView;
 class BaseRecipients;
+class PendingSend;
 class qtFAXReceivedInfo;
 class qtVOICEReceivedInfo;
 
@@ -28,3 +29,7 @@ QString recipientsText(const BaseRecipients &item);
 // moved by shiftSeconds as "dd-MM-yyyy hh:mm:ss", "registering" while the date is empty. Also refreshes
 // the item's shifteddate, which is empty when the date is not valid.
 QString dateText(BaseForView &item, int shiftSeconds);
+
+// Why the service refused a pending send, and that it will be tried again by itself: what its row's tool tip
+// and its details say. Empty for a send that was not refused.
+QString refusalText(const PendingSend &send);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "BaseRecipients.h"
+#include "PendingSend.h"
 
 class ForwardEntry;
 
 // An e-mail forward shown in the Outbox while its task is not yet confirmed.
-class EMAILSentInfoRegister : public BaseRecipients
+class EMAILSentInfoRegister : public BaseRecipients, public PendingSend
 {
 public:
     EMAILSentInfoRegister();

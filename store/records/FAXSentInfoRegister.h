@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFAXSentInfo.h"
+#include "PendingSend.h"
 
 #include <QStringList>
 
@@ -8,7 +9,7 @@ class ForwardEntry;
 class SendFaxRequest;
 
 // A fax shown in the Outbox while its send or forward task is not yet confirmed.
-class FAXSentInfoRegister : public BaseFAXSentInfo
+class FAXSentInfoRegister : public BaseFAXSentInfo, public PendingSend
 {
 public:
     FAXSentInfoRegister();

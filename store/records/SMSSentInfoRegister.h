@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseSMSSentInfo.h"
+#include "PendingSend.h"
 
 #include <QStringList>
 
@@ -8,7 +9,7 @@ class ForwardEntry;
 class SendSmsRequest;
 
 // An SMS shown in the Outbox while its send or forward task is not yet confirmed.
-class SMSSentInfoRegister : public BaseSMSSentInfo
+class SMSSentInfoRegister : public BaseSMSSentInfo, public PendingSend
 {
 public:
     SMSSentInfoRegister();

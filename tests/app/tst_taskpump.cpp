@@ -440,22 +440,27 @@ private slots:
         // query.
         m_session.service().injectOnce("getShiftTime", fault("close"));
         m_session.service().injectOnce("sendSmsAsynchronous", fault("soap11-fault"));
-        m_session.service().injectOnce("getModifiedObjects", fault("soap11-fault"));
+        QJsonObject refusedTwice = fault("soap11-fault");
+        refusedTwice["times"] = 2;
+        QVERIFY(m_session.standin().inject("getModifiedObjects", refusedTwice).value("ok").toBool());
 
         m_session.logIn(account);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
         m_session.runPump();
-        // The refused query waits out its back-off alone: the parked send comes back and goes at once.
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        // The refused query waits out its back-off; the send, refused once in this round, waits for the next.
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.backOffTimer()->isActive(), standinTimeoutMs);
         QCOMPARE(m_session.operations(), (QStringList{"getShiftTime", "registerApp", "getShiftTime",
-                                                      "sendSmsAsynchronous", "getModifiedObjects",
-                                                      "sendSmsAsynchronous"}));
-        QVERIFY(m_session.backOffTimer()->isActive());
+                                                      "sendSmsAsynchronous", "getModifiedObjects"}));
 
-        // After the back-off, the cycle.
+        // The query refused again after the back-off does not hold the parked send: it goes at once.
+        m_session.passBackOff();
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(m_session.operations().mid(5), (QStringList{"getModifiedObjects", "sendSmsAsynchronous"}));
+
+        // After the next back-off, the cycle.
         m_session.passBackOff();
         settle();
-        QCOMPARE(m_session.operations().value(6), QStringLiteral("getModifiedObjects"));
+        QCOMPARE(m_session.operations().value(7), QStringLiteral("getModifiedObjects"));
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
     }
 

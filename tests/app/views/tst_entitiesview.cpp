@@ -438,7 +438,7 @@ private slots:
         else
             m_tree->addPendingSms(pendingSms(pendingId, outboxId));
         if (state == "parked")
-            m_tree->updatePendingStatus(taskId, PendingKey::TaskId, 0);
+            m_tree->setPendingRefusal(taskId, true, QStringLiteral("Insufficient credit"));
         else if (state == "confirmed")
             m_tree->updatePendingSent(pendingId, serviceId, 1);
 
