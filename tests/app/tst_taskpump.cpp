@@ -137,11 +137,12 @@ private slots:
                            "reviewObjects", "sendSmsAsynchronous", "getObjects"}
             << QList<bool>{false, true, true, true, true, true, true} << 3600;
         // The time shift bears on no timestamp: refused for good, it waits out the cycle like a user task
-        // and holds nothing back; the lists keep the stored shift. It is asked again at the cycle's end.
+        // and holds nothing back; the lists keep the stored shift. It is asked again in the next cycle, not
+        // at the end of the one that it was refused in.
         QJsonObject refusedForGood = fault("soap11-fault");
         refusedForGood.remove("times");
-        QTest::newRow("refused") << refusedForGood << false << cycle + QStringList{"getShiftTime"}
-                                 << QList<bool>{false, true, true, true, true, true, false} << 0;
+        QTest::newRow("refused") << refusedForGood << false << cycle
+                                 << QList<bool>{false, true, true, true, true, true} << 0;
     }
 
     void resultDecidesWhatFollows()
