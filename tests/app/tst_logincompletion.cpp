@@ -381,12 +381,12 @@ private slots:
 
         m_session.logIn(account);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
-        // The send was tried, refused, and tried again once the cycle had ended; the cycle went on.
+        // The send was tried and refused, once in this cycle, which went on without it.
         const QStringList operations = m_session.operations();
         QVERIFY2(operations.indexOf("sendSmsAsynchronous") < operations.indexOf("getObjects"),
                  qPrintable(operations.join(' ')));
         const int tries = m_session.count("sendSmsAsynchronous");
-        QVERIFY(tries >= 2);
+        QCOMPARE(tries, 1);
         QVERIFY(m_session.openCache()->timestamp() > stored);
         QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(4)"));
         QTreeWidgetItem *pending = m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId);
