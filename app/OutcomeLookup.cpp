@@ -166,13 +166,15 @@ OutcomeLookup::Note OutcomeLookup::notedAttempt(int taskId)
 
 bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
 {
-    if (m_held.isEmpty())
+    if (m_held.isEmpty() && m_asking.isEmpty())
         return false;
     const QSet<int> named = namedLocalIds(task);
-    return std::any_of(m_held.begin(), m_held.end(), [&named](const Held &held) {
+    const auto names = [&named](const Held &held) {
         const int local = localIdOf(held.task);
         return !held.behind && local != 0 && named.contains(local);
-    });
+    };
+    // A creation the user is asked about is as undecided as one still held.
+    return std::any_of(m_held.begin(), m_held.end(), names) || std::any_of(m_asking.begin(), m_asking.end(), names);
 }
 
 OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)

@@ -140,7 +140,7 @@ private:
     bool mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const;
     bool isAwaited(const QPair<int, int> &object) const;
     // Whether the task names, by its local id, a record whose creation a held task (other than those
-    // behind) carries.
+    // behind) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
     Note notedAttempt(int taskId);
