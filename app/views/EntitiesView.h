@@ -158,7 +158,11 @@ private:
     int stackIndexOf(const QTreeWidgetItem *item) const;
     void makeInboxCurrent();
     void dropUserFolder(std::size_t index);
-    void addOrUpdateRecord(const BaseForView &record);
+    // shownAlready false: the caller knows that no list holds a row of the record nor a pending row it
+    // replaces, and nothing is looked for.
+    void addOrUpdateRecord(const BaseForView &record, bool shownAlready = true);
+    // The rows of the Inbox, the Outbox and the user folders.
+    int itemRowCount() const;
     // A sent fax or SMS that arrives replaces the pending row of the send that made it.
     void removeArrivedPendingRow(const BaseForView &record);
     void removeObject(int id, int type);

@@ -51,11 +51,23 @@ bool EntitiesView::hasItem(int type, int id) const
     return findItem(id, type, &list, &row);
 }
 
-void EntitiesView::addOrUpdateRecord(const BaseForView &record)
+int EntitiesView::itemRowCount() const
+{
+    int rows = m_inbox.view->topLevelRowCount() + m_outbox.view->topLevelRowCount();
+    for (const EntityEntry &entry : m_userFolders)
+        rows += entry.view->topLevelRowCount();
+    return rows;
+}
+
+void EntitiesView::addOrUpdateRecord(const BaseForView &record, bool shownAlready)
 {
     FolderView *target = viewByFolderId(record.folderid);
     if (!target)
         return;
+    if (!shownAlready) {
+        target->addItem(owned(record.clone()));
+        return;
+    }
     removeArrivedPendingRow(record);
     FolderView *list = nullptr;
     QTreeWidgetItem *row = nullptr;
@@ -173,15 +185,30 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
                 list->flushRows();
         }
     };
+    // Into lists without rows (a start from the cache) a record can only have been shown by this fill: only
+    // one met before is looked for in some 50 lists' indexes. Other code runs only while events do; when the
+    // lists then hold rows that this fill did not make, every record is looked for from then on.
+    bool listsHoldOnlyThisFill = itemRowCount() == 0;
+    QSet<quint64> met;
+    if (listsHoldOnlyThisFill)
+        met.reserve(objects.faxesreceived.size() + objects.voicesreceived.size() + objects.smsessent.size() +
+                    objects.faxessent.size());
+    const auto metBefore = [&met](const BaseForView &record) {
+        const qsizetype before = met.size();
+        met.insert((quint64(quint32(record.type)) << 32) | quint32(record.id));
+        return met.size() == before;
+    };
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     const auto apply = [&](const BaseForView &record) {
-        addOrUpdateRecord(record);
+        const bool shown = !listsHoldOnlyThisFill || !viewByFolderId(record.folderid) || metBefore(record);
+        addOrUpdateRecord(record, shown);
         if (sinceEvents.hasExpired(millisecondsBetweenEvents)) {
             m_repaints.aboutToChange(currentView());
             flush();
             m_repaints.changed(currentView());
             letEventsRun();
+            listsHoldOnlyThisFill = listsHoldOnlyThisFill && itemRowCount() == met.size();
             sinceEvents.restart();
         }
     };

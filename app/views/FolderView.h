@@ -128,6 +128,8 @@ public:
     void beginRows();
     void endRows();
     void flushRows();
+    // The list's top-level rows, those waiting in a batch included.
+    int topLevelRowCount() const { return topLevelItemCount() + int(m_pendingRows.size()); }
     void replaceContactId(int oldId, int newId);
     // The group's new id is also written into its members' group ids.
     void replaceGroupId(int oldId, int newId);

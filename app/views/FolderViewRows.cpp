@@ -232,6 +232,7 @@ void FolderView::addOutlookContactItem(std::unique_ptr<OutlookContactInfo> recor
 void FolderView::addContactItem(std::unique_ptr<qtContactInfo> record)
 {
     QTreeWidgetItem *row = findItem(record->id, ObjectType::Contact);
+    const bool isNew = !row;
     QTreeWidgetItem *group = nullptr;
     if (record->groupid != 0) {
         group = findGroupItem(record->groupid);
@@ -251,7 +252,8 @@ void FolderView::addContactItem(std::unique_ptr<qtContactInfo> record)
     setContactTexts(row, *CustomQTreeWidgetItem::rowRecord<qtContactInfo>(row));
     if (group && row->parent() != group)
         insertSorted(group, {row});
-    else if (!group && !ownsRow(row))
+    // A new row is in no list yet; asking would search the rows waiting in a batch, one by one.
+    else if (!group && (isNew || !ownsRow(row)))
         placeTopLevelRow(row);
     else
         keepInOrder(row);

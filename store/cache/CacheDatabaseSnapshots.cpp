@@ -102,9 +102,12 @@ template <typename Record> void CacheDatabase::loadRows(QList<Record> &records)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
+    Record record(0, 0);
+    // Sized once: a list of many thousand records grown by appends copies them over and over.
+    if (query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tableName(record.type))) && query.next())
+        records.reserve(records.size() + query.value(0).toLongLong());
     if (!query.exec(QString::fromLatin1(RecordTable<Record>::load)))
         return;
-    Record record(0, 0);
     while (query.next()) {
         RecordTable<Record>::read(query, record);
         records.append(record);

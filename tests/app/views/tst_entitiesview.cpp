@@ -311,6 +311,29 @@ private slots:
         QVERIFY(m_tree->viewByFolderId(inboxId)->header()->isSortIndicatorShown());
     }
 
+    // A set that names an object twice (stored again after it moved) leaves one row of it, where and as the
+    // later copy shows it, also in lists that held no row before the fill.
+    void fillViewsKeepsOneRowOfARepeatedObject()
+    {
+        addFolders();
+        qtObjectsInfo objects;
+        objects.faxesreceived.append(*receivedFax(1, inboxId, aDate, "+3311"));
+        objects.faxesreceived.append(*receivedFax(2, inboxId, aDate));
+        objects.faxesreceived.append(*receivedFax(1, 30, aDate, "+3322"));
+        objects.faxesreceived.append(*receivedFax(2, inboxId, aDate, "+3333"));
+        m_tree->fillViews(objects);
+
+        QCOMPARE(m_tree->viewByFolderId(inboxId)->topLevelItemCount(), 1);
+        QCOMPARE(m_tree->viewByFolderId(30)->topLevelItemCount(), 1);
+        FolderView *list = nullptr;
+        QTreeWidgetItem *row = nullptr;
+        QVERIFY(m_tree->findItem(1, ObjectType::FaxReceived, &list, &row));
+        QCOMPARE(list, m_tree->viewByFolderId(30));
+        QCOMPARE(row->text(1), QStringLiteral("+3322"));
+        QVERIFY(m_tree->findItem(2, ObjectType::FaxReceived, &list, &row));
+        QCOMPARE(row->text(1), QStringLiteral("+3333"));
+    }
+
     // The first batch of a log-in brings the time shift and the user folders together: every list shows
     // the shifted date, that of a folder which only this batch creates as well.
     void firstBatchShiftsEveryList_data()
