@@ -275,7 +275,7 @@ void LoginDlg::waitForProxySettings()
 void LoginDlg::showUnreached(int result)
 {
     emit signalUnreached(result);
-    showError(ConnectionProblem::proxyTextOr(result, tr("No internet connection.")), this);
+    showError(ConnectionProblem::causeTextOr(result, tr("No internet connection.")), this);
 }
 
 void LoginDlg::acceptLogin(int customerid)

@@ -265,8 +265,9 @@ bool AccountDlg::succeeded(int status, int reply)
 
 void AccountDlg::showUnreached(int status)
 {
-    // A proxy that said no is named; anything else reads as the connection's failure.
-    showError(ConnectionProblem::proxyTextOr(status, tr("No internet connection.")), this);
+    // A proxy that said no, or a refused certificate, is named; anything else reads as the connection's
+    // failure.
+    showError(ConnectionProblem::causeTextOr(status, tr("No internet connection.")), this);
 }
 
 void AccountDlg::eventEmailCheck()

@@ -373,6 +373,10 @@
         <source>The service could not be reached. Check the internet connection.</source>
         <translation>Der Dienst ist nicht erreichbar. Prüfen Sie die Internetverbindung.</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate could not be verified: %1</source>
+        <translation>Das Zertifikat des Dienstes konnte nicht geprüft werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

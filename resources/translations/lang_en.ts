@@ -373,6 +373,10 @@
         <source>The service could not be reached. Check the internet connection.</source>
         <translation>The service could not be reached. Check the internet connection.</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate could not be verified: %1</source>
+        <translation>The service&apos;s certificate could not be verified: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

@@ -373,6 +373,10 @@
         <source>The service could not be reached. Check the internet connection.</source>
         <translation>No se puede acceder al servicio. Compruebe la conexión a Internet.</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate could not be verified: %1</source>
+        <translation>No se ha podido verificar el certificado del servicio: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

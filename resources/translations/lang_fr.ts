@@ -373,6 +373,10 @@
         <source>The service could not be reached. Check the internet connection.</source>
         <translation>Le service est injoignable. Vérifiez la connexion à Internet.</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate could not be verified: %1</source>
+        <translation>Le certificat du service n&apos;a pas pu être vérifié : %1</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

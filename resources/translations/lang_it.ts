@@ -373,6 +373,10 @@
         <source>The service could not be reached. Check the internet connection.</source>
         <translation>Il servizio non è raggiungibile. Verificare la connessione a Internet.</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate could not be verified: %1</source>
+        <translation>Impossibile verificare il certificato del servizio: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

@@ -373,6 +373,10 @@
         <source>The service could not be reached. Check the internet connection.</source>
         <translation>Serviciul nu poate fi accesat. Verificați conexiunea la internet.</translation>
     </message>
+    <message>
+        <source>The service&apos;s certificate could not be verified: %1</source>
+        <translation>Certificatul serviciului nu a putut fi verificat: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

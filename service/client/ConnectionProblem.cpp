@@ -1,5 +1,6 @@
 #include "ConnectionProblem.h"
 
+#include "CertificateCheck.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
 
@@ -24,19 +25,30 @@ QString ConnectionProblem::proxyText(int result)
     }
 }
 
-QString ConnectionProblem::proxyTextOr(int result, const QString &otherwise)
+QString ConnectionProblem::certificateText(int result)
 {
+    if (result != certificateRefused)
+        return QString();
+    return tr("The service's certificate could not be verified: %1")
+        .arg(CertificateCheck::reason(CertificateCheck::lastRefusal()));
+}
+
+QString ConnectionProblem::causeTextOr(int result, const QString &otherwise)
+{
+    const QString certificate = certificateText(result);
+    if (!certificate.isEmpty())
+        return certificate;
     const QString proxy = proxyText(result);
     return proxy.isEmpty() ? otherwise : proxy;
 }
 
 QString ConnectionProblem::unreachedText(int result)
 {
-    return proxyTextOr(result, tr("The service could not be reached. Check the internet connection."));
+    return causeTextOr(result, tr("The service could not be reached. Check the internet connection."));
 }
 
 QString ConnectionProblem::explain(const QString &what, int result)
 {
-    const QString proxy = proxyText(result);
-    return proxy.isEmpty() ? what : what + u'\n' + proxy;
+    const QString cause = causeTextOr(result, QString());
+    return cause.isEmpty() ? what : what + u'\n' + cause;
 }

@@ -1,5 +1,6 @@
 #include "Downloader.h"
 
+#include "CertificateCheck.h"
 #include "ProxyAuthorization.h"
 #include "RefusedProxyCredentials.h"
 #include "ServiceResult.h"
@@ -9,6 +10,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QTcpSocket>
 #include <QTimer>
 #include <stdsoap2.h>
@@ -78,6 +81,7 @@ bool Downloader::download(const QString &path, const QUrl &url)
     m_fileName = path;
     m_result = 0;
     m_redirects = 0;
+    m_certificateError = 0;
     get(url);
     return true;
 }
@@ -93,6 +97,37 @@ void Downloader::get(const QUrl &url)
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &Downloader::eventReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &Downloader::eventDone);
+    connect(m_reply, &QNetworkReply::encrypted, this, &Downloader::eventEncrypted);
+    connect(m_reply, &QNetworkReply::sslErrors, this, &Downloader::eventSslErrors);
+}
+
+int Downloader::certificateVerdict() const
+{
+    const QSslConfiguration tls = m_reply->sslConfiguration();
+    QList<QByteArray> chain;
+    for (const QSslCertificate &certificate : tls.peerCertificateChain())
+        chain << certificate.toDer();
+    QList<QByteArray> trusted;
+    for (const QSslCertificate &certificate : tls.caCertificates())
+        trusted << certificate.toDer();
+    return CertificateCheck::verify(chain, trusted, m_reply->url().host());
+}
+
+void Downloader::eventEncrypted()
+{
+    // Qt also takes a certificate whose common name matches when its alternative names exclude the host;
+    // the request goes no further when the names that count exclude it.
+    m_certificateError = certificateVerdict();
+    if (m_certificateError != 0)
+        m_reply->abort();
+}
+
+void Downloader::eventSslErrors(const QList<QSslError> &)
+{
+    // Qt refuses the connection itself; OpenSSL's own verdict names the reason as the SOAP calls name it.
+    m_certificateError = certificateVerdict();
+    if (m_certificateError == 0)
+        m_certificateError = CertificateCheck::unspecified;
 }
 
 void Downloader::applyProxy(QNetworkRequest *request)
@@ -140,19 +175,24 @@ void Downloader::eventDone()
             return;
         }
     }
-    const QByteArray rest = reply->readAll();
-    const bool received = reply->error() == QNetworkReply::NoError && httpStatus(reply) / 100 == 2 &&
-                          m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
+    // An aborted reply has nothing left to read.
+    const bool answered = reply->error() == QNetworkReply::NoError && httpStatus(reply) / 100 == 2;
+    const QByteArray rest = answered ? reply->readAll() : QByteArray();
+    const bool received = answered && m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
     if (!received)
         m_file->cancelWriting();
     const bool error = !m_file->commit() || !received;
     m_file.reset();
-    if (!error)
+    if (!error) {
         finish(0);
-    else if (m_proxy.isUsed() && reply->error() == QNetworkReply::UnknownNetworkError)
+    } else if (m_certificateError != 0) {
+        CertificateCheck::noteRefusal(m_certificateError);
+        finish(certificateRefused);
+    } else if (m_proxy.isUsed() && reply->error() == QNetworkReply::UnknownNetworkError) {
         probeProxy();
-    else
+    } else {
         finish(failureOf(reply->error()));
+    }
 }
 
 int Downloader::failureOf(QNetworkReply::NetworkError error)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QNetworkRequest;
+class QSslError;
 class QSaveFile;
 class QTcpSocket;
 
@@ -31,8 +32,9 @@ public:
     // The path of the pending or last download.
     QString fileName() const { return m_fileName; }
     // Why the last download failed, in the facade's results (see isServiceUnreached): a proxy refusal,
-    // SOAP_TCP_ERROR when the proxy or the server could not be reached, notReceived for anything else; 0
-    // after a download that arrived.
+    // SOAP_TCP_ERROR when the proxy or the server could not be reached, certificateRefused when the server's
+    // certificate did not pass CertificateCheck, notReceived for anything else; 0 after a download that
+    // arrived.
     int result() const { return m_result; }
 
     // A download that reached its server but did not arrive whole: refused, cut or not written.
@@ -45,9 +47,13 @@ signals:
 private slots:
     void eventReadyRead();
     void eventDone();
+    void eventEncrypted();
+    void eventSslErrors(const QList<QSslError> &errors);
 
 private:
     void get(const QUrl &url);
+    // CertificateCheck's verdict on the pending reply's server.
+    int certificateVerdict() const;
     void applyProxy(QNetworkRequest *request);
     static int failureOf(QNetworkReply::NetworkError error);
     void probeProxy();
@@ -64,4 +70,6 @@ private:
     ProxySettings m_proxy;
     int m_redirects = 0;
     int m_result = 0;
+    // The verification error that refused the pending reply's server; X509_V_OK (0) when none did.
+    int m_certificateError = 0;
 };

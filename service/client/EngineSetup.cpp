@@ -1,9 +1,11 @@
 #include "EngineSetup.h"
 
 #include "ServiceEndpoints.h"
+#include "ServiceProxy.h"
 #include "SettingsStore.h"
 #include "ToService.h"
 
+#include <QUrl>
 #include <stdsoap2.h>
 #include <sys/socket.h>
 
@@ -12,16 +14,17 @@ namespace {
 const char *const accountPath = "/index.php?service=Qelvox";
 const char *const signupPath = "/index.php?service=Client";
 
-// A stalled peer must not hold the facade for ever. The send and receive limits apply to each stall, not
-// to the whole exchange, so a large download still completes.
+// A stalled or trickling peer must not hold the facade for ever: each wait has its limit, and the whole
+// exchange its allowance, which grows with the bytes a large fax or document moves.
 const int connectTimeoutSeconds = 20;
 const int stallTimeoutSeconds = 60;
+const std::chrono::milliseconds defaultCallAllowance(180000);
 
 } // namespace
 
 EngineSetup::EngineSetup()
     : account(ServiceEndpoints::account), signup(ServiceEndpoints::signup),
-      caFile(ServiceEndpoints::caFile() ? ServiceEndpoints::caFile() : "")
+      caFile(ServiceEndpoints::caFile() ? ServiceEndpoints::caFile() : ""), callAllowance(defaultCallAllowance)
 {
 }
 
@@ -43,13 +46,11 @@ void EngineSetup::setServiceOrigin(const QByteArray &origin, const QByteArray &c
     this->caFile = caFile.toStdString();
 }
 
-int EngineSetup::apply(struct soap *engine) const
+int EngineSetup::apply(ServiceProxy *engine) const
 {
     soap_set_mode(engine, SOAP_C_UTFSTRING);
     soap_set_namespaces(engine, namespaces);
-    engine->connect_timeout = connectTimeoutSeconds;
-    engine->send_timeout = stallTimeoutSeconds;
-    engine->recv_timeout = stallTimeoutSeconds;
+    engine->setTimeouts(connectTimeoutSeconds, stallTimeoutSeconds, callAllowance);
     // A peer that resets the connection must not end the process with SIGPIPE.
     engine->socket_flags = MSG_NOSIGNAL;
     if (!proxyHost.empty()) {
@@ -61,8 +62,12 @@ int EngineSetup::apply(struct soap *engine) const
         }
     }
     soap_clr_mime(engine);
-    // The server's certificate and host name are checked against the system's CAs and the configured CA
-    // file; a connection that fails the check fails the call.
-    return soap_ssl_client_context(engine, SOAP_SSL_DEFAULT, nullptr, nullptr,
-                                   caFile.empty() ? nullptr : caFile.c_str(), nullptr, nullptr);
+    // The server's certificate is checked against the system's CAs and the configured CA file, and for the
+    // services' host (both services share it); a connection that fails the check fails the call.
+    const int status = soap_ssl_client_context(engine, SOAP_SSL_DEFAULT, nullptr, nullptr,
+                                               caFile.empty() ? nullptr : caFile.c_str(), nullptr, nullptr);
+    if (status != SOAP_OK)
+        return status;
+    const std::string host = QUrl(QString::fromStdString(account)).host().toStdString();
+    return engine->requireCertifiedHost(host) ? SOAP_OK : engine->error = SOAP_SSL_ERROR;
 }

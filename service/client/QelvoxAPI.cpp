@@ -21,14 +21,15 @@ void prepare(ServiceProxy &engine, SOAP_ENV__Header *header, const char *endpoin
     soap_destroy(&engine);
     soap_end(&engine);
     soap_clr_mime(&engine);
+    engine.setReplyBound(ServiceProxy::replyLimit);
     engine.header = header;
     engine.soap_endpoint = endpoint;
 }
 
 int loginResult(int status, bool hasFault)
 {
-    // A proxy's refusal stays one, so that the log-in can name the proxy.
-    if (status == SOAP_OK || status == SOAP_TCP_ERROR || isProxyRefusal(status))
+    // A proxy's refusal and a refused certificate stay what they are, so that the log-in can name them.
+    if (status == SOAP_OK || status == SOAP_TCP_ERROR || isProxyRefusal(status) || status == certificateRefused)
         return status;
     // gSOAP also leaves a fault record for a refused connection, so the status decides first.
     if ((status == SOAP_CLI_FAULT || status == SOAP_FAULT) && hasFault)
@@ -198,4 +199,12 @@ void QelvoxAPI::setServiceOrigin(const QByteArray &origin, const QByteArray &caF
     QMutexLocker locker(&api.mutex);
     api.dropEngines();
     api.engineSetup.setServiceOrigin(origin, caFile);
+}
+
+void QelvoxAPI::setCallAllowance(std::chrono::milliseconds allowance)
+{
+    QelvoxAPI &api = instance();
+    QMutexLocker locker(&api.mutex);
+    api.dropEngines();
+    api.engineSetup.setCallAllowance(allowance);
 }

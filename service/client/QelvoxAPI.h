@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,8 @@ public:
     // For tests: the services at origin ("https://127.0.0.1:port"), trusting caFile. The program never
     // calls it and reads no other source for these values.
     static void setServiceOrigin(const QByteArray &origin, const QByteArray &caFile);
+    // For tests: the whole exchange's allowance of every call from now on (see ServiceProxy::setTimeouts).
+    static void setCallAllowance(std::chrono::milliseconds allowance);
 
 private:
     QelvoxAPI();

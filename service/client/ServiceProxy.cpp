@@ -1,10 +1,12 @@
 #include "ServiceProxy.h"
 
+#include "CertificateCheck.h"
 #include "HttpPost.h"
 #include "ServiceClock.h"
 #include "ServiceResult.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -130,6 +132,13 @@ void ServiceProxy::beginRequest()
     fparsehdr = parseHeader;
     tunnelStatus = 0;
     requestSent = false;
+    installBoundedTransport();
+    exchangeStart = std::chrono::steady_clock::now();
+    bytesMoved = 0;
+    bytesReceived = 0;
+    bytesRead = 0;
+    replyOverBound = false;
+    certificateError = 0;
     soap_begin(this);
     soap_serializeheader(this);
 }
@@ -167,6 +176,127 @@ int ServiceProxy::parseHeader(struct soap *engine, const char *key, const char *
         ServiceClock::noteReplyDate(value);
     }
     return self->runtimeParseHeader(engine, key, value);
+}
+
+void ServiceProxy::setTimeouts(int connectSeconds, int stallSeconds, std::chrono::milliseconds allowance)
+{
+    this->connectSeconds = connectSeconds;
+    this->stallSeconds = stallSeconds;
+    this->allowance = allowance;
+    connect_timeout = connectSeconds;
+    send_timeout = stallSeconds;
+    recv_timeout = stallSeconds;
+}
+
+bool ServiceProxy::requireCertifiedHost(const std::string &host)
+{
+    // The runtime's own check of the name would accept the common name beside names that exclude it.
+    ssl_flags |= SOAP_SSL_SKIP_HOST_CHECK;
+    return CertificateCheck::requireHost(ctx, host, &certificateError);
+}
+
+void ServiceProxy::installBoundedTransport()
+{
+    // Whatever transport the engine has (a test may have put its own in) stays underneath.
+    if (fopen != openBounded) {
+        runtimeOpen = fopen;
+        fopen = openBounded;
+    }
+    if (fsend != sendBounded) {
+        runtimeSend = fsend;
+        fsend = sendBounded;
+    }
+    if (frecv != receiveBounded) {
+        runtimeReceive = frecv;
+        frecv = receiveBounded;
+    }
+    if (fpreparerecv != readBounded) {
+        runtimeRead = fpreparerecv;
+        fpreparerecv = readBounded;
+    }
+}
+
+std::int64_t ServiceProxy::timeLeftMs() const
+{
+    using namespace std::chrono;
+    if (allowance <= milliseconds::zero())
+        return noDeadline;
+    const auto deadline = exchangeStart + allowance + milliseconds(bytesMoved * 1000 / slowestRate);
+    return duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+}
+
+int ServiceProxy::waitWithin(int limitSeconds) const
+{
+    const std::int64_t leftMs = timeLeftMs();
+    if (leftMs == noDeadline)
+        return limitSeconds;
+    const std::int64_t limitUs = std::int64_t(limitSeconds) * 1000000;
+    const std::int64_t leftUs = std::max<std::int64_t>(leftMs, 1) * 1000;
+    const std::int64_t waitUs = limitSeconds > 0 ? std::min(limitUs, leftUs) : leftUs;
+    return -int(std::min<std::int64_t>(waitUs, INT_MAX));
+}
+
+SOAP_SOCKET ServiceProxy::openBounded(struct soap *engine, const char *endpoint, const char *host, int port)
+{
+    auto *self = static_cast<ServiceProxy *>(engine);
+    if (self->timeLeftMs() <= 0) {
+        engine->errnum = 0;
+        engine->error = SOAP_TCP_ERROR;
+        return SOAP_INVALID_SOCKET;
+    }
+    // The handshake of a TLS connection happens here too, with the connection's and the stall's waits.
+    engine->connect_timeout = self->waitWithin(self->connectSeconds);
+    engine->send_timeout = engine->recv_timeout = self->waitWithin(self->stallSeconds);
+    return self->runtimeOpen(engine, endpoint, host, port);
+}
+
+int ServiceProxy::sendBounded(struct soap *engine, const char *data, size_t size)
+{
+    auto *self = static_cast<ServiceProxy *>(engine);
+    if (self->timeLeftMs() <= 0)
+        return engine->error = SOAP_EOF;
+    engine->send_timeout = self->waitWithin(self->stallSeconds);
+    const int status = self->runtimeSend(engine, data, size);
+    if (status == SOAP_OK)
+        self->bytesMoved += std::int64_t(size);
+    return status;
+}
+
+size_t ServiceProxy::receiveBounded(struct soap *engine, char *data, size_t size)
+{
+    auto *self = static_cast<ServiceProxy *>(engine);
+    // A read of nothing is the end of the reply to the runtime.
+    if (self->timeLeftMs() <= 0 || self->replyOverBound)
+        return 0;
+    engine->recv_timeout = self->waitWithin(self->stallSeconds);
+    const size_t received = self->runtimeReceive(engine, data, size);
+    self->bytesMoved += std::int64_t(received);
+    self->bytesReceived += received;
+    if (self->bytesReceived > self->replyBound) {
+        self->replyOverBound = true;
+        return 0;
+    }
+    return received;
+}
+
+int ServiceProxy::readBounded(struct soap *engine, const char *data, size_t size)
+{
+    auto *self = static_cast<ServiceProxy *>(engine);
+    self->bytesRead += size;
+    if (self->bytesRead > self->replyBound) {
+        self->replyOverBound = true;
+        return engine->error = SOAP_LENGTH;
+    }
+    return self->runtimeRead ? self->runtimeRead(engine, data, size) : SOAP_OK;
+}
+
+int ServiceProxy::connectFailure()
+{
+    const int failure = proxyRefusal(soap_closesock(this), Stage::Connect);
+    if (failure != SOAP_SSL_ERROR || certificateError == 0)
+        return failure;
+    CertificateCheck::noteRefusal(certificateError);
+    return error = certificateRefused;
 }
 
 int ServiceProxy::proxyRefusal(int failure, Stage stage)

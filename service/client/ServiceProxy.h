@@ -4,8 +4,11 @@
 #include "BindingWriters.h"
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iosfwd>
+#include <limits>
 #include <string>
 
 // The engine and the exchange shared by both service proxies. A proxy is itself the engine through
@@ -43,6 +46,25 @@ public:
     // Whether the last exchange wrote its request out whole: the service may have acted on it, whatever
     // became of the reply.
     bool requestWentOut() const { return requestSent; }
+
+    // The largest reply of an ordinary call, and of a call that brings documents. Far above any real reply;
+    // a reply past its bound is unreadable (SOAP_LENGTH), read no further.
+    static constexpr size_t replyLimit = 32 * 1024 * 1024;
+    static constexpr size_t documentReplyLimit = 512 * 1024 * 1024;
+    // The bound of the calls from now on, until the next setReplyBound().
+    void setReplyBound(size_t bytes) { replyBound = bytes; }
+
+    // How long a peer may take. Each wait for a connection or a byte is bounded by connectSeconds or
+    // stallSeconds; the whole exchange, from the connection to the reply's last byte, by allowance plus
+    // the time its bytes need at slowestRate, so that a large fax or document passes on a slow line but a
+    // peer trickling its reply cannot hold the caller for ever. An exchange past its deadline ends as one
+    // whose connection was lost.
+    void setTimeouts(int connectSeconds, int stallSeconds, std::chrono::milliseconds allowance);
+    static constexpr std::int64_t slowestRate = 16 * 1024; // bytes per second
+
+    // Makes a TLS connection accept only a certificate that names host (CertificateCheck); after the
+    // runtime's TLS set-up. False when host cannot be set.
+    bool requireCertifiedHost(const std::string &host);
 
     // The functions and names of one operation's request and reply records.
     template <class Request, class Reply> struct Operation
@@ -106,7 +128,7 @@ private:
         if (soap_begin_count(this) || ((mode & SOAP_IO_LENGTH) && writeMessage(body)) || soap_end_count(this))
             return error;
         if (soap_connect(this, soap_endpoint, op.action))
-            return proxyRefusal(soap_closesock(this), Stage::Connect);
+            return connectFailure();
         if (writeMessage(body) || soap_end_send(this))
             return soap_closesock(this);
         requestSent = true;
@@ -123,15 +145,18 @@ private:
     // connection stays open on success so that the caller can take its result first.
     template <class Read> int receive(const Read &read)
     {
-        if (int status = beginReply())
-            return status;
-        if (!read() || error)
-            return recvFault(0);
-        return endReply();
+        int status = beginReply();
+        if (!status)
+            status = !read() || error ? recvFault(0) : endReply();
+        // The runtime reads the cut-off as the end of the connection; it is the reply that was at fault.
+        return replyOverBound ? error = SOAP_LENGTH : status;
     }
     // The runtime's fault reading, with the fault's kind decided by the namespace of its code.
     int recvFault(int check);
     enum class Stage { Connect, Reply };
+    // A connection that could not be made: the proxy's refusal, a refused certificate, or the runtime's
+    // status.
+    int connectFailure();
     // A failure at that stage as the proxy's refusal (see proxyRefusedCredentials), when the proxy gave it:
     // any error status to the tunnel request during the connect, or a 407 to a plain request in the reply.
     // Any other failure keeps its status.
@@ -142,6 +167,20 @@ private:
     static int parseHeader(struct soap *engine, const char *key, const char *value);
 
     void beginRequest();
+    // The runtime's transport, bounded by the deadline and the reply's bound (see setTimeouts and
+    // setReplyBound); each passes on to the transport that the engine had.
+    static SOAP_SOCKET openBounded(struct soap *engine, const char *endpoint, const char *host, int port);
+    static int sendBounded(struct soap *engine, const char *data, size_t size);
+    static size_t receiveBounded(struct soap *engine, char *data, size_t size);
+    // Sees the reply as the runtime reads it, inflated when it came compressed: a small compressed reply
+    // must not unfold past the bound either.
+    static int readBounded(struct soap *engine, const char *data, size_t size);
+    void installBoundedTransport();
+    // Milliseconds until the exchange's deadline; 0 or less once it has passed, noDeadline without one.
+    std::int64_t timeLeftMs() const;
+    static constexpr std::int64_t noDeadline = std::numeric_limits<std::int64_t>::max();
+    // A wait of at most limitSeconds that ends at the deadline, in the runtime's microseconds (negative).
+    int waitWithin(int limitSeconds) const;
     int beginReply();
     int endReply();
     void resetValue(int *value);
@@ -154,6 +193,21 @@ private:
     bool readingTunnelAnswer = false;
     std::string lastReplyDate;
     bool requestSent = false;
+    SOAP_SOCKET (*runtimeOpen)(struct soap *, const char *, const char *, int) = nullptr;
+    int (*runtimeSend)(struct soap *, const char *, size_t) = nullptr;
+    size_t (*runtimeReceive)(struct soap *, char *, size_t) = nullptr;
+    int (*runtimeRead)(struct soap *, const char *, size_t) = nullptr;
+    int connectSeconds = 0;
+    int stallSeconds = 0;
+    std::chrono::milliseconds allowance{0};
+    std::chrono::steady_clock::time_point exchangeStart;
+    std::int64_t bytesMoved = 0;
+    size_t replyBound = replyLimit;
+    size_t bytesReceived = 0;
+    size_t bytesRead = 0;
+    bool replyOverBound = false;
+    // The first verification error of this call's handshake; X509_V_OK (0) when none.
+    int certificateError = 0;
     const char *const defaultEndpoint;
     const NamespaceTable &ownNamespaces;
 };

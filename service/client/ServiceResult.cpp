@@ -14,7 +14,7 @@ bool isProxyRefusal(int result)
 
 bool isServiceUnreached(int result)
 {
-    return isConnectionError(result) || isProxyRefusal(result);
+    return isConnectionError(result) || isProxyRefusal(result) || result == certificateRefused;
 }
 
 namespace {

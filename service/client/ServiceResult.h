@@ -2,7 +2,7 @@
 
 // What the result of a service call (an int: the engine's status, 0 success) tells its caller. The engine
 // gives gSOAP's error codes (SOAP_EOF -1, SOAP_TCP_ERROR 28, the SOAP faults 1, 2 and 12, ...) and HTTP
-// statuses; the two proxy results below are the client's own and collide with none of them.
+// statuses; the client's own results below (the proxy's, the certificate's) collide with none of them.
 
 // True for the results that mean the service could not be reached (as opposed to a refusal): -1 and 28.
 bool isConnectionError(int result);
@@ -17,8 +17,13 @@ constexpr int proxyRefusedCredentials = -407;
 constexpr int proxyRefusedConnection = -403;
 
 bool isProxyRefusal(int result);
-// A connection error or a proxy refusal: what the call asked for was neither done nor refused by the
-// service, so it is tried again rather than given up.
+
+// The server's certificate did not pass the check (CertificateCheck): not the service's, or not provably,
+// so the handshake ended before anything was sent. CertificateCheck::lastRefusal() holds OpenSSL's reason.
+constexpr int certificateRefused = -495;
+
+// A connection error, a proxy refusal or a refused certificate: what the call asked for was neither done nor
+// refused by the service, so it is tried again rather than given up.
 bool isServiceUnreached(int result);
 
 // A request that the service may have carried out went out whole, and no answer could be read: the reply was

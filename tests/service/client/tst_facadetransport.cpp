@@ -178,9 +178,9 @@ void FacadeTransportTest::serverMustProveItsIdentity_data()
     QTest::newRow("trusted test CA") << "127.0.0.1"
                                      << "test" << int(SOAP_OK) << 1;
     QTest::newRow("unknown CA") << "127.0.0.1"
-                                << "" << int(SOAP_SSL_ERROR) << 1;
+                                << "" << certificateRefused << 1;
     QTest::newRow("wrong host name") << "wrong-name.test"
-                                     << "test" << int(SOAP_SSL_ERROR) << 1;
+                                     << "test" << certificateRefused << 1;
     // Without the configured trust no connection is even tried.
     QTest::newRow("CA file missing") << "127.0.0.1"
                                      << "/nonexistent/ca.pem" << int(SOAP_SSL_ERROR) << 0;

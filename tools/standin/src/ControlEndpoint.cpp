@@ -72,6 +72,10 @@ HttpReply ControlEndpoint::handle(const HttpRequest &request)
         parts.faults.clear();
         return ok();
     }
+    if (command == "certificate") {
+        const QString refused = parts.serveCertificate(body);
+        return refused.isEmpty() ? ok() : failure(400, refused);
+    }
     if (command == "release") {
         parts.holds.release();
         return ok();

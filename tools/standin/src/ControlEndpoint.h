@@ -26,6 +26,9 @@ public:
         FileShelf &files;
         HoldGate &holds;
         std::function<void()> shutdown;
+        // Serves the PEM certificate chain and key of the body over HTTPS from now on (the stand-in's own
+        // without them); an error text when it cannot.
+        std::function<QString(const QJsonObject &)> serveCertificate;
     };
 
     explicit ControlEndpoint(const Parts &parts);

@@ -21,6 +21,8 @@ const KindName kindNames[] = {
     {Injection::Kind::Hold, "hold"},
     {Injection::Kind::Malformed, "malformed"},
     {Injection::Kind::Empty, "empty"},
+    {Injection::Kind::Trickle, "trickle"},
+    {Injection::Kind::Flood, "flood"},
 };
 
 // Whether any "object" member of the decoded parameters, at any depth, is the id.
@@ -142,9 +144,28 @@ HttpReply Injection::alter(const HttpReply &real) const
     case Kind::Empty:
         reply = HttpReply::make(200, "text/xml; charset=utf-8", QByteArray());
         break;
+    case Kind::Trickle:
+        reply.trickleMs = std::max(intervalMs, 1);
+        break;
+    case Kind::Flood:
+        reply = flooded(real);
+        break;
     default:
         break;
     }
+    return reply;
+}
+
+HttpReply Injection::flooded(const HttpReply &real) const
+{
+    const QByteArray body = real.bytes.mid(real.bytes.indexOf("\r\n\r\n") + 4);
+    const qsizetype marker = after.isEmpty() ? -1 : body.indexOf(after);
+    HttpReply reply = HttpReply::make(real.status, "text/xml; charset=utf-8", body);
+    // The head announces the swollen length, so that the client reads on past the real end.
+    reply.bytes.replace("Content-Length: " + QByteArray::number(body.size()),
+                        "Content-Length: " + QByteArray::number(body.size() + bytes));
+    reply.fillAt = reply.bytes.indexOf("\r\n\r\n") + 4 + (marker >= 0 ? marker + after.size() : 0);
+    reply.fillBytes = bytes;
     return reply;
 }
 
@@ -168,6 +189,9 @@ std::optional<Injection> Injection::fromJson(const QJsonObject &json, QString *e
     injection.reason = json.value("reason").toString("Injected fault");
     injection.status = json.value("status").toInt(500);
     injection.delayMs = json.value("delayMs").toInt(0);
+    injection.intervalMs = json.value("intervalMs").toInt(1000);
+    injection.bytes = json.value("bytes").toInteger(0);
+    injection.after = json.value("after").toString().toUtf8();
     injection.cutAfterHead = json.value("cutAfter").toString() == QLatin1String("head");
     injection.cutAfter = json.value("cutAfter").toInteger(-1);
     injection.body = json.value("body").toString().toUtf8();

@@ -10,7 +10,19 @@
 // Faults that tests arm per operation name (or "*" for any operation).
 struct Injection
 {
-    enum class Kind { Soap11Fault, Soap12Fault, HttpStatus, Drop, CloseMidReply, Delay, Hold, Malformed, Empty };
+    enum class Kind {
+        Soap11Fault,
+        Soap12Fault,
+        HttpStatus,
+        Drop,
+        CloseMidReply,
+        Delay,
+        Hold,
+        Malformed,
+        Empty,
+        Trickle,
+        Flood
+    };
 
     Kind kind = Kind::Soap11Fault;
     QString code;    // fault code as written, e.g. "SOAP-ENV:Client"
@@ -19,6 +31,9 @@ struct Injection
     QString reason;
     int status = 500; // HTTP status
     int delayMs = 0;
+    int intervalMs = 1000; // trickle: between two bytes
+    qint64 bytes = 0;      // flood: the filler's size
+    QByteArray after;      // flood: the filler follows the first occurrence of this in the body
     qint64 cutAfter = -1;
     bool cutAfterHead = false; // close: the whole head goes out, then nothing of the body
     QByteArray body;           // replaces the reply body (HTTP status, malformed)
@@ -31,6 +46,9 @@ struct Injection
     HttpReply reply() const;
     // Alters the real reply of an operation that ran.
     HttpReply alter(const HttpReply &real) const;
+
+    // The real reply with bytes of filler after the marker (or at the body's start).
+    HttpReply flooded(const HttpReply &real) const;
 
     // Parses a control request; an error text when it is not understood.
     static std::optional<Injection> fromJson(const QJsonObject &json, QString *error);

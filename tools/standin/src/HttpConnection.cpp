@@ -1,6 +1,7 @@
 #include "HttpConnection.h"
 
 #include <QTcpSocket>
+#include <algorithm>
 
 namespace {
 
@@ -74,7 +75,52 @@ void HttpConnection::deliver(const HttpReply &reply)
         socket->abort();
         return;
     }
+    if (reply.trickleMs > 0) {
+        pending = reply.bytes;
+        trickle(reply.trickleMs);
+        return;
+    }
+    if (reply.fillAt >= 0) {
+        socket->write(reply.bytes.left(reply.fillAt));
+        pending = reply.bytes.mid(reply.fillAt);
+        fillerLeft = reply.fillBytes;
+        connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::flood);
+        flood();
+        return;
+    }
     socket->write(reply.cutAfter >= 0 ? reply.bytes.left(reply.cutAfter) : reply.bytes);
     // Leaves once everything queued has been written, which also ends a cut reply early.
+    socket->disconnectFromHost();
+}
+
+void HttpConnection::trickle(int trickleMs)
+{
+    connect(&trickleTimer, &QTimer::timeout, this, [this] {
+        idleTimer.start(IdleTimeoutMs);
+        socket->write(pending.left(1));
+        pending.remove(0, 1);
+        if (pending.isEmpty()) {
+            trickleTimer.stop();
+            socket->disconnectFromHost();
+        }
+    });
+    trickleTimer.start(trickleMs);
+}
+
+void HttpConnection::flood()
+{
+    // A little ahead of the client, never the whole filler in memory.
+    constexpr qint64 pieceBytes = 256 * 1024;
+    idleTimer.start(IdleTimeoutMs);
+    if (socket->bytesToWrite() > pieceBytes)
+        return;
+    if (fillerLeft > 0) {
+        const qint64 piece = std::min(fillerLeft, pieceBytes);
+        socket->write(QByteArray(piece, 'x'));
+        fillerLeft -= piece;
+        return;
+    }
+    disconnect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::flood);
+    socket->write(pending);
     socket->disconnectFromHost();
 }

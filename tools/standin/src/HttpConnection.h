@@ -25,6 +25,10 @@ public:
 private:
     void readRequest();
     void deliver(const HttpReply &reply);
+    // Writes the next byte of pending every trickleMs.
+    void trickle(int trickleMs);
+    // Writes the filler in pieces as the client takes them, then the rest of pending.
+    void flood();
 
     QTcpSocket *socket;
     bool https;
@@ -33,4 +37,8 @@ private:
     QByteArray buffer;
     QTimer idleTimer;
     bool answered = false;
+    // What is still to go out of a trickled or flooded reply.
+    QByteArray pending;
+    qint64 fillerLeft = 0;
+    QTimer trickleTimer;
 };

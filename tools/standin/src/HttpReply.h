@@ -4,8 +4,8 @@
 #include <QJsonObject>
 
 // A response as it goes on the wire, and how to deliver it: at once, after a
-// delay, once a test releases it, cut off after some bytes, or not at all (the
-// connection just closes).
+// delay, once a test releases it, cut off after some bytes, a byte at a time,
+// swollen by filler, or not at all (the connection just closes).
 struct HttpReply
 {
     int status = 200;
@@ -14,6 +14,9 @@ struct HttpReply
     bool held = false;
     qint64 cutAfter = -1;
     bool closeWithoutReply = false;
+    int trickleMs = 0;     // > 0: one byte every trickleMs
+    qint64 fillAt = -1;    // >= 0: fillBytes of filler go out at this offset of bytes
+    qint64 fillBytes = 0;
 
     static HttpReply make(int status, const QByteArray &contentType, const QByteArray &body);
     static HttpReply json(int status, const QJsonObject &body);

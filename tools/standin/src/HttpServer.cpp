@@ -35,6 +35,11 @@ bool HttpServer::listenHttps(quint16 port, const QSslConfiguration &tls)
     return listen(secure, port, true);
 }
 
+void HttpServer::setTls(const QSslConfiguration &tls)
+{
+    secure->setSslConfiguration(tls);
+}
+
 quint16 HttpServer::httpPort() const
 {
     return http ? http->serverPort() : 0;

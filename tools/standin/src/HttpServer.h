@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 
+class QSslServer;
 class QTcpServer;
 
 // The stand-in's listeners: plain HTTP and, when given a certificate, HTTPS,
@@ -19,6 +20,9 @@ public:
     // Port 0 picks a free port. Returns false and leaves a message in errorText when it cannot listen.
     bool listenHttp(quint16 port);
     bool listenHttps(quint16 port, const QSslConfiguration &tls);
+    bool servesHttps() const { return secure != nullptr; }
+    // The HTTPS listener's certificate and key for the connections from now on.
+    void setTls(const QSslConfiguration &tls);
     quint16 httpPort() const;
     quint16 httpsPort() const;
     QString errorText() const { return error; }
@@ -29,6 +33,6 @@ private:
     HttpConnection::Handler handler;
     HoldGate *gate;
     QTcpServer *http = nullptr;
-    QTcpServer *secure = nullptr;
+    QSslServer *secure = nullptr;
     QString error;
 };

@@ -32,7 +32,8 @@ QByteArray readFile(const QString &path, bool *ok)
 Standin::Standin(const StandinOptions &options, QObject *parent)
     : QObject(parent), options(options), store(options.statePath), mailbox(store),
       soap(mailbox, settings, log, faults),
-      control({mailbox, settings, log, faults, files, holds, [this] { emit shutdownRequested(); }}),
+      control({mailbox, settings, log, faults, files, holds, [this] { emit shutdownRequested(); },
+               [this](const QJsonObject &body) { return serveCertificate(body); }}),
       server([this](const HttpRequest &request, bool https) { return route(request, https); }, &holds)
 {
     settings.appVersion = options.appVersion;
@@ -97,6 +98,28 @@ void Standin::deliverDueItems()
     }
 }
 
+QString Standin::serveCertificate(const QJsonObject &body)
+{
+    if (!server.servesHttps())
+        return "HTTPS is not served";
+    if (!body.contains("certificate")) {
+        server.setTls(ownTls);
+        return {};
+    }
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(body.value("certificate").toString().toUtf8());
+    const QByteArray keyPem = body.value("key").toString().toUtf8();
+    QSslKey key(keyPem, QSsl::Ec);
+    if (key.isNull())
+        key = QSslKey(keyPem, QSsl::Rsa);
+    if (chain.isEmpty() || key.isNull())
+        return "certificate and key are PEM texts";
+    QSslConfiguration tls = ownTls;
+    tls.setLocalCertificateChain(chain);
+    tls.setPrivateKey(key);
+    server.setTls(tls);
+    return {};
+}
+
 bool Standin::start()
 {
     if (!seed())
@@ -120,6 +143,7 @@ bool Standin::start()
             configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
             // The service verifies no peer: no trust store to build into each connection's context.
             configuration.setCaCertificates({});
+            ownTls = configuration;
             if (!server.listenHttps(options.httpsPort, configuration))
                 return fail(server.errorText());
             std::printf("https-port %u\nca-file %s\n", unsigned(server.httpsPort()),

@@ -11,6 +11,7 @@
 #include "StateStore.h"
 
 #include <QObject>
+#include <QSslConfiguration>
 #include <QTimer>
 
 // The stand-in service as a whole: state, endpoints and listeners.
@@ -33,6 +34,7 @@ private:
     HttpReply dispatch(const HttpRequest &request, bool https);
     bool seed();
     void deliverDueItems();
+    QString serveCertificate(const QJsonObject &body);
 
     StandinOptions options;
     StateStore store;
@@ -46,4 +48,6 @@ private:
     ControlEndpoint control;
     HttpServer server;
     QTimer deliveryTimer;
+    // The HTTPS configuration with the stand-in's own certificate.
+    QSslConfiguration ownTls;
 };

@@ -1,0 +1,115 @@
+// A server whose certificate is refused and a reply that trickles, as the main window meets them: what the
+// user reads, and what becomes of the sends queued meanwhile.
+#include "FolderView.h"
+#include "ListRows.h"
+#include "MainWindowTestCase.h"
+#include "ObjectType.h"
+#include "QelvoxAPI.h"
+#include "RecordingTrayIcon.h"
+#include "StandinWaits.h"
+#include "TaskPump.h"
+#include "TestCertificates.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+int sentSmsWith(const qtObjectsInfo &objects, const QString &text)
+{
+    return int(std::count_if(objects.smsessent.begin(), objects.smsessent.end(),
+                             [&text](const qtSMSSentInfo &sms) { return sms.content == text; }));
+}
+
+} // namespace
+
+class HostilePeersTest : public MainWindowTestCase
+{
+    Q_OBJECT
+
+private:
+    TaskPump *pump() { return m_session.window()->findChild<TaskPump *>(); }
+
+    bool waitsOutBackOff()
+    {
+        return QTest::qWaitFor(
+            [this] { return m_session.pumpTimer()->interval() == 60000 && m_session.pumpTimer()->isActive(); },
+            standinTimeoutMs);
+    }
+
+protected:
+    void tearDown() override
+    {
+        m_session.standin().control("certificate");
+        QelvoxAPI::setCallAllowance(std::chrono::minutes(3));
+        MainWindowTestCase::tearDown();
+    }
+
+private slots:
+    // The SMS stays in the queue, shown "In queue", while the tray names the refusal; it goes once the
+    // service shows its own certificate again.
+    void refusedCertificateHoldsTheSend()
+    {
+        QVERIFY(m_session.logInSeeded({}));
+        QVERIFY(m_session.settle());
+        const TestCertificates stranger;
+        const TestCertificates::Issued issued = stranger.issue("127.0.0.1", {"IP:127.0.0.1"});
+        QVERIFY(m_session.standin()
+                    .control("certificate", {{"certificate", QString::fromLatin1(issued.certificate)},
+                                             {"key", QString::fromLatin1(issued.key)}})
+                    .value("ok")
+                    .toBool());
+        QSignalSpy parked(pump(), &TaskPump::sendParked);
+
+        const QString text = QStringLiteral("Behind a strange certificate");
+        QVERIFY(m_session.sendSms(text));
+        QVERIFY(waitsOutBackOff());
+
+        const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingSms);
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending.first()->text(2), QStringLiteral("In queue"));
+        QCOMPARE(parked.count(), 0);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
+        QVERIFY2(m_session.tray()->toolTip.endsWith(
+                     "\nThe service's certificate could not be verified: unable to get local issuer certificate"),
+                 qPrintable(m_session.tray()->toolTip));
+
+        QVERIFY(m_session.standin().control("certificate").value("ok").toBool());
+        m_session.runPump();
+        QVERIFY(m_session.settle());
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(m_session.lastParams("sendSmsAsynchronous").value("info").toObject().value("content").toString(),
+                 text);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(parked.count(), 0);
+    }
+
+    // The trickled send ends at its deadline as a lost answer, which the pump looks up rather than sending
+    // again; the send queued behind it goes.
+    void tricklingReplyLetsTheQueueGoOn()
+    {
+        QVERIFY(m_session.logInSeeded({}));
+        QVERIFY(m_session.settle());
+        QelvoxAPI::setCallAllowance(std::chrono::seconds(4));
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "trickle"}, {"intervalMs", 1000}});
+        QSignalSpy parked(pump(), &TaskPump::sendParked);
+
+        const QString first = QStringLiteral("Trickled back");
+        const QString second = QStringLiteral("Queued behind");
+        QVERIFY(m_session.sendSms(first));
+        QVERIFY(m_session.sendSms(second));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QVERIFY(m_session.settle());
+
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
+        const qtObjectsInfo held = m_session.cachedObjects();
+        QCOMPARE(sentSmsWith(held, first), 1);
+        QCOMPARE(sentSmsWith(held, second), 1);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(parked.count(), 0);
+    }
+};
+
+QTEST_MAIN(HostilePeersTest)
+#include "tst_hostilepeers.moc"
