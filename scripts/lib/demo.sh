@@ -6,15 +6,13 @@ demo_dir="$PWD/$build_dir/standin-demo"
 demo_email=demo@qelvox.test
 demo_password=demo-fax-2029
 
-# Sets up the machine and builds the given targets (everything when none), trusting the stand-in's CA,
-# which the stand-in writes at its first start.
+# Sets up the machine and builds what the demo runs, the client and the stand-in (the tests are built by
+# scripts/test), trusting the stand-in's CA, which the stand-in writes at its first start.
 demo_build() {
   scripts/setup
   cmake -S . -B "$build_dir" -G Ninja -DQELVOX_SERVICE_HOST=127.0.0.1:18443 \
     -DQELVOX_SERVICE_CA_FILE="$demo_dir/tls/ca.pem" >/dev/null
-  local targets=()
-  [ $# -gt 0 ] && targets=(--target "$@")
-  cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
+  cmake --build "$build_dir" -j "$(nproc)" --target qelvoxdesk qelvox-standin
 }
 
 # Starts the stand-in with the demo account in the background, its state in the given file and its output in
