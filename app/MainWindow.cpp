@@ -3,7 +3,7 @@
 #include "AccountDlg.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
-#include "Languages.h"
+#include "LanguageCatalogues.h"
 #include "LoginDlg.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsDlg.h"
@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTranslator>
 
 namespace {
 
@@ -20,7 +19,7 @@ const int filterBoxMaxWidth = 150;
 
 } // namespace
 
-MainWindow::MainWindow(QTranslator *translator)
+MainWindow::MainWindow(LanguageCatalogues *languages)
     : m_tasks(&m_cache),
       m_lookup(m_cache),
       m_pump(
@@ -28,7 +27,7 @@ MainWindow::MainWindow(QTranslator *translator)
           [this](const ObjectRef &object) { return rememberUnfetched(object); }, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_updateTimer(this),
-      m_translator(translator),
+      m_languages(languages),
       m_login(new LoginDlg(this)),
       m_settings(new SettingsDlg(this)),
       m_account(new AccountDlg(this)),
@@ -181,7 +180,7 @@ void MainWindow::eventLogout()
 
 void MainWindow::eventTranslate()
 {
-    if (!loadLanguage(*m_translator, SettingsStore::instance().effectiveLanguage()))
+    if (!m_languages->load(SettingsStore::instance().effectiveLanguage()))
         qWarning("no translation could be loaded");
     retranslateUi(this);
 }

@@ -36,7 +36,7 @@ class EntitiesView;
 class FilterBox;
 class FolderView;
 class LoginDlg;
-class QTranslator;
+class LanguageCatalogues;
 class QUrl;
 class RecipientStatus;
 class SettingsDlg;
@@ -52,7 +52,7 @@ class MainWindow : public QMainWindow, private Ui_MainWindow
 
 public:
     // The translator is the application's, installed by it and not owned.
-    explicit MainWindow(QTranslator *translator);
+    explicit MainWindow(LanguageCatalogues *languages);
     ~MainWindow() override;
 
     // 0: bring up the window, or the log-in while nobody is logged in; 1: hide it and show the log-in;
@@ -280,7 +280,7 @@ private:
     TaskPump m_pump;
     HeldChanges m_heldChanges;
     QTimer m_updateTimer;
-    QTranslator *m_translator;
+    LanguageCatalogues *m_languages;
     LoginDlg *m_login;
     SettingsDlg *m_settings;
     AccountDlg *m_account;

@@ -1,7 +1,6 @@
 #include "QelApplication.h"
 
 #include "DataFolderLock.h"
-#include "Languages.h"
 #include "LocalInstanceChannel.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -29,11 +28,11 @@ QelApplication::QelApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("Qelvoxdesk"));
     setApplicationVersion(QString::fromLatin1(appVersion()));
     setWindowIcon(QIcon(QStringLiteral(":/images/qelvoxdesk.png")));
-    installTranslator(&m_translator);
+    m_languages.install();
     ScreenFit::installOn(this);
 }
 
-// The main window goes before the translator it points to.
+// The main window goes before the catalogues it points to.
 QelApplication::~QelApplication() = default;
 
 int QelApplication::runSingleInstance()
@@ -42,14 +41,14 @@ int QelApplication::runSingleInstance()
     // not read at all, and the refusal is said in the language of the installation.
     const QString dataFolder = SettingsStore::dataPath();
     if (PlatformPaths::isOwnedByAnotherUser(dataFolder)) {
-        loadLanguage(m_translator, SettingsStore::instance().effectiveLanguage());
+        m_languages.load(SettingsStore::instance().effectiveLanguage());
         return cannotStart(tr("The data folder %1 belongs to another user, so the program does not use it. "
                               "Have it removed or renamed, then start the program again.")
                                .arg(QDir::toNativeSeparators(QDir::cleanPath(dataFolder))));
     }
     // First, so that a start that cannot go on says why in the user's language.
     SettingsStore::instance().load();
-    loadLanguage(m_translator, SettingsStore::instance().effectiveLanguage());
+    m_languages.load(SettingsStore::instance().effectiveLanguage());
     switch (m_channel->claim()) {
     case InstanceChannel::Claim::Forwarded:
         return 0;
@@ -91,7 +90,7 @@ void QelApplication::startUp()
 {
     setQuitOnLastWindowClosed(false);
     connect(m_channel.get(), &InstanceChannel::showRequested, this, &QelApplication::eventShowRequested);
-    m_mainWindow = std::make_unique<MainWindow>(&m_translator);
+    m_mainWindow = std::make_unique<MainWindow>(&m_languages);
     setActiveWindow(m_mainWindow.get());
     m_mainWindow->showMainState(0);
     m_mainWindow->setKeepHidden(arguments().contains(QStringLiteral("-silent")));

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "LanguageCatalogues.h"
+
 #include <QApplication>
-#include <QTranslator>
 #include <memory>
 
 class DataFolderLock;
 class InstanceChannel;
 class MainWindow;
 
-// The application object: one instance per user, the translator of every text, the main window.
+// The application object: one instance per user, the catalogues of every text, the main window.
 class QelApplication : public QApplication
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ private:
     // Says why on the terminal and, where a user can close it, in a message box; the exit code.
     int cannotStart(const QString &reason);
 
-    QTranslator m_translator;
+    LanguageCatalogues m_languages;
     std::unique_ptr<InstanceChannel> m_channel;
     // Held until the process ends, past the main window and its cache.
     std::unique_ptr<DataFolderLock> m_dataLock;

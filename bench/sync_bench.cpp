@@ -11,6 +11,7 @@
 #include "CacheDatabase.h"
 #include "ChangeList.h"
 #include "HeldWidgets.h"
+#include "LanguageCatalogues.h"
 #include "MainWindow.h"
 #include "ObjectRef.h"
 #include "QelvoxAPI.h"
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -233,8 +233,8 @@ Run runProgram(const Account &account, int round)
 {
     SettingsStore &settings = SettingsStore::instance();
     settings.setLoggedIn(true);
-    QTranslator translator;
-    MainWindow window(&translator);
+    LanguageCatalogues languages;
+    MainWindow window(&languages);
     // Shown, as after a log-in by hand, so that the lists are laid out and painted as they fill.
     window.setKeepHidden(false);
     // The cycle's end shows in the pump's sync timer, armed for the next cycle.

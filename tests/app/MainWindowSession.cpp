@@ -103,8 +103,8 @@ void MainWindowSession::storeAccount(const Account &account)
 MainWindow *MainWindowSession::window()
 {
     if (!m_window) {
-        m_translator = std::make_unique<QTranslator>();
-        m_window = std::make_unique<MainWindow>(m_translator.get());
+        m_languages = std::make_unique<LanguageCatalogues>();
+        m_window = std::make_unique<MainWindow>(m_languages.get());
     }
     return m_window.get();
 }
@@ -112,7 +112,7 @@ MainWindow *MainWindowSession::window()
 void MainWindowSession::installTranslator()
 {
     window();
-    QCoreApplication::installTranslator(m_translator.get());
+    m_languages->install();
 }
 
 void MainWindowSession::logIn(const Account &account)
@@ -134,7 +134,7 @@ void MainWindowSession::logOut()
 void MainWindowSession::closeWindow()
 {
     m_window.reset();
-    m_translator.reset();
+    m_languages.reset();
     SettingsStore::instance().setLoggedIn(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CacheDatabase.h"
 #include "DesktopFixture.h"
+#include "LanguageCatalogues.h"
 #include "MainWindow.h"
 #include "RefusingPort.h"
 #include "TestHome.h"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTranslator>
 #include <memory>
 
 class EntitiesView;
@@ -62,8 +62,8 @@ public:
 
     // Built on first use, after the settings it starts from.
     MainWindow *window();
-    // The window's translator installed as the application installs its own, so that a language the window
-    // loads reaches every window; it goes with the window.
+    // The window's language catalogues installed as the application installs its own, so that a language the
+    // window loads reaches every window; they go with the window.
     void installTranslator();
     // The log-in dialog's acceptance, as the log-in dialog completes it: logged in, the facade carrying the
     // account's credentials, then eventLogoutClose.
@@ -171,7 +171,7 @@ private:
 
     std::unique_ptr<DesktopFixture> m_desktop;
     std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<LanguageCatalogues> m_languages;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<CacheDatabase> m_cache;
     RefusingPort m_deadPort;

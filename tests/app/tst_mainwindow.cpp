@@ -3,6 +3,7 @@
 #include "EntitiesView.h"
 #include "FolderMenu.h"
 #include "FolderView.h"
+#include "LanguageCatalogues.h"
 #include "Languages.h"
 #include "LoginDlg.h"
 #include "MainWindow.h"
@@ -15,13 +16,13 @@
 #include "qtObjectsInfo.h"
 
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QTranslator>
 #include <QWidgetAction>
 #include <chrono>
 #include <thread>
@@ -75,26 +76,22 @@ QStringList frameTexts(MainWindow &window)
     return texts;
 }
 
-// A main window whose translator is installed, as the application installs its own, so that loading a
-// language reaches every window.
+// A main window whose language catalogues are installed, as the application installs its own, so that
+// loading a language reaches every window.
 class TranslatedWindow
 {
 public:
     TranslatedWindow()
     {
-        QCoreApplication::installTranslator(&m_translator);
-        window = std::make_unique<MainWindow>(&m_translator);
+        m_languages.install();
+        window = std::make_unique<MainWindow>(&m_languages);
     }
-    ~TranslatedWindow()
-    {
-        window.reset();
-        QCoreApplication::removeTranslator(&m_translator);
-    }
+    ~TranslatedWindow() { window.reset(); }
 
     std::unique_ptr<MainWindow> window;
 
 private:
-    QTranslator m_translator;
+    LanguageCatalogues m_languages;
 };
 
 } // namespace
@@ -305,10 +302,19 @@ private slots:
                                  "Postausgang(0)", "Kontakte", "Anmelden", title};
         const QStringList english{"Send &Fax", "Qelvox account", "&File", "Folders", "Inbox(0)",
                                   "Outbox(0)", "Contacts", "Login", title};
-        for (const auto &[code, expected] : {std::pair{"de", german}, {"xx", english}}) {
+        // Qt's own texts (here a standard button's) follow the language, and go back to English with an
+        // unknown language as with English.
+        const std::tuple<const char *, QStringList, QString> switches[] = {
+            {"de", german, "Abbrechen"},
+            {"xx", english, "Cancel"},
+            {"de", german, "Abbrechen"},
+            {"en", english, "Cancel"}};
+        for (const auto &[code, expected, cancel] : switches) {
             SettingsStore::instance().setLanguage(QString::fromLatin1(code));
             QVERIFY(QMetaObject::invokeMethod(&window, "eventTranslate"));
             QTRY_COMPARE(frameTexts(window), expected);
+            QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+            QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
         }
     }
 

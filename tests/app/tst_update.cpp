@@ -1,5 +1,6 @@
 #include "CacheDatabase.h"
 #include "DesktopFixture.h"
+#include "LanguageCatalogues.h"
 #include "MainWindow.h"
 #include "QelvoxAPI.h"
 #include "QelvoxTestCase.h"
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QScopeGuard>
-#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -35,7 +35,7 @@ class UpdateTest : public QelvoxTestCase
 private:
     std::unique_ptr<DesktopFixture> m_fixture;
     std::unique_ptr<TestHome> m_home;
-    QTranslator m_translator;
+    LanguageCatalogues m_languages;
     std::unique_ptr<MainWindow> m_window;
 
     StandinProcess &standin() { return m_fixture->standin(); }
@@ -118,7 +118,7 @@ protected:
         announce(QString::fromLatin1(appVersion()), fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
 
         // The log-in queues the first check behind the start-up tasks; it finds the program up to date.
-        m_window = std::make_unique<MainWindow>(&m_translator);
+        m_window = std::make_unique<MainWindow>(&m_languages);
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "eventLogoutClose", Qt::DirectConnection,
                                           Q_ARG(int, 5001), Q_ARG(bool, false)));
         // Its end: the full review's fetches have run as well, so no other task is left to touch the tray.

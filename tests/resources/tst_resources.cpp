@@ -1,4 +1,5 @@
 #include "ItemTexts.h"
+#include "LanguageCatalogues.h"
 #include "Languages.h"
 #include "TextHelpers.h"
 #include "TranslationSource.h"
@@ -138,6 +139,30 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(changes.count, 1);
         QCOMPARE(m_translator.language(), QStringLiteral("fr"));
+    }
+
+    // Qt's catalogue follows the program's; where the system has none for the language (here a folder that
+    // holds only the German one), Qt's texts go back to English rather than stay German, and the program's
+    // own texts still change.
+    void qtCatalogueFollowsTheLanguage()
+    {
+        const QString german = LanguageCatalogues::defaultQtFolder() + QStringLiteral("/qtbase_de.qm");
+        QVERIFY2(QFile::exists(german), "Qt's catalogues are not installed (scripts/setup installs them)");
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(german, folder.filePath(QStringLiteral("qtbase_de.qm"))));
+        LanguageCatalogues languages(folder.path());
+        languages.install();
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+
+        QVERIFY(languages.load(QStringLiteral("de")));
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        QVERIFY(languages.load(QStringLiteral("ru")));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        QCOMPARE(languages.own().language(), QStringLiteral("ru"));
+        QVERIFY(languages.load(QStringLiteral("de")));
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        QVERIFY(languages.load(QStringLiteral("en")));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
     }
 
     void statusKeysAreTranslatedInEveryLanguage_data() { everyLanguageLoads_data(); }
