@@ -268,6 +268,7 @@ void RecipientsWidget::eventAdd()
         showLimitError();
         return;
     }
+    numberHint->hide();
     const QString text = directNumber->text().trimmed();
     // A typed number wins over the selected contacts.
     if (!text.isEmpty() && text != tr("Number"))
@@ -279,8 +280,13 @@ void RecipientsWidget::eventAdd()
 void RecipientsWidget::addTypedNumber(const QString &text)
 {
     const QString number = normalizeNumber(text);
-    if (number.isEmpty())
+    // A number as it is dialled at home ("06…", "0049…") would go to another country's number once the "+"
+    // is put before it; the user corrects the text still in the field.
+    if (number.isEmpty() || number.startsWith(QLatin1String("+0"))) {
+        numberHint->show();
+        directNumber->setFocus(Qt::OtherFocusReason);
         return;
+    }
     QString name = lineName->text().trimmed();
     if (name == tr("Name"))
         name.clear();

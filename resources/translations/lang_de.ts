@@ -1313,6 +1313,10 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Die Datei %1 ist zu groß für eine Empfängerliste: Sie darf höchstens 1 MB groß sein.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

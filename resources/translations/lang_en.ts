@@ -1313,6 +1313,10 @@ Please visit our site and contact the support team.</translation>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Type the number with its country code, for example +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

@@ -1313,6 +1313,10 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>El archivo %1 es demasiado grande para una lista de destinatarios: puede tener como máximo 1 MB.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Escriba el número con su prefijo de país, por ejemplo +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

@@ -1313,6 +1313,10 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Le fichier %1 est trop volumineux pour une liste de destinataires : il peut contenir au plus 1 Mo.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Saisissez le numéro avec son indicatif de pays, par exemple +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

@@ -1313,6 +1313,10 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Il file %1 è troppo grande per un elenco di destinatari: può contenere al massimo 1 MB.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Digitare il numero con il prefisso internazionale, ad esempio +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

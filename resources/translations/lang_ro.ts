@@ -1323,6 +1323,10 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Fișierul %1 este prea mare pentru o listă de destinatari: poate avea cel mult 1 MB.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Introduceți numărul cu prefixul țării, de exemplu +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

@@ -1323,6 +1323,10 @@ Please visit our site and contact the support team.</source>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Файл %1 слишком велик для списка получателей: допускается не более 1 МБ.</translation>
     </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Введите номер с кодом страны, например +33 6 12 34 56 78</translation>
+    </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>

@@ -195,8 +195,11 @@ private slots:
 
         QTest::newRow("spaces, brackets, dashes") << "+33 (0)1-23 45" << " Zoe " << false << true
                                                   << QStringList{"Zoe|+33012345"} << QStringList() << true;
-        QTest::newRow("leading double zero") << "0049 30 1" << QString() << false << true
-                                             << QStringList{"|+0049301"} << QStringList() << true;
+        // Told, in the field's place, to give the country code.
+        QTest::newRow("national number") << "06 12 34 56 78" << "Zoe" << true << true << QStringList()
+                                         << QStringList() << false;
+        QTest::newRow("leading double zero") << "0049 30 1" << QString() << false << true << QStringList()
+                                             << QStringList() << false;
         QTest::newRow("no digit") << "abc" << QString() << true << true << QStringList() << QStringList() << false;
         QTest::newRow("lone plus") << "+" << QString() << true << true << QStringList() << QStringList() << false;
         QTest::newRow("already listed") << "+33 99" << "X" << true << true << QStringList() << QStringList() << true;
@@ -246,8 +249,28 @@ private slots:
         for (const QString &contact : created)
             QVERIFY(contactRows(picker.contacts).contains(contact.section('|', 0, 0) + "|+331"));
         QCOMPARE(picker.directNumber->text() == "Number", fieldsReset);
+        QCOMPARE(picker.numberHint->isVisibleTo(&picker), !fieldsReset);
         QCOMPARE(picker.lineName->text() == "Name", fieldsReset || name.isNull());
         QCOMPARE(picker.addToContactsBox->isChecked(), addToContacts);
+    }
+
+    // Typed in turn: the hint comes with each number that lacks its country, the text stays to be
+    // corrected, and the hint goes once a number is added.
+    void asksForTheCountryCode()
+    {
+        ContactsTreeFixture contacts;
+        RecipientsWidget picker(nullptr, &contacts.tree, false, false);
+        for (const QString typed : {"0612345678", "abc"}) {
+            picker.directNumber->setText(typed);
+            picker.btnAdd->click();
+            QVERIFY(picker.numberHint->isVisibleTo(&picker));
+            QCOMPARE(picker.directNumber->text(), typed);
+            QCOMPARE(picker.recipientNumbers(), QStringList());
+        }
+        picker.directNumber->setText("+33 6 12 34 56 78");
+        picker.btnAdd->click();
+        QCOMPARE(picker.recipientNumbers(), QStringList{"+33612345678"});
+        QVERIFY(!picker.numberHint->isVisibleTo(&picker));
     }
 
     void createsNoContactWithoutSink()
