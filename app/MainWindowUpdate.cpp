@@ -129,6 +129,7 @@ bool MainWindow::startInstaller(const QString &filename)
 {
     const QString shown = QDir::toNativeSeparators(filename);
     const std::unique_ptr<InstallerLauncher> launcher = InstallerLauncherFactory::create();
+    QString savedAs;
     // Only an installer that can start here ends the program, and only then is a change at stake.
     if (launcher->canLaunch()) {
         if (!m_heldChanges.confirmEnding(HeldChanges::Ending::Install)) {
@@ -144,14 +145,19 @@ bool MainWindow::startInstaller(const QString &filename)
             QCoreApplication::quit();
             return true;
         }
+        savedAs =
+            tr("The installer of the new version was saved as:\n%1\nIt could not be started from here; run "
+               "it yourself to install the new version.");
+    } else {
+        savedAs =
+            tr("The installer of the new version was saved as:\n%1\nIt is a program for another operating "
+               "system and does not run on this one: copy it to a computer with that system to install "
+               "the new version there. The folder that holds it opens next.");
     }
-    // The folder in the file manager, so that the user finds the file; where none opens it, the user is
-    // told so.
-    openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), this);
-    showInformation(tr("The installer of the new version was saved as:\n%1\nIt could not be started from "
-                       "here; run it yourself to install the new version.")
-                        .arg(shown),
-                    this);
+    // Where the file is comes first: the folder's window, or the word that none opened it, follows.
+    showInformation(savedAs.arg(shown), this);
+    openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), this,
+             tr("The folder that holds the installer could not be opened."));
     return false;
 }
 

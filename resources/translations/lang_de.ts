@@ -1079,6 +1079,18 @@ Führen Sie es aus, sobald Ihre Änderungen gespeichert und gesendet wurden.</tr
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>Der Dienst hat den Ordner „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
+%1
+Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem: Kopieren Sie es auf einen Computer mit diesem System, um die neue Version dort zu installieren. Als Nächstes öffnet sich der Ordner, der es enthält.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Der Ordner mit dem Installationsprogramm konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1079,6 +1079,18 @@ Run it once your changes have been saved and sent.</translation>
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>The folder that holds the installer could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

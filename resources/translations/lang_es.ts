@@ -1079,6 +1079,18 @@ Ejecútelo cuando sus cambios se hayan guardado y enviado.</translation>
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>Es posible que el servicio ya haya creado la carpeta «%1»: ha indicado una que no se ha podido leer. ¿Crearla de nuevo?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>El instalador de la nueva versión se ha guardado como:
+%1
+Es un programa para otro sistema operativo y no funciona en este: cópielo a un ordenador con ese sistema para instalar allí la nueva versión. A continuación se abre la carpeta que lo contiene.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>No se pudo abrir la carpeta que contiene el instalador.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1079,6 +1079,18 @@ Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>Le service a peut-être déjà créé le dossier « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
+%1
+C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonctionne pas sur celui-ci : copiez-le sur un ordinateur doté de ce système pour y installer la nouvelle version. Le dossier qui le contient va s&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Le dossier qui contient le programme d&apos;installation n&apos;a pas pu être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1079,6 +1079,18 @@ Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>Il servizio potrebbe aver già creato la cartella &quot;%1&quot;: ne ha elencata una che non è stato possibile leggere. Crearla di nuovo?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Il programma di installazione della nuova versione è stato salvato come:
+%1
+È un programma per un altro sistema operativo e non funziona su questo: copiarlo su un computer con quel sistema per installarvi la nuova versione. Ora si apre la cartella che lo contiene.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Non è stato possibile aprire la cartella che contiene il programma di installazione.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

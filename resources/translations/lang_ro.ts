@@ -1089,6 +1089,18 @@ Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</tr
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>Este posibil ca serviciul să fi creat deja dosarul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Programul de instalare al noii versiuni a fost salvat ca:
+%1
+Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați-l pe un computer cu acel sistem pentru a instala acolo noua versiune. Urmează să se deschidă dosarul care îl conține.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Dosarul care conține programul de instalare nu a putut fi deschis.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

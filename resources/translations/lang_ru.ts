@@ -1089,6 +1089,18 @@ Run it once your changes have been saved and sent.</source>
         <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
         <translation>Возможно, сервис уже создал папку «%1»: он указал папку, которую не удалось прочитать. Создать её снова?</translation>
     </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Установщик новой версии сохранён как:
+%1
+Это установщик для другой операционной системы, на этой он не запускается: скопируйте его на компьютер с той системой, чтобы установить новую версию там. Сейчас откроется папка, в которой он лежит.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Не удалось открыть папку, в которой лежит установщик.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

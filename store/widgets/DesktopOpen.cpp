@@ -33,11 +33,12 @@ bool handedToAnApplication(const QUrl &url)
 
 } // namespace
 
-bool openLink(const QUrl &url, QWidget *parent)
+bool openLink(const QUrl &url, QWidget *parent, const QString &context)
 {
     if (handedToAnApplication(url))
         return true;
-    showError(Utils::tr("No application could open %1.").arg(shownUrl(url)), parent);
+    const QString failure = Utils::tr("No application could open %1.").arg(shownUrl(url));
+    showError(context.isEmpty() ? failure : context + u'\n' + failure, parent);
     return false;
 }
 

@@ -350,7 +350,8 @@ private slots:
         const QStringList told = session().takeBoxTexts();
         QVERIFY(!told.isEmpty());
         QVERIFY2(!told.join('\n').contains("Install it anyway?"), qPrintable(told.join('\n')));
-        QVERIFY2(told.last().contains("It could not be started from here"), qPrintable(told.last()));
+        QVERIFY2(told.last().contains("It is a program for another operating system"),
+                 qPrintable(told.last()));
         QVERIFY(desktop().seams.launchedInstallers.isEmpty());
 
         QVERIFY(fault.makeWritable());

@@ -204,15 +204,16 @@ private slots:
     }
 
     // The installer lands under a safe name in the data directory's download folder; the program quits only
-    // when the launcher started it, and otherwise opens the folder, says where the file is and asks again in
-    // an hour. Without a file manager (the offscreen platform opens nothing) it says that the folder could
-    // not be opened.
+    // when the launcher started it. Otherwise (here the installer is a program for another system) the user
+    // is told first where the file is and what to do with it, then the folder opens, and the check comes
+    // again in an hour. Without a file manager (the offscreen platform opens nothing) a last box says that
+    // the folder could not be opened.
     void downloadedInstallerIsLaunched_data()
     {
         QTest::addColumn<bool>("starts");
         QTest::addColumn<bool>("fileManager");
         QTest::newRow("installer started") << true << true;
-        QTest::newRow("installer not started") << false << true;
+        QTest::newRow("installer for another system") << false << true;
         QTest::newRow("no file manager") << false << false;
     }
 
@@ -223,8 +224,12 @@ private slots:
         m_fixture->seams.installerStarts = starts;
         if (!fileManager)
             QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        const auto restoreHandler = qScopeGuard(
-            [this] { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_fixture->urls, "openUrl"); });
+        qsizetype boxesWhenOpened = -1;
+        m_fixture->urls.whenOpened = [&] { boxesWhenOpened = prompts().boxes.size(); };
+        const auto restoreHandler = qScopeGuard([this] {
+            m_fixture->urls.whenOpened = nullptr;
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_fixture->urls, "openUrl");
+        });
         QByteArray content("MZ installer\r\n\0\x01\x02", 17);
         content += QByteArray(300000, '\x5a');
         serve(QStringLiteral("Qelvox Setup (2).exe"), content, "serve");
@@ -250,18 +255,24 @@ private slots:
         if (starts) {
             QVERIFY(!updateTimer().isActive());
             QVERIFY(m_fixture->urls.opened.isEmpty());
-        } else {
-            QCOMPARE(updateTimer().interval(), hourMs);
-            QStringList texts = takeBoxTexts();
-            if (fileManager) {
-                QCOMPARE(m_fixture->urls.opened, QList<QUrl>{QUrl::fromLocalFile(downloadFolder())});
-            } else {
-                QVERIFY(!texts.isEmpty());
-                QCOMPARE(texts.takeFirst(), "No application could open " +
-                                                QDir::toNativeSeparators(downloadFolder()) + '.');
-            }
+            return;
+        }
+        QCOMPARE(updateTimer().interval(), hourMs);
+        const QStringList texts = takeBoxTexts();
+        QVERIFY(!texts.isEmpty());
+        const QString savedAs = "The installer of the new version was saved as:\n" +
+                                QDir::toNativeSeparators(path) + "\nIt is a program for another operating system";
+        QVERIFY2(texts[0].startsWith(savedAs), qPrintable(texts[0]));
+        if (fileManager) {
+            QCOMPARE(m_fixture->urls.opened, QList<QUrl>{QUrl::fromLocalFile(downloadFolder())});
+            // The question was taken off the list since: the box that says where the file is had been shown.
+            QCOMPARE(boxesWhenOpened, 2);
             QCOMPARE(texts.size(), 1);
-            QVERIFY2(texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(texts[0]));
+        } else {
+            QCOMPARE(texts.size(), 2);
+            QCOMPARE(texts[1], "The folder that holds the installer could not be opened.\n"
+                               "No application could open " +
+                                   QDir::toNativeSeparators(downloadFolder()) + '.');
         }
     }
 
