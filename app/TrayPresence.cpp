@@ -25,7 +25,6 @@ TrayPresence::TrayPresence(const QList<QAction *> &menuEntries, QObject *parent)
     m_icon->setContextMenu(&m_menu);
     m_icon->setVisible(true);
     connect(m_icon.get(), &TrayIcon::activated, this, &TrayPresence::activated);
-    connect(m_icon.get(), &TrayIcon::messageClosed, this, [this] { m_balloonText.clear(); });
 }
 
 TrayPresence::~TrayPresence() = default;
@@ -79,13 +78,13 @@ void TrayPresence::showBadge()
         m_badgeText = badgeText;
         setLook(Look::Badge, QIcon(badge));
     }
+    if (m_newItems == m_toldItems)
+        return;
+    m_toldItems = m_newItems;
     // The balloon's texts belong to the main window's translations.
     const QString text = m_newItems == 1
                              ? QCoreApplication::translate("MainWindow", "You have a new fax")
                              : QCoreApplication::translate("MainWindow", "You have %n new faxes", nullptr, m_newItems);
-    if (text == m_balloonText)
-        return;
-    m_balloonText = text;
     m_icon->showMessage(QCoreApplication::translate("MainWindow", "Information"), text,
                         QSystemTrayIcon::Information, balloonMs);
 }

@@ -24,11 +24,16 @@ public:
     bool isAvailable() const;
     void setToolTip(const QString &text);
 
-    // Offline look; or, online, the plain look while nothing new waits, else the badge and a balloon.
+    // Offline look; or, online, the plain look while nothing new waits, else the badge, and a balloon when
+    // the count has not been told yet.
     void showOnline(bool online);
     // Plays the sound when asked to and adds to the count; the look changes at the next showOnline.
     void announce(int newItems, bool withSound);
-    void clearNewItems() { m_newItems = 0; }
+    void clearNewItems()
+    {
+        m_newItems = 0;
+        m_toldItems = 0;
+    }
     int newItems() const { return m_newItems; }
 
 signals:
@@ -50,7 +55,9 @@ private:
     Look m_look = Look::Offline;
     // The text of the badge shown, while the look is the badge.
     QString m_badgeText;
-    // The text of the balloon on screen; empty once it has gone. Every successful task refreshes the look:
-    // the balloon is asked for again only when its text changes or after it has gone.
-    QString m_balloonText;
+    // The count the last balloon told, 0 while none has been told since the user last looked. Every
+    // successful task refreshes the look, and a synchronisation's first tasks succeed before its fetch has
+    // counted what it brings: a balloon tells each count once, the one the fetch stored, so that a count
+    // already told never comes back just before the next.
+    int m_toldItems = 0;
 };

@@ -6,11 +6,7 @@
 
 SystemTrayIcon::SystemTrayIcon() : m_notification(new DesktopNotification(this))
 {
-    m_balloonTime.setSingleShot(true);
     connect(&m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
-    connect(&m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageClosed);
-    connect(&m_balloonTime, &QTimer::timeout, this, &TrayIcon::messageClosed);
-    connect(m_notification, &DesktopNotification::signalClosed, this, &TrayIcon::messageClosed);
     connect(m_notification, &DesktopNotification::signalUnavailable, this, &SystemTrayIcon::showBalloon);
 }
 
@@ -49,5 +45,4 @@ void SystemTrayIcon::showMessage(const QString &title, const QString &text, QSys
 void SystemTrayIcon::showBalloon(const QString &title, const QString &text, int timeoutMs)
 {
     m_icon.showMessage(title, text, m_messageIcon, timeoutMs);
-    m_balloonTime.start(timeoutMs);
 }

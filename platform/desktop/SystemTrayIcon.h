@@ -3,8 +3,6 @@
 #include "SeamFactory.h"
 #include "TrayIcon.h"
 
-#include <QTimer>
-
 class DesktopNotification;
 
 // The tray icon of the desktop. Its balloon is a notification of the desktop's notification server where
@@ -31,8 +29,6 @@ private:
     QSystemTrayIcon m_icon;
     DesktopNotification *m_notification;
     QSystemTrayIcon::MessageIcon m_messageIcon = QSystemTrayIcon::Information;
-    // The tray's balloon says nothing when it goes: it is taken as gone once its time has run out.
-    QTimer m_balloonTime;
 };
 
 using TrayIconFactory = SeamFactory<TrayIcon, SystemTrayIcon>;

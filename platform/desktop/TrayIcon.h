@@ -29,6 +29,4 @@ public:
 
 signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
-    // The balloon is off the screen: its time ran out, or the user closed or clicked it.
-    void messageClosed();
 };

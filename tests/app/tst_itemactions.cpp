@@ -741,10 +741,8 @@ private slots:
     void newFaxesAreAnnouncedOnce()
     {
         SettingsStore::instance().setSound(true);
-        // The seeded unread fax and voice message were announced at the log-in; the user has looked since,
-        // and the balloon has gone.
+        // The seeded unread fax and voice message were announced at the log-in; the user has looked since.
         session().invoke("eventInboxAction");
-        desktop().tray()->closeMessage();
         const int plays = desktop().seams.soundPlays;
         const int balloons = int(desktop().tray()->messages.size());
         for (const char *sender : {"+3391", "+3392"}) {

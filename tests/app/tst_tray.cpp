@@ -119,16 +119,13 @@ private slots:
         // The tool tip says why the icon is grey, until a call gets through again.
         QCOMPARE(icon().toolTip, titleFor(account.email) +
                                      "\nThe service could not be reached. Check the internet connection.");
-        // Meanwhile the balloon's time runs out.
-        icon().closeMessage();
 
-        // The next call that works shows the count again, and says so once more: once, however many calls
-        // of the cycle follow, since every success refreshes the look.
+        // The next call that works shows the count again; the balloon told it already.
         m_session.setReachable(true);
         m_session.runPump();
         QTRY_COMPARE_WITH_TIMEOUT(image(icon().icon), badge(2), standinTimeoutMs);
         QVERIFY(m_session.settle());
-        QCOMPARE(icon().messages.size(), balloons + 1);
+        QCOMPARE(icon().messages.size(), balloons);
         QCOMPARE(icon().toolTip, titleFor(account.email));
 
         // Looking at the Inbox resets the count; the plain look waits for the next refresh.
@@ -146,8 +143,8 @@ private slots:
     }
 
     // Every task of a first synchronisation succeeds and refreshes the look: the three unread faxes of a
-    // few hundred objects are announced by one balloon, replaced when its text changes and shown again
-    // only once it has gone.
+    // few hundred objects are announced by one balloon, replaced when the count grows and never shown
+    // again for a count already told.
     void oneBalloonForASynchronisation()
     {
         QJsonArray contacts;
@@ -169,11 +166,6 @@ private slots:
         QVERIFY(m_session.syncToService());
         QVERIFY(m_session.settle());
         QCOMPARE(icon().messages.size(), 2);
-
-        icon().closeMessage();
-        m_session.syncNow();
-        QTRY_COMPARE_WITH_TIMEOUT(icon().messages.size(), 3, standinTimeoutMs);
-        QCOMPARE(icon().messages.last().text, QStringLiteral("You have 4 new faxes"));
     }
 
     void toolTipNamesTheUser()

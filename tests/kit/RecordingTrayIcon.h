@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QPointer>
 
-// A tray icon that shows nothing and remembers what it was asked to show. Its balloon stays "on screen"
-// until the test closes it; each message asked for replaces the one before, as on the desktop.
+// A tray icon that shows nothing and remembers what it was asked to show; each message asked for replaces
+// the one before, as on the desktop.
 class RecordingTrayIcon : public TrayIcon
 {
     Q_OBJECT
@@ -37,8 +37,6 @@ public:
 
     // What the user's click on the icon would report.
     void activate(QSystemTrayIcon::ActivationReason reason) { emit activated(reason); }
-    // The balloon's time runs out, or the user closes it.
-    void closeMessage() { emit messageClosed(); }
 
     bool available;
     QIcon icon;

@@ -1,60 +1,8 @@
 #include "DesktopNotification.h"
+#include "NotificationBus.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-const char *const service = "org.freedesktop.Notifications";
-const char *const path = "/org/freedesktop/Notifications";
-
-// A notification server on the test's own bus: it hands out ids, replaces a notification when asked to,
-// and records what it was asked.
-class NotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Call
-    {
-        uint replacesId;
-        QString summary;
-        QString body;
-        int timeoutMs;
-    };
-
-    QList<Call> calls;
-    // The ids on screen.
-    QSet<uint> shown;
-
-    void close(const QString &connection, uint id)
-    {
-        shown.remove(id);
-        QDBusMessage closed = QDBusMessage::createSignal(path, service, QStringLiteral("NotificationClosed"));
-        closed << id << 1u;
-        QDBusConnection(connection).send(closed);
-    }
-
-public slots:
-    uint Notify(const QString &, uint replacesId, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int timeoutMs)
-    {
-        calls.append({replacesId, summary, body, timeoutMs});
-        const uint id = shown.contains(replacesId) ? replacesId : ++m_lastId;
-        shown.insert(id);
-        return id;
-    }
-
-private:
-    uint m_lastId = 0;
-};
-
-} // namespace
 
 // The tray's balloon as a notification of the desktop's notification server, against a server on a
 // session bus of the test's own.
@@ -62,39 +10,14 @@ class DesktopNotificationTest : public QObject
 {
     Q_OBJECT
 
-    QProcess m_bus;
-    QString m_server = QStringLiteral("server");
-    NotificationServer m_notifications;
-
-    bool serve(bool on)
-    {
-        QDBusConnection connection(m_server);
-        if (!on) {
-            connection.unregisterObject(path);
-            return connection.unregisterService(service);
-        }
-        return connection.registerService(service) &&
-               connection.registerObject(path, &m_notifications, QDBusConnection::ExportAllSlots);
-    }
+    NotificationBus m_bus;
+    NotificationServer &m_notifications = m_bus.server;
 
 private slots:
     void initTestCase()
     {
-        m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-        if (!m_bus.waitForStarted(10000))
+        if (!m_bus.start())
             QSKIP("no dbus-daemon on this machine");
-        QVERIFY(QTest::qWaitFor([this] { return m_bus.canReadLine(); }, 10000));
-        const QByteArray address = m_bus.readLine().trimmed();
-        // Before anything asks for the session bus, which is then this one.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        QVERIFY(QDBusConnection::connectToBus(QString::fromLatin1(address), m_server).isConnected());
-        QVERIFY(serve(true));
-    }
-    void cleanupTestCase()
-    {
-        QDBusConnection::disconnectFromBus(m_server);
-        m_bus.terminate();
-        m_bus.waitForFinished(5000);
     }
 
     // Each showing replaces the notification on screen, also those asked for before the server answered the
@@ -120,7 +43,7 @@ private slots:
         QCOMPARE(m_notifications.calls[2].replacesId, first);
         QCOMPARE(m_notifications.shown.size(), 1);
 
-        m_notifications.close(m_server, first);
+        m_bus.close(first);
         QVERIFY(closed.wait(10000));
         notification.show("Information", "You have 4 new faxes", 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_notifications.calls.size(), 4, 10000);
@@ -133,7 +56,7 @@ private slots:
     // Without a server the text is handed back for the tray's own balloon, now and from then on.
     void withoutAServerTheTextComesBack()
     {
-        QVERIFY(serve(false));
+        QVERIFY(m_bus.serve(false));
         DesktopNotification notification;
         QSignalSpy unavailable(&notification, &DesktopNotification::signalUnavailable);
         notification.show("Information", "You have a new fax", 10000);
@@ -141,7 +64,7 @@ private slots:
         QCOMPARE(unavailable.first(), (QVariantList{"Information", "You have a new fax", 10000}));
         notification.show("Information", "You have 2 new faxes", 10000);
         QCOMPARE(unavailable.size(), 2);
-        QVERIFY(serve(true));
+        QVERIFY(m_bus.serve(true));
     }
 };
 
