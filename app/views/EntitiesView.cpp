@@ -4,6 +4,7 @@
 #include "MenuActions.h"
 #include "ObjectsRequest.h"
 #include "QelFolderInfo.h"
+#include "ShortTextDelegate.h"
 #include "ViewIcons.h"
 
 #include <QAction>
@@ -50,6 +51,8 @@ EntitiesView::EntitiesView(QWidget *parent, QStackedLayout *stack, QMenu *contac
       m_qelFolderMenu(qelFolderMenu)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // Folder names come from the service, at whatever length it sends them.
+    setItemDelegate(new ShortTextDelegate(this));
     setHeaderLabel(tr("Folders"));
     header()->setSectionResizeMode(QHeaderView::Stretch);
     header()->setSectionsMovable(false);

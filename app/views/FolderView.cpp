@@ -5,6 +5,7 @@
 #include "MenuActions.h"
 #include "RecordKinds.h"
 #include "RowEdits.h"
+#include "ShortTextDelegate.h"
 #include "ViewIcons.h"
 
 #include <QAction>
@@ -86,6 +87,8 @@ FolderView::FolderView(QWidget *parent, QMenu *contextMenu, int kind, int folder
     setUniformRowHeights(isItemList());
     setHeaderHidden(false);
     setAllColumnsShowFocus(true);
+    // Names, numbers and senders come from the service, at whatever length it sends them.
+    setItemDelegate(new ShortTextDelegate(this));
     // The list sorts by its header as a sorting tree widget does, but keeps its rows in order itself: a tree
     // widget with sorting on sorts all its rows again after every insertion, so that each batch of a
     // synchronisation would cost more than the one before. The indicator is shown before the columns take

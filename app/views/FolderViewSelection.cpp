@@ -269,9 +269,11 @@ QString FolderView::selectedContactsCsv()
         if (!RecordKinds::isContact(record->type))
             continue;
         const auto *contact = static_cast<const BaseContactInfo *>(record);
-        // Quoted only where a name or number would break the line's fields.
-        lines += ContactsCsvReader::field(contact->name) + u';' + ContactsCsvReader::field(contact->number) + u';'
-            + ContactsCsvReader::field(contact->gsmnumber) + QLatin1String("\r\n");
+        // Quoted only where a name or number would break the line's fields; guarded where a spreadsheet would
+        // run it.
+        const QString fax = ContactsCsvReader::numberField(contact->number);
+        const QString sms = ContactsCsvReader::numberField(contact->gsmnumber);
+        lines += ContactsCsvReader::field(contact->name) + u';' + fax + u';' + sms + QLatin1String("\r\n");
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 #include "ObjectType.h"
 #include "PendingSend.h"
 #include "RecipientsCsv.h"
+#include "ShortTextDelegate.h"
 
 #include <QTextDocument>
 
@@ -14,14 +15,15 @@ DetailDlg::DetailDlg(QWidget *parent, const QList<RecipientStatus> *deliveryList
 {
     setupUi(this);
     if (item->type == ObjectType::SmsSent) {
-        // The service's text is the user's message, never markup to render.
-        sms->setPlainText(static_cast<const BaseSMSSentInfo *>(item)->content);
+        // The service's text is the user's message, never markup to render; it may be of any length.
+        sms->setText(static_cast<const BaseSMSSentInfo *>(item)->content);
     } else {
         smsLabel->hide();
         sms->hide();
     }
     connect(btnExport, &QPushButton::clicked, this, &DetailDlg::eventExport);
     connect(btnClose, &QPushButton::clicked, this, &DetailDlg::close);
+    details->setItemDelegate(new ShortTextDelegate(details));
     fillRecipientStatusTree(*deliveryList, details);
     showRefusal(PendingSend::of(item));
 }

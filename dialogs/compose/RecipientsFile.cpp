@@ -1,19 +1,20 @@
 #include "RecipientsFile.h"
 
+#include "ContactsCsvReader.h"
 #include "TextHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTextStream>
 
 namespace {
 
-FileRecipient parseLine(const QString &line)
+FileRecipient recipientOf(const QStringList &fields)
 {
-    const QStringList fields = line.split(line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char('\t'));
     if (fields.size() == 1)
-        return {normalizeNumber(line.trimmed()), QString()};
+        return {normalizeNumber(fields.at(0).trimmed()), QString()};
     return {normalizeNumber(fields.at(1).trimmed()), fields.at(0).trimmed()};
 }
 
@@ -60,9 +61,11 @@ RecipientsFileRead readRecipientsFile(const QString &path, const std::function<b
     QString text = decode(bytes);
     // Files from old Mac tools end their lines with a CR alone.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const FileRecipient recipient = parseLine(line);
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    ContactsCsvReader reader(stream);
+    QStringList fields;
+    while (reader.readRecord(fields)) {
+        const FileRecipient recipient = recipientOf(fields);
         if (!recipient.number.isEmpty() && !take(recipient))
             break;
     }

@@ -1,61 +1,89 @@
 #include "ContactsCsvReader.h"
 
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
 const QChar quote(u'"');
 const QChar separator(u';');
+const QChar formulaGuard(u'\'');
 
-// The fields of a record's text, split at the separators outside quotes; a quote opens only at a field's
-// start.
-struct Split
+// The fields of a record's lines, split at the separators outside quotes; a quote opens only at a field's
+// start. Each line is looked at once, as it comes.
+class QuotedSplit
 {
-    QStringList fields;
-    // The text ended inside a quoted field.
-    bool open = false;
+public:
+    // The record's first line, then each line a quoted field goes on over.
+    void addLine(const QString &line);
+
+    QStringList fields() const { return m_fields + QStringList{m_current}; }
+    // The lines so far end inside a quoted field.
+    bool open() const { return m_quoted; }
     // A quoted field went over a line break and its closing quote is followed by more than a separator or
     // the line's end: a stray quote of a file written by hand rather than a field over several lines.
-    bool strayClose = false;
+    bool strayClose() const { return m_strayClose; }
+
+private:
+    QStringList m_fields;
+    QString m_current;
+    bool m_quoted = false;
+    bool m_overLines = false;
+    bool m_atStart = true;
+    bool m_strayClose = false;
+    bool m_started = false;
 };
 
-Split splitQuoted(const QString &text)
+void QuotedSplit::addLine(const QString &line)
 {
-    Split split;
-    QString current;
-    bool quoted = false;
-    bool overLines = false;
-    bool atStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
+    if (m_started) {
+        m_current += u'\n';
+        m_overLines = true;
+    }
+    m_started = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (m_quoted) {
             if (c != quote) {
-                current += c;
-                overLines = overLines || c == u'\n';
-            } else if (i + 1 < text.size() && text.at(i + 1) == quote) {
-                current += text.at(++i);
+                m_current += c;
+            } else if (i + 1 < line.size() && line.at(i + 1) == quote) {
+                m_current += line.at(++i);
             } else {
-                quoted = false;
-                const QChar next = i + 1 < text.size() ? text.at(i + 1) : u'\n';
-                const bool fieldEnds = next == separator || next == u'\n';
-                split.strayClose = split.strayClose || (overLines && !fieldEnds);
+                m_quoted = false;
+                const bool fieldEnds = i + 1 == line.size() || line.at(i + 1) == separator;
+                m_strayClose = m_strayClose || (m_overLines && !fieldEnds);
             }
         } else if (c == separator) {
-            split.fields += current;
-            current.clear();
-            atStart = true;
+            m_fields += m_current;
+            m_current.clear();
+            m_atStart = true;
             continue;
-        } else if (c == quote && atStart) {
-            quoted = true;
-            overLines = false;
+        } else if (c == quote && m_atStart) {
+            m_quoted = true;
+            m_overLines = false;
         } else {
-            current += c;
+            m_current += c;
         }
-        atStart = false;
+        m_atStart = false;
     }
-    split.fields += current;
-    split.open = quoted;
-    return split;
+}
+
+bool startsFormula(QStringView text)
+{
+    while (text.startsWith(formulaGuard))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
+           first == u'\r';
+}
+
+bool isPlainNumber(const QString &text)
+{
+    if (!text.startsWith(u'+'))
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -64,10 +92,17 @@ ContactsCsvReader::ContactsCsvReader(QTextStream &stream) : m_stream(stream) {}
 
 bool ContactsCsvReader::nextLine(QString &line)
 {
-    if (m_backlog.isEmpty())
+    if (m_backlogNext == m_backlog.size())
         return m_stream.readLineInto(&line);
-    line = m_backlog.takeFirst();
+    line = m_backlog.at(m_backlogNext++);
     return true;
+}
+
+void ContactsCsvReader::putBack(const QStringList &lines)
+{
+    // At most maxFieldLines lines wait at any time: copying them is as cheap as reading them was.
+    m_backlog = lines + m_backlog.mid(m_backlogNext);
+    m_backlogNext = 0;
 }
 
 bool ContactsCsvReader::readRecord(QStringList &fields)
@@ -75,33 +110,48 @@ bool ContactsCsvReader::readRecord(QStringList &fields)
     QString first;
     if (!nextLine(first))
         return false;
-    QString record = first;
+    QuotedSplit split;
+    split.addLine(first);
     QStringList following;
-    Split split = splitQuoted(record);
     QString line;
-    while (split.open && nextLine(line)) {
+    while (split.open() && following.size() < maxFieldLines && nextLine(line)) {
         following += line;
-        record += u'\n' + line;
-        split = splitQuoted(record);
+        split.addLine(line);
     }
-    fields = split.fields;
-    if (split.open || split.strayClose) {
+    QString record = first;
+    if (split.open() || split.strayClose()) {
         // A quote that no line closes as a field ends is a plain character of a file written by hand:
-        // each line is read as it stands.
-        m_backlog = following + m_backlog;
-        record = first;
-        fields = record.split(separator);
+        // its line is read as it stands.
+        putBack(following);
+        fields = first.split(separator);
+    } else {
+        fields = split.fields();
+        if (!following.isEmpty())
+            record += u'\n' + following.join(u'\n');
     }
     if (fields.size() < 2)
         fields = record.split(u'\t');
+    for (QString &field : fields)
+        field = unguarded(field);
     return true;
 }
 
 QString ContactsCsvReader::field(const QString &text)
 {
+    const QString guarded = startsFormula(text) ? formulaGuard + text : text;
     if (!text.contains(separator) && !text.contains(quote) && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString doubled = text;
+        return guarded;
+    QString doubled = guarded;
     doubled.replace(quote, QStringLiteral("\"\""));
     return quote + doubled + quote;
+}
+
+QString ContactsCsvReader::numberField(const QString &text)
+{
+    return isPlainNumber(text) ? text : field(text);
+}
+
+QString ContactsCsvReader::unguarded(const QString &field)
+{
+    return field.startsWith(formulaGuard) && startsFormula(field) ? field.mid(1) : field;
 }

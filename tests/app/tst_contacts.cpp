@@ -164,6 +164,24 @@ class ContactsTest : public MainWindowTestCase
         return driver.shown();
     }
 
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return path;
+    }
+    // The names of the contacts list's rows whose fax number begins with the text, sorted.
+    QStringList namesWithFax(const QString &start)
+    {
+        QStringList names;
+        for (QTreeWidgetItem *row : contacts().findItems(start, Qt::MatchStartsWith | Qt::MatchRecursive, 2))
+            names += row->text(1);
+        names.sort();
+        return names;
+    }
+
     void goOffline() { session().setReachable(false); }
     // Back at the stand-in, and the pump tries again at once rather than after its back-off.
     void goOnline()
@@ -316,6 +334,9 @@ private slots:
             << QStringList({"\"Odd|+333|", "Eve|+334|", "Fay \"F\" Lee|+335|"});
         QTest::newRow("a stray quote that a later line's quote closes before a number")
             << QByteArray("\"Odd;+333\nEve;\"+334\"\n") << QStringList({"\"Odd|+333|", "Eve|+334|"});
+        QTest::newRow("two stray quotes, one line after the other")
+            << QByteArray("\"Odd;+333\n\"Bob's shop;+334\nEve;+335\n")
+            << QStringList({"\"Odd|+333|", "\"Bob's shop|+334|", "Eve|+335|"});
     }
     void importCsv()
     {
@@ -432,6 +453,37 @@ private slots:
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(),
                  QByteArray("\"Ann; \"\"A.\"\"\nB\";+441;\r\n\"Bo \"\"Q\"\" Li\";+442;\r\n"));
+        QVERIFY(tasksDone());
+    }
+
+    // Names that a spreadsheet would run as formulas are written with a "'" in front, plain numbers as they
+    // are; the import reads the names back as they were. A name that begins with "'" before such a character
+    // keeps it.
+    void exportGuardsFormulasAndTheImportReadsThemBack()
+    {
+        QVERIFY(logIn());
+        const QByteArray file(
+            "''=x;+445;\r\n'+44 desk;+442;+4466\r\n'-x;+443;\r\n'=1+1;+441;\r\n'@home;+444;\r\n");
+        const QStringList names{"'=x", "+44 desk", "-x", "=1+1", "@home"};
+        const QString out = m_files.filePath("out.csv");
+        m_session.prompts().fileAnswers = {{writeFile("in.csv", file)}, {out}, {out}};
+        session().invoke("eventImport");
+        QCOMPARE(namesWithFax("+44"), names);
+
+        FolderView &list = contacts();
+        list.clearSelection();
+        for (QTreeWidgetItem *row : list.findItems("+44", Qt::MatchStartsWith, 2))
+            row->setSelected(true);
+        session().invoke("eventExport");
+        QFile exported(out);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), file);
+
+        session().invoke("eventImport");
+        m_session.prompts().fileDialogs.clear();
+        QStringList twice = names + names;
+        twice.sort();
+        QCOMPARE(namesWithFax("+44"), twice);
         QVERIFY(tasksDone());
     }
 

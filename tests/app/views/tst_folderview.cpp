@@ -542,6 +542,28 @@ private slots:
         QCOMPARE(detailsShown.size(), 1);
         QCOMPARE(actions.size(), 7);
     }
+
+    // A text of a million characters from the service stays whole in its row, while the list measures and
+    // draws only its first part: a sender in an item list, a name in the contacts list.
+    void veryLongTextsShowTheirFirstPart()
+    {
+        QString longText;
+        while (longText.size() < 1000000)
+            longText += QStringLiteral("Qelvox ");
+        FolderView inbox(nullptr, m_folderMenu.get(), FolderView::InboxList, inboxId);
+        inbox.addItem(receivedFax(3, inboxId, aDate, longText));
+        FolderView contacts(nullptr, m_contactMenu.get(), FolderView::ContactsList, 0);
+        contacts.addContactItem(contact(1, 0, longText, QStringLiteral("+3311")));
+        const int firstPartWidth = QFontMetrics(contacts.font()).horizontalAdvance(longText.left(1000));
+        for (FolderView *list : {&inbox, &contacts}) {
+            QCOMPARE(list->topLevelItem(0)->text(1), longText);
+            list->resizeColumnToContents(1);
+            QVERIFY(list->columnWidth(1) < firstPartWidth);
+            list->show();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            QVERIFY(!list->grab().isNull());
+        }
+    }
 };
 
 QTEST_MAIN(FolderViewTest)

@@ -1,6 +1,7 @@
 #include "DetailDlg.h"
 #include "EMAILSentInfoRegister.h"
 #include "FAXSentInfoRegister.h"
+#include "LongTextView.h"
 #include "ObjectType.h"
 #include "PromptRecorder.h"
 #include "QelvoxTestCase.h"
@@ -8,9 +9,13 @@
 #include "qtFAXSentInfo.h"
 #include "qtSMSSentInfo.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <memory>
 
 namespace {
@@ -139,6 +144,44 @@ private slots:
         QCOMPARE(fileBytes(chosen), QByteArray());
         dialog.btnExport->click(); // cancelled: nothing written, nothing said
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"empty.csv"});
+    }
+
+    // A text of a million characters, with a stretch that has no blank to break at, shows at once and whole,
+    // and what is copied of it is its own characters; the recipient beside it is kept whole too.
+    void showsAVeryLongTextAtOnceAndWhole()
+    {
+        QString text;
+        while (text.size() < 1000000)
+            text += QStringLiteral("Lorem ipsum dolor sit amet. ");
+        text.truncate(1000000);
+        text.replace(500000, 5000, QString(5000, u'x'));
+        const std::unique_ptr<BaseObject> item = itemOf(ObjectType::SmsSent, text);
+        const QList<RecipientStatus> recipients{{text, 1}};
+        QElapsedTimer shown;
+        shown.start();
+        DetailDlg dialog(nullptr, &recipients, item.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.grab().isNull());
+        dialog.sms->verticalScrollBar()->setValue(dialog.sms->verticalScrollBar()->maximum());
+        QVERIFY(!dialog.sms->grab().isNull());
+        // Far above what it takes; laid out whole, the text took over a minute.
+        QVERIFY2(shown.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(shown.elapsed())));
+        qInfo("shown and painted, the end of the text included, in %lld ms", shown.elapsed());
+
+        QCOMPARE(dialog.sms->text(), text);
+        QCOMPARE(dialog.details->topLevelItem(0)->text(0), text);
+        dialog.sms->selectAll();
+        dialog.sms->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        // Across the first break the view adds, which comes after the last blank of the first block.
+        const int firstBreak = int(text.lastIndexOf(u' ', LongTextView::blockLength - 1)) + 1;
+        QTextCursor cursor(dialog.sms->document());
+        cursor.setPosition(firstBreak - 5);
+        cursor.setPosition(firstBreak + 6, QTextCursor::KeepAnchor);
+        dialog.sms->setTextCursor(cursor);
+        dialog.sms->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text.mid(firstBreak - 5, 10));
     }
 };
 

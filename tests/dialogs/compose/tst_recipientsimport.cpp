@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("listed number skipped") << QByteArray("X;+3399\nB;+332\n")
                                                << QStringList{"B|+332", "Old|+3399"};
         QTest::newRow("nothing usable") << QByteArray("\n;\nname\n") << QStringList{"Old|+3399"};
+        QTest::newRow("a contacts export") << QByteArray("\"Ann; A.\";+331;\r\n'=1+1;+332;+3366\r\n")
+                                           << QStringList{"Ann; A.|+331", "=1+1|+332"};
+        QTest::newRow("a stray quote") << QByteArray("\"Bob's shop;+331\nEve;+332\n")
+                                       << QStringList{"\"Bob's shop|+331", "Eve|+332"};
 
         const QString names = QStringLiteral("Zoë;+331\r\nЖанна;+332\r\n");
         const QStringList decoded{"Zoë|+331", "Жанна|+332"};

@@ -1,3 +1,4 @@
+#include "ContactsCsvReader.h"
 #include "FileHelpers.h"
 #include "ItemTexts.h"
 #include "QelvoxTestCase.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTextStream>
 #include <memory>
 
 class HelpersTest : public QelvoxTestCase
@@ -254,6 +256,77 @@ private slots:
         QVERIFY(QFileInfo(task).isDir());
         QVERIFY(removeTaskDirectory(1001));
         QVERIFY(!QFileInfo::exists(task));
+    }
+
+    // A field as written in a contacts file, as a name and as a number, and read back by the import.
+    void contactsFieldsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("asName");
+        QTest::addColumn<QString>("asNumber");
+        QTest::newRow("plain") << "Ann" << "Ann" << "Ann";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("formula") << "=1+1" << "'=1+1" << "'=1+1";
+        QTest::newRow("plus before words") << "+44 desk" << "'+44 desk" << "'+44 desk";
+        QTest::newRow("minus") << "-x" << "'-x" << "'-x";
+        QTest::newRow("at") << "@home" << "'@home" << "'@home";
+        QTest::newRow("tab") << "\tx" << "'\tx" << "'\tx";
+        QTest::newRow("guarded already") << "'=x" << "''=x" << "''=x";
+        QTest::newRow("apostrophe before a letter") << "'x" << "'x" << "'x";
+        QTest::newRow("phone number") << "+33140" << "'+33140" << "+33140";
+        QTest::newRow("formula with a separator") << "=a;b" << "\"'=a;b\"" << "\"'=a;b\"";
+        QTest::newRow("quotes") << "Bo \"Q\"" << "\"Bo \"\"Q\"\"\"" << "\"Bo \"\"Q\"\"\"";
+    }
+    void contactsFieldsRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, asName);
+        QFETCH(QString, asNumber);
+        QCOMPARE(ContactsCsvReader::field(text), asName);
+        QCOMPARE(ContactsCsvReader::numberField(text), asNumber);
+        QString line = asName + u';' + asNumber + u'\n';
+        QTextStream stream(&line, QIODevice::ReadOnly);
+        ContactsCsvReader reader(stream);
+        QStringList fields;
+        QVERIFY(reader.readRecord(fields));
+        QCOMPARE(fields, (QStringList{text, text}));
+    }
+
+    // A quoted field goes on over at most maxFieldLines line breaks; a quote still open after them is a
+    // plain character of its line, and every line after it a record of its own.
+    void contactsFieldSpansBoundedLines_data()
+    {
+        QTest::addColumn<int>("linesBetween");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<int>("records");
+        const int most = ContactsCsvReader::maxFieldLines;
+        QStringList spanning{"Odd;+1"};
+        for (int n = 1; n < most; ++n)
+            spanning.first() += "\nLine;+2";
+        spanning.first() += "\nend";
+        spanning += "+3";
+        QTest::newRow("closed on the last line a field may reach") << most - 1 << spanning << 1;
+        QTest::newRow("closed one line later") << most << QStringList{"\"Odd", "+1"} << most + 2;
+    }
+    void contactsFieldSpansBoundedLines()
+    {
+        QFETCH(int, linesBetween);
+        QFETCH(QStringList, first);
+        QFETCH(int, records);
+        QString text = "\"Odd;+1\n";
+        for (int n = 0; n < linesBetween; ++n)
+            text += "Line;+2\n";
+        text += "end\";+3\n";
+        QTextStream stream(&text, QIODevice::ReadOnly);
+        ContactsCsvReader reader(stream);
+        QList<QStringList> read;
+        QStringList fields;
+        while (reader.readRecord(fields))
+            read += fields;
+        QCOMPARE(read.size(), records);
+        QCOMPARE(read.first(), first);
+        if (records > 1)
+            QCOMPARE(read.last(), (QStringList{"end\"", "+3"}));
     }
 
     void fileNames()
