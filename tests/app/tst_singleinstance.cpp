@@ -245,7 +245,7 @@ private slots:
         // The note a holder leaves: its process, its computer, the channel where it hears "show".
         const QMap<QString, QByteArray> notes{
             {"empty", ""},
-            {"garbled", QByteArray("\x01\xff\n\n\x7f garbage", 20)},
+            {"garbled", QByteArray("\x01\xff\n\n\x7f garbage\0tail", 18)},
             {"other computer", "4242\nfar-away-pc\n/nowhere/qelvoxdesk.socket\n"},
             {"unanswered", QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                                QSysInfo::machineHostName().toUtf8() + "\n/nowhere/qelvoxdesk.socket\n"}};
