@@ -148,17 +148,19 @@ bool OutcomeLookup::canLookUp(const TaskItem &task)
            isNewRecord(taskRecord<QelFolderInfo>(type, argument));
 }
 
-OutcomeLookup::Note OutcomeLookup::notedAttempt(int taskId)
+std::optional<OutcomeLookup::Note> OutcomeLookup::notedAttempt(int taskId)
 {
     if (taskId <= 0)
-        return {};
+        return std::nullopt;
     const QStringList parts =
         m_cache.getTaskParam(taskId, goingOutParameter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     bool ok = false;
     const qint64 seconds = parts.value(0).toLongLong(&ok);
     if (!ok)
-        return {};
-    Note note{QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()), -1};
+        return std::nullopt;
+    Note note;
+    note.attempt = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+    note.answerDue = note.attempt.addSecs(longestCallSeconds);
     if (const int stamp = parts.value(1).toInt(&ok); ok)
         note.changeLogStamp = stamp;
     return note;
@@ -179,39 +181,55 @@ bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
 
 OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
 {
+    const QDateTime now = ServiceClock::computerNow();
+    // The call whose answer a send's confirmation (claimSent()) brings.
+    m_lastCall = now;
+    m_inCall.reset();
     if (namesHeldCreation(task))
         return Start::WaitForCreation;
     if (!canLookUp(task))
         return Start::Go;
-    const int taskId = taskIdOf(task);
-    const QDateTime now = ServiceClock::computerNow();
-    m_lastCall = {now, now};
-    // Every call is an attempt whose answer may be lost, a call after a lookup that found nothing too: its
-    // result is dated after it, not after the first.
-    m_attempts.insert(task.sequence, {now, m_changeLogStamp});
-    if (m_cleared.remove(task.sequence))
-        return Start::Go;
-    if (notedAttempt(taskId).attempt.isValid())
+    // A call after a lookup that found nothing, or after an outcome known, is an attempt of its own: its
+    // result is dated after it, not after the first, and a later start must look up this one.
+    if (m_cleared.contains(task.sequence)) {
+        const Start start = noteAttempt(task, now);
+        if (start == Start::Go)
+            m_cleared.remove(task.sequence);
+        return start;
+    }
+    // An earlier attempt may have reached the service: noted by this run or an earlier one, or, for a task
+    // that has no rows, known to this run only (its call came back, but its result could not be applied).
+    if (m_attempts.contains(task.sequence) || notedAttempt(taskIdOf(task)))
         return Start::LookUpFirst;
+    return noteAttempt(task, now);
+}
+
+OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task, const QDateTime &now)
+{
+    const Note note{now, now.addSecs(longestCallSeconds), m_changeLogStamp};
+    const int taskId = taskIdOf(task);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same.
-    if (taskId <= 0 || m_cache.getTaskParam(taskId, QStringLiteral("OBJECT_TYPE")).isEmpty())
-        return Start::Go;
-    const QString note = QString::number(now.toSecsSinceEpoch()) + QLatin1Char(' ') +
-                         QString::number(m_changeLogStamp);
-    if (!saveClaims() || !m_cache.setTaskParam(taskId, goingOutParameter, note))
-        return Start::Unnoted;
+    if (taskId > 0 && !m_cache.getTaskParam(taskId, QStringLiteral("OBJECT_TYPE")).isEmpty()) {
+        const QString text = QString::number(now.toSecsSinceEpoch()) + QLatin1Char(' ') +
+                             QString::number(m_changeLogStamp);
+        if (!saveClaims() || !m_cache.setTaskParam(taskId, goingOutParameter, text))
+            return Start::Unnoted;
+    }
+    m_attempts.insert(task.sequence, note);
+    m_inCall = task.sequence;
     return Start::Go;
 }
 
 void OutcomeLookup::outcomeKnown(const TaskItem &task)
 {
     m_attempts.remove(task.sequence);
+    m_inCall.reset();
     const int taskId = taskIdOf(task);
     // Left in place, the note costs a lookup that finds nothing before the next call. Where it cannot be
-    // removed, this session goes without one all the same; only a later start still looks it up.
-    if (canLookUp(task) && taskId > 0 && notedAttempt(taskId).attempt.isValid() &&
-        !m_cache.setTaskParam(taskId, goingOutParameter, QString()))
+    // removed, this session goes without one all the same, noting the next call afresh; only a later start
+    // still looks the old one up.
+    if (canLookUp(task) && notedAttempt(taskId) && !m_cache.setTaskParam(taskId, goingOutParameter, QString()))
         m_cleared.insert(task.sequence);
 }
 
@@ -219,20 +237,21 @@ bool OutcomeLookup::hold(const TaskItem &task)
 {
     if (!canLookUp(task))
         return false;
+    const QDateTime now = ServiceClock::computerNow();
+    // The note decides the window wherever there is one: a task that comes back to the queue after its call
+    // (its result could not be applied) is held long after that call. Without rows, this run's own.
+    std::optional<Note> note = notedAttempt(taskIdOf(task));
+    if (const auto attempt = m_attempts.constFind(task.sequence); !note && attempt != m_attempts.cend())
+        note = *attempt;
+    if (!note)
+        note = Note{now, now.addSecs(longestCallSeconds), std::nullopt};
     Held held(task);
-    // This session's attempt, whose answer was due now; else one noted by an earlier run, whose end is
-    // not known.
-    if (const auto attempt = m_attempts.constFind(task.sequence); attempt != m_attempts.cend()) {
-        held.firstAttempt = attempt->attempt;
-        held.answerDue = ServiceClock::computerNow();
-        held.changeLogStamp = attempt->changeLogStamp;
-    } else {
-        const Note note = notedAttempt(taskIdOf(task));
-        held.firstAttempt = note.attempt.isValid() ? note.attempt : ServiceClock::computerNow();
-        held.answerDue = held.firstAttempt.addSecs(longestCallSeconds);
-        held.changeLogStamp = note.changeLogStamp;
-    }
+    held.firstAttempt = note->attempt;
+    // The call that has just come back without its answer ended now; any other's answer was due by its bound.
+    held.answerDue = m_inCall == task.sequence ? now : note->answerDue;
+    held.changeLogStamp = note->changeLogStamp;
     m_attempts.remove(task.sequence);
+    m_inCall.reset();
     m_held.append(held);
     return true;
 }
@@ -246,7 +265,7 @@ void OutcomeLookup::holdBehind(const TaskItem &task)
 
 bool OutcomeLookup::holdIfNoted(const TaskItem &task)
 {
-    return canLookUp(task) && notedAttempt(taskIdOf(task)).attempt.isValid() && hold(task);
+    return canLookUp(task) && notedAttempt(taskIdOf(task)) && hold(task);
 }
 
 QList<TaskItem> OutcomeLookup::heldTasks() const
@@ -269,7 +288,7 @@ bool OutcomeLookup::mayBeResult(const Held &held, const ChangeEntry &entry, bool
         return true;
     if (fullReview)
         return held.changeLogStamp == 0;
-    return held.changeLogStamp >= 0 && m_changeLogStamp >= held.changeLogStamp;
+    return held.changeLogStamp && m_changeLogStamp >= *held.changeLogStamp;
 }
 
 void OutcomeLookup::listed(const QList<ChangeEntry> &entries, bool fullReview)
@@ -311,8 +330,10 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
     for (const BaseObject *object : std::as_const(objects)) {
         learnZone(*object);
         const QPair<int, int> ref = key(*object);
-        // Only what the service listed since an attempt, new to the cache and nobody's yet.
-        if (!isAwaited(ref) || m_claimed.contains(ref) || m_cache.exists(object->type, object->id))
+        // Only what the service listed since an attempt, new to the cache (or stored by the fetch that could
+        // not read its claim) and nobody's yet.
+        if (!isAwaited(ref) || m_claimed.contains(ref) ||
+            (!m_refetching.contains(ref) && m_cache.exists(object->type, object->id)))
             continue;
         const std::optional<bool> claimed = m_cache.isClaimed(ObjectRef(object->id, object->type));
         if (!claimed) {
@@ -338,12 +359,15 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
 void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)
 {
     m_matched.clear();
-    if (m_held.isEmpty())
+    if (m_held.isEmpty()) {
+        m_refetching.clear();
         return;
+    }
     for (const ObjectRef &object : asked) {
         const QPair<int, int> ref{object.type, object.object};
         if (m_unread.contains(ref))
             continue;
+        m_refetching.remove(ref);
         for (Held &held : m_held)
             held.awaited.remove(ref);
     }
@@ -361,6 +385,7 @@ void OutcomeLookup::fetchNotStored()
 void OutcomeLookup::fetchGivenUp(const ObjectRef &object)
 {
     const QPair<int, int> ref{object.type, object.object};
+    m_refetching.remove(ref);
     for (Held &held : m_held) {
         if (held.awaited.remove(ref))
             held.unreadable = true;
@@ -395,21 +420,22 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
     }
     for (const auto &[type, id] : std::as_const(m_unread))
         decisions.fetchAgain.append(ObjectRef(id, type));
+    m_refetching.unite(m_unread);
     m_unread.clear();
     return decisions;
 }
 
-bool OutcomeLookup::settleAsked(int sequence, bool again, TaskItem &task)
+std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again)
 {
     const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
                                     [sequence](const Held &held) { return held.task.sequence == sequence; });
     if (asked == m_asking.end())
-        return false;
-    task = asked->task;
+        return std::nullopt;
+    const TaskItem task = asked->task;
     m_asking.erase(asked);
     if (again)
         m_cleared.insert(sequence);
-    return true;
+    return task;
 }
 
 QList<TaskItem> OutcomeLookup::takeAll()
@@ -419,8 +445,10 @@ QList<TaskItem> OutcomeLookup::takeAll()
     m_asking.clear();
     m_matched.clear();
     m_unread.clear();
+    m_refetching.clear();
     m_cleared.clear();
     m_attempts.clear();
+    m_inCall.reset();
     m_claimed.clear();
     m_unsavedClaims.clear();
     m_confirmed.clear();
@@ -435,7 +463,7 @@ void OutcomeLookup::claim(int objectType, int id)
 void OutcomeLookup::claimSent(int objectType, int id)
 {
     claim(objectType, id);
-    m_confirmed.insert({objectType, id}, {m_lastCall.from, ServiceClock::computerNow()});
+    m_confirmed.insert({objectType, id}, {m_lastCall, ServiceClock::computerNow()});
     m_unsavedClaims.append({objectType, id});
     // One that cannot be stored now is stored before the next creation is noted, or that creation waits.
     saveClaims();

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 class BaseObject;
 class CacheDatabase;
@@ -59,7 +60,6 @@ public:
     void holdBehind(const TaskItem &task);
     // A restored task is held when its rows say it may have gone out; true when it is.
     bool holdIfNoted(const TaskItem &task);
-    bool isHolding() const { return !m_held.isEmpty(); }
     // Held, or waiting for the user's answer.
     QList<TaskItem> heldTasks() const;
 
@@ -90,9 +90,9 @@ public:
     };
     // The cycle ended: the held tasks whose list is in are decided; the others stay held.
     Decisions decide();
-    // The user's answer on a task of Decisions::ask: true when it is still this session's (it is handed back
-    // in task, to be queued again when again is set, or else done with).
-    bool settleAsked(int sequence, bool again, TaskItem &task);
+    // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
+    // again when again is set, or else done with.
+    std::optional<TaskItem> settleAsked(int sequence, bool again);
 
     // The session ended: every held task, to be released; their rows keep the note.
     QList<TaskItem> takeAll();
@@ -114,8 +114,8 @@ private:
         // On the computer's clock: the start of the first attempt, and when its answer was due.
         QDateTime firstAttempt;
         QDateTime answerDue;
-        // The change log's timestamp at the attempt; -1 when not known (a note of an older run).
-        int changeLogStamp = -1;
+        // The change log's timestamp at the attempt; none in a note of an older run.
+        std::optional<int> changeLogStamp;
         bool listed = false;
         // Waits behind a held creation; never matched itself.
         bool behind = false;
@@ -124,10 +124,13 @@ private:
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
+    // An attempt whose outcome is open, on the computer's clock.
     struct Note
     {
         QDateTime attempt;
-        int changeLogStamp = -1;
+        // When its answer was due at the latest.
+        QDateTime answerDue;
+        std::optional<int> changeLogStamp;
     };
     struct Window
     {
@@ -143,7 +146,9 @@ private:
     // behind) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
-    Note notedAttempt(int taskId);
+    std::optional<Note> notedAttempt(int taskId);
+    // Notes the attempt in the task's rows, and for this run.
+    Start noteAttempt(const TaskItem &task, const QDateTime &now);
     void learnZone(const BaseObject &fetched);
 
     CacheDatabase &m_cache;
@@ -152,14 +157,18 @@ private:
     QList<Held> m_asking;
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
-    // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet.
+    // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet. Once asked for
+    // again, the fetch that stored them already is not what makes them old to the cache.
     QSet<QPair<int, int>> m_unread;
-    // By sequence number: the attempts of this session whose outcome is still open (on the computer's
-    // clock, with the change log's timestamp), and the tasks whose next start goes out without a lookup
-    // (theirs found nothing, or their outcome is known and their note could not be removed).
+    QSet<QPair<int, int>> m_refetching;
+    // By sequence number: the attempts of this session whose outcome is still open, and the tasks whose next
+    // start goes out without a lookup of the last (theirs found nothing, or their outcome is known and their
+    // note could not be removed).
     QHash<int, Note> m_attempts;
     QSet<int> m_cleared;
-    Window m_lastCall;
+    // The start of the last call, and the lookup kind's task that made it while its outcome is open.
+    QDateTime m_lastCall;
+    std::optional<int> m_inCall;
     // (object type, id)
     QSet<QPair<int, int>> m_claimed;
     QList<QPair<int, int>> m_unsavedClaims;

@@ -357,17 +357,17 @@ void TaskPump::retryNow()
 
 void TaskPump::settleAsked(int sequence, bool again)
 {
-    TaskItem task(0, 0, QVariant());
-    if (!m_lookup.settleAsked(sequence, again, task))
+    const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again);
+    if (!task)
         return;
     if (again) {
-        m_tasks.requeue(task);
+        m_tasks.requeue(*task);
         if (!m_taskRunning)
             schedule(nextTaskMs);
         return;
     }
-    emit takenAsDone(task);
-    m_tasks.finish(task);
+    emit takenAsDone(*task);
+    m_tasks.finish(*task);
 }
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const

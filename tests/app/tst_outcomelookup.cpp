@@ -164,7 +164,7 @@ private slots:
 
         const QList<TaskItem> found = fetchAndStore(lookup, fetchedSms(content, numbers, secondsAfterAttempt));
         QCOMPARE(found.size(), matches ? 1 : 0);
-        QCOMPARE(lookup.isHolding(), !matches);
+        QCOMPARE(lookup.heldTasks().size(), matches ? 0 : 1);
         if (matches) {
             QCOMPARE(found.first().sequence, task.sequence);
             // One object, one creation.
@@ -200,22 +200,26 @@ private slots:
     }
 
     // The data went read-only after the note was written: the note stays, but this session knows the call
-    // never reached the service and sends it again without a lookup.
+    // never reached the service and sends it again without a lookup, once it can note the new attempt.
     void outcomeKnownWhoseNoteCannotGo()
     {
         const TaskItem task = sms("Hi");
         OutcomeLookup lookup(*m_fixture->cache);
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
-        FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
-        if (!fault.makeReadOnly())
-            QSKIP(qPrintable(fault.error()));
-        // A fresh connection, as the program makes once the data stops taking writes.
-        QVERIFY(m_fixture->cache->open());
-        QVERIFY(!m_fixture->cache->canWrite());
+        {
+            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            if (!fault.makeReadOnly())
+                QSKIP(qPrintable(fault.error()));
+            // A fresh connection, as the program makes once the data stops taking writes.
+            QVERIFY(m_fixture->cache->open());
+            QVERIFY(!m_fixture->cache->canWrite());
 
-        lookup.outcomeKnown(task);
+            lookup.outcomeKnown(task);
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Unnoted);
+        }
+        QVERIFY(m_fixture->cache->open());
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
-        QVERIFY(!lookup.isHolding());
+        QVERIFY(lookup.heldTasks().isEmpty());
         m_queue->finish(task);
     }
 
@@ -291,7 +295,7 @@ private slots:
         QCOMPARE(again.size(), 2);
         QCOMPARE(again[0].sequence, group.sequence);
         QCOMPARE(again[1].sequence, contact.sequence);
-        QVERIFY(!lookup.isHolding());
+        QVERIFY(lookup.heldTasks().isEmpty());
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         m_queue->finish(group);
         m_queue->finish(contact);
@@ -330,16 +334,76 @@ private slots:
         decided = lookup.decide();
         QCOMPARE(decided.again.size(), givenUp ? 0 : 1);
         QCOMPARE(decided.ask.size(), givenUp ? 1 : 0);
-        QVERIFY(!lookup.isHolding());
+        // Asked about, held till the user says, and shown among the tasks outside the queue meanwhile.
+        QCOMPARE(lookup.heldTasks().size(), givenUp ? 1 : 0);
         if (givenUp) {
-            // Held till the user says, and shown among the tasks outside the queue meanwhile.
-            QCOMPARE(lookup.heldTasks().size(), 1);
-            TaskItem answered(0, 0, QVariant());
-            QVERIFY(lookup.settleAsked(task.sequence, true, answered));
-            QCOMPARE(answered.sequence, task.sequence);
-            QVERIFY(!lookup.settleAsked(task.sequence, true, answered));
+            const std::optional<TaskItem> answered = lookup.settleAsked(task.sequence, true);
+            QVERIFY(answered);
+            QCOMPARE(answered->sequence, task.sequence);
+            QVERIFY(!lookup.settleAsked(task.sequence, true));
         }
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        m_queue->finish(task);
+    }
+
+    // A creation that the service made but whose result the cache could not take comes back to the queue
+    // later in the session: looked up over its noted attempt, not over the moment it came back.
+    void taskBackAfterItsCallIsLookedUpOverItsNote()
+    {
+        OutcomeLookup lookup(*m_fixture->cache);
+        const TaskItem task = sms("Hi");
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        ServiceClock::setComputerSkew(600);
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::LookUpFirst);
+        QVERIFY(lookup.hold(task));
+        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1)).size(), 1);
+        m_queue->finish(task);
+    }
+
+    // A send that goes again after its lookup found nothing is noted afresh: the program ending during that
+    // call, the next start looks up the second attempt.
+    void resendIsNotedAfresh()
+    {
+        const TaskItem task = sms("Hi");
+        {
+            OutcomeLookup lookup(*m_fixture->cache);
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+            QVERIFY(lookup.hold(task));
+            lookup.listed({}, false);
+            QCOMPARE(lookup.decide().again.size(), 1);
+            ServiceClock::setComputerSkew(600);
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        }
+        OutcomeLookup restarted(*m_fixture->cache);
+        QVERIFY(restarted.holdIfNoted(task));
+        listOne(restarted, fetchedId, ObjectType::SmsSent);
+        QCOMPARE(fetchAndStore(restarted, fetchedSms("Hi", {"+3366"}, 601)).size(), 1);
+        m_queue->finish(task);
+    }
+
+    // The fetch whose claim read failed stored the object all the same: fetched again, it is still matched.
+    void objectFetchedAgainAfterAnUnreadClaimIsMatched()
+    {
+        OutcomeLookup lookup(*m_fixture->cache);
+        const TaskItem task = sms("Hi");
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(task));
+        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        QVERIFY(m_fixture->execute("ALTER TABLE claimed RENAME TO claimed_away"));
+        const qtSMSSentInfo item = fetchedSms("Hi", {"+3366"}, 1);
+        QVERIFY(fetchAndStore(lookup, item).isEmpty());
+        qtObjectsInfo stored;
+        stored.smsessent.append(item);
+        int fresh = 0;
+        QVERIFY(m_fixture->cache->storeObjects(stored, fresh));
+        QVERIFY(m_fixture->execute("ALTER TABLE claimed_away RENAME TO claimed"));
+        OutcomeLookup::Decisions decided = lookup.decide();
+        QCOMPARE(decided.fetchAgain.size(), 1);
+        const QList<TaskItem> made = fetchAndStore(lookup, item);
+        decided = lookup.decide();
+        QCOMPARE(made.size() + decided.again.size(), 1);
+        QCOMPARE(made.size(), 1);
         m_queue->finish(task);
     }
 
@@ -358,7 +422,7 @@ private slots:
         const OutcomeLookup::Decisions decided = lookup.decide();
         QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
         QCOMPARE(decided.fetchAgain.size(), 1);
-        QVERIFY(lookup.isHolding());
+        QCOMPARE(lookup.heldTasks().size(), 1);
         m_queue->finish(task);
     }
 
