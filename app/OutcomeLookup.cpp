@@ -1,7 +1,9 @@
 #include "OutcomeLookup.h"
 
+#include "AttachmentInfo.h"
 #include "CacheDatabase.h"
 #include "ChangeEntry.h"
+#include "ExchangeBound.h"
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
@@ -25,16 +27,40 @@
 namespace {
 
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
-// since the epoch on the computer's clock and the change log's timestamp then, empty (or absent) when no
-// attempt is in doubt. Older runs never read it.
+// since the epoch on the computer's clock, the change log's timestamp then and when the call's answer was due
+// at the latest, empty (or absent) when no attempt is in doubt. Older runs never read it.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
 
 // The service dates its items to the second, and its clock is known to the second from its replies' Date:
 // a few seconds either side of the attempt's window.
 const int clockSlackSeconds = 5;
-// A note restored after the program ended during the call says when it began, not when its answer was due:
-// no call outlasts this (the connection's and the stalls' time-outs).
-const int longestCallSeconds = 180;
+// What a creating call moves besides its texts and documents: the envelope, the heads and its short reply.
+const qint64 callOverheadBytes = 64 * 1024;
+// A text's worst case in the request: a character escaped as a numeric reference.
+const qint64 bytesPerTextCharacter = 8;
+
+qint64 textBytes(const QStringList &texts)
+{
+    qint64 characters = 0;
+    for (const QString &text : texts)
+        characters += text.size();
+    return characters * bytesPerTextCharacter;
+}
+
+// When the answer of the task's call, made at attempt, was due at the latest: the call is given up past the
+// bound of its exchange, which grows with the bytes a fax's documents move.
+QDateTime answerDueBy(const TaskItem &task, const QDateTime &attempt)
+{
+    qint64 bytes = callOverheadBytes;
+    if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
+        bytes += textBytes(sms->numbers + QStringList{sms->content});
+    if (auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument)) {
+        bytes += textBytes(fax->numbers + QStringList{fax->content, fax->header, fax->report});
+        for (const AttachmentInfo *attachment : fax->attachments)
+            bytes += attachment->data.size() + textBytes({attachment->filename});
+    }
+    return attempt.addMSecs(ExchangeBound::of(ExchangeBound::defaultAllowance, bytes).count());
+}
 
 QPair<int, int> key(const BaseObject &object)
 {
@@ -148,8 +174,9 @@ bool OutcomeLookup::canLookUp(const TaskItem &task)
            isNewRecord(taskRecord<QelFolderInfo>(type, argument));
 }
 
-std::optional<OutcomeLookup::Note> OutcomeLookup::notedAttempt(int taskId)
+std::optional<OutcomeLookup::Note> OutcomeLookup::notedAttempt(const TaskItem &task)
 {
+    const int taskId = taskIdOf(task);
     if (taskId <= 0)
         return std::nullopt;
     const QStringList parts =
@@ -160,9 +187,11 @@ std::optional<OutcomeLookup::Note> OutcomeLookup::notedAttempt(int taskId)
         return std::nullopt;
     Note note;
     note.attempt = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
-    note.answerDue = note.attempt.addSecs(longestCallSeconds);
     if (const int stamp = parts.value(1).toInt(&ok); ok)
         note.changeLogStamp = stamp;
+    // A note written before it carried the bound: the task tells it all the same.
+    const qint64 due = parts.value(2).toLongLong(&ok);
+    note.answerDue = ok ? QDateTime::fromSecsSinceEpoch(due, QTimeZone::utc()) : answerDueBy(task, note.attempt);
     return note;
 }
 
@@ -199,20 +228,22 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     }
     // An earlier attempt may have reached the service: noted by this run or an earlier one, or, for a task
     // that has no rows, known to this run only (its call came back, but its result could not be applied).
-    if (m_attempts.contains(task.sequence) || notedAttempt(taskIdOf(task)))
+    if (m_attempts.contains(task.sequence) || notedAttempt(task))
         return Start::LookUpFirst;
     return noteAttempt(task, now);
 }
 
 OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task, const QDateTime &now)
 {
-    const Note note{now, now.addSecs(longestCallSeconds), m_changeLogStamp};
+    const Note note{now, answerDueBy(task, now), m_changeLogStamp};
     const int taskId = taskIdOf(task);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same.
     if (taskId > 0 && !m_cache.getTaskParam(taskId, QStringLiteral("OBJECT_TYPE")).isEmpty()) {
+        // The due time rounded up: the note keeps whole seconds.
         const QString text = QString::number(now.toSecsSinceEpoch()) + QLatin1Char(' ') +
-                             QString::number(m_changeLogStamp);
+                             QString::number(m_changeLogStamp) + QLatin1Char(' ') +
+                             QString::number(note.answerDue.addMSecs(999).toSecsSinceEpoch());
         if (!saveClaims() || !m_cache.setTaskParam(taskId, goingOutParameter, text))
             return Start::Unnoted;
     }
@@ -229,7 +260,7 @@ void OutcomeLookup::outcomeKnown(const TaskItem &task)
     // Left in place, the note costs a lookup that finds nothing before the next call. Where it cannot be
     // removed, this session goes without one all the same, noting the next call afresh; only a later start
     // still looks the old one up.
-    if (canLookUp(task) && notedAttempt(taskId) && !m_cache.setTaskParam(taskId, goingOutParameter, QString()))
+    if (canLookUp(task) && notedAttempt(task) && !m_cache.setTaskParam(taskId, goingOutParameter, QString()))
         m_cleared.insert(task.sequence);
 }
 
@@ -240,11 +271,11 @@ bool OutcomeLookup::hold(const TaskItem &task)
     const QDateTime now = ServiceClock::computerNow();
     // The note decides the window wherever there is one: a task that comes back to the queue after its call
     // (its result could not be applied) is held long after that call. Without rows, this run's own.
-    std::optional<Note> note = notedAttempt(taskIdOf(task));
+    std::optional<Note> note = notedAttempt(task);
     if (const auto attempt = m_attempts.constFind(task.sequence); !note && attempt != m_attempts.cend())
         note = *attempt;
     if (!note)
-        note = Note{now, now.addSecs(longestCallSeconds), std::nullopt};
+        note = Note{now, answerDueBy(task, now), std::nullopt};
     Held held(task);
     held.firstAttempt = note->attempt;
     // The call that has just come back without its answer ended now; any other's answer was due by its bound.
@@ -265,7 +296,7 @@ void OutcomeLookup::holdBehind(const TaskItem &task)
 
 bool OutcomeLookup::holdIfNoted(const TaskItem &task)
 {
-    return canLookUp(task) && notedAttempt(taskIdOf(task)) && hold(task);
+    return canLookUp(task) && notedAttempt(task) && hold(task);
 }
 
 QList<TaskItem> OutcomeLookup::heldTasks() const

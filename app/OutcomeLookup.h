@@ -146,7 +146,7 @@ private:
     // behind) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
-    std::optional<Note> notedAttempt(int taskId);
+    std::optional<Note> notedAttempt(const TaskItem &task);
     // Notes the attempt in the task's rows, and for this run.
     Start noteAttempt(const TaskItem &task, const QDateTime &now);
     void learnZone(const BaseObject &fetched);

@@ -1,5 +1,6 @@
 #include "EngineSetup.h"
 
+#include "ExchangeBound.h"
 #include "ServiceEndpoints.h"
 #include "ServiceProxy.h"
 #include "SettingsStore.h"
@@ -18,13 +19,12 @@ const char *const signupPath = "/index.php?service=Client";
 // exchange its allowance, which grows with the bytes a large fax or document moves.
 const int connectTimeoutSeconds = 20;
 const int stallTimeoutSeconds = 60;
-const std::chrono::milliseconds defaultCallAllowance(180000);
 
 } // namespace
 
 EngineSetup::EngineSetup()
     : account(ServiceEndpoints::account), signup(ServiceEndpoints::signup),
-      caFile(ServiceEndpoints::caFile() ? ServiceEndpoints::caFile() : ""), callAllowance(defaultCallAllowance)
+      caFile(ServiceEndpoints::caFile() ? ServiceEndpoints::caFile() : ""), callAllowance(ExchangeBound::defaultAllowance)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "ServiceProxy.h"
 
 #include "CertificateCheck.h"
+#include "ExchangeBound.h"
 #include "HttpPost.h"
 #include "ServiceClock.h"
 #include "ServiceResult.h"
@@ -221,7 +222,7 @@ std::int64_t ServiceProxy::timeLeftMs() const
     using namespace std::chrono;
     if (allowance <= milliseconds::zero())
         return noDeadline;
-    const auto deadline = exchangeStart + allowance + milliseconds(bytesMoved * 1000 / slowestRate);
+    const auto deadline = exchangeStart + ExchangeBound::of(allowance, bytesMoved);
     return duration_cast<milliseconds>(deadline - steady_clock::now()).count();
 }
 

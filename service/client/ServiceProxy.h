@@ -55,12 +55,9 @@ public:
     void setReplyBound(size_t bytes) { replyBound = bytes; }
 
     // How long a peer may take. Each wait for a connection or a byte is bounded by connectSeconds or
-    // stallSeconds; the whole exchange, from the connection to the reply's last byte, by allowance plus
-    // the time its bytes need at slowestRate, so that a large fax or document passes on a slow line but a
-    // peer trickling its reply cannot hold the caller for ever. An exchange past its deadline ends as one
-    // whose connection was lost.
+    // stallSeconds; the whole exchange by ExchangeBound with this allowance. An exchange past its deadline
+    // ends as one whose connection was lost.
     void setTimeouts(int connectSeconds, int stallSeconds, std::chrono::milliseconds allowance);
-    static constexpr std::int64_t slowestRate = 16 * 1024; // bytes per second
 
     // Makes a TLS connection accept only a certificate that names host (CertificateCheck); after the
     // runtime's TLS set-up. False when host cannot be set.

@@ -1,3 +1,4 @@
+#include "AttachmentInfo.h"
 #include "CacheFixture.h"
 #include "ChangeEntry.h"
 #include "FolderFault.h"
@@ -6,12 +7,14 @@
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
+#include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "ServiceClock.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
+#include "qtFAXSentInfo.h"
 #include "qtObjectsInfo.h"
 #include "qtSMSSentInfo.h"
 
@@ -25,16 +28,22 @@ namespace {
 const int fetchedId = 20001;
 
 // Dated by a service whose clock reads UTC now and that stamps its items zoneSeconds east of it.
+template <typename Sent> Sent fetchedSent(const QStringList &numbers, qint64 secondsAfterAttempt, int zoneSeconds)
+{
+    Sent sent(fetchedId, 0);
+    sent.recipients = int(numbers.size());
+    sent.recipient = numbers.size() == 1 ? numbers.first() : QString();
+    sent.date = QDateTime::currentDateTimeUtc()
+                    .addSecs(secondsAfterAttempt + zoneSeconds)
+                    .toString("yyyy-MM-dd HH:mm:ss");
+    return sent;
+}
+
 qtSMSSentInfo fetchedSms(const QString &content, const QStringList &numbers, qint64 secondsAfterAttempt,
                          int zoneSeconds = 0)
 {
-    qtSMSSentInfo sms(fetchedId, 0);
+    qtSMSSentInfo sms = fetchedSent<qtSMSSentInfo>(numbers, secondsAfterAttempt, zoneSeconds);
     sms.content = content;
-    sms.recipients = int(numbers.size());
-    sms.recipient = numbers.size() == 1 ? numbers.first() : QString();
-    sms.date = QDateTime::currentDateTimeUtc()
-                   .addSecs(secondsAfterAttempt + zoneSeconds)
-                   .toString("yyyy-MM-dd HH:mm:ss");
     return sms;
 }
 
@@ -43,6 +52,8 @@ template <typename Record> qtObjectsInfo batchOf(const Record &record)
     qtObjectsInfo batch;
     if constexpr (std::is_same_v<Record, qtSMSSentInfo>)
         batch.smsessent.append(record);
+    else if constexpr (std::is_same_v<Record, qtFAXSentInfo>)
+        batch.faxessent.append(record);
     else
         batch.contactgroups.append(record);
     return batch;
@@ -97,6 +108,18 @@ private:
         request->numbers = {"+3366"};
         request->content = content;
         return taken(TaskType::SEND_SMS, recordToVariant(request));
+    }
+    // A fax of one document of so many bytes (as the request carries them).
+    TaskItem fax(int documentBytes)
+    {
+        auto *request = new SendFaxRequest;
+        request->taskid = m_fixture->cache->nextTaskId();
+        request->numbers = {"+3314"};
+        auto *document = new AttachmentInfo;
+        document->filename = "scan.pdf";
+        document->data = QByteArray(documentBytes, 'A');
+        request->attachments = {document};
+        return taken(TaskType::SEND_FAX, recordToVariant(request));
     }
     TaskItem newGroup(const QString &name)
     {
@@ -423,6 +446,40 @@ private slots:
         QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
         QCOMPARE(decided.fetchAgain.size(), 1);
         QCOMPARE(lookup.heldTasks().size(), 1);
+        m_queue->finish(task);
+    }
+
+    // A note restored after the program ended during the call bounds it as the call's exchange was bounded:
+    // a large fax's upload may last minutes past the allowance, and what the service dated then is its own.
+    void restoredNoteBoundsTheCallAsItsExchange_data()
+    {
+        QTest::addColumn<int>("documentBytes");
+        QTest::addColumn<int>("secondsAfterAttempt");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("SMS, dated within the allowance") << -1 << 170 << true;
+        QTest::newRow("SMS, dated past the allowance") << -1 << 210 << false;
+        QTest::newRow("fax of 1 MB, dated while it was uploaded") << 1024 * 1024 << 240 << true;
+        QTest::newRow("fax of 1 MB, dated past its upload") << 1024 * 1024 << 300 << false;
+    }
+
+    void restoredNoteBoundsTheCallAsItsExchange()
+    {
+        QFETCH(int, documentBytes);
+        QFETCH(int, secondsAfterAttempt);
+        QFETCH(bool, matches);
+        const TaskItem task = documentBytes < 0 ? sms("Hi") : fax(documentBytes);
+        {
+            OutcomeLookup noting(*m_fixture->cache);
+            QVERIFY(noting.beforeCall(task) == OutcomeLookup::Start::Go);
+        }
+        OutcomeLookup restarted(*m_fixture->cache);
+        QVERIFY(restarted.holdIfNoted(task));
+        const bool isFax = documentBytes >= 0;
+        listOne(restarted, fetchedId, isFax ? ObjectType::FaxSent : ObjectType::SmsSent);
+        const QList<TaskItem> found =
+            isFax ? fetchAndStore(restarted, fetchedSent<qtFAXSentInfo>({"+3314"}, secondsAfterAttempt, 0))
+                  : fetchAndStore(restarted, fetchedSms("Hi", {"+3366"}, secondsAfterAttempt));
+        QCOMPARE(found.size(), matches ? 1 : 0);
         m_queue->finish(task);
     }
 
