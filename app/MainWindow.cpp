@@ -33,6 +33,12 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
       m_account(new AccountDlg(this)),
       m_contactMenu(this),
       m_folderMenu(this),
+      m_contactsImport([this](const QString &name, const QString &fax,
+                              const QString &sms) { return newContact(name, fax, sms); },
+                       [this](const QList<TaskItem> &changes) {
+                           return queueChanges(changes, tr("Import of contacts"));
+                       },
+                       this),
       m_folderTreeMenu(this),
       m_downloader(this)
 {
@@ -125,8 +131,10 @@ void MainWindow::showFromTray()
 
 void MainWindow::eventQuit()
 {
-    if (m_heldChanges.confirmEnding(HeldChanges::Ending::Quit))
-        QCoreApplication::quit();
+    if (!m_heldChanges.confirmEnding(HeldChanges::Ending::Quit))
+        return;
+    stopContactsImport();
+    QCoreApplication::quit();
 }
 
 void MainWindow::showSettings()
@@ -164,6 +172,7 @@ void MainWindow::eventLogout()
 {
     if (!m_heldChanges.confirmEnding(HeldChanges::Ending::LogOut))
         return;
+    stopContactsImport();
     m_updateTimer.stop();
     m_pump.endSession();
     m_heldChanges.endSession();

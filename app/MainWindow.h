@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "ContactMenu.h"
 #include "ContactSink.h"
+#include "ContactsImport.h"
 #include "DocumentFiles.h"
 #include "Downloader.h"
 #include "FolderMenu.h"
@@ -201,14 +202,21 @@ private:
     void editContact(const qtContactInfo *contact);
     // Numbers a new contact (local id and negative id), shows it and queues its creation or change.
     void editContact(std::unique_ptr<qtContactInfo> contact);
+    // Numbers and shows the contact as editContact does; its change, to queue.
+    TaskItem showContact(std::unique_ptr<qtContactInfo> contact);
     // Runs the group editor on the group (null: a new one), then shows and queues its changes in order.
     void editContactGroup(const qtContactGroupInfo *group);
-    // A new service contact from a line's texts; nothing when neither number holds a digit.
+    // A new service contact from a line's texts, shown; its creation to queue, none when neither number
+    // holds a digit.
+    std::optional<TaskItem> newContact(const QString &name, const QString &fax, const QString &sms);
     void importContact(const QString &name, const QString &fax, const QString &sms);
     void addOutlookContact(const QString &name, const QString &fax, const QString &sms);
-    // A contacts file ("name;fax;sms", or tab-separated) or the Outlook exporter's file ("name;fax;;sms");
-    // a missing or unreadable file does nothing.
+    // A contacts file ("name;fax;sms", or tab-separated; read a slice at a time, see ContactsImport) or the
+    // Outlook exporter's file ("name;fax;;sms"); a missing or unreadable file does nothing.
     void importContactsCsv(const QString &path, bool outlookFile);
+    void tellContactsImported(const QString &path, int count, ContactsImport::End end);
+    // The session ends: the rest of the file is not read, and nothing is told of it.
+    void stopContactsImport();
     // The Outlook exporter was ended for taking too long: the Outlook rows stay as they were.
     void tellImportFailed();
 
@@ -266,8 +274,9 @@ private:
     void refillRebuiltCache();
 
     // The user's changes on the cache's side.
-    // Queues the changes; when some could not be stored, the user is told once which (see HeldChanges).
-    void queueChanges(const QList<TaskItem> &changes);
+    // Stores the changes in one unit and queues them; when some could not be stored, the user is told once
+    // which (see HeldChanges), or name when given, and the result is false.
+    bool queueChanges(const QList<TaskItem> &changes, const QString &name = QString());
     void queueChange(int type, const QVariant &argument);
     QString changeName(const TaskItem &change) const;
 
@@ -289,6 +298,7 @@ private:
     EntitiesView *m_entities = nullptr;
     ContactMenu m_contactMenu;
     FolderMenu m_folderMenu;
+    ContactsImport m_contactsImport;
     QelFolderMenu m_folderTreeMenu;
     Downloader m_downloader;
     DocumentFiles m_documents;

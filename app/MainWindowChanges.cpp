@@ -22,18 +22,18 @@ void MainWindow::queueChange(int type, const QVariant &argument)
     queueChanges({TaskItem(type, argument)});
 }
 
-void MainWindow::queueChanges(const QList<TaskItem> &changes)
+bool MainWindow::queueChanges(const QList<TaskItem> &changes, const QString &name)
 {
+    // Queued all the same: they are carried out while the program runs.
+    const QList<TaskItem> notSaved = m_tasks.addAll(changes);
+    if (notSaved.isEmpty())
+        return true;
     QStringList unsaved;
-    for (const TaskItem &change : changes) {
-        // Queued all the same: it is carried out while the program runs.
-        if (!m_tasks.add(change.type, change.argument))
-            unsaved += changeName(change);
-    }
-    if (unsaved.isEmpty())
-        return;
+    for (const TaskItem &change : notSaved)
+        unsaved += changeName(change);
     unsaved.removeDuplicates();
-    m_heldChanges.notSaved(unsaved.join(QStringLiteral(", ")));
+    m_heldChanges.notSaved(name.isEmpty() ? unsaved.join(QStringLiteral(", ")) : name);
+    return false;
 }
 
 QString MainWindow::changeName(const TaskItem &change) const

@@ -3,7 +3,6 @@
 
 #include "AddContactDlg.h"
 #include "AddContactGroupDlg.h"
-#include "ContactsCsvReader.h"
 #include "EntitiesView.h"
 #include "FileHelpers.h"
 #include "FolderView.h"
@@ -84,6 +83,7 @@ void MainWindow::connectContactActions()
     connect(actionEditContacts, &QAction::triggered, this, &MainWindow::eventEditContact);
     connect(actionImport, &QAction::triggered, this, &MainWindow::eventImport);
     connect(actionExport, &QAction::triggered, this, &MainWindow::eventExport);
+    connect(&m_contactsImport, &ContactsImport::finished, this, &MainWindow::tellContactsImported);
 }
 
 ContactSink MainWindow::contactSink()
@@ -132,6 +132,12 @@ void MainWindow::editContact(const qtContactInfo *contact)
 
 void MainWindow::editContact(std::unique_ptr<qtContactInfo> contact)
 {
+    const TaskItem change = showContact(std::move(contact));
+    queueChange(change.type, change.argument);
+}
+
+TaskItem MainWindow::showContact(std::unique_ptr<qtContactInfo> contact)
+{
     if (contact->id == 0 && contact->localid == 0) {
         // A record created offline carries the negated id of its creation task.
         contact->localid = m_cache.nextTaskId();
@@ -139,7 +145,7 @@ void MainWindow::editContact(std::unique_ptr<qtContactInfo> contact)
         contact->id = -contact->localid;
     }
     m_entities->addContactRow(*contact);
-    queueChange(TaskType::CHANGE_CONTACT, recordToVariant(contact.release()));
+    return TaskItem(TaskType::CHANGE_CONTACT, recordToVariant(contact.release()));
 }
 
 void MainWindow::editContactGroup(const qtContactGroupInfo *group)
@@ -163,11 +169,18 @@ void MainWindow::editContactGroup(const qtContactGroupInfo *group)
     queueChanges(changes);
 }
 
-void MainWindow::importContact(const QString &name, const QString &fax, const QString &sms)
+std::optional<TaskItem> MainWindow::newContact(const QString &name, const QString &fax, const QString &sms)
 {
     auto contact = std::make_unique<qtContactInfo>(0, 0);
-    if (fillContact(*contact, name, fax, sms))
-        editContact(std::move(contact));
+    if (!fillContact(*contact, name, fax, sms))
+        return std::nullopt;
+    return showContact(std::move(contact));
+}
+
+void MainWindow::importContact(const QString &name, const QString &fax, const QString &sms)
+{
+    if (const std::optional<TaskItem> change = newContact(name, fax, sms))
+        queueChange(change->type, change->argument);
 }
 
 void MainWindow::addOutlookContact(const QString &name, const QString &fax, const QString &sms)
@@ -181,20 +194,19 @@ void MainWindow::importContactsCsv(const QString &path, bool outlookFile)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    if (!outlookFile) {
+        // The action stays off until the file is read, so that two imports never mix their contacts.
+        if (m_contactsImport.start(path)) {
+            actionImport->setEnabled(false);
+            statusbar->showMessage(tr("Importing contacts from %1 ...").arg(QDir::toNativeSeparators(path)));
+        }
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
-    if (!outlookFile) {
-        ContactsCsvReader reader(stream);
-        QStringList fields;
-        while (reader.readRecord(fields)) {
-            if (fields.size() >= 2)
-                importContact(fields.at(0), fields.at(1), fields.value(2));
-        }
-        return;
-    }
     QString line;
     while (stream.readLineInto(&line)) {
         // The user may turn the Outlook contacts off while a long file is read.
@@ -204,6 +216,27 @@ void MainWindow::importContactsCsv(const QString &path, bool outlookFile)
         if (fields.size() >= 2)
             addOutlookContact(fields.at(0), fields.at(1), fields.value(3));
     }
+}
+
+void MainWindow::tellContactsImported(const QString &path, int count, ContactsImport::End end)
+{
+    actionImport->setEnabled(true);
+    const QString file = QDir::toNativeSeparators(path);
+    statusbar->showMessage(end == ContactsImport::End::Read
+                               ? tr("%n contact(s) imported from %1.", nullptr, count).arg(file)
+                               : tr("%n contact(s) imported from %1. The rest of the file was not read: the "
+                                    "contacts could not be saved on this computer.",
+                                    nullptr, count)
+                                     .arg(file));
+}
+
+void MainWindow::stopContactsImport()
+{
+    if (!m_contactsImport.isRunning())
+        return;
+    m_contactsImport.stop();
+    actionImport->setEnabled(true);
+    statusbar->clearMessage();
 }
 
 void MainWindow::tellImportFailed()
@@ -222,6 +255,9 @@ void MainWindow::tellImportFailed()
 
 void MainWindow::eventImport()
 {
+    // The action is off meanwhile; its shortcut is shared with another action's.
+    if (m_contactsImport.isRunning())
+        return;
     importContactsCsv(Prompts::askOpenFileName(csvFileDialog(this, tr("Select a file ..."))), false);
 }
 

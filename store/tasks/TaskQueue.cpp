@@ -65,10 +65,45 @@ bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
         syncPending = true;
     else if (!noPersist)
         persisted = LocalTaskWriter(database, type, argument).save();
+    append(type, argument, persisted);
+    return persisted;
+}
+
+QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
+{
+    QMutexLocker locker(&taskListMutex);
+    const auto saveEach = [&](QList<bool> &saved) {
+        saved.clear();
+        for (const TaskItem &task : tasks)
+            saved += LocalTaskWriter(database, task.type, task.argument).save();
+    };
+    QList<bool> saved;
+    // Each task's own unit nests in this one and commits into it.
+    const bool oneUnit = tasks.size() > 1 && database->beginTransaction();
+    saveEach(saved);
+    if (oneUnit && !database->commitTransaction()) {
+        database->rollbackTransaction();
+        // Nothing of the unit reached the disk, whatever each task's save said: each is written on its own,
+        // under the task id it took, as add() writes it.
+        saveEach(saved);
+    }
+    QList<TaskItem> notSaved;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskItem &task = tasks.at(i);
+        if (task.type == TaskType::GET_MODIFIED_OBJECTS)
+            syncPending = true;
+        append(task.type, task.argument, saved.at(i));
+        if (!saved.at(i))
+            notSaved += items.last();
+    }
+    return notSaved;
+}
+
+void TaskQueue::append(int type, const QVariant &argument, bool persisted)
+{
     items.append(TaskItem(type, argument));
     if (!persisted)
         unsaved.insert(items.last().sequence);
-    return persisted;
 }
 
 bool TaskQueue::isHeld(const TaskItem &item) const

@@ -30,6 +30,11 @@ public:
     // never persisted (the synchronisation's tasks, the Outlook import) are always added, so only callers of
     // the user's changes have a result to act on.
     bool add(int type, const QVariant &argument, bool noPersist = false);
+    // Persists the tasks as add() does, in one unit of the cache when there are several (one commit and one
+    // disk sync for all of them, where each add() costs its own), then appends them in order. When that
+    // unit cannot be committed, each task is written again on its own. Returns the tasks that could not be
+    // persisted: they are queued all the same.
+    QList<TaskItem> addAll(const QList<TaskItem> &tasks);
     // True also when every queued task is held: by holdUserTasks(), or by a task waiting out its back-off,
     // which holds back the tasks ranked after it that bear on the timestamp or need the mailbox ids (see
     // TaskKind). While such a task waits, a pending sync asks for no new change query either.
@@ -86,6 +91,8 @@ public:
 
 private:
     class IdRewrite;
+    // Appends the task; the list mutex is held.
+    void append(int type, const QVariant &argument, bool persisted);
     struct PendingRewrite
     {
         int localId;

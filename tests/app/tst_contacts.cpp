@@ -1,6 +1,7 @@
 #include "AddContactDlg.h"
 #include "AddContactGroupDlg.h"
 #include "ChangeList.h"
+#include "ContactsImport.h"
 #include "EntitiesView.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
@@ -17,9 +18,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -172,6 +175,21 @@ class ContactsTest : public MainWindowTestCase
             return {};
         return path;
     }
+    // Lines of distinct contacts, the first named as a shop's name is written with one quote.
+    static QByteArray strayQuoteFile(int lines)
+    {
+        QByteArray text("\"Bob's shop;+3314000000;\r\n");
+        for (int n = 1; n < lines; ++n)
+            text += "Contact " + QByteArray::number(n) + ";+33" + QByteArray::number(14000000 + n) + ";\r\n";
+        return text;
+    }
+    QString statusText() { return session().window()->statusBar()->currentMessage(); }
+    ContactsImport *contactsImport() { return session().window()->findChild<ContactsImport *>("contactsImport"); }
+    // A file is read a slice at a time, the first once the event loop turns: waits for the end of its reading.
+    bool importDone(int timeoutMs = standinTimeoutMs)
+    {
+        return QTest::qWaitFor([this] { return !contactsImport()->isRunning(); }, timeoutMs);
+    }
     // The names of the contacts list's rows whose fax number begins with the text, sorted.
     QStringList namesWithFax(const QString &start)
     {
@@ -182,6 +200,7 @@ class ContactsTest : public MainWindowTestCase
         return names;
     }
 
+    QList<int> persistedTasks() { return session().persistedTasks(); }
     void goOffline() { session().setReachable(false); }
     // Back at the stand-in, and the pump tries again at once rather than after its back-off.
     void goOnline()
@@ -351,6 +370,7 @@ private slots:
         m_session.prompts().fileAnswers = {{path}};
         const QStringList before = contactRows(this->contacts());
         session().invoke("eventImport");
+        QVERIFY(importDone());
         QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
         QCOMPARE(m_session.prompts().fileDialogs.first().caption, QStringLiteral("Select a file ..."));
         QCOMPARE(m_session.prompts().fileDialogs.first().filter, QStringLiteral("CSV files (*.csv)"));
@@ -368,6 +388,100 @@ private slots:
         for (const QString &contact : contacts)
             calls += "contact " + contact;
         QCOMPARE(contactCalls(), calls);
+    }
+
+    // A long file whose first name opens a quote that never closes is read in one pass, a slice at a time:
+    // the window goes on answering meanwhile, the action waits for the end, a second import waits for it too,
+    // and the user learns the count. Every contact is stored and queued once, and reaches the service once.
+    void aLongImportLeavesTheWindowAnswering()
+    {
+        QVERIFY(logIn());
+        contacts(); // the contacts' actions are shown: a hidden action reads as disabled whatever it was set to
+        goOffline(); // the creations wait in the queue: what is watched is the window's own work
+        const int lines = 8000;
+        const QString path = writeFile("long.csv", strayQuoteFile(lines));
+        m_session.prompts().fileAnswers = {{path}};
+
+        // A timer that the event loop serves at each of its turns.
+        int turns = 0;
+        QList<qint64> holds;
+        QElapsedTimer sinceTurn;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&] {
+            ++turns;
+            holds += sinceTurn.restart();
+        });
+        int turnsBeforeEnd = -1;
+        connect(contactsImport(), &ContactsImport::finished, this, [&] { turnsBeforeEnd = turns; });
+        QElapsedTimer whole;
+        whole.start();
+        session().invoke("eventImport");
+        sinceTurn.start();
+        turn.start();
+        QVERIFY(!action("actionImport")->isEnabled());
+        QCOMPARE(statusText(), "Importing contacts from " + QDir::toNativeSeparators(path) + " ...");
+        QVERIFY(QTest::qWaitFor([this] { return contactsImport()->isRunning() && !persistedTasks().isEmpty(); },
+                                standinTimeoutMs));
+        session().invoke("eventImport");
+        QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
+
+        QVERIFY(importDone(120000));
+        turn.stop();
+        std::sort(holds.begin(), holds.end());
+        qInfo("%d lines imported in %lld ms over %d turns of the event loop; the window was held at most %lld ms "
+              "at a time, half of the turns %lld ms or less (slices of %d ms and their store)",
+              lines, whole.elapsed(), turnsBeforeEnd, holds.last(), holds.at(holds.size() / 2),
+              ContactsImport::sliceMs);
+        QVERIFY2(turnsBeforeEnd > 10, qPrintable(QString::number(turnsBeforeEnd)));
+        QVERIFY(action("actionImport")->isEnabled());
+        QCOMPARE(statusText(),
+                 QString("%1 contacts imported from %2.").arg(lines).arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(contactRows(contacts(), true).filter(" local").size(), lines);
+        QCOMPARE(namesWithFax("+3314000000"), QStringList{"\"Bob's shop"});
+        // Each line stored once, as its own creation.
+        QSet<QString> stored;
+        for (const int task : persistedTasks()) {
+            QHash<QString, QString> params;
+            QVERIFY(session().cache().loadTaskParams(task, params));
+            QCOMPARE(params.value("OBJECT_TYPE"), QStringLiteral("CHANGE_CONTACT"));
+            stored += params.value("name") + '|' + params.value("number");
+        }
+        QCOMPARE(stored.size(), lines);
+        QVERIFY(stored.contains("\"Bob's shop|+3314000000"));
+        QVERIFY(stored.contains("Contact 7999|+3314007999"));
+    }
+
+    // A log-out while a file is read ends the import: nothing more of the file is queued and nothing is told
+    // of it; what was queued before goes in the next session, each contact once, in the file's order.
+    void aLogOutEndsTheImport()
+    {
+        QVERIFY(logIn());
+        contacts();
+        goOffline();
+        m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(8000))}};
+        session().invoke("eventImport");
+        QVERIFY(QTest::qWaitFor([this] { return !persistedTasks().isEmpty(); }, standinTimeoutMs));
+        m_session.logOut();
+        const int queued = int(persistedTasks().size());
+        QVERIFY(queued < 8000);
+        QVERIFY(!contactsImport()->isRunning());
+        QVERIFY(statusText().isEmpty());
+
+        m_session.standin().control("clear-log");
+        session().setReachable(true);
+        QElapsedTimer sending;
+        sending.start();
+        session().logIn(session().account());
+        QVERIFY(QTest::qWaitFor([this] { return persistedTasks().isEmpty(); }, 120000));
+        qInfo("%d contacts queued before the log-out reached the service in %lld ms", queued, sending.elapsed());
+        QVERIFY(session().settle());
+        QStringList expected{"contact \"Bob's shop|+3314000000|"};
+        for (int n = 1; n < queued; ++n)
+            expected += QString("contact Contact %1|+33%2|").arg(n).arg(14000000 + n);
+        QCOMPARE(contactCalls(), expected);
+        QCOMPARE(contactRows(contacts(), true).filter(" local"), QStringList());
+        QVERIFY(statusText().isEmpty());
     }
 
     void importWithoutAFileDoesNothing()
@@ -443,6 +557,7 @@ private slots:
         const QString out = m_files.filePath("out.csv");
         m_session.prompts().fileAnswers = {{in}, {out}};
         session().invoke("eventImport");
+        QVERIFY(importDone());
         FolderView &list = contacts();
         list.clearSelection();
         for (QTreeWidgetItem *row : list.findItems("+44", Qt::MatchStartsWith, 2))
@@ -468,6 +583,7 @@ private slots:
         const QString out = m_files.filePath("out.csv");
         m_session.prompts().fileAnswers = {{writeFile("in.csv", file)}, {out}, {out}};
         session().invoke("eventImport");
+        QVERIFY(importDone());
         QCOMPARE(namesWithFax("+44"), names);
 
         FolderView &list = contacts();
@@ -480,6 +596,7 @@ private slots:
         QCOMPARE(exported.readAll(), file);
 
         session().invoke("eventImport");
+        QVERIFY(importDone());
         m_session.prompts().fileDialogs.clear();
         QStringList twice = names + names;
         twice.sort();

@@ -164,6 +164,7 @@ private slots:
     void interruptedWriteLeavesNoTask_data();
     void interruptedWriteLeavesNoTask();
     void taskJoinsAnOpenTransaction();
+    void tasksAddedTogether();
 
 private:
     // Without its trailing "/", so that a plain file can stand in its way.
@@ -441,6 +442,36 @@ void LocalTaskTest::taskJoinsAnOpenTransaction()
 
     QCOMPARE(fixture->rows("SELECT DISTINCT id FROM localtask"), QStringList{"1000"});
     QCOMPARE(fixture->rows("SELECT value FROM settings WHERE parameter='timestamp'"), QStringList{"9"});
+}
+
+// Stored in one unit: a task that fails in it takes only its own rows, the others are stored and restored,
+// and all of them are queued, in order.
+void LocalTaskTest::tasksAddedTogether()
+{
+    QVERIFY(fixture->execute("CREATE TRIGGER full BEFORE INSERT ON localtask WHEN NEW.parameter='name' AND "
+                             "NEW.value='Bad' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    QList<TaskItem> tasks;
+    for (const char *name : {"Ann", "Bad", "Cy"}) {
+        auto *record = new qtContactInfo(0, 0);
+        record->name = QString::fromLatin1(name);
+        record->number = "+331";
+        tasks += TaskItem(TaskType::CHANGE_CONTACT, recordToVariant(record));
+    }
+    const QList<TaskItem> notSaved = queue->addAll(tasks);
+    QCOMPARE(notSaved.size(), 1);
+    QCOMPARE(notSaved.first().argument, tasks.at(1).argument);
+    QCOMPARE(queue->unsavedCount(), 1);
+
+    Restored restored(*queue);
+    QStringList names;
+    for (const TaskItem &item : std::as_const(restored.items))
+        names += recordFromVariant<qtContactInfo>(item.argument)->name;
+    QCOMPARE(names, QStringList({"Ann", "Cy"}));
+    for (const TaskItem &task : tasks) {
+        const TaskItem taken = queue->takeNext();
+        QCOMPARE(taken.argument, task.argument);
+        queue->finish(taken);
+    }
 }
 
 QTEST_GUILESS_MAIN(LocalTaskTest)
