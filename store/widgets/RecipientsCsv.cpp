@@ -1,5 +1,6 @@
 #include "RecipientsCsv.h"
 
+#include "ContactsCsvReader.h"
 #include "Prompts.h"
 #include "TextHelpers.h"
 #include "Utils.h"
@@ -34,8 +35,11 @@ bool exportRecipientsCsv(const QList<RecipientStatus> &deliveryList)
     if (name.isEmpty())
         return false;
     QString text;
+    // Written as the contacts are: a name that a spreadsheet would run as a formula shows as text, and a
+    // recipient that holds a ";" stays one field.
     for (const RecipientStatus &entry : deliveryList)
-        text += entry.recipient + u';' + statusText(entry.status) + QStringLiteral("\r\n");
+        text += ContactsCsvReader::numberField(entry.recipient) + u';' +
+                ContactsCsvReader::field(statusText(entry.status)) + QStringLiteral("\r\n");
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return false;

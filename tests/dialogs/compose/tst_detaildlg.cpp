@@ -1,3 +1,4 @@
+#include "ContactsCsvReader.h"
 #include "DetailDlg.h"
 #include "EMAILSentInfoRegister.h"
 #include "FAXSentInfoRegister.h"
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextStream>
 #include <memory>
 
 namespace {
@@ -127,9 +129,42 @@ private slots:
         m_prompts->fileAnswers = {{chosen}};
         dialog.btnExport->click();
         QCOMPARE(fileBytes(chosen + ".csv"),
-                 QByteArray("+3312;OK\r\nZo\xc3\xab;\xc3\x9cnal;BU\r\n+3399;IQ\r\n+3311;FA\r\n"));
+                 QByteArray("+3312;OK\r\n\"Zo\xc3\xab;\xc3\x9cnal\";BU\r\n+3399;IQ\r\n+3311;FA\r\n"));
         QCOMPARE(m_prompts->fileDialogs.size(), 1);
         QCOMPARE(m_prompts->fileDialogs.first().filter, QStringLiteral("CSV files (*.csv)"));
+    }
+
+    // A recipient that a spreadsheet would run as a formula is written so that it shows as text, and the
+    // contacts reader reads it back as it was.
+    void exportGuardsFormulas_data()
+    {
+        QTest::addColumn<QString>("recipient");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("=") << "=1+1" << QByteArray("'=1+1;OK\r\n");
+        QTest::newRow("+ before a name") << "+44 desk" << QByteArray("'+44 desk;OK\r\n");
+        QTest::newRow("-") << "-x" << QByteArray("'-x;OK\r\n");
+        QTest::newRow("@") << "@home" << QByteArray("'@home;OK\r\n");
+        QTest::newRow("a number as the program writes them") << "+3312" << QByteArray("+3312;OK\r\n");
+    }
+    void exportGuardsFormulas()
+    {
+        QFETCH(QString, recipient);
+        QFETCH(QByteArray, line);
+        const QList<RecipientStatus> recipients{{recipient, 1}};
+        const std::unique_ptr<BaseObject> item = itemOf(ObjectType::FaxSent, {});
+        DetailDlg dialog(nullptr, &recipients, item.get());
+        const QString chosen = m_dir->filePath(QStringLiteral("delivery.csv"));
+        m_prompts->fileAnswers = {{chosen}};
+        dialog.btnExport->click();
+        QCOMPARE(fileBytes(chosen), line);
+
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextStream stream(&file);
+        ContactsCsvReader reader(stream);
+        QStringList fields;
+        QVERIFY(reader.readRecord(fields));
+        QCOMPARE(fields, QStringList({recipient, "OK"}));
     }
 
     void emptyListShowsAnEmptyTableAndExportsAnEmptyFile()
