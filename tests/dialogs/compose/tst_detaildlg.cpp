@@ -182,7 +182,8 @@ private slots:
     }
 
     // A text of a million characters, with a stretch that has no blank to break at, shows at once and whole,
-    // and what is copied of it is its own characters; the recipient beside it is kept whole too.
+    // grows with the dialog, and what is copied of it is its own characters; the recipient beside it is kept
+    // whole too.
     void showsAVeryLongTextAtOnceAndWhole()
     {
         QString text;
@@ -203,6 +204,12 @@ private slots:
         // Far above what it takes; laid out whole, the text took over a minute.
         QVERIFY2(shown.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(shown.elapsed())));
         qInfo("shown and painted, the end of the text included, in %lld ms", shown.elapsed());
+        // Where it is read: a larger dialog gives the text more lines, not only the list below it more rows.
+        const int textHeight = dialog.sms->height();
+        const int listHeight = dialog.details->height();
+        dialog.resize(dialog.width(), dialog.height() * 2);
+        QTRY_VERIFY(dialog.sms->height() > textHeight * 3 / 2);
+        QVERIFY(dialog.details->height() > listHeight * 3 / 2);
 
         QCOMPARE(dialog.sms->text(), text);
         QCOMPARE(dialog.details->topLevelItem(0)->text(0), text);
