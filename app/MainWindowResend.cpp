@@ -18,6 +18,15 @@ QString MainWindow::resendQuestion(const TaskItem &task) const
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
+    const bool zoneUnknown = m_lookup.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown;
+    if (auto *sms = taskRecord<SendSmsRequest>(type, argument); sms && zoneUnknown)
+        return tr("The service may already have sent the SMS to %1: it listed one like it, but its time zone is "
+                  "not known yet to tell whether it is yours. Send it again?")
+            .arg(sms->numbers.join(QStringLiteral(", ")));
+    if (auto *fax = taskRecord<SendFaxRequest>(type, argument); fax && zoneUnknown)
+        return tr("The service may already have sent the fax to %1: it listed one like it, but its time zone is "
+                  "not known yet to tell whether it is yours. Send it again?")
+            .arg(fax->numbers.join(QStringLiteral(", ")));
     if (auto *sms = taskRecord<SendSmsRequest>(type, argument))
         return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
                   "Send it again?")

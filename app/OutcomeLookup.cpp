@@ -34,6 +34,18 @@ const QString goingOutParameter = QStringLiteral("GOING_OUT");
 // The service dates its items to the second, and its clock is known to the second from its replies' Date:
 // a few seconds either side of the attempt's window.
 const int clockSlackSeconds = 5;
+// The zones a service may stamp in, in seconds east of UTC: whole quarter hours from UTC-12 to UTC+14.
+const qint64 quarterHour = 15 * 60;
+const qint64 westmostZone = -12 * 3600;
+const qint64 eastmostZone = 14 * 3600;
+
+// The first whole quarter hour at or after seconds.
+qint64 quarterHourFrom(qint64 seconds)
+{
+    return seconds >= 0 ? (seconds + quarterHour - 1) / quarterHour * quarterHour
+                        : -(-seconds / quarterHour * quarterHour);
+}
+
 // What a creating call moves besides its texts and documents: the envelope, the heads and its short reply.
 const qint64 callOverheadBytes = 64 * 1024;
 // A text's worst case in the request: a character escaped as a numeric reference.
@@ -374,9 +386,16 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
         if (*claimed)
             continue;
         // The oldest first: of two identical sends, the first made is the one the service may have.
-        const auto found = std::find_if(m_held.begin(), m_held.end(), [&](const Held &held) {
-            return !held.behind && held.awaited.contains(ref) && matches(held, *object);
-        });
+        auto found = m_held.end();
+        for (auto held = m_held.begin(); held != m_held.end() && found == m_held.end(); ++held) {
+            if (held->behind || !held->awaited.contains(ref))
+                continue;
+            const Likeness likeness = likenessOf(*held, *object);
+            if (likeness == Likeness::Same)
+                found = held;
+            else if (likeness == Likeness::SameInAnotherZone)
+                held->zoneUnknown = true;
+        }
         if (found == m_held.end())
             continue;
         made.append({found->task, object});
@@ -431,7 +450,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
             ++held;
             continue;
         }
-        if (held->unreadable) {
+        if (held->unreadable || held->zoneUnknown) {
             decisions.ask.append(held->task);
             m_asking.append(*held);
         } else {
@@ -454,6 +473,15 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
     m_refetching.unite(m_unread);
     m_unread.clear();
     return decisions;
+}
+
+std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
+{
+    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
+                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
+    if (asked == m_asking.end())
+        return std::nullopt;
+    return asked->unreadable ? Doubt::Unreadable : Doubt::ZoneUnknown;
 }
 
 std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again)
@@ -511,6 +539,12 @@ bool OutcomeLookup::saveClaims()
     return true;
 }
 
+void OutcomeLookup::restoreItemZone()
+{
+    m_storedZone = m_cache.itemZone();
+    ServiceClock::setItemZone(m_storedZone);
+}
+
 void OutcomeLookup::learnZone(const BaseObject &fetched)
 {
     if (m_confirmed.isEmpty() || !isDated(fetched.type))
@@ -518,51 +552,72 @@ void OutcomeLookup::learnZone(const BaseObject &fetched)
     const auto confirmed = m_confirmed.constFind(key(fetched));
     if (confirmed == m_confirmed.cend())
         return;
-    ServiceClock::noteConfirmedItem(confirmed->from, confirmed->until,
-                                    ServiceClock::itemDate(static_cast<const BaseForView &>(fetched).date));
+    const std::optional<int> zone = ServiceClock::noteConfirmedItem(
+        confirmed->from, confirmed->until, ServiceClock::itemDate(static_cast<const BaseForView &>(fetched).date));
     m_confirmed.erase(confirmed);
+    // Kept for later starts. One that cannot be stored is stored with the next confirmed send; until then a
+    // later start asks where a zone not known leaves a match in doubt.
+    if (zone && zone != m_storedZone && m_cache.setItemZone(*zone))
+        m_storedZone = zone;
 }
 
-bool OutcomeLookup::inWindow(const Held &held, const QString &date) const
+OutcomeLookup::Likeness OutcomeLookup::dateLikeness(const Held &held, const QString &date) const
 {
     const QDateTime stamped = ServiceClock::itemDate(date);
-    return stamped.isValid() &&
-           stamped >= ServiceClock::toItemClock(held.firstAttempt).addSecs(-clockSlackSeconds) &&
-           stamped <= ServiceClock::toItemClock(held.answerDue).addSecs(clockSlackSeconds);
+    if (!stamped.isValid())
+        return Likeness::Other;
+    // The zone that would put the stamp at each end of the window, on the service's clock.
+    const qint64 fromEnd =
+        ServiceClock::toServiceClock(held.firstAttempt).addSecs(-clockSlackSeconds).secsTo(stamped);
+    const qint64 untilEnd = ServiceClock::toServiceClock(held.answerDue).addSecs(clockSlackSeconds).secsTo(stamped);
+    const auto inWindow = [&](qint64 zone) { return untilEnd <= zone && zone <= fromEnd; };
+    if (const std::optional<int> zone = ServiceClock::itemZone())
+        return inWindow(*zone) ? Likeness::Same : Likeness::Other;
+    // Until the zone is learnt, UTC; where only another zone puts it in the window, it may be the
+    // send's, or another client's made hours apart.
+    if (inWindow(0))
+        return Likeness::Same;
+    return quarterHourFrom(std::max(untilEnd, westmostZone)) <= std::min(fromEnd, eastmostZone)
+               ? Likeness::SameInAnotherZone
+               : Likeness::Other;
 }
 
-bool OutcomeLookup::matches(const Held &held, const BaseObject &fetched) const
+OutcomeLookup::Likeness OutcomeLookup::likenessOf(const Held &held, const BaseObject &fetched) const
 {
     const int type = held.task.type;
     const QVariant &argument = held.task.argument;
+    const auto same = [](bool same) { return same ? Likeness::Same : Likeness::Other; };
     switch (fetched.type) {
     case ObjectType::SmsSent: {
         const auto *sms = taskRecord<SendSmsRequest>(type, argument);
         const auto &item = static_cast<const qtSMSSentInfo &>(fetched);
-        return sms && item.content == sms->content && sameRecipients(item, sms->numbers) &&
-               inWindow(held, item.date);
+        if (!sms || item.content != sms->content || !sameRecipients(item, sms->numbers))
+            return Likeness::Other;
+        return dateLikeness(held, item.date);
     }
     case ObjectType::FaxSent: {
         const auto *fax = taskRecord<SendFaxRequest>(type, argument);
         const auto &item = static_cast<const qtFAXSentInfo &>(fetched);
-        return fax && sameRecipients(item, fax->numbers) && inWindow(held, item.date);
+        if (!fax || !sameRecipients(item, fax->numbers))
+            return Likeness::Other;
+        return dateLikeness(held, item.date);
     }
     case ObjectType::ContactGroup: {
         const auto *group = taskRecord<qtContactGroupInfo>(type, argument);
-        return group && static_cast<const qtContactGroupInfo &>(fetched).name == group->name;
+        return same(group && static_cast<const qtContactGroupInfo &>(fetched).name == group->name);
     }
     case ObjectType::Contact: {
         const auto *contact = taskRecord<qtContactInfo>(type, argument);
         const auto &item = static_cast<const qtContactInfo &>(fetched);
-        return contact && item.name == contact->name && item.number == contact->number &&
-               item.gsmnumber == contact->gsmnumber;
+        return same(contact && item.name == contact->name && item.number == contact->number &&
+                    item.gsmnumber == contact->gsmnumber);
     }
     case ObjectType::Folder: {
         const auto *folder = taskRecord<QelFolderInfo>(type, argument);
         const auto &item = static_cast<const QelFolderInfo &>(fetched);
-        return folder && item.foldertype == 0 && item.name == folder->name;
+        return same(folder && item.foldertype == 0 && item.name == folder->name);
     }
     default:
-        return false;
+        return Likeness::Other;
     }
 }

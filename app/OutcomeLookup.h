@@ -21,7 +21,8 @@ class qtObjectsInfo;
 // is not sent again blindly. It waits here, out of the queue, until the service has listed what changed
 // since its attempt and every listed object that could be its result has been fetched and stored: a
 // fetched new object that matches it (and that no other creation has claimed) is its result; when none
-// does, it goes again; when one of them could not be fetched at all, the user is asked.
+// does, it goes again; when one of them could not be fetched at all, or only a zone the service's stamps are
+// not known to be in yet puts a like one in the attempt's window, the user is asked.
 //
 // Before a creating call goes out, its persisted rows get a note with the time of the attempt and the
 // change log's timestamp; a task restored with that note is looked up first. A sent item matches only when
@@ -82,14 +83,18 @@ public:
     {
         // Nothing listed was their result: they go again, without a lookup at their next start.
         QList<TaskItem> again;
-        // A listed object that may be their result could not be read: the user says whether they go again
-        // (settleAsked()); meanwhile they stay held.
+        // A listed object that may be their result could not be read, or was dated so that only a zone not
+        // learnt yet tells (doubtOf()): the user says whether they go again (settleAsked()); meanwhile they
+        // stay held.
         QList<TaskItem> ask;
         // Listed objects whose claim could not be read: fetched once more, the tasks still held.
         QList<ObjectRef> fetchAgain;
     };
     // The cycle ended: the held tasks whose list is in are decided; the others stay held.
     Decisions decide();
+    // Why the user is asked about a task of Decisions::ask; none once answered.
+    enum class Doubt { Unreadable, ZoneUnknown };
+    std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
     // again when again is set, or else done with.
     std::optional<TaskItem> settleAsked(int sequence, bool again);
@@ -102,8 +107,10 @@ public:
     // A sent item that a send's answer named. Claimed in the cache too until a fetch settles it, since the
     // cache holds it only once fetched: a send restored with a note must not take it for its own. Where the
     // claim cannot be stored, no creation is noted until it can (see beforeCall()). Its date, once fetched,
-    // tells in which zone the service stamps its items.
+    // tells in which zone the service stamps its items, which the account's cache keeps.
     void claimSent(int objectType, int id);
+    // At log-in: the zone the account's cache kept, or none.
+    void restoreItemZone();
 
 private:
     struct Held
@@ -121,6 +128,8 @@ private:
         bool behind = false;
         // A listed object that may be its result could not be fetched.
         bool unreadable = false;
+        // A listed object like it was dated in its window only in another zone than UTC, not known yet.
+        bool zoneUnknown = false;
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
@@ -138,8 +147,16 @@ private:
         QDateTime until;
     };
 
-    bool matches(const Held &held, const BaseObject &fetched) const;
-    bool inWindow(const Held &held, const QString &date) const;
+    // What a fetched object is to a held creation.
+    enum class Likeness {
+        Other,
+        Same,
+        // Dated within the attempt's window only in a zone that the service may stamp in, while the zone
+        // is not known.
+        SameInAnotherZone,
+    };
+    Likeness likenessOf(const Held &held, const BaseObject &fetched) const;
+    Likeness dateLikeness(const Held &held, const QString &date) const;
     bool mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const;
     bool isAwaited(const QPair<int, int> &object) const;
     // Whether the task names, by its local id, a record whose creation a held task (other than those
@@ -174,6 +191,8 @@ private:
     QList<QPair<int, int>> m_unsavedClaims;
     // The sends confirmed this session whose item is not fetched yet, with their calls' windows.
     QHash<QPair<int, int>, Window> m_confirmed;
+    // The zone the account's cache holds, as far as this session knows.
+    std::optional<int> m_storedZone;
 };
 
 // The persisted task id of a task whose record carries one; 0 for every other task.

@@ -1113,6 +1113,14 @@ Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem:
             <numerusform>%n Kontakte aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Der Dienst hat die SMS an %1 möglicherweise schon gesendet: Er hat eine gleiche aufgeführt, aber seine Zeitzone ist noch nicht bekannt, um zu sagen, ob es Ihre ist. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat ein gleiches aufgeführt, aber seine Zeitzone ist noch nicht bekannt, um zu sagen, ob es Ihres ist. Erneut senden?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1113,6 +1113,14 @@ It is a program for another operating system and does not run on this one: copy 
             <numerusform>%n contacts imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1113,6 +1113,14 @@ Es un programa para otro sistema operativo y no funciona en este: cópielo a un 
             <numerusform>%n contactos importados de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Es posible que el servicio ya haya enviado el SMS a %1: ha indicado uno parecido, pero su zona horaria aún no se conoce para saber si es el suyo. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno parecido, pero su zona horaria aún no se conoce para saber si es el suyo. ¿Enviarlo de nuevo?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1113,6 +1113,14 @@ C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonct
             <numerusform>%n contacts importés de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Le service a peut-être déjà envoyé le SMS à %1 : il en a signalé un semblable, mais son fuseau horaire n&apos;est pas encore connu pour dire s&apos;il s&apos;agit du vôtre. L&apos;envoyer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un semblable, mais son fuseau horaire n&apos;est pas encore connu pour dire s&apos;il s&apos;agit du vôtre. L&apos;envoyer de nouveau ?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1113,6 +1113,14 @@ It is a program for another operating system and does not run on this one: copy 
             <numerusform>%n contatti importati da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Il servizio potrebbe aver già inviato l&apos;SMS a %1: ne ha elencato uno simile, ma il suo fuso orario non è ancora noto per dire se è il suo. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno simile, ma il suo fuso orario non è ancora noto per dire se è il suo. Inviarlo di nuovo?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

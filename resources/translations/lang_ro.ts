@@ -1125,6 +1125,14 @@ Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați
             <numerusform>%n de contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Este posibil ca serviciul să fi trimis deja SMS-ul către %1: a indicat unul asemănător, dar fusul său orar nu este încă cunoscut pentru a spune dacă este al dumneavoastră. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul asemănător, dar fusul său orar nu este încă cunoscut pentru a spune dacă este al dumneavoastră. Îl trimiteți din nou?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

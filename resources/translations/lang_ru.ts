@@ -1125,6 +1125,14 @@ It is a program for another operating system and does not run on this one: copy 
             <numerusform>%n контактов импортировано из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Возможно, сервис уже отправил SMS на %1: он указал такое же сообщение, но его часовой пояс ещё не известен, чтобы сказать, ваше ли оно. Отправить его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
+        <translation>Возможно, сервис уже отправил факс на %1: он указал такой же факс, но его часовой пояс ещё не известен, чтобы сказать, ваш ли он. Отправить его снова?</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

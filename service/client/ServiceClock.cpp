@@ -10,8 +10,8 @@ namespace {
 std::atomic<int> computerSkew{0};
 // The service's clock less the computer's, in seconds.
 std::atomic<qint64> replyOffset{0};
-std::atomic<int> zone{0};
-std::atomic<bool> zoneKnown{false};
+// The GUI thread's only.
+std::optional<int> zone;
 
 const int quarterHour = 15 * 60;
 
@@ -51,37 +51,33 @@ void ServiceClock::noteReplyDate(const char *text)
         replyOffset = computerNow().secsTo(date);
 }
 
-void ServiceClock::noteConfirmedItem(const QDateTime &sentFrom, const QDateTime &sentUntil,
-                                     const QDateTime &itemDate)
+std::optional<int> ServiceClock::noteConfirmedItem(const QDateTime &sentFrom, const QDateTime &sentUntil,
+                                                   const QDateTime &itemDate)
 {
     if (!sentFrom.isValid() || !sentUntil.isValid() || !itemDate.isValid())
-        return;
+        return std::nullopt;
     // The item was stamped between the two, on the service's clock: its zone is what is left, and zones
     // are whole quarter hours.
-    const QDateTime middle = sentFrom.addMSecs(sentFrom.msecsTo(sentUntil) / 2).addSecs(replyOffset);
+    const QDateTime middle = toServiceClock(sentFrom.addMSecs(sentFrom.msecsTo(sentUntil) / 2));
     const double seconds = double(middle.secsTo(itemDate));
-    setItemZone(int(std::lround(seconds / quarterHour)) * quarterHour);
+    const int learnt = int(std::lround(seconds / quarterHour)) * quarterHour;
+    setItemZone(learnt);
+    return learnt;
 }
 
-void ServiceClock::setItemZone(int seconds)
+void ServiceClock::setItemZone(std::optional<int> seconds)
 {
     zone = seconds;
-    zoneKnown = true;
 }
 
-int ServiceClock::itemZone()
+std::optional<int> ServiceClock::itemZone()
 {
     return zone;
 }
 
-bool ServiceClock::itemZoneKnown()
+QDateTime ServiceClock::toServiceClock(const QDateTime &computerTime)
 {
-    return zoneKnown;
-}
-
-QDateTime ServiceClock::toItemClock(const QDateTime &computerTime)
-{
-    return computerTime.addSecs(replyOffset + zone);
+    return computerTime.addSecs(replyOffset);
 }
 
 QDateTime ServiceClock::itemDate(const QString &text)

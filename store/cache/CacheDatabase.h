@@ -81,10 +81,15 @@ public:
     // Settings table.
     bool setSetting(const QString &parameter, int value);
     int getSetting(const QString &parameter);
+    // None when the setting is not there, or cannot be read.
+    std::optional<int> findSetting(const QString &parameter);
     bool setTimestamp(int value) { return setSetting(QStringLiteral("timestamp"), value); }
     int timestamp() { return getSetting(QStringLiteral("timestamp")); }
     bool setTimeShift(int seconds) { return setSetting(QStringLiteral("TIME_SHIFT"), seconds); }
     int timeShift() { return getSetting(QStringLiteral("TIME_SHIFT")); }
+    // The zone the service stamps its items in, in seconds east of UTC, as the client learnt it.
+    bool setItemZone(int seconds) { return setSetting(QStringLiteral("ITEM_ZONE"), seconds); }
+    std::optional<int> itemZone() { return findSetting(QStringLiteral("ITEM_ZONE")); }
     // Also copies both ids into the settings store (memory only).
     bool setInboxOutboxIds(int inboxId, int outboxId);
     // Both out-values are always written; false (and the settings store untouched) when no Outbox id is

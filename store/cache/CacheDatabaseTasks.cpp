@@ -13,11 +13,16 @@ bool CacheDatabase::setSetting(const QString &parameter, int value)
 
 int CacheDatabase::getSetting(const QString &parameter)
 {
+    return findSetting(parameter).value_or(0);
+}
+
+std::optional<int> CacheDatabase::findSetting(const QString &parameter)
+{
     QMutexLocker locker(&mutex);
     QSqlQuery query(database);
     if (!run(query, QStringLiteral("SELECT value FROM settings WHERE parameter=?"), {parameter}) ||
         !query.next())
-        return 0;
+        return std::nullopt;
     return query.value(0).toInt();
 }
 

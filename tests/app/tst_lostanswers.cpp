@@ -379,7 +379,8 @@ private slots:
     }
 
     // The computer's clock runs 5 minutes ahead, or the service dates its items 2 hours behind UTC (learnt
-    // from a send whose answer came): a lost SMS and a lost fax are each found, and made once.
+    // from a send whose answer came, and kept by the account's cache for a later start): a lost SMS and a
+    // lost fax are each found, and made once.
     void lostSendsOnAnotherClock_data()
     {
         QTest::addColumn<int>("computerSkew");
@@ -396,7 +397,7 @@ private slots:
         setStampOffset(stampMinutes);
         auto cleanup = qScopeGuard([this] {
             ServiceClock::setComputerSkew(0);
-            ServiceClock::setItemZone(0);
+            ServiceClock::setItemZone(std::nullopt);
             setStampOffset(0);
         });
         const MainWindowSession::Account account = m_session.addAccount();
@@ -410,7 +411,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(countContent(m_session.cachedObjects(), QStringLiteral("Answered")), 1,
                                   standinTimeoutMs);
         QCOMPARE(ServiceClock::itemZone(), stampMinutes * 60);
+        // As a later start of the program knows it: from the cache only.
+        ServiceClock::setItemZone(std::nullopt);
         sendSmsAndFaxAgain(account, {{"kind", "close"}}, 1, 1);
+    }
+
+    // The service dates its items 2 hours behind UTC, and no send has told that yet: the SMS whose answer
+    // was lost is neither taken as sent nor sent again unasked. The user, asked in words that name it, says
+    // "No": it reached the service once.
+    void lostSendBeforeTheZoneIsLearntIsAsked()
+    {
+        setStampOffset(-120);
+        auto cleanup = qScopeGuard([this] { setStampOffset(0); });
+        QVERIFY(m_session.logInSeeded({}));
+        QVERIFY(m_session.settle());
+        QVERIFY(!ServiceClock::itemZone());
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        m_session.prompts().boxAnswers = {1};
+
+        QVERIFY(m_session.sendSms(smsText));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.prompts().boxes.size() == 1, standinTimeoutMs);
+        QVERIFY(settleThroughBackOffs());
+        const QStringList boxes = m_session.takeBoxTexts();
+
+        QCOMPARE(boxes, QStringList{"The service may already have sent the SMS to +3377: it listed one like it, "
+                                    "but its time zone is not known yet to tell whether it is yours. Send it "
+                                    "again?"});
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(countContent(m_session.cachedObjects(), smsText), 1);
     }
 
     // A group noted as going out, restored over a cache rebuilt since, which the service lists in full with

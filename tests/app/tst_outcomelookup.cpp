@@ -121,6 +121,17 @@ private:
         request->attachments = {document};
         return taken(TaskType::SEND_FAX, recordToVariant(request));
     }
+    // An SMS sent and confirmed, then fetched as dated by a service stamping in that zone.
+    void confirmSend(OutcomeLookup &lookup, int zone)
+    {
+        const TaskItem confirmed = sms("Earlier");
+        QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
+        lookup.claimSent(ObjectType::SmsSent, fetchedId - 1);
+        qtSMSSentInfo item = fetchedSms("Earlier", {"+3366"}, 0, zone);
+        item.id = fetchedId - 1;
+        QVERIFY(lookup.match(batchOf(item)).isEmpty());
+        m_queue->finish(confirmed);
+    }
     TaskItem newGroup(const QString &name)
     {
         const int local = m_fixture->cache->nextTaskId();
@@ -140,7 +151,7 @@ protected:
     void tearDown() override
     {
         ServiceClock::setComputerSkew(0);
-        ServiceClock::setItemZone(0);
+        ServiceClock::setItemZone(std::nullopt);
         serviceRepliesNow();
         m_queue.reset();
         m_fixture.reset();
@@ -483,6 +494,57 @@ private slots:
         m_queue->finish(task);
     }
 
+    // Until the zone the service stamps in is learnt, a send like the held one dated in its window in UTC is
+    // its result; one that only another zone puts there may be another client's, made hours apart: the user
+    // says. The zone learnt from a confirmed send is kept in the cache for later starts.
+    void zoneNotLearntLeavesTheUserToSay_data()
+    {
+        QTest::addColumn<bool>("learntBefore");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("secondsAfterAttempt");
+        QTest::addColumn<bool>("matches");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("not learnt, dated in UTC") << false << 0 << 1 << true << false;
+        QTest::newRow("not learnt, dated 2 hours behind UTC") << false << -7200 << 1 << false << true;
+        QTest::newRow("not learnt, dated 14 hours ahead of UTC") << false << 14 * 3600 << 1 << false << true;
+        QTest::newRow("not learnt, another's 5 minutes later, 2 hours behind") << false << -7200 << 300 << false
+                                                                               << false;
+        QTest::newRow("learnt by an earlier start, dated 2 hours behind UTC") << true << -7200 << 1 << true
+                                                                              << false;
+    }
+
+    void zoneNotLearntLeavesTheUserToSay()
+    {
+        QFETCH(bool, learntBefore);
+        QFETCH(int, zone);
+        QFETCH(int, secondsAfterAttempt);
+        QFETCH(bool, matches);
+        QFETCH(bool, asked);
+        serviceRepliesNow();
+        if (learntBefore) {
+            OutcomeLookup earlier(*m_fixture->cache);
+            confirmSend(earlier, zone);
+            // A later start of the program.
+            ServiceClock::setItemZone(std::nullopt);
+        }
+        OutcomeLookup lookup(*m_fixture->cache);
+        lookup.restoreItemZone();
+        QCOMPARE(ServiceClock::itemZone(), learntBefore ? std::optional<int>(zone) : std::nullopt);
+        const TaskItem task = sms("Hi");
+        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(task));
+        listOne(lookup, fetchedId, ObjectType::SmsSent);
+
+        QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, secondsAfterAttempt, zone)).size(),
+                 matches ? 1 : 0);
+        const OutcomeLookup::Decisions decided = lookup.decide();
+        QCOMPARE(decided.ask.size(), asked ? 1 : 0);
+        QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
+        if (asked)
+            QVERIFY(lookup.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown);
+        m_queue->finish(task);
+    }
+
     // A new group carries no date: only a change query from the timestamp noted with its attempt can list
     // it, never a full review (a rebuilt cache lists every older group as new) nor a query from before.
     void datelessCreationMatchesOnlyWhatChangedSinceItsAttempt_data()
@@ -536,12 +598,7 @@ private slots:
         ServiceClock::setComputerSkew(computerSkew);
         serviceRepliesNow();
         OutcomeLookup lookup(*m_fixture->cache);
-        const TaskItem confirmed = sms("Earlier");
-        QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
-        lookup.claimSent(ObjectType::SmsSent, fetchedId - 1);
-        qtSMSSentInfo earlier = fetchedSms("Earlier", {"+3366"}, 0, zone);
-        earlier.id = fetchedId - 1;
-        QVERIFY(lookup.match(batchOf(earlier)).isEmpty());
+        confirmSend(lookup, zone);
 
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
@@ -552,7 +609,6 @@ private slots:
         listOne(lookup, later.id, later.type);
         QVERIFY(fetchAndStore(lookup, later).isEmpty());
         QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1, zone)).size(), 1);
-        m_queue->finish(confirmed);
         m_queue->finish(task);
     }
 };
