@@ -3,6 +3,7 @@
 #include "ChangeList.h"
 #include "ContactsImport.h"
 #include "EntitiesView.h"
+#include "FolderFault.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
@@ -482,6 +483,49 @@ private slots:
         QCOMPARE(contactCalls(), expected);
         QCOMPARE(contactRows(contacts(), true).filter(" local"), QStringList());
         QVERIFY(statusText().isEmpty());
+    }
+
+    // On a full disk the first slice's contacts cannot be stored: the user is told once, the rest of the file
+    // is not read, and what was queued is saved and sent, each contact once, when there is room again.
+    void aStoreThatFailsEndsTheImport()
+    {
+        const MainWindowSession::Account account = session().addAccount(addressBook());
+        QVERIFY(session().fillCache(account));
+        session().closeWindow();
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!(fault.mountSmallDisk(4 << 20) && fault.fill(4096)))
+            QSKIP(qPrintable(fault.error()));
+        session().installTranslator();
+        session().logIn(account);
+        QCOMPARE(session().takeBoxTexts().size(), 1); // the disk is full
+        QVERIFY(fault.fill(0));
+        contacts();
+        const QString path = writeFile("long.csv", strayQuoteFile(2000));
+        m_session.prompts().fileAnswers = {{path}};
+        session().invoke("eventImport");
+        QVERIFY(importDone());
+        const QStringList told = session().takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("This change could not be saved on this computer: Import of contacts\n"),
+                 qPrintable(told.first()));
+        const int queued = int(contactRows(contacts(), true).filter(" local").size());
+        QVERIFY(queued > 0 && queued < 2000);
+        QCOMPARE(statusText(), QString("%1 contacts imported from %2. The rest of the file was not read: the "
+                                       "contacts could not be saved on this computer.")
+                                   .arg(queued)
+                                   .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(action("actionImport")->isEnabled());
+
+        QVERIFY(fault.makeRoom());
+        m_session.standin().control("clear-log");
+        session().runPump();
+        QVERIFY(QTest::qWaitFor([&] { return contactCalls().size() >= queued; }, 120000));
+        QVERIFY(session().settle());
+        const QStringList calls = contactCalls();
+        QCOMPARE(calls.size(), queued);
+        QCOMPARE(QSet<QString>(calls.cbegin(), calls.cend()).size(), queued);
+        QVERIFY(persistedTasks().isEmpty());
+        QCOMPARE(session().takeBoxTexts(), QStringList());
     }
 
     void importWithoutAFileDoesNothing()
