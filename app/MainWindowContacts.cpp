@@ -255,7 +255,7 @@ void MainWindow::tellImportFailed()
 
 void MainWindow::eventImport()
 {
-    // The action is off meanwhile; its shortcut is shared with another action's.
+    // One import at a time: the action is off while a file is read, and no other way in starts a second.
     if (m_contactsImport.isRunning())
         return;
     importContactsCsv(Prompts::askOpenFileName(csvFileDialog(this, tr("Select a file ..."))), false);
