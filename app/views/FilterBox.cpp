@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QToolButton>
 
@@ -94,8 +95,17 @@ QString FilterBox::filterText() const
 
 void FilterBox::showPlaceholder()
 {
-    m_lineEdit->setText(m_placeholderText);
-    setLook(m_placeholderFont, m_placeholderPalette);
+    // With the user typing in the box, the placeholder would become text typed before theirs: the box is
+    // emptied instead. The filter goes by the caller, who clears it.
+    const bool typing = m_lineEdit->hasFocus();
+    {
+        const QSignalBlocker quiet(m_lineEdit);
+        m_lineEdit->setText(typing ? QString() : m_placeholderText);
+    }
+    if (typing)
+        setLook(m_normalFont, m_normalPalette);
+    else
+        setLook(m_placeholderFont, m_placeholderPalette);
     m_clearButton->hide();
 }
 

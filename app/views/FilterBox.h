@@ -21,7 +21,7 @@ public:
     FilterBox(QWidget *parent, bool leadingSpacer, int maximumWidth);
     ~FilterBox() override;
 
-    // The placeholder look; emits nothing itself.
+    // The placeholder look (an empty box while the user is typing in it); emits nothing itself.
     void showPlaceholder();
     // The typed text while the box has the keyboard focus, else the empty text.
     QString filterText() const;

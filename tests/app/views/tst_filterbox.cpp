@@ -160,6 +160,19 @@ private slots:
         QVERIFY(sent().isEmpty());
     }
 
+    void placeholderOnRequestWhileTyping()
+    {
+        focus(m_edit);
+        QTest::keyClicks(m_edit, QStringLiteral("ab"));
+        sent();
+        m_box->showPlaceholder();
+        QCOMPARE(m_edit->text(), QString());
+        QVERIFY(inEditLook());
+        QVERIFY(sent().isEmpty());
+        QTest::keyClicks(m_edit, QStringLiteral("c"));
+        QCOMPARE(sent(), QStringList{QStringLiteral("c")});
+    }
+
     void languageChange()
     {
         focus(m_edit);
