@@ -74,7 +74,7 @@ private:
     }
 
     // A send as the send dialog leaves it: persisted in the customer's cache, its record released.
-    int persistSend()
+    int persistSend(const QString &content = "Survives a crash")
     {
         CacheDatabase cache;
         if (!cache.open())
@@ -82,7 +82,7 @@ private:
         auto *sms = new SendSmsRequest;
         sms->taskid = cache.nextTaskId();
         sms->numbers = {"+3366"};
-        sms->content = "Survives a crash";
+        sms->content = content;
         const int taskId = sms->taskid;
         TaskQueue queue(&cache);
         return queue.add(TaskType::SEND_SMS, recordToVariant(sms)) ? taskId : 0;
@@ -112,6 +112,15 @@ private:
         if (cache.open())
             cache.loadTaskTypes(types);
         return types.keys();
+    }
+
+    qtObjectsInfo cachedObjects()
+    {
+        CacheDatabase cache;
+        qtObjectsInfo objects;
+        if (cache.open())
+            cache.loadAll(objects);
+        return objects;
     }
 
     int storedTimestamp()
@@ -341,10 +350,7 @@ private slots:
         // Done only once what the service made is stored as the task's result.
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
         QCOMPARE(count(operation), 1);
-        CacheDatabase cache;
-        QVERIFY(cache.open());
-        qtObjectsInfo objects;
-        cache.loadAll(objects);
+        const qtObjectsInfo objects = cachedObjects();
         if (contact) {
             QCOMPARE(objects.contacts.size(), 1);
             QCOMPARE(objects.contacts.first().name, QStringLiteral("Made before a crash"));
@@ -352,6 +358,37 @@ private slots:
             QCOMPARE(objects.smsessent.size(), 1);
             QCOMPARE(objects.smsessent.first().content, QStringLiteral("Survives a crash"));
         }
+    }
+
+    // The service dates its items 2 hours behind UTC. A run learns that from a send whose answer came, once
+    // it fetches its item (here at once, for a contact whose answer was lost), and the account's cache keeps
+    // it: a later run, started after one killed while a second send's reply was held, reads it back, takes
+    // the item dated 2 hours behind for that send's and sends nothing again.
+    void zoneLearntByAnEarlierRunFindsALostSend()
+    {
+        QVERIFY(m_standin.control("stamp-offset", {{"minutes", -120}}).value("ok").toBool());
+        auto cleanup = qScopeGuard([this] { m_standin.control("stamp-offset", {{"minutes", 0}}); });
+        QVERIFY(persistSend("Tells the zone") >= 1000);
+        QVERIFY(persistContact() >= 1000);
+        QVERIFY(m_standin.inject("updateContactInfo", {{"kind", "close"}, {"times", 1}}).value("ok").toBool());
+        startClient();
+        // The zone is learnt from the item before it is stored.
+        QTRY_COMPARE_WITH_TIMEOUT(cachedObjects().smsessent.size(), 1, runTimeoutMs);
+        m_client->kill();
+
+        const int taskId = persistSend();
+        QVERIFY(taskId >= 1000);
+        QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
+        startClient();
+        QTRY_COMPARE_WITH_TIMEOUT(count("sendSmsAsynchronous"), 2, runTimeoutMs);
+        m_client->kill();
+        m_standin.control("release");
+        QCOMPARE(persistedTasks(), QList<int>{taskId});
+
+        startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
+        QCOMPARE(count("sendSmsAsynchronous"), 2);
+        QCOMPARE(cachedObjects().smsessent.size(), 2);
     }
 };
 
