@@ -9,8 +9,9 @@ class TaskExecuter;
 
 // The sign-in window, shown while nobody is logged in. It asks the service on a worker thread of its own,
 // or accepts the stored account without asking; an automatic log-in that finds no connection retries every
-// minute, and one whose proxy credentials were refused once their pause is over (RefusedProxyCredentials). The owner (the main window) connects signalClose to its log-in completion and signalShowSettings
-// to its settings window, and calls showLogin, resetForm and retranslate. GUI thread only.
+// minute, and one whose proxy credentials were refused once their pause is over (RefusedProxyCredentials).
+// The owner (the main window) connects signalClose to its log-in completion and signalShowSettings to its
+// settings window, and calls showLogin, resetForm and retranslate. GUI thread only.
 class LoginDlg : public QDialog, public Ui::LoginDlg
 {
     Q_OBJECT

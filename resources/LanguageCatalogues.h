@@ -24,7 +24,6 @@ public:
     bool load(const QString &languageCode);
 
     const QTranslator &own() const { return m_own; }
-    const QTranslator &qt() const { return m_qt; }
 
 private:
     QString m_qtFolder;
