@@ -185,12 +185,17 @@ QString HeldChanges::whyNotWritable() const
     return file.isEmpty() ? QString() : tr("%1 cannot be written.").arg(native(file));
 }
 
+QString HeldChanges::whyWritesFail() const
+{
+    const QString reason = whyNotWritable();
+    // The files take writes and the cache does not: the cache is what cannot be written.
+    return reason.isEmpty() ? tr("%1 cannot be written.").arg(native(SettingsStore::instance().cacheDatabasePath()))
+                            : reason;
+}
+
 void HeldChanges::tellHeld(const QString &unsaved)
 {
-    QString reason = whyNotWritable();
-    // The files take writes and the cache does not: the cache is what cannot be written.
-    if (reason.isEmpty())
-        reason = tr("%1 cannot be written.").arg(native(SettingsStore::instance().cacheDatabasePath()));
+    const QString reason = whyWritesFail();
     const QString text =
         unsaved.isEmpty()
             ? reason + QLatin1Char('\n') +

@@ -46,6 +46,8 @@ public:
     // What cannot be written (the disk, the customer folder or a file of the cache), said for the user;
     // empty when the files take writes.
     QString whyNotWritable() const;
+    // The same, or the cache itself where the files take writes: why a write of the account's data failed.
+    QString whyWritesFail() const;
     // True when no change exists only in memory (what was held is saved first, when the data can be
     // written now), or when the user accepts that this way out loses them.
     bool confirmEnding(Ending ending);

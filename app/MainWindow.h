@@ -52,7 +52,8 @@ class MainWindow : public QMainWindow, private Ui_MainWindow
     Q_OBJECT
 
 public:
-    // The translator is the application's, installed by it and not owned.
+    // The catalogues are the application's, installed by it and not owned; the window loads the chosen
+    // language into them.
     explicit MainWindow(LanguageCatalogues *languages);
     ~MainWindow() override;
 
@@ -160,6 +161,8 @@ private:
     bool askDeletion(FolderView &list, const std::optional<QString> &folderName);
     // Takes the pending rows out of a deletion: their sends are given up here, never asked of the service.
     void giveUpSends(ObjectsRequest &request);
+    QString sendBeingSentText() const;
+    QString sendNotDeletedText() const;
     // The folder chosen to move the selection to, by the id it has once the chooser closes; 0 for none.
     int askMoveTarget();
     // Shows the row of one sent or received item as read and queues the mark.
@@ -260,8 +263,10 @@ private:
     // the user says whether it goes again.
     QString resendQuestion(const TaskItem &task) const;
     void askResend(int sequence, const QString &question);
-    // The user said it is not to go again: its rows and its row in the views go.
-    void dropAsDone(const TaskItem &task);
+    // The user said it is not to go again: its rows and its row in the views go, with those of the changes
+    // that depended on it, which the user is told of.
+    void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
+    void dropRows(const TaskItem &task);
     QString unfetchedName(const ObjectRef &object) const;
 
     // Log-in completion.

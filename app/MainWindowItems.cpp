@@ -26,6 +26,7 @@
 #include "TrayPresence.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -146,14 +147,36 @@ void MainWindow::eventDelete()
 
 void MainWindow::giveUpSends(ObjectsRequest &request)
 {
-    // A pending row is a send the service refused (no other may be deleted): the service knows nothing of
-    // it, so nothing goes there; its waiting task goes with the row.
+    // A pending row is a send the service refused (askDeletion() lets no other go): the service knows
+    // nothing of it, so nothing goes there; its waiting task goes with the row. One that cannot go keeps
+    // its row, and the user is told why.
     for (const int type : {ObjectType::PendingFax, ObjectType::PendingSms, ObjectType::PendingEmail}) {
         for (const int taskId : request.objects.take(type)) {
-            if (m_pump.giveUpSend(taskId))
+            switch (m_pump.giveUpSend(taskId)) {
+            case TaskPump::GiveUp::Done:
                 m_entities->removePendingSend(taskId);
+                break;
+            case TaskPump::GiveUp::BeingSent:
+                showRestriction(sendBeingSentText(), this);
+                break;
+            case TaskPump::GiveUp::NotSaved:
+                showError(sendNotDeletedText(), this);
+                break;
+            }
         }
     }
+}
+
+QString MainWindow::sendBeingSentText() const
+{
+    return tr("The send cannot be deleted: it is being sent right now.");
+}
+
+QString MainWindow::sendNotDeletedText() const
+{
+    return tr("The send could not be deleted: %1\nIt stays in the Outbox and is tried again at the next "
+              "synchronisation.")
+        .arg(m_heldChanges.whyWritesFail());
 }
 
 bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &folderName)
@@ -169,6 +192,12 @@ bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &fol
         const FolderView::DeletionCheck check = list.checkDeletion(folderName.has_value());
         if (check.refused) {
             showRestriction(tr("Impossible to delete selected item(s)."), this);
+            confirmed = false;
+            break;
+        }
+        if (!std::all_of(check.pendingSends.cbegin(), check.pendingSends.cend(),
+                         [this](int taskId) { return m_pump.isParkedSend(taskId); })) {
+            showRestriction(sendBeingSentText(), this);
             confirmed = false;
             break;
         }

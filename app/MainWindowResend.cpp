@@ -14,6 +14,24 @@
 
 #include <QStringList>
 
+namespace {
+
+// The name of the contact group, contact or folder that the task creates.
+QString createdName(const TaskItem &task)
+{
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
+        return group->name;
+    if (auto *contact = taskRecord<qtContactInfo>(type, argument))
+        return contact->name.isEmpty() ? contact->number : contact->name;
+    if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
+        return folder->name;
+    return QString();
+}
+
+} // namespace
+
 QString MainWindow::resendQuestion(const TaskItem &task) const
 {
     const int type = task.type;
@@ -35,18 +53,18 @@ QString MainWindow::resendQuestion(const TaskItem &task) const
         return tr("The service may already have sent the fax to %1: it listed one that could not be read. "
                   "Send it again?")
             .arg(fax->numbers.join(QStringLiteral(", ")));
-    if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
+    if (taskRecord<qtContactGroupInfo>(type, argument))
         return tr("The service may already have made the contact group \"%1\": it listed one that could not "
                   "be read. Make it again?")
-            .arg(group->name);
-    if (auto *contact = taskRecord<qtContactInfo>(type, argument))
+            .arg(createdName(task));
+    if (taskRecord<qtContactInfo>(type, argument))
         return tr("The service may already have made the contact \"%1\": it listed one that could not be "
                   "read. Make it again?")
-            .arg(contact->name.isEmpty() ? contact->number : contact->name);
-    if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
+            .arg(createdName(task));
+    if (taskRecord<QelFolderInfo>(type, argument))
         return tr("The service may already have made the folder \"%1\": it listed one that could not be "
                   "read. Make it again?")
-            .arg(folder->name);
+            .arg(createdName(task));
     return {};
 }
 
@@ -59,12 +77,30 @@ void MainWindow::askResend(int sequence, const QString &question)
     m_pump.settleAsked(sequence, again);
 }
 
-void MainWindow::dropAsDone(const TaskItem &task)
+void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)
+{
+    dropRows(task);
+    if (dependants.isEmpty())
+        return;
+    QStringList names;
+    for (const TaskItem &dependant : dependants) {
+        dropRows(dependant);
+        names += changeName(dependant);
+    }
+    names.removeDuplicates();
+    tellMessage(MessageKind::Information,
+                tr("These changes were waiting for \"%1\" to be made, and were not sent: %2\nMake them again "
+                   "once it is shown.")
+                    .arg(createdName(task), names.join(QStringLiteral(", "))),
+                this);
+}
+
+void MainWindow::dropRows(const TaskItem &task)
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
     if (taskRecord<SendSmsRequest>(type, argument) || taskRecord<SendFaxRequest>(type, argument))
-        m_entities->removePendingSent(taskIdOf(task));
+        m_entities->removePendingSend(taskIdOf(task));
     else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
         m_entities->removeGroup(group->id);
     else if (auto *contact = taskRecord<qtContactInfo>(type, argument))

@@ -111,7 +111,8 @@ template <typename Record> bool isNewRecord(const Record *record)
     return record && (record->localid > 0 || record->id <= 0);
 }
 
-// The id that a record created offline goes by until the service gives it one; 0 for any other task.
+} // namespace
+
 int localIdOf(const TaskItem &task)
 {
     const auto local = [](const auto *record) {
@@ -124,6 +125,8 @@ int localIdOf(const TaskItem &task)
     return local(taskRecord<QelFolderInfo>(task.type, task.argument));
 }
 
+namespace {
+
 void appendLocalIds(const ObjectsRequest *request, QSet<int> &ids)
 {
     if (!request)
@@ -134,7 +137,8 @@ void appendLocalIds(const ObjectsRequest *request, QSet<int> &ids)
                 ids.insert(id);
 }
 
-// Every local id the task's record names: its own, its group, a move's target and the objects it acts on.
+} // namespace
+
 QSet<int> namedLocalIds(const TaskItem &task)
 {
     QSet<int> ids;
@@ -151,8 +155,6 @@ QSet<int> namedLocalIds(const TaskItem &task)
     return ids;
 }
 
-} // namespace
-
 int taskIdOf(const TaskItem &task)
 {
     if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
@@ -167,6 +169,10 @@ int taskIdOf(const TaskItem &task)
         return contact->taskid;
     if (auto *folder = taskRecord<QelFolderInfo>(task.type, task.argument))
         return folder->taskid;
+    if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument))
+        return request->taskid;
+    if (auto *move = taskRecord<MoveToFolderRequest>(task.type, task.argument))
+        return move->taskid;
     return 0;
 }
 
@@ -495,6 +501,20 @@ std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again)
     if (again)
         m_cleared.insert(sequence);
     return task;
+}
+
+QList<TaskItem> OutcomeLookup::takeBehind(const std::function<bool(const TaskItem &)> &which)
+{
+    QList<TaskItem> taken;
+    for (auto held = m_held.begin(); held != m_held.end();) {
+        if (held->behind && which(held->task)) {
+            taken.append(held->task);
+            held = m_held.erase(held);
+        } else {
+            ++held;
+        }
+    }
+    return taken;
 }
 
 QList<TaskItem> OutcomeLookup::takeAll()

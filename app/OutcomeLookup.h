@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class BaseObject;
@@ -98,6 +99,9 @@ public:
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
     // again when again is set, or else done with.
     std::optional<TaskItem> settleAsked(int sequence, bool again);
+
+    // The tasks held behind a creation that which picks, taken out of the lookup.
+    QList<TaskItem> takeBehind(const std::function<bool(const TaskItem &)> &which);
 
     // The session ended: every held task, to be released; their rows keep the note.
     QList<TaskItem> takeAll();
@@ -197,3 +201,7 @@ private:
 
 // The persisted task id of a task whose record carries one; 0 for every other task.
 int taskIdOf(const TaskItem &task);
+// The id that a record created offline goes by until the service gives it one; 0 for any other task.
+int localIdOf(const TaskItem &task);
+// Every local id the task's record names: its own, its group, a move's target and the objects it acts on.
+QSet<int> namedLocalIds(const TaskItem &task);

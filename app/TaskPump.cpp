@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace {
 
@@ -299,19 +300,29 @@ void TaskPump::finishParked()
     m_parkedTasks.clear();
 }
 
-bool TaskPump::giveUpSend(int taskId)
+QList<TaskPump::ParkedTask>::const_iterator TaskPump::findParkedSend(int taskId) const
 {
-    for (auto parked = m_parkedTasks.begin(); parked != m_parkedTasks.end(); ++parked) {
-        if (taskIdOfSend(parked->task) != taskId)
-            continue;
-        const TaskItem task = parked->task;
-        m_parkedTasks.erase(parked);
-        m_tasks.finish(task);
-        // Rows that cannot go now are deleted before the next task, and never restored in this run.
-        m_tasks.complete(taskId);
-        return true;
-    }
-    return false;
+    return std::find_if(m_parkedTasks.cbegin(), m_parkedTasks.cend(),
+                        [taskId](const ParkedTask &parked) { return taskIdOfSend(parked.task) == taskId; });
+}
+
+bool TaskPump::isParkedSend(int taskId) const
+{
+    return findParkedSend(taskId) != m_parkedTasks.cend();
+}
+
+TaskPump::GiveUp TaskPump::giveUpSend(int taskId)
+{
+    const auto parked = findParkedSend(taskId);
+    if (parked == m_parkedTasks.cend())
+        return GiveUp::BeingSent;
+    // Rows left behind would bring the send back at the next start, and send it.
+    if (!m_tasks.discard(taskId))
+        return GiveUp::NotSaved;
+    const TaskItem task = parked->task;
+    m_parkedTasks.erase(parked);
+    m_tasks.finish(task);
+    return GiveUp::Done;
 }
 
 void TaskPump::syncNow()
@@ -366,8 +377,31 @@ void TaskPump::settleAsked(int sequence, bool again)
             schedule(nextTaskMs);
         return;
     }
-    emit takenAsDone(*task);
+    const QList<TaskItem> dependants = takeDependants(*task);
+    emit takenAsDone(*task, dependants);
     m_tasks.finish(*task);
+    for (const TaskItem &dependant : dependants)
+        m_tasks.finish(dependant);
+}
+
+QList<TaskItem> TaskPump::takeDependants(const TaskItem &creation)
+{
+    QList<TaskItem> taken;
+    QSet<int> gone{localIdOf(creation)};
+    QSet<int> seen;
+    gone.remove(0);
+    while (!gone.isEmpty()) {
+        seen += gone;
+        const auto names = [&gone](const TaskItem &task) { return namedLocalIds(task).intersects(gone); };
+        const QList<TaskItem> more = m_lookup.takeBehind(names) + m_tasks.take(names);
+        taken += more;
+        gone.clear();
+        for (const TaskItem &task : more)
+            gone.insert(localIdOf(task));
+        gone.remove(0);
+        gone -= seen;
+    }
+    return taken;
 }
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const

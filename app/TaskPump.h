@@ -49,10 +49,18 @@ public:
     // The way to the service may have changed (new connection settings): the parked tasks come back, the
     // back-off ends and the next task runs at once.
     void retryNow();
-    // The user gives up a send that the service refused and that waits, parked, to be tried again: it is
-    // dropped with its stored rows, and never goes. False when no such send is parked (it runs or is queued
-    // again by now).
-    bool giveUpSend(int taskId);
+    enum class GiveUp {
+        Done,
+        // Not parked (any more): it is queued, running, or its outcome is being looked up.
+        BeingSent,
+        // Its stored rows could not be deleted: it stays parked, as a restart would find it.
+        NotSaved,
+    };
+    // Whether a send that the service refused waits, parked, to be tried again: the only send the user may
+    // give up.
+    bool isParkedSend(int taskId) const;
+    // The user gives up such a send: it is dropped with its stored rows, and never goes.
+    GiveUp giveUpSend(int taskId);
     // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
@@ -85,9 +93,10 @@ signals:
     // A creation whose answer was lost may have been made: the service listed an object that may be its
     // result and that could not be read. The task waits for settleAsked().
     void resendAsked(const TaskItem &task);
-    // The user said such a creation is not to go again: its rows and pending row go. The task is released
-    // right after.
-    void takenAsDone(const TaskItem &task);
+    // The user said such a creation is not to go again: its rows and pending row go. The dependants named
+    // it, or one of them, by a local id that no service id will replace now: taken out of the queue and
+    // the lookup, they go with it, never sent. All are released right after.
+    void takenAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
 
 private:
     void schedule(int intervalMs);
@@ -113,6 +122,9 @@ private:
     void awaitWorker();
     void stopTimers();
     TaskOutcome takeOutcome(const TaskItem &task, int result);
+    // The tasks, queued or held behind it, that name the creation by its local id, and those that name
+    // what they create in turn.
+    QList<TaskItem> takeDependants(const TaskItem &creation);
 
     TaskQueue &m_tasks;
     OutcomeLookup &m_lookup;
@@ -127,6 +139,7 @@ private:
         // The round in which the service refused it.
         int round;
     };
+    QList<ParkedTask>::const_iterator findParkedSend(int taskId) const;
     QList<ParkedTask> m_parkedTasks;
     // A round begins with each cycle asked for (by its timer, a change of the user's, new settings) and at
     // the end of each back-off, which a cycle held up by a refusal waits for: a refused task is tried at

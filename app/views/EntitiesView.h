@@ -111,10 +111,9 @@ public:
     void addPendingSms(std::unique_ptr<SMSSentInfoRegister> record);
     void addPendingEmail(std::unique_ptr<EMAILSentInfoRegister> record);
     void updatePendingSent(int taskId, int serviceId, int sentStatus);
-    void removePendingSent(int taskId);
     void updatePendingStatus(int id, PendingKey key, int sentStatus);
     void setPendingRefusal(int taskId, bool refused, const QString &reason = QString());
-    // The user gave up the send of this task: its pending row goes.
+    // The send of this task is given up, or taken as done: its pending row goes.
     void removePendingSend(int taskId);
 
     // Forwarders to the contacts list. The group and contact rows show copies of the records given.

@@ -34,12 +34,6 @@ void EntitiesView::updatePendingSent(int taskId, int serviceId, int sentStatus)
     m_outbox.view->confirmPendingItem(taskId, serviceId, sentStatus);
 }
 
-void EntitiesView::removePendingSent(int taskId)
-{
-    if (QTreeWidgetItem *row = m_outbox.view->findPendingItem(taskId, PendingKey::TaskId))
-        m_outbox.view->removePendingItem(row);
-}
-
 void EntitiesView::updatePendingStatus(int id, PendingKey key, int sentStatus)
 {
     m_outbox.view->setPendingStatus(id, key, sentStatus);

@@ -51,7 +51,8 @@ public:
     // The same in the contacts list only; null in item lists.
     std::unique_ptr<BaseObject> selectedContactCopy() const;
     // What deleting rows meets before anyone is asked: how many rows go, and whether one of them may not go
-    // (an item the service is still sending, a pending row, a fax of type 16).
+    // (an item the service is still sending, a fax of type 16). A pending row's send is the task pump's to
+    // give up: the check names it.
     struct DeletionCheck
     {
         // A selected group with members: the service deletes them with it.
@@ -65,6 +66,8 @@ public:
         // The rows' objects, as (type, id).
         QSet<QPair<int, int>> objects;
         QList<Group> groups;
+        // The task ids of the pending rows among them.
+        QList<int> pendingSends;
         // The members of those groups, as (type, id), whether selected or not.
         QSet<QPair<int, int>> members;
 

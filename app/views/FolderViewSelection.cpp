@@ -8,7 +8,6 @@
 #include "CustomQTreeWidgetItem.h"
 #include "ForwardRequest.h"
 #include "ObjectsRequest.h"
-#include "PendingSend.h"
 #include "RecordKinds.h"
 #include "qtContactGroupInfo.h"
 
@@ -55,12 +54,9 @@ bool mayDelete(const BaseObject &record)
     default:
         break;
     }
-    if (!RecordKinds::isPending(record.type))
-        return true;
-    // A pending row's task is on its way to the service, which knows no such object to delete. A send the
-    // service refused waits outside the queue: the user may give it up instead.
-    const PendingSend *send = PendingSend::of(&record);
-    return send && send->refused;
+    // A pending row's send may be given up only while the service refuses it: its owner says (see
+    // DeletionCheck::pendingSends).
+    return true;
 }
 
 bool mayMove(const BaseObject &record)
@@ -135,6 +131,8 @@ FolderView::DeletionCheck FolderView::checkDeletion(bool wholeList) const
         const BaseObject *record = recordOf(row);
         check.refused = check.refused || !mayDelete(*record);
         check.objects.insert({record->type, record->id});
+        if (RecordKinds::isPending(record->type))
+            check.pendingSends.append(record->id);
         if (record->type == ObjectType::ContactGroup)
             addGroupMembers(*row, check);
     }

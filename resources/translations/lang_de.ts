@@ -1121,6 +1121,22 @@ Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem:
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat ein gleiches aufgeführt, aber seine Zeitzone ist noch nicht bekannt, um zu sagen, ob es Ihres ist. Erneut senden?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>Der Versand kann nicht gelöscht werden: Er wird gerade gesendet.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Der Versand konnte nicht gelöscht werden: %1
+Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut versucht.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Diese Änderungen warteten darauf, dass „%1“ angelegt wird, und wurden nicht gesendet: %2
+Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1121,6 +1121,22 @@ It is a program for another operating system and does not run on this one: copy 
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>The send cannot be deleted: it is being sent right now.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

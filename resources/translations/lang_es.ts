@@ -1121,6 +1121,22 @@ Es un programa para otro sistema operativo y no funciona en este: cópielo a un 
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno parecido, pero su zona horaria aún no se conoce para saber si es el suyo. ¿Enviarlo de nuevo?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>El envío no se puede eliminar: se está enviando en este momento.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>No se pudo eliminar el envío: %1
+Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Estos cambios esperaban a que se creara «%1» y no se enviaron: %2
+Vuelva a hacerlos cuando se muestre.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1121,6 +1121,22 @@ C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonct
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un semblable, mais son fuseau horaire n&apos;est pas encore connu pour dire s&apos;il s&apos;agit du vôtre. L&apos;envoyer de nouveau ?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>L&apos;envoi ne peut pas être supprimé : il est en cours d&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>L&apos;envoi n&apos;a pas pu être supprimé : %1
+Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Ces modifications attendaient la création de « %1 » et n&apos;ont pas été envoyées : %2
+Refaites-les une fois qu&apos;il sera affiché.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1121,6 +1121,22 @@ It is a program for another operating system and does not run on this one: copy 
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno simile, ma il suo fuso orario non è ancora noto per dire se è il suo. Inviarlo di nuovo?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>L&apos;invio non può essere eliminato: è in corso proprio ora.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Non è stato possibile eliminare l&apos;invio: %1
+Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Queste modifiche attendevano la creazione di &quot;%1&quot; e non sono state inviate: %2
+Ripetile quando sarà visualizzato.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1133,6 +1133,22 @@ Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul asemănător, dar fusul său orar nu este încă cunoscut pentru a spune dacă este al dumneavoastră. Îl trimiteți din nou?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>Trimiterea nu poate fi ștearsă: este în curs chiar acum.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Trimiterea nu a putut fi ștearsă: %1
+Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincronizare.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Aceste modificări așteptau crearea lui „%1” și nu au fost trimise: %2
+Faceți-le din nou după ce apare.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1133,6 +1133,22 @@ It is a program for another operating system and does not run on this one: copy 
         <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
         <translation>Возможно, сервис уже отправил факс на %1: он указал такой же факс, но его часовой пояс ещё не известен, чтобы сказать, ваш ли он. Отправить его снова?</translation>
     </message>
+    <message>
+        <source>The send cannot be deleted: it is being sent right now.</source>
+        <translation>Отправку нельзя удалить: она выполняется прямо сейчас.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Не удалось удалить отправку: %1
+Она остаётся в папке «Исходящие» и будет повторена при следующей синхронизации.</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Эти изменения ждали создания «%1» и не были отправлены: %2
+Внесите их снова, когда оно появится.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -228,6 +228,25 @@ void TaskQueue::requeue(const TaskItem &item)
         firstBackOffRank = std::min(firstBackOffRank, item.rank());
 }
 
+QList<TaskItem> TaskQueue::take(const std::function<bool(const TaskItem &)> &which)
+{
+    QMutexLocker locker(&taskListMutex);
+    QList<TaskItem> taken;
+    items.removeIf([&](const TaskItem &item) {
+        if (!which(item))
+            return false;
+        taken.append(item);
+        return true;
+    });
+    // One of them may have been the first to wait out the back-off: the rest hold back no more than theirs.
+    firstBackOffRank = noBackOff;
+    for (const TaskItem &item : std::as_const(items)) {
+        if (item.waitingOutBackOff)
+            firstBackOffRank = std::min(firstBackOffRank, item.rank());
+    }
+    return taken;
+}
+
 void TaskQueue::finish(const TaskItem &item)
 {
     {
@@ -314,9 +333,25 @@ bool TaskQueue::complete(int taskId)
     pendingIsCurrent();
     if (!waitsForRewrite(taskId) && deleteCompletedTask(*database, taskId))
         return true;
+    completeLater(taskId);
+    return false;
+}
+
+void TaskQueue::completeLater(int taskId)
+{
     pendingCustomer = SettingsStore::instance().customerId();
     pendingCompletions.insert(taskId);
-    return false;
+}
+
+bool TaskQueue::discard(int taskId)
+{
+    QMutexLocker locker(&taskListMutex);
+    pendingIsCurrent();
+    if (waitsForRewrite(taskId) || !database->deleteTask(taskId))
+        return false;
+    if (QFileInfo::exists(taskDirectoryPath(taskId)) && !removeTaskDirectory(taskId))
+        completeLater(taskId);
+    return true;
 }
 
 bool TaskQueue::retryPending()

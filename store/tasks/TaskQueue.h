@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <functional>
 #include <limits>
 
 class CacheDatabase;
@@ -46,6 +47,9 @@ public:
     void requeue(const TaskItem &item);
     // The back-off has passed: the tasks waiting it out, and those they held, may be taken again.
     void endBackOff();
+    // Takes the queued tasks that which picks out of the queue, as takeNext() takes one: hand each back
+    // through finish().
+    QList<TaskItem> take(const std::function<bool(const TaskItem &)> &which);
     // Releases the record of a task taken with takeNext() that will not run again (done, or given up).
     void finish(const TaskItem &item);
     // Empties the list and releases the records of its tasks; persisted rows and task directories stay. A
@@ -64,6 +68,10 @@ public:
     // deleted (or wait for a rewrite of the task's record, see replaceLocalId), retryPending() tries again
     // and the task is left out of every restore of this run for the same customer. False when not done yet.
     bool complete(int taskId);
+    // Deletes the rows of a task given up before it ran, unless another task's rewrite waits for them. False
+    // when they could not be deleted: nothing is left to retry, and the task is still the caller's to run or
+    // to give up later. A directory that outlives its rows is retried as a completion.
+    bool discard(int taskId);
     // Retries the row rewrites and completions that failed before; true when none is left. Only for the
     // customer whose cache they concern: for another, nothing is tried.
     bool retryPending();
@@ -107,6 +115,8 @@ private:
     // Whether the pending work concerns the cache that is open now; forgets it when another customer's is.
     bool pendingIsCurrent();
     bool waitsForRewrite(int taskId) const;
+    // Under the list mutex: retryPending() deletes what is left of the task's rows and directory.
+    void completeLater(int taskId);
 
     CacheDatabase *database;
     QList<TaskItem> items;

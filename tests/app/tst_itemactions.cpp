@@ -429,7 +429,9 @@ private slots:
         const QString refused = "Impossible to delete selected item(s).";
         QTest::newRow("a sent fax the service is still sending")
             << outbox << QStringList{"sentFax0", "sentFax1"} << -1 << refused << QStringList() << QStringList();
-        QTest::newRow("a pending row") << outbox << QStringList{"sms0", "pendingSms"} << -1 << refused
+        // Its send is not one the service refused: it is on its way.
+        QTest::newRow("a pending row") << outbox << QStringList{"sms0", "pendingSms"} << -1
+                                       << "The send cannot be deleted: it is being sent right now."
                                        << QStringList() << QStringList();
         QTest::newRow("declined") << inbox << QStringList{"receivedFax0"} << 1
                                   << "Do you want to delete 1 item?" << QStringList() << QStringList();

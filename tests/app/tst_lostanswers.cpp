@@ -352,6 +352,85 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QCOMPARE(countContent(m_session.cachedObjects(), smsText), refusals < 0 ? 0 : 1);
         QCOMPARE(m_session.outbox()->topLevelItemCount(), refusals < 0 ? 0 : 1);
+        QCOMPARE(m_session.label("Outbox"), refusals < 0 ? "Outbox(0)" : "Outbox(1)");
+    }
+
+    // A creation the user says not to make again, whose result could not be read: the changes that name
+    // it by its local id would name nothing at the service. They are not sent, the user is told which they
+    // were, and nothing of them is left to come back after a restart.
+    void declinedCreationTakesItsDependants_data()
+    {
+        QTest::addColumn<int>("creation");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("group, a new contact in it and its deletion")
+            << 3 << "The service may already have made the contact group \"Made once\": it listed one that could "
+                    "not be read. Make it again?"
+            << "Add contact \"Queued behind\", Delete";
+        QTest::newRow("contact, its deletion")
+            << 2 << "The service may already have made the contact \"Made once\": it listed one that could not be "
+                    "read. Make it again?"
+            << "Delete";
+    }
+
+    void declinedCreationTakesItsDependants()
+    {
+        QFETCH(int, creation);
+        QFETCH(QString, question);
+        QFETCH(QString, dropped);
+        const Creation &made = creations[creation];
+        // The account's own folders fetched first: only the creation's result is refused.
+        QVERIFY(m_session.logInSeeded({}));
+        const MainWindowSession::Account account = m_session.account();
+        m_session.logOut();
+        // The local id that the creation's record takes.
+        const int named = -m_session.nextTaskId();
+        QVERIFY(made.persist(m_session) >= 1000);
+        if (creation == 3) {
+            auto *contact = new qtContactInfo(0, 0);
+            const int local = m_session.nextTaskId();
+            contact->id = -local;
+            contact->localid = local;
+            contact->groupid = named;
+            contact->name = behindName;
+            contact->number = QStringLiteral("+3392");
+            QVERIFY(m_session.persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact)) >= 1000);
+        }
+        auto *deletion = new ObjectsRequest;
+        deletion->objects[creation == 3 ? ObjectType::ContactGroup : ObjectType::Contact] = {named};
+        deletion->taskid = m_session.nextTaskId();
+        QVERIFY(m_session.persistTask(TaskType::DELETE_OBJECT, recordToVariant(deletion)) >= 1000);
+        m_session.service().injectOnce(made.operation, {{"kind", "close"}});
+        QVERIFY(inject("getObjects", {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Server"}}, -1));
+        // The note that the item could not be fetched, "No" to the question, the note of what went with it.
+        m_session.prompts().boxAnswers = {0, 1, 0};
+
+        m_session.logIn(account);
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                if (m_session.isBackingOff())
+                    m_session.passBackOff();
+                return m_session.prompts().boxes.size() == 3;
+            },
+            3 * standinTimeoutMs));
+        QVERIFY(settleThroughBackOffs());
+        const QStringList boxes = m_session.takeBoxTexts();
+        QVERIFY2(boxes.size() == 3 && boxes.at(1) == question, qPrintable(boxes.join('|')));
+        QCOMPARE(boxes.at(2), "These changes were waiting for \"Made once\" to be made, and were not sent: " + dropped
+                                  + "\nMake them again once it is shown.");
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(m_session.contacts()->topLevelItemCount(), 0);
+
+        // Nothing of them comes back.
+        m_session.standin().control("clear-injections");
+        m_session.logOut();
+        m_session.logIn(account);
+        QVERIFY(settleThroughBackOffs());
+        QCOMPARE(m_session.requests(made.operation).size(), 1);
+        QCOMPARE(m_session.requests("updateContactInfo").size(), creation == 2 ? 1 : 0);
+        QCOMPARE(m_session.requests("deleteObjects").size(), 0);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(m_session.takeBoxTexts(), QStringList());
     }
 
     // Another client of the account made the same SMS and a fax to the same number, dated 5 minutes after

@@ -1,10 +1,12 @@
 #include "DetailDlg.h"
 #include "EntitiesView.h"
+#include "FolderFault.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
 #include "ObjectType.h"
 #include "PendingSend.h"
+#include "SettingsStore.h"
 #include "StandinWaits.h"
 
 #include <QLabel>
@@ -53,6 +55,15 @@ private:
     {
         return QTest::qWaitFor([&] { return sends() == count; }, standinTimeoutMs) && session().settle()
             && sends() == count;
+    }
+    // Delete on the first pending row, "Yes" to the question where there is one: the boxes shown.
+    QStringList deleteFirstPendingRow()
+    {
+        session().show(MainWindowSession::Outbox);
+        session().select({pendingRows().first()});
+        session().prompts().boxAnswers = {0};
+        session().invoke("eventDelete");
+        return session().takeBoxTexts();
     }
     // The SMS the service holds with the text the tests send.
     int smsAtService()
@@ -164,6 +175,64 @@ private slots:
         QVERIFY(pendingRows().isEmpty());
         QCOMPARE(sends(), 1);
         QVERIFY(!session().operations().contains("deleteObjects"));
+    }
+
+    // A send on its way to the service (here waiting out the back-off of an unreachable service) cannot
+    // be given up: the user is told so, and it goes once.
+    void sendOnItsWayIsNotDeleted()
+    {
+        QVERIFY(session().logInSeeded({}));
+        session().setReachable(false);
+        QVERIFY(session().sendSms("Refused"));
+        QTRY_VERIFY_WITH_TIMEOUT(session().isBackingOff(), standinTimeoutMs);
+
+        QCOMPARE(deleteFirstPendingRow(), QStringList{"The send cannot be deleted: it is being sent right now."});
+        QCOMPARE(pendingRows().size(), 1);
+
+        session().setReachable(true);
+        session().passBackOff();
+        QVERIFY(triedOnceMore(1));
+        QVERIFY(session().persistedTasks().isEmpty());
+    }
+
+    // On a full disk the rows of a refused send cannot be deleted: left there, they would bring it back at
+    // the next start. The user is told, the row and the send stay; with room again the deletion holds over
+    // a new start.
+    void refusedSendWhoseRowsCannotGoStays()
+    {
+        const MainWindowSession::Account account = session().addAccount();
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!fault.mountSmallDisk(4 << 20))
+            QSKIP(qPrintable(fault.error()));
+        session().installTranslator();
+        session().logIn(account);
+        QVERIFY(session().settle());
+        refuseSends("Insufficient credit");
+        QVERIFY(sendRefused());
+        QVERIFY(fault.fill(0));
+
+        const QStringList told = deleteFirstPendingRow();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.last().startsWith("The send could not be deleted: The disk that holds ")
+                     && told.last().endsWith(" is full.\nIt stays in the Outbox and is tried again at the next "
+                                             "synchronisation."),
+                 qPrintable(told.last()));
+        QCOMPARE(pendingRows().size(), 1);
+        QVERIFY(showsRefused(pendingRows().first()));
+        QCOMPARE(session().persistedTasks().size(), 1);
+
+        QVERIFY(fault.makeRoom());
+        QCOMPARE(deleteFirstPendingRow(), QStringList{"Do you want to delete 1 item?"});
+        QVERIFY(pendingRows().isEmpty());
+        QVERIFY(session().persistedTasks().isEmpty());
+        session().standin().control("clear-injections");
+        session().closeWindow();
+        session().logIn(account);
+        QVERIFY(session().settle());
+        QVERIFY(session().syncToService());
+        QVERIFY(session().settle());
+        QVERIFY(pendingRows().isEmpty());
+        QCOMPARE(sends(), 1);
     }
 };
 

@@ -305,7 +305,10 @@ private slots:
         outbox.selectAll();
         const FolderView::DeletionCheck check = outbox.checkDeletion(false);
         QCOMPARE(check.rows, 2);
-        QCOMPARE(check.refused, true);
+        // A pending row's send is the pump's to give up, or not: the check names it.
+        const bool pending = kind >= 5;
+        QCOMPARE(check.refused, !pending);
+        QCOMPARE(check.pendingSends, pending ? QList<int>{2} : QList<int>());
         QCOMPARE(outbox.countSelected(), 2); // the check changes nothing
     }
 
