@@ -1,20 +1,90 @@
 #include "CustomQTreeWidgetItem.h"
 
 #include "BaseContactInfo.h"
+#include "BaseFAXSentInfo.h"
 #include "BaseRecipients.h"
 #include "ItemTexts.h"
 #include "PendingSend.h"
 #include "RecordKinds.h"
 #include "RecordVariant.h"
+#include "ViewIcons.h"
 #include "qtContactGroupInfo.h"
 #include "qtFAXReceivedInfo.h"
 #include "qtVOICEReceivedInfo.h"
 
+#include <QFont>
 #include <QTextDocument>
 
 namespace {
 
 constexpr int dateColumn = 4;
+
+const char *faxIcon(int faxType)
+{
+    switch (faxType) {
+    case 13:
+        return ":/images/merge.png";
+    case 16:
+        return ":/images/list_authorized.png";
+    case 14:
+    case 15:
+    case 17:
+        return ":/images/cover-page.png";
+    default:
+        return ":/images/list_fax.png";
+    }
+}
+
+// Column 0 shows the kind of the record, column 1 of a list item whether it came in or goes out.
+const char *iconPath(const BaseObject *record, int column)
+{
+    if (!record || column > 1)
+        return nullptr;
+    if (column == 1) {
+        if (!RecordKinds::isListItem(record->type))
+            return nullptr;
+        return RecordKinds::hasRecipients(record->type) ? ":/images/folder_outbox.png"
+                                                        : ":/images/folder_inbox.png";
+    }
+    switch (record->type) {
+    case ObjectType::FaxSent:
+    case ObjectType::PendingFax:
+        return faxIcon(static_cast<const BaseFAXSentInfo *>(record)->faxtype);
+    case ObjectType::FaxReceived:
+        return ":/images/list_fax.png";
+    case ObjectType::VoiceReceived:
+        return ":/images/voice-mail.png";
+    case ObjectType::SmsSent:
+    case ObjectType::PendingSms:
+        return ":/images/list_sms.png";
+    case ObjectType::PendingEmail:
+        return ":/images/email.png";
+    case ObjectType::ContactGroup:
+        return ":/images/contacts-name.png";
+    case ObjectType::Contact:
+        return ":/images/contact-qelvox.png";
+    case ObjectType::OutlookContact:
+        return ":/images/contact-outlook.png";
+    default:
+        return nullptr;
+    }
+}
+
+bool isUnreadItem(const BaseObject *record)
+{
+    return record && RecordKinds::isListItem(record->type) && static_cast<const BaseForView *>(record)->status == 0;
+}
+
+// One font for every bold cell, resolved against the list's own font when the cell is drawn.
+const QFont &boldFont()
+{
+    static const QFont bold = [] {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }();
+    return bold;
+}
 
 // The name part of the column-0 key. Only a sent item with several recipients has to build it; every other
 // record lends its own field.
@@ -94,10 +164,26 @@ CustomQTreeWidgetItem::CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record,
 
 QVariant CustomQTreeWidgetItem::data(int column, int role) const
 {
-    if (role == Qt::ToolTipRole) {
+    switch (role) {
+    case Qt::UserRole:
+        if (column == 0 && m_record)
+            return recordToVariant(m_record.get());
+        break;
+    case Qt::DecorationRole:
+        if (const char *path = iconPath(m_record.get(), column))
+            return viewIcon(path);
+        break;
+    case Qt::FontRole:
+        if (column >= 1 && column <= dateColumn && isUnreadItem(m_record.get()))
+            return boldFont();
+        break;
+    case Qt::ToolTipRole:
         // As rich text, which a tool tip wraps, and escaped: the reason is the service's text.
         if (const PendingSend *send = PendingSend::of(m_record.get()); send && send->refused)
             return Qt::convertFromPlainText(refusalText(*send), Qt::WhiteSpaceNormal);
+        break;
+    default:
+        break;
     }
     return QTreeWidgetItem::data(column, role);
 }
@@ -131,28 +217,10 @@ BaseObject *CustomQTreeWidgetItem::record(const QTreeWidgetItem *row)
 
 void CustomQTreeWidgetItem::setRecord(std::unique_ptr<BaseObject> record)
 {
-    // The variant goes first: it must never point at a record that has been released.
-    setData(0, Qt::UserRole, record ? recordToVariant(record.get()) : QVariant());
     m_record = std::move(record);
-}
-
-const QString &CustomQTreeWidgetItem::searchText(const int *columns, int count)
-{
-    if (!m_hasSearchText) {
-        QString joined;
-        for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                joined += u'\n';
-            joined += text(columns[i]);
-        }
-        m_searchText = joined.toCaseFolded();
-        m_hasSearchText = true;
-    }
-    return m_searchText;
-}
-
-void CustomQTreeWidgetItem::forgetSearchText()
-{
-    m_hasSearchText = false;
-    m_searchText = QString();
+    m_recordType = m_record ? m_record->type : 0;
+    // Its icons and font may differ from the last record's. Row edits keep the model silent and repaint the
+    // list at their end; telling it would only look the row up.
+    if (const QTreeWidget *list = treeWidget(); list && !list->model()->signalsBlocked())
+        emitDataChanged();
 }

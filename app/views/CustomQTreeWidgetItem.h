@@ -5,10 +5,11 @@
 #include <QTreeWidgetItem>
 #include <memory>
 
-// One row of an item list or of the contacts list. The row owns the record it shows, kept in column 0 under
-// Qt::UserRole: replacing the record or deleting the row releases it, so no list operation has to. The row
-// also keeps the record's pointer and its search text at hand, so that sorting and filtering many
-// thousand rows neither read variants nor build strings.
+// One row of an item list or of the contacts list. The row owns the record it shows, which column 0 gives
+// under Qt::UserRole: replacing the record or deleting the row releases it, so no list operation has to.
+// Sorting reads the record's pointer rather than a variant. What follows from the record alone (the icons,
+// the bold font of an unread item, the pointer under Qt::UserRole) is answered from it when asked rather
+// than stored in the row: a list of 50,000 rows would hold each of them 50,000 times.
 class CustomQTreeWidgetItem : public QTreeWidgetItem
 {
 public:
@@ -21,8 +22,9 @@ public:
     // Sort order of the lists: column 0 by object type and then name, sender or recipients; column 4 by the
     // shifted date; the other columns by their text; every comparison without regard to case.
     bool operator<(const QTreeWidgetItem &other) const override;
-    // The tool tip of a pending send the service refused says why, and that it will be tried again; made
-    // when asked for, in the language then in use.
+    // Besides the stored texts: the record under Qt::UserRole in column 0, the icons of columns 0 and 1, the
+    // bold font of columns 1 to 4 while a list item is unread, and the tool tip of a pending send the service
+    // refused (why, and that it will be tried again), made when asked for, in the language then in use.
     QVariant data(int column, int role) const override;
     // The same order for a given sort column, for rows that are not in a list yet.
     static bool lessThan(const QTreeWidgetItem &row, const QTreeWidgetItem &other, int column);
@@ -33,11 +35,9 @@ public:
     template <typename T> static T *rowRecord(const QTreeWidgetItem *row) { return static_cast<T *>(record(row)); }
     // The one way to change a row's record: the row releases the one it held (null leaves it without one).
     void setRecord(std::unique_ptr<BaseObject> record);
-
-    // The row's search text, case-folded: the given columns' texts joined by line breaks, made by the first
-    // call after forgetSearchText.
-    const QString &searchText(const int *columns, int count);
-    void forgetSearchText();
+    // The type of the record, or 0 without one: read from the row itself, it saves the filter a look into
+    // the record of each of many thousand rows.
+    int recordType() const { return m_recordType; }
 
     // A pending Outbox row whose send the service confirmed: its id is the service's from then on, while
     // any other pending row still carries its task's id.
@@ -46,9 +46,8 @@ public:
 
 private:
     std::unique_ptr<BaseObject> m_record;
+    int m_recordType = 0;
     bool m_sendConfirmed = false;
-    QString m_searchText;
-    bool m_hasSearchText = false;
 };
 
 // The sort key of column 0: the type code padded to 12 characters, then the name, sender or recipients.

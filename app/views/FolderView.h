@@ -159,8 +159,6 @@ public:
     void addOutlookContactItem(std::unique_ptr<OutlookContactInfo> record);
     // Rewrites the texts that follow the sent status, the recipients and the date.
     void updateItemTexts(QTreeWidgetItem *row);
-    // Bold while the item is unread (item lists only).
-    void setItemFont(QTreeWidgetItem *row);
     // The send task of a pending row succeeded: the row takes the service's id and the sent status.
     void confirmPendingItem(int taskId, int serviceId, int sentStatus);
     // The change list reports the delivery status of a pending row.
@@ -201,8 +199,6 @@ private:
     void setupColumns();
     QList<QTreeWidgetItem *> visibleSelectedRows() const;
     QList<QTreeWidgetItem *> allRows() const;
-    // After a change of the row's texts that filterItem does not follow.
-    void renewSearchText(QTreeWidgetItem *row);
     // Filters the shown rows, the hidden rows or both again, by position; noneHidden when no row is hidden.
     void refilterRows(bool shownRows = true, bool hiddenRows = true, bool noneHidden = false);
     std::unique_ptr<ObjectsRequest> takeRows(const QList<QTreeWidgetItem *> &rows, bool forDeletion);
@@ -215,8 +211,7 @@ private:
     const QString &sentStatusText(int sentStatus);
     // The common part of the item builders: an existing row of this list takes the record and its texts,
     // or a new row is added.
-    void showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row, const char *iconPath,
-                  const char *directionIconPath);
+    void showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row);
     // Adds a new top-level row at its sorted place, or to the open batch.
     void insertTopLevelRow(QTreeWidgetItem *row);
     // The same for a row that the index holds already.
@@ -235,7 +230,7 @@ private:
     void setPendingDate(QTreeWidgetItem *row, int sentStatus, const QString &marker);
 
     QString m_filterText;
-    QString m_foldedFilter;
+    Qt::CaseSensitivity m_filterCase = Qt::CaseSensitive;
     int m_batchDepth = 0;
     QList<QTreeWidgetItem *> m_pendingRows;
     int m_folderId;

@@ -1,10 +1,8 @@
 // FolderView: the search filter.
 #include "FolderView.h"
 
-#include "BaseObject.h"
 #include "CustomQTreeWidgetItem.h"
 #include "ObjectType.h"
-
 
 namespace {
 
@@ -37,22 +35,41 @@ SearchColumns searchColumns(int type)
     }
 }
 
-const QString &searchTextOf(CustomQTreeWidgetItem *row)
+// The empty filter matches every row; any other is looked for, without regard to case, in the row's search
+// text: its columns' texts joined by line breaks. A filter without a line break can lie within one column
+// only, so the columns are searched where they are: a folded search text kept for every row, so that the
+// first keystroke need not make those of a whole list, cost a list of 50,000 rows some 6 MB.
+// cs is that of searchCase for the filter.
+bool matches(QTreeWidgetItem *row, const QString &filter, Qt::CaseSensitivity cs)
 {
-    const BaseObject *record = CustomQTreeWidgetItem::record(row);
-    const SearchColumns search = searchColumns(record ? record->type : 0);
-    return row->searchText(search.columns, search.count);
-}
-
-// foldedFilter is the filter text case-folded; the empty one matches every row.
-bool matches(QTreeWidgetItem *row, const QString &foldedFilter)
-{
-    if (foldedFilter.isEmpty())
+    if (filter.isEmpty())
         return true;
     if (row->type() != CustomQTreeWidgetItem::RowType)
         return false;
-    // Folded on both sides, a plain search finds what a search without regard to case finds.
-    return searchTextOf(static_cast<CustomQTreeWidgetItem *>(row)).contains(foldedFilter);
+    const SearchColumns search = searchColumns(static_cast<CustomQTreeWidgetItem *>(row)->recordType());
+    if (!filter.contains(u'\n')) {
+        for (int i = 0; i < search.count; ++i) {
+            if (row->text(search.columns[i]).contains(filter, cs))
+                return true;
+        }
+        return false;
+    }
+    QString joined;
+    for (int i = 0; i < search.count; ++i) {
+        if (i > 0)
+            joined += u'\n';
+        joined += row->text(search.columns[i]);
+    }
+    return joined.contains(filter, cs);
+}
+
+// A filter without cased characters (digits and signs, most of what is looked for in these lists) finds with
+// regard to case what it finds without, since case folding turns only cased characters into cased ones; and
+// the search with regard to case is several times faster.
+Qt::CaseSensitivity searchCase(const QString &filter)
+{
+    const bool uncased = filter.toCaseFolded() == filter && filter.toUpper() == filter && filter.toLower() == filter;
+    return uncased ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
 // Which rows a new filter can change, given the one the rows are filtered by now.
@@ -77,7 +94,7 @@ void FolderView::applyFilter(const QString &text)
     // Without a filter every row is shown, so the first keystroke need not ask the view row by row.
     const bool noneHidden = m_filterText.isEmpty();
     m_filterText = text;
-    m_foldedFilter = text.toCaseFolded();
+    m_filterCase = searchCase(text);
     refilterRows(recheck == Recheck::AllRows || recheck == Recheck::ShownRows,
                  recheck == Recheck::AllRows || recheck == Recheck::HiddenRows, noneHidden);
     eventRefreshMenu();
@@ -85,24 +102,12 @@ void FolderView::applyFilter(const QString &text)
 
 void FolderView::filterItem(QTreeWidgetItem *row)
 {
-    // Called after every change of a row's texts.
-    renewSearchText(row);
-    // A row on its way into the list is filtered once it is there: hiding needs the list.
+    // Called after every change of a row's texts. A row on its way into the list is filtered once it is there: hiding needs the list.
     if (!row->treeWidget())
         return;
-    const bool hide = !matches(row, m_foldedFilter);
+    const bool hide = !matches(row, m_filterText, m_filterCase);
     if (row->isHidden() != hide)
         row->setHidden(hide);
-}
-
-void FolderView::renewSearchText(QTreeWidgetItem *row)
-{
-    // Made now rather than at the next keystroke, which would make those of a whole list after a fill.
-    if (row->type() == CustomQTreeWidgetItem::RowType) {
-        auto *custom = static_cast<CustomQTreeWidgetItem *>(row);
-        custom->forgetSearchText();
-        searchTextOf(custom);
-    }
 }
 
 void FolderView::refilterRows(bool shownRows, bool hiddenRows, bool noneHidden)
@@ -114,7 +119,7 @@ void FolderView::refilterRows(bool shownRows, bool hiddenRows, bool noneHidden)
             const bool hidden = !noneHidden && isRowHidden(position, parent);
             if (hidden ? !hiddenRows : !shownRows)
                 continue;
-            const bool hide = !matches(parentRow->child(position), m_foldedFilter);
+            const bool hide = !matches(parentRow->child(position), m_filterText, m_filterCase);
             if (hidden != hide)
                 setRowHidden(position, parent, hide);
         }

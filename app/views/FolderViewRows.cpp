@@ -11,7 +11,6 @@
 #include "RecordKinds.h"
 #include "RowEdits.h"
 #include "TextHelpers.h"
-#include "ViewIcons.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtFAXReceivedInfo.h"
@@ -21,25 +20,6 @@
 
 
 namespace {
-
-constexpr const char *inboxIcon = ":/images/folder_inbox.png";
-constexpr const char *outboxIcon = ":/images/folder_outbox.png";
-
-const char *faxIcon(int faxType)
-{
-    switch (faxType) {
-    case 13:
-        return ":/images/merge.png";
-    case 16:
-        return ":/images/list_authorized.png";
-    case 14:
-    case 15:
-    case 17:
-        return ":/images/cover-page.png";
-    default:
-        return ":/images/list_fax.png";
-    }
-}
 
 // The date marker that stands for a pending item's sent status until the service gives its date.
 QString pendingMarker(int sentStatus)
@@ -115,8 +95,7 @@ const QString &FolderView::sentStatusText(int sentStatus)
     return *found;
 }
 
-void FolderView::showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row, const char *iconPath,
-                          const char *directionIconPath)
+void FolderView::showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row)
 {
     const QStringList texts = itemTexts(*record);
     if (ownsRow(row)) {
@@ -125,15 +104,11 @@ void FolderView::showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *r
             if (row->text(column) != texts[column])
                 row->setText(column, texts[column]);
         }
-        setItemFont(row);
         keepInOrder(row);
     } else {
         row = new CustomQTreeWidgetItem(std::move(record), texts);
         // Item lists are flat: the view then never asks a row for children when it lays the list out.
         row->setFlags(row->flags() | Qt::ItemNeverHasChildren);
-        row->setIcon(0, viewIcon(iconPath));
-        row->setIcon(1, viewIcon(directionIconPath));
-        setItemFont(row);
         insertTopLevelRow(row);
     }
     filterItem(row);
@@ -141,28 +116,27 @@ void FolderView::showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *r
 
 void FolderView::addFaxSentItem(std::unique_ptr<BaseFAXSentInfo> record, QTreeWidgetItem *row)
 {
-    const char *icon = faxIcon(record->faxtype);
-    showItem(std::move(record), row, icon, outboxIcon);
+    showItem(std::move(record), row);
 }
 
 void FolderView::addFaxReceivedItem(std::unique_ptr<qtFAXReceivedInfo> record, QTreeWidgetItem *row)
 {
-    showItem(std::move(record), row, ":/images/list_fax.png", inboxIcon);
+    showItem(std::move(record), row);
 }
 
 void FolderView::addVoiceItem(std::unique_ptr<qtVOICEReceivedInfo> record, QTreeWidgetItem *row)
 {
-    showItem(std::move(record), row, ":/images/voice-mail.png", inboxIcon);
+    showItem(std::move(record), row);
 }
 
 void FolderView::addSmsSentItem(std::unique_ptr<BaseSMSSentInfo> record, QTreeWidgetItem *row)
 {
-    showItem(std::move(record), row, ":/images/list_sms.png", outboxIcon);
+    showItem(std::move(record), row);
 }
 
 void FolderView::addEmailItem(std::unique_ptr<EMAILSentInfoRegister> record)
 {
-    showItem(std::move(record), nullptr, ":/images/email.png", outboxIcon);
+    showItem(std::move(record), nullptr);
 }
 
 void FolderView::updateItemTexts(QTreeWidgetItem *row)
@@ -180,26 +154,6 @@ void FolderView::updateItemTexts(QTreeWidgetItem *row)
     }
 }
 
-void FolderView::setItemFont(QTreeWidgetItem *row)
-{
-    const BaseObject *record = CustomQTreeWidgetItem::record(row);
-    if (!isItemList() || !record || !RecordKinds::isListItem(record->type))
-        return;
-    const bool unread = static_cast<const BaseForView *>(record)->status == 0;
-    // A row that was never bold already shows the plain font.
-    if (!unread && row->data(1, Qt::FontRole).isNull())
-        return;
-    // One font for all rows of a weight: a font of its own would cost every unread row a copy.
-    static const QFont plain;
-    static const QFont bold = [] {
-        QFont font;
-        font.setBold(true);
-        return font;
-    }();
-    for (int column = 1; column <= 4; ++column)
-        row->setFont(column, unread ? bold : plain);
-}
-
 void FolderView::addGroupItem(std::unique_ptr<qtContactGroupInfo> record)
 {
     QTreeWidgetItem *row = findGroupItem(record->id);
@@ -209,7 +163,6 @@ void FolderView::addGroupItem(std::unique_ptr<qtContactGroupInfo> record)
         setRowRecord(row, std::move(record));
     } else {
         row = new CustomQTreeWidgetItem(std::move(record));
-        row->setIcon(0, viewIcon(":/images/contacts-name.png"));
     }
     row->setText(1, group.name);
     if (isNew)
@@ -223,7 +176,6 @@ void FolderView::addOutlookContactItem(std::unique_ptr<OutlookContactInfo> recor
 {
     const OutlookContactInfo &contact = *record;
     auto *row = new CustomQTreeWidgetItem(std::move(record));
-    row->setIcon(0, viewIcon(":/images/contact-outlook.png"));
     setContactTexts(row, contact);
     insertTopLevelRow(row);
     filterItem(row);
@@ -246,7 +198,6 @@ void FolderView::addContactItem(std::unique_ptr<qtContactInfo> record)
         *shown = *record;
     } else {
         row = new CustomQTreeWidgetItem(std::move(record));
-        row->setIcon(0, viewIcon(":/images/contact-qelvox.png"));
         m_index.add(row);
     }
     setContactTexts(row, *CustomQTreeWidgetItem::rowRecord<qtContactInfo>(row));
@@ -341,7 +292,7 @@ void FolderView::setReadStatus(const ObjectsRequest &request, bool read)
                 continue;
             CustomQTreeWidgetItem::rowRecord<BaseForView>(row)->status = read ? 1 : 0;
             updateItemTexts(row);
-            setItemFont(row);
+            // The font follows the read state; the edits repaint the list at their end.
             // The read state is no part of the search text, so the row's filter state stays as it is.
         }
     }
@@ -359,7 +310,6 @@ void FolderView::setTimeShift(int seconds)
         for (QTreeWidgetItem *row : allRows()) {
             if (auto *record = CustomQTreeWidgetItem::record(row); record && RecordKinds::isListItem(record->type)) {
                 row->setText(4, dateText(*static_cast<BaseForView *>(record), m_timeShift));
-                renewSearchText(row);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "ViewRecords.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -210,13 +211,21 @@ private slots:
             QVERIFY(!row->font(column).bold());
         inbox.setReadStatus(request, false);
         QVERIFY(row->font(2).bold());
+
+        // The font follows the record: a fetched record read elsewhere, with the same texts, shows plain, and
+        // the view is told to draw the row again.
+        QSignalSpy changed(inbox.model(), &QAbstractItemModel::dataChanged);
+        inbox.addItem(receivedFax(1, inboxId, QStringLiteral("2012-05-09 10:00:00"), QString(), 1), row);
+        QCOMPARE(inbox.topLevelItem(0), row);
+        QVERIFY(!row->font(1).bold());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).toModelIndex().row(), 0);
     }
 
     void contactsAreNeverBold()
     {
         FolderView contacts(nullptr, nullptr, FolderView::ContactsList, 0);
         contacts.addContactItem(contact(1, 0, QStringLiteral("Ann")));
-        contacts.setItemFont(contacts.topLevelItem(0));
         QVERIFY(!contacts.topLevelItem(0)->font(1).bold());
     }
 
