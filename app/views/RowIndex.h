@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMultiHash>
 #include <QVarLengthArray>
 
@@ -19,10 +20,13 @@ public:
     void remove(QTreeWidgetItem *row);
     // Every row with this key, in no particular order.
     Rows rows(int type, int id) const;
-    void clear() { m_rows.clear(); }
+    void clear();
 
 private:
     static quint64 key(int type, int id);
 
-    QMultiHash<quint64, QTreeWidgetItem *> m_rows;
+    // One row a key here, the others that share it beside: a multi-hash would allocate a link for each of
+    // the many thousand rows, of which almost all have a key of their own.
+    QHash<quint64, QTreeWidgetItem *> m_rows;
+    QMultiHash<quint64, QTreeWidgetItem *> m_sharing;
 };
