@@ -39,6 +39,16 @@ SearchColumns searchColumns(int type)
 // text: its columns' texts joined by line breaks. A filter without a line break can lie within one column
 // only, so the columns are searched where they are: a folded search text kept for every row, so that the
 // first keystroke need not make those of a whole list, cost a list of 50,000 rows some 6 MB.
+// The text of a column as the row holds it: rows add nothing of their own to the display role, and a copy
+// out of the variant, for each column of many thousand rows, would make a keystroke a good deal slower.
+bool holds(const QTreeWidgetItem *row, int column, const QString &filter, Qt::CaseSensitivity cs)
+{
+    const QVariant text = row->QTreeWidgetItem::data(column, Qt::DisplayRole);
+    if (text.metaType() == QMetaType::fromType<QString>())
+        return static_cast<const QString *>(text.constData())->contains(filter, cs);
+    return text.toString().contains(filter, cs);
+}
+
 // cs is that of searchCase for the filter.
 bool matches(QTreeWidgetItem *row, const QString &filter, Qt::CaseSensitivity cs)
 {
@@ -49,7 +59,7 @@ bool matches(QTreeWidgetItem *row, const QString &filter, Qt::CaseSensitivity cs
     const SearchColumns search = searchColumns(static_cast<CustomQTreeWidgetItem *>(row)->recordType());
     if (!filter.contains(u'\n')) {
         for (int i = 0; i < search.count; ++i) {
-            if (row->text(search.columns[i]).contains(filter, cs))
+            if (holds(row, search.columns[i], filter, cs))
                 return true;
         }
         return false;
