@@ -220,10 +220,16 @@ bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
     const QSet<int> named = namedLocalIds(task);
     const auto names = [&named](const Held &held) {
         const int local = localIdOf(held.task);
-        return !held.behind && local != 0 && named.contains(local);
+        return local != 0 && named.contains(local);
     };
+    // A creation waiting behind another is as unmade as a held one: what names it waits too, or it would go
+    // out with the temporary id. A held task waits only for those held before it, so that a new record and
+    // a later edit of it, which name each other, never wait for each other; and the queue's order puts a
+    // creation before what names it.
+    const auto self = std::find_if(m_held.begin(), m_held.end(),
+                                   [&task](const Held &held) { return held.task.sequence == task.sequence; });
     // A creation the user is asked about is as undecided as one still held.
-    return std::any_of(m_held.begin(), m_held.end(), names) || std::any_of(m_asking.begin(), m_asking.end(), names);
+    return std::any_of(m_held.begin(), self, names) || std::any_of(m_asking.begin(), m_asking.end(), names);
 }
 
 OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)

@@ -163,8 +163,8 @@ private:
     Likeness dateLikeness(const Held &held, const QString &date) const;
     bool mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const;
     bool isAwaited(const QPair<int, int> &object) const;
-    // Whether the task names, by its local id, a record whose creation a held task (other than those
-    // behind) or one the user is asked about carries.
+    // Whether the task names, by its local id, a record whose creation a task held before it (or any held
+    // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
     std::optional<Note> notedAttempt(const TaskItem &task);

@@ -4,6 +4,7 @@
 #include "FolderFault.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
+#include "ObjectsRequest.h"
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
@@ -333,6 +334,47 @@ private slots:
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         m_queue->finish(group);
         m_queue->finish(contact);
+    }
+
+    // A new contact waiting behind its held group is as unmade as the group: its deletion and an edit of it
+    // wait too, and all follow the group out in their order, the edit never waiting for its own creation.
+    void whatNamesACreationWaitingBehindWaitsToo()
+    {
+        OutcomeLookup lookup(*m_fixture->cache);
+        const TaskItem group = newGroup("Friends");
+        const int groupLocal = recordFromVariant<qtContactGroupInfo>(group.argument)->localid;
+        const int contactLocal = m_fixture->cache->nextTaskId();
+        const auto contactRecord = [&](const QString &name) {
+            auto *member = new qtContactInfo(-contactLocal, 0);
+            member->localid = contactLocal;
+            member->groupid = -groupLocal;
+            member->name = name;
+            return recordToVariant(member);
+        };
+        const TaskItem contact = taken(TaskType::CHANGE_CONTACT, contactRecord("Nina"));
+        const TaskItem edit = taken(TaskType::CHANGE_CONTACT, contactRecord("Nina B."));
+        auto *request = new ObjectsRequest;
+        request->objects[ObjectType::Contact] = {-contactLocal};
+        const TaskItem deletion = taken(TaskType::DELETE_OBJECT, recordToVariant(request));
+        QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(group));
+        for (const TaskItem &task : {contact, edit, deletion}) {
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::WaitForCreation);
+            lookup.holdBehind(task);
+        }
+
+        QVERIFY(lookup.decide().again.isEmpty());
+        listOne(lookup, fetchedId, ObjectType::ContactGroup);
+        qtContactGroupInfo other(fetchedId, 0);
+        other.name = "Family";
+        QVERIFY(fetchAndStore(lookup, other).isEmpty());
+        QList<int> again;
+        for (const TaskItem &task : lookup.decide().again)
+            again.append(task.sequence);
+        QCOMPARE(again, (QList<int>{group.sequence, contact.sequence, edit.sequence, deletion.sequence}));
+        QVERIFY(lookup.heldTasks().isEmpty());
+        for (const TaskItem &task : {group, contact, edit, deletion})
+            m_queue->finish(task);
     }
 
     // Neither another change query that lists nothing nor the end of a cycle decides a held send while an
