@@ -142,6 +142,26 @@ private:
         return taken(TaskType::CHANGE_GROUP, recordToVariant(group));
     }
 
+    // A held group's lookup finds only another group listed since: what it decides to send again.
+    QList<TaskItem> decideAfterAnotherGroup(OutcomeLookup &lookup)
+    {
+        if (!lookup.decide().again.isEmpty())
+            return {};
+        listOne(lookup, fetchedId, ObjectType::ContactGroup);
+        qtContactGroupInfo other(fetchedId, 0);
+        other.name = "Family";
+        if (!fetchAndStore(lookup, other).isEmpty())
+            return {};
+        return lookup.decide().again;
+    }
+    static QList<int> sequences(const QList<TaskItem> &tasks)
+    {
+        QList<int> result;
+        for (const TaskItem &task : tasks)
+            result.append(task.sequence);
+        return result;
+    }
+
 protected:
     void setUp() override
     {
@@ -321,15 +341,7 @@ private slots:
         QVERIFY(lookup.beforeCall(contact) == OutcomeLookup::Start::WaitForCreation);
         lookup.holdBehind(contact);
 
-        QVERIFY(lookup.decide().again.isEmpty());
-        listOne(lookup, fetchedId, ObjectType::ContactGroup);
-        qtContactGroupInfo other(fetchedId, 0);
-        other.name = "Family";
-        QVERIFY(fetchAndStore(lookup, other).isEmpty());
-        const QList<TaskItem> again = lookup.decide().again;
-        QCOMPARE(again.size(), 2);
-        QCOMPARE(again[0].sequence, group.sequence);
-        QCOMPARE(again[1].sequence, contact.sequence);
+        QCOMPARE(sequences(decideAfterAnotherGroup(lookup)), (QList<int>{group.sequence, contact.sequence}));
         QVERIFY(lookup.heldTasks().isEmpty());
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         m_queue->finish(group);
@@ -363,15 +375,8 @@ private slots:
             lookup.holdBehind(task);
         }
 
-        QVERIFY(lookup.decide().again.isEmpty());
-        listOne(lookup, fetchedId, ObjectType::ContactGroup);
-        qtContactGroupInfo other(fetchedId, 0);
-        other.name = "Family";
-        QVERIFY(fetchAndStore(lookup, other).isEmpty());
-        QList<int> again;
-        for (const TaskItem &task : lookup.decide().again)
-            again.append(task.sequence);
-        QCOMPARE(again, (QList<int>{group.sequence, contact.sequence, edit.sequence, deletion.sequence}));
+        QCOMPARE(sequences(decideAfterAnotherGroup(lookup)),
+                 (QList<int>{group.sequence, contact.sequence, edit.sequence, deletion.sequence}));
         QVERIFY(lookup.heldTasks().isEmpty());
         for (const TaskItem &task : {group, contact, edit, deletion})
             m_queue->finish(task);
