@@ -35,12 +35,12 @@ SearchColumns searchColumns(int type)
     }
 }
 
-// The empty filter matches every row; any other is looked for, without regard to case, in the row's search
-// text: its columns' texts joined by line breaks. A filter without a line break can lie within one column
-// only, so the columns are searched where they are: a folded search text kept for every row, so that the
-// first keystroke need not make those of a whole list, cost a list of 50,000 rows some 6 MB.
-// The text of a column as the row holds it: rows add nothing of their own to the display role, and a copy
-// out of the variant, for each column of many thousand rows, would make a keystroke a good deal slower.
+// The empty filter matches every row; any other is looked for in the row's search text: its columns' texts
+// joined by line breaks. Rows keep no search text of their own (a folded copy for every row cost a list of
+// 50,000 rows some 6 MB): a filter without a line break can lie within one column only, so the columns are
+// searched where the row holds them, one after the other, rather than joined into a copy for each row.
+// The display role is read from the row itself: rows add nothing of their own to it, and a copy out of the
+// variant, for each column of many thousand rows, would make a keystroke a good deal slower.
 bool holds(const QTreeWidgetItem *row, int column, const QString &filter, Qt::CaseSensitivity cs)
 {
     const QVariant text = row->QTreeWidgetItem::data(column, Qt::DisplayRole);
@@ -49,29 +49,42 @@ bool holds(const QTreeWidgetItem *row, int column, const QString &filter, Qt::Ca
     return text.toString().contains(filter, cs);
 }
 
-// cs is that of searchCase for the filter.
-bool matches(QTreeWidgetItem *row, const QString &filter, Qt::CaseSensitivity cs)
+// The filter as every row is searched for it, prepared once for all of them; cs is that of searchCase for
+// text.
+struct RowFilter
 {
-    if (filter.isEmpty())
-        return true;
-    if (row->type() != CustomQTreeWidgetItem::RowType)
-        return false;
-    const SearchColumns search = searchColumns(static_cast<CustomQTreeWidgetItem *>(row)->recordType());
-    if (!filter.contains(u'\n')) {
-        for (int i = 0; i < search.count; ++i) {
-            if (holds(row, search.columns[i], filter, cs))
-                return true;
+    RowFilter(const QString &text, Qt::CaseSensitivity cs) : text(text), cs(cs), acrossColumns(text.contains(u'\n'))
+    {
+    }
+
+    bool matches(const QTreeWidgetItem *row) const
+    {
+        if (text.isEmpty())
+            return true;
+        if (row->type() != CustomQTreeWidgetItem::RowType)
+            return false;
+        const SearchColumns search = searchColumns(static_cast<const CustomQTreeWidgetItem *>(row)->recordType());
+        if (!acrossColumns) {
+            for (int i = 0; i < search.count; ++i) {
+                if (holds(row, search.columns[i], text, cs))
+                    return true;
+            }
+            return false;
         }
-        return false;
+        QString joined;
+        for (int i = 0; i < search.count; ++i) {
+            if (i > 0)
+                joined += u'\n';
+            joined += row->text(search.columns[i]);
+        }
+        return joined.contains(text, cs);
     }
-    QString joined;
-    for (int i = 0; i < search.count; ++i) {
-        if (i > 0)
-            joined += u'\n';
-        joined += row->text(search.columns[i]);
-    }
-    return joined.contains(filter, cs);
-}
+
+    const QString &text;
+    const Qt::CaseSensitivity cs;
+    // A filter with a line break can only lie across columns: the row's texts are then joined.
+    const bool acrossColumns;
+};
 
 // A filter without cased characters (digits and signs, most of what is looked for in these lists) finds with
 // regard to case what it finds without, since case folding turns only cased characters into cased ones; and
@@ -115,7 +128,7 @@ void FolderView::filterItem(QTreeWidgetItem *row)
     // Called after every change of a row's texts. A row on its way into the list is filtered once it is there: hiding needs the list.
     if (!row->treeWidget())
         return;
-    const bool hide = !matches(row, m_filterText, m_filterCase);
+    const bool hide = !RowFilter(m_filterText, m_filterCase).matches(row);
     if (row->isHidden() != hide)
         row->setHidden(hide);
 }
@@ -124,20 +137,25 @@ void FolderView::refilterRows(bool shownRows, bool hiddenRows, bool noneHidden)
 {
     // By position rather than row by row: a row finds its own position by a search once the rows have
     // been sorted.
-    const auto filterLevel = [&](QTreeWidgetItem *parentRow, const QModelIndex &parent) {
-        for (int position = 0; position < parentRow->childCount(); ++position) {
-            const bool hidden = !noneHidden && isRowHidden(position, parent);
-            if (hidden ? !hiddenRows : !shownRows)
-                continue;
-            const bool hide = !matches(parentRow->child(position), m_filterText, m_filterCase);
-            if (hidden != hide)
-                setRowHidden(position, parent, hide);
-        }
+    const RowFilter filter(m_filterText, m_filterCase);
+    const auto filterRow = [&](QTreeWidgetItem *row, int position, const QModelIndex &parent) {
+        const bool hidden = !noneHidden && isRowHidden(position, parent);
+        if (hidden ? !hiddenRows : !shownRows)
+            return;
+        const bool hide = !filter.matches(row);
+        if (hidden != hide)
+            setRowHidden(position, parent, hide);
     };
+    // A group's rows right after the group, while it is still at hand: a second walk over the top-level
+    // rows to find the groups would fetch each of them from memory again.
     QTreeWidgetItem *root = invisibleRootItem();
-    filterLevel(root, QModelIndex());
     for (int top = 0; top < root->childCount(); ++top) {
-        if (root->child(top)->childCount() > 0)
-            filterLevel(root->child(top), model()->index(top, 0));
+        QTreeWidgetItem *row = root->child(top);
+        filterRow(row, top, QModelIndex());
+        if (row->childCount() == 0)
+            continue;
+        const QModelIndex group = model()->index(top, 0);
+        for (int position = 0; position < row->childCount(); ++position)
+            filterRow(row->child(position), position, group);
     }
 }
