@@ -222,45 +222,59 @@ void HeldChanges::tellRebuilt(bool inSession)
                 m_window);
 }
 
-int HeldChanges::saveWhatCan()
+HeldChanges::Unkept HeldChanges::saveWhatCan()
 {
+    m_tasks.retryPending();
     if (m_held)
         release();
     else
         m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
-    return m_tasks.unsavedCount();
+    return {m_tasks.unsavedCount(), m_tasks.unsettledCount()};
 }
 
-bool HeldChanges::askEnding(Ending ending, int unsaved)
+bool HeldChanges::askEnding(Ending ending, const Unkept &unkept)
 {
-    return askYesNo(QMessageBox::Warning, m_window->windowTitle(), endingQuestion(ending, unsaved), false, m_window);
+    return askYesNo(QMessageBox::Warning, m_window->windowTitle(), endingQuestion(ending, unkept), false, m_window);
 }
 
 bool HeldChanges::confirmEnding(Ending ending)
 {
-    // What can be saved now needs no question; what the save could not write is what the question counts.
-    const int unsaved = saveWhatCan();
-    return unsaved == 0 || askEnding(ending, unsaved);
+    // What can be saved and noted now needs no question; what could not be written is what the question
+    // counts.
+    const Unkept unkept = saveWhatCan();
+    return !unkept.any() || askEnding(ending, unkept);
 }
 
 void HeldChanges::endDesktopSession(QSessionManager &manager)
 {
-    const int unsaved = saveWhatCan();
-    if (unsaved == 0)
+    const Unkept unkept = saveWhatCan();
+    if (!unkept.any())
         return;
     // Asking for the user's attention holds the whole desktop's log-off: done only when there is a question.
     if (!manager.allowsInteraction()) {
-        if (!m_sessionEndNote.write(unsaved))
-            qWarning("%d unsaved change(s) lost at the end of the desktop session, and no note of it kept", unsaved);
+        if (unkept.unsaved > 0 && !m_sessionEndNote.write(unkept.unsaved))
+            qWarning("%d unsaved change(s) lost at the end of the desktop session, and no note of it kept",
+                     unkept.unsaved);
         return;
     }
-    const bool end = askEnding(Ending::Desktop, unsaved);
+    const bool end = askEnding(Ending::Desktop, unkept);
     manager.release();
     if (!end)
         manager.cancel();
 }
 
-QString HeldChanges::endingQuestion(Ending ending, int unsaved) const
+QString HeldChanges::endingQuestion(Ending ending, const Unkept &unkept) const
+{
+    if (unkept.unsettled == 0)
+        return lossQuestion(ending, unkept.unsaved);
+    const QString unsettled = tr("%n change(s) were made at the service, but this computer could not note it, so "
+                                 "they may be made again at the next log-in.",
+                                 nullptr, unkept.unsettled);
+    return unsettled + QLatin1Char('\n') +
+           (unkept.unsaved > 0 ? lossQuestion(ending, unkept.unsaved) : tr("End the session anyway?"));
+}
+
+QString HeldChanges::lossQuestion(Ending ending, int unsaved) const
 {
     switch (ending) {
     case Ending::LogOut:

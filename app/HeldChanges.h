@@ -48,8 +48,9 @@ public:
     QString whyNotWritable() const;
     // The same, or the cache itself where the files take writes: why a write of the account's data failed.
     QString whyWritesFail() const;
-    // True when no change exists only in memory (what was held is saved first, when the data can be
-    // written now), or when the user accepts that this way out loses them.
+    // True when no change exists only in memory and every change carried out is noted as done (what was
+    // held is saved and noted first, when the data can be written now), or when the user accepts that this
+    // way out loses them, or may make them again at the next log-in.
     bool confirmEnding(Ending ending);
     // The desktop session is ending (Qt's commitDataRequest). What can be saved is saved; a change that
     // exists only in memory is asked about as at a quit where the session manager lets the program ask (and
@@ -72,10 +73,19 @@ private:
     void tellHeld(const QString &unsaved);
     // The cache was damaged, kept aside and is being rebuilt; in a session every queued change is kept.
     void tellRebuilt(bool inSession);
-    // Saves what can be saved now; the number of changes that still exist only in memory.
-    int saveWhatCan();
-    bool askEnding(Ending ending, int unsaved);
-    QString endingQuestion(Ending ending, int unsaved) const;
+    // What a way out of the session would drop: the changes that exist only in memory, and those carried
+    // out at the service whose end this computer could not note (a restart may make them again).
+    struct Unkept
+    {
+        int unsaved = 0;
+        int unsettled = 0;
+        bool any() const { return unsaved > 0 || unsettled > 0; }
+    };
+    // Saves, and notes as done, what can be now; what is still unkept.
+    Unkept saveWhatCan();
+    bool askEnding(Ending ending, const Unkept &unkept);
+    QString endingQuestion(Ending ending, const Unkept &unkept) const;
+    QString lossQuestion(Ending ending, int unsaved) const;
 
     CacheDatabase &m_cache;
     TaskQueue &m_tasks;

@@ -661,6 +661,17 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
             <numerusform>%n Änderungen konnten auf diesem Computer nicht gespeichert werden und gehen verloren, wenn die Desktop-Sitzung jetzt endet. Trotzdem abmelden?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n Änderung wurde beim Dienst ausgeführt, aber dieser Computer konnte das nicht vermerken; sie wird bei der nächsten Anmeldung womöglich erneut ausgeführt.</numerusform>
+            <numerusform>%n Änderungen wurden beim Dienst ausgeführt, aber dieser Computer konnte das nicht vermerken; sie werden bei der nächsten Anmeldung womöglich erneut ausgeführt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>Sitzung trotzdem beenden?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -661,6 +661,17 @@ It stays queued and is carried out while the program runs, but it is lost if the
             <numerusform>%n changes could not be saved on this computer and are lost if the desktop session ends now. Log off anyway?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n change was made at the service, but this computer could not note it, so it may be made again at the next log-in.</numerusform>
+            <numerusform>%n changes were made at the service, but this computer could not note it, so they may be made again at the next log-in.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>End the session anyway?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

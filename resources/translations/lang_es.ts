@@ -661,6 +661,17 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
             <numerusform>%n cambios no se pudieron guardar en este equipo y se perderán si la sesión del escritorio termina ahora. ¿Cerrar la sesión de todos modos?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n cambio se realizó en el servicio, pero este equipo no pudo anotarlo, así que puede volver a realizarse en el próximo inicio de sesión.</numerusform>
+            <numerusform>%n cambios se realizaron en el servicio, pero este equipo no pudo anotarlo, así que pueden volver a realizarse en el próximo inicio de sesión.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>¿Terminar la sesión de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -661,6 +661,17 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
             <numerusform>%n modifications n&apos;ont pas pu être enregistrées sur cet ordinateur et seront perdues si la session du bureau se termine maintenant. Fermer la session quand même ?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n modification a été faite sur le service, mais cet ordinateur n&apos;a pas pu le noter : elle pourra être refaite à la prochaine connexion.</numerusform>
+            <numerusform>%n modifications ont été faites sur le service, mais cet ordinateur n&apos;a pas pu le noter : elles pourront être refaites à la prochaine connexion.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>Terminer la session quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

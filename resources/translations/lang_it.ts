@@ -661,6 +661,17 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
             <numerusform>%n modifiche non sono state salvate su questo computer e andranno perse se la sessione del desktop termina ora. Disconnettersi comunque?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n modifica è stata eseguita sul servizio, ma questo computer non ha potuto annotarlo: potrebbe essere eseguita di nuovo al prossimo accesso.</numerusform>
+            <numerusform>%n modifiche sono state eseguite sul servizio, ma questo computer non ha potuto annotarlo: potrebbero essere eseguite di nuovo al prossimo accesso.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>Terminare comunque la sessione?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -670,6 +670,18 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
             <numerusform>%n de modificări nu au putut fi salvate pe acest computer și se pierd dacă sesiunea desktopului se încheie acum. Închideți sesiunea totuși?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n modificare a fost făcută la serviciu, dar acest computer nu a putut nota acest lucru, așa că poate fi făcută din nou la următoarea autentificare.</numerusform>
+            <numerusform>%n modificări au fost făcute la serviciu, dar acest computer nu a putut nota acest lucru, așa că pot fi făcute din nou la următoarea autentificare.</numerusform>
+            <numerusform>%n de modificări au fost făcute la serviciu, dar acest computer nu a putut nota acest lucru, așa că pot fi făcute din nou la următoarea autentificare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>Încheiați sesiunea totuși?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -670,6 +670,18 @@ It stays queued and is carried out while the program runs, but it is lost if the
             <numerusform>%n изменений не удалось сохранить на этом компьютере, и они будут потеряны, если сеанс рабочего стола завершится сейчас. Всё равно выйти из сеанса?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n change(s) were made at the service, but this computer could not note it, so they may be made again at the next log-in.</source>
+        <translation>
+            <numerusform>%n изменение выполнено в службе, но этот компьютер не смог это отметить, поэтому оно может быть выполнено повторно при следующем входе.</numerusform>
+            <numerusform>%n изменения выполнены в службе, но этот компьютер не смог это отметить, поэтому они могут быть выполнены повторно при следующем входе.</numerusform>
+            <numerusform>%n изменений выполнено в службе, но этот компьютер не смог это отметить, поэтому они могут быть выполнены повторно при следующем входе.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the session anyway?</source>
+        <translation>Всё равно завершить сеанс?</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -374,6 +374,18 @@ bool TaskQueue::retryPending()
     return pendingRewrites.isEmpty() && pendingCompletions.isEmpty();
 }
 
+int TaskQueue::unsettledCount()
+{
+    QMutexLocker locker(&taskListMutex);
+    if (!pendingIsCurrent())
+        return 0;
+    // A rewrite waits for its record's own task, counted once among the completions.
+    const auto ownerless = std::count_if(pendingRewrites.cbegin(), pendingRewrites.cend(), [this](const PendingRewrite &pending) {
+        return !pendingCompletions.contains(pending.ownerTaskId);
+    });
+    return int(pendingCompletions.size() + ownerless);
+}
+
 void TaskQueue::replaceInObjects(ObjectsRequest &request, IdRewrite &rewrite)
 {
     for (QList<int> &ids : request.objects) {

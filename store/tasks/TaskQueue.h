@@ -75,6 +75,10 @@ public:
     // Retries the row rewrites and completions that failed before; true when none is left. Only for the
     // customer whose cache they concern: for another, nothing is tried.
     bool retryPending();
+    // The changes carried out at the service whose rows retryPending() has not yet deleted or rewritten:
+    // a restart would run them again, or leave the tasks that name their record with its local id. Only
+    // for the customer whose cache they concern.
+    int unsettledCount();
     // While set, the tasks that change the account (those that are persisted) stay queued and are not
     // taken: the queue is idle when only they are left.
     void holdUserTasks(bool hold);

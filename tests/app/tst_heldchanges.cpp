@@ -1,5 +1,6 @@
 #include "FolderFault.h"
 #include "MainWindowTestCase.h"
+#include "QuitWatch.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
 
@@ -69,16 +70,11 @@ private slots:
         QFETCH(int, answer);
         const MainWindowSession::Account account = session().addAccount();
         QVERIFY(session().fillCache(account));
-        // As the program starts: the window with the language's texts, then the log-in.
-        const auto start = [&] {
-            session().installTranslator();
-            session().logIn(account);
-        };
         session().closeWindow();
         FolderFault fault(SettingsStore::instance().customerDirectory());
         if (!(fault.mountSmallDisk(4 << 20) && fault.fill(4096)))
             QSKIP(qPrintable(fault.error()));
-        start();
+        start(account);
         QStringList told = session().takeBoxTexts();
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().startsWith("The disk that holds "), qPrintable(told.first()));
@@ -108,7 +104,7 @@ private slots:
         if (way != "room")
             QVERIFY(fault.makeRoom());
         if (answer != 1)
-            start();
+            start(account);
         else
             session().runPump();
         const bool kept = way == "room" || answer == 1;
@@ -130,6 +126,75 @@ private slots:
             told = session().takeBoxTexts();
         }
         QCOMPARE(told, QStringList());
+    }
+
+    // A send the service carried out while the disk filled: its rows cannot be deleted, so a restart would
+    // make it again. Every quit asks while it is so ("No" keeps the session), none once there is room. A
+    // send restored so is looked up before it goes again, and found (a forward could not be).
+    void quitAsksWhileADoneChangeCannotBeNoted_data()
+    {
+        QTest::addColumn<bool>("quitAnyway");
+        QTest::newRow("kept until there is room") << false;
+        QTest::newRow("quit on the full disk: restored, looked up, made once") << true;
+    }
+
+    void quitAsksWhileADoneChangeCannotBeNoted()
+    {
+        QFETCH(bool, quitAnyway);
+        const MainWindowSession::Account account = session().addAccount();
+        QVERIFY(session().fillCache(account));
+        session().closeWindow();
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!fault.mountSmallDisk(4 << 20))
+            QSKIP(qPrintable(fault.error()));
+        start(account);
+        QVERIFY(session().settle());
+        QCOMPARE(session().takeBoxTexts(), QStringList());
+        session().service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
+        QVERIFY(session().sendSms(QStringLiteral("Done, not noted")));
+        QTRY_COMPARE_WITH_TIMEOUT(session().count("sendSmsAsynchronous"), 1, standinTimeoutMs);
+        QVERIFY(fault.fill(0));
+        session().standin().control("release");
+        QVERIFY(session().settle());
+        QVERIFY(!session().persistedTasks().isEmpty());
+        session().takeBoxTexts();
+
+        const auto quit = [&] {
+            QuitWatch watch;
+            watch.runInLoop([&] { session().invoke("eventQuit"); });
+            return watch.quits == 1;
+        };
+        const QStringList question{"1 change was made at the service, but this computer could not note it, so it "
+                                   "may be made again at the next log-in.\nEnd the session anyway?"};
+        session().prompts().boxAnswers = {1};
+        QVERIFY(!quit());
+        QCOMPARE(session().takeBoxTexts(), question);
+        QVERIFY(SettingsStore::instance().isLoggedIn());
+        if (quitAnyway) {
+            session().prompts().boxAnswers = {0};
+            QVERIFY(quit());
+            QCOMPARE(session().takeBoxTexts(), question);
+            session().closeWindow();
+        }
+        QVERIFY(fault.makeRoom());
+        if (quitAnyway) {
+            start(account);
+            QTRY_VERIFY_WITH_TIMEOUT(session().persistedTasks().isEmpty(), standinTimeoutMs);
+        } else {
+            QVERIFY(quit());
+        }
+        QCOMPARE(session().takeBoxTexts(), QStringList());
+        QVERIFY(session().settle());
+        QVERIFY(session().persistedTasks().isEmpty());
+        QCOMPARE(session().count("sendSmsAsynchronous"), 1);
+    }
+
+private:
+    // As the program starts: the window with the language's texts, then the log-in.
+    void start(const MainWindowSession::Account &account)
+    {
+        session().installTranslator();
+        session().logIn(account);
     }
 };
 
