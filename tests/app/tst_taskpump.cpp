@@ -626,7 +626,12 @@ private slots:
             QCOMPARE(sends(), 0);
         } else {
             QCOMPARE(sends(), 1);
+            // The log-out asks first: the send is done at the service and its rows say otherwise.
+            m_session.prompts().boxAnswers = {0};
             m_session.logOut();
+            QCOMPARE(m_session.prompts().boxes.size(), 1);
+            QVERIFY(m_session.prompts().boxes.takeFirst().text.contains(
+                "made at the service, but this computer could not note it"));
             m_session.logIn(account);
             settle();
             QCOMPARE(sends(), 1);
