@@ -255,6 +255,10 @@ void HeldChanges::endDesktopSession(QSessionManager &manager)
         if (unkept.unsaved > 0 && !m_sessionEndNote.write(unkept.unsaved))
             qWarning("%d unsaved change(s) lost at the end of the desktop session, and no note of it kept",
                      unkept.unsaved);
+        if (unkept.unsettled > 0)
+            qWarning("%d change(s) carried out at the service but not noted as done may be made again at the "
+                     "next log-in",
+                     unkept.unsettled);
         return;
     }
     const bool end = askEnding(Ending::Desktop, unkept);

@@ -52,9 +52,10 @@ public:
     // held is saved and noted first, when the data can be written now), or when the user accepts that this
     // way out loses them, or may make them again at the next log-in.
     bool confirmEnding(Ending ending);
-    // The desktop session is ending (Qt's commitDataRequest). What can be saved is saved; a change that
-    // exists only in memory is asked about as at a quit where the session manager lets the program ask (and
-    // "No" cancels the session's end), else noted for the next log-in to tell.
+    // The desktop session is ending (Qt's commitDataRequest). What can be saved and noted is; a change that
+    // exists only in memory, or one carried out that could not be noted as done, is asked about as at a quit
+    // where the session manager lets the program ask (and "No" cancels the session's end); else a change
+    // only in memory is noted for the next log-in to tell, and one not noted as done is only warned of.
     void endDesktopSession(QSessionManager &manager);
 
 signals:

@@ -169,7 +169,7 @@ void MainWindow::giveUpSends(ObjectsRequest &request)
 
 QString MainWindow::sendBeingSentText() const
 {
-    return tr("The send cannot be deleted: it is being sent right now.");
+    return tr("The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.");
 }
 
 QString MainWindow::sendNotDeletedText() const

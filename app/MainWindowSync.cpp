@@ -76,7 +76,7 @@ void MainWindow::processChangeList(const ChangeList &list)
         return;
     }
     if (pendingProgressed)
-        m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+        m_tasks.requestSync();
     m_tasks.add(TaskType::SET_TIMESTAMP, list.timestamp);
 }
 
@@ -90,5 +90,5 @@ void MainWindow::loadLocalObjects()
     m_entities->showHeldChanges();
     FirstPaintMark::armOn(m_entities->currentView()->viewport());
     eventSetupOutlookContacts();
-    m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+    m_tasks.requestSync();
 }

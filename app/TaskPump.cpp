@@ -198,7 +198,7 @@ void TaskPump::lookUp(const TaskItem &task)
 {
     m_lookup.hold(task);
     // At once, not at the next cycle: the task waits for what it lists.
-    m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+    m_tasks.requestSync();
 }
 
 void TaskPump::retryFailed(const TaskItem &task, int result)
@@ -333,7 +333,7 @@ void TaskPump::syncNow()
     if (!SettingsStore::instance().isLoggedIn())
         return;
     ++m_round;
-    m_tasks.add(TaskType::GET_MODIFIED_OBJECTS, 0);
+    m_tasks.requestSync();
 }
 
 void TaskPump::endCycle()

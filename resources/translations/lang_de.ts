@@ -1133,10 +1133,6 @@ Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem:
         <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat ein gleiches aufgeführt, aber seine Zeitzone ist noch nicht bekannt, um zu sagen, ob es Ihres ist. Erneut senden?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>Der Versand kann nicht gelöscht werden: Er wird gerade gesendet.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Der Versand konnte nicht gelöscht werden: %1
@@ -1147,6 +1143,10 @@ Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut vers
 Make them again once it is shown.</source>
         <translation>Diese Änderungen warteten darauf, dass „%1“ angelegt wird, und wurden nicht gesendet: %2
 Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
     </message>
 </context>
 <context>

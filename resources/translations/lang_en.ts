@@ -1133,10 +1133,6 @@ It is a program for another operating system and does not run on this one: copy 
         <translation>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>The send cannot be deleted: it is being sent right now.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>The send could not be deleted: %1
@@ -1147,6 +1143,10 @@ It stays in the Outbox and is tried again at the next synchronisation.</translat
 Make them again once it is shown.</source>
         <translation>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
 Make them again once it is shown.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</translation>
     </message>
 </context>
 <context>

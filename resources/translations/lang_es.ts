@@ -1133,10 +1133,6 @@ Es un programa para otro sistema operativo y no funciona en este: cópielo a un 
         <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno parecido, pero su zona horaria aún no se conoce para saber si es el suyo. ¿Enviarlo de nuevo?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>El envío no se puede eliminar: se está enviando en este momento.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>No se pudo eliminar el envío: %1
@@ -1147,6 +1143,10 @@ Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincroniza
 Make them again once it is shown.</source>
         <translation>Estos cambios esperaban a que se creara «%1» y no se enviaron: %2
 Vuelva a hacerlos cuando se muestre.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
     </message>
 </context>
 <context>

@@ -1133,10 +1133,6 @@ C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonct
         <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un semblable, mais son fuseau horaire n&apos;est pas encore connu pour dire s&apos;il s&apos;agit du vôtre. L&apos;envoyer de nouveau ?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>L&apos;envoi ne peut pas être supprimé : il est en cours d&apos;envoi.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>L&apos;envoi n&apos;a pas pu être supprimé : %1
@@ -1147,6 +1143,10 @@ Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronis
 Make them again once it is shown.</source>
         <translation>Ces modifications attendaient la création de « %1 » et n&apos;ont pas été envoyées : %2
 Refaites-les une fois qu&apos;il sera affiché.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
     </message>
 </context>
 <context>

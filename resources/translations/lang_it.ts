@@ -1133,10 +1133,6 @@ It is a program for another operating system and does not run on this one: copy 
         <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno simile, ma il suo fuso orario non è ancora noto per dire se è il suo. Inviarlo di nuovo?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>L&apos;invio non può essere eliminato: è in corso proprio ora.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Non è stato possibile eliminare l&apos;invio: %1
@@ -1147,6 +1143,10 @@ Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</
 Make them again once it is shown.</source>
         <translation>Queste modifiche attendevano la creazione di &quot;%1&quot; e non sono state inviate: %2
 Ripetile quando sarà visualizzato.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
     </message>
 </context>
 <context>

@@ -1146,10 +1146,6 @@ Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați
         <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul asemănător, dar fusul său orar nu este încă cunoscut pentru a spune dacă este al dumneavoastră. Îl trimiteți din nou?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>Trimiterea nu poate fi ștearsă: este în curs chiar acum.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Trimiterea nu a putut fi ștearsă: %1
@@ -1160,6 +1156,10 @@ Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincron
 Make them again once it is shown.</source>
         <translation>Aceste modificări așteptau crearea lui „%1” și nu au fost trimise: %2
 Faceți-le din nou după ce apare.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
     </message>
 </context>
 <context>

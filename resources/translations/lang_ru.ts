@@ -1146,10 +1146,6 @@ It is a program for another operating system and does not run on this one: copy 
         <translation>Возможно, сервис уже отправил факс на %1: он указал такой же факс, но его часовой пояс ещё не известен, чтобы сказать, ваш ли он. Отправить его снова?</translation>
     </message>
     <message>
-        <source>The send cannot be deleted: it is being sent right now.</source>
-        <translation>Отправку нельзя удалить: она выполняется прямо сейчас.</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Не удалось удалить отправку: %1
@@ -1160,6 +1156,10 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Make them again once it is shown.</source>
         <translation>Эти изменения ждали создания «%1» и не были отправлены: %2
 Внесите их снова, когда оно появится.</translation>
+    </message>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
     </message>
 </context>
 <context>

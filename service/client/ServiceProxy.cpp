@@ -196,25 +196,26 @@ bool ServiceProxy::requireCertifiedHost(const std::string &host)
     return CertificateCheck::requireHost(ctx, host, &certificateError);
 }
 
+namespace {
+
+// Puts ours in the engine's slot, keeping what was there underneath; installed twice, it stays once.
+template <typename Callback> void interpose(Callback &slot, Callback ours, Callback &underneath)
+{
+    if (slot == ours)
+        return;
+    underneath = slot;
+    slot = ours;
+}
+
+} // namespace
+
 void ServiceProxy::installBoundedTransport()
 {
     // Whatever transport the engine has (a test may have put its own in) stays underneath.
-    if (fopen != openBounded) {
-        runtimeOpen = fopen;
-        fopen = openBounded;
-    }
-    if (fsend != sendBounded) {
-        runtimeSend = fsend;
-        fsend = sendBounded;
-    }
-    if (frecv != receiveBounded) {
-        runtimeReceive = frecv;
-        frecv = receiveBounded;
-    }
-    if (fpreparerecv != readBounded) {
-        runtimeRead = fpreparerecv;
-        fpreparerecv = readBounded;
-    }
+    interpose(fopen, &ServiceProxy::openBounded, runtimeOpen);
+    interpose(fsend, &ServiceProxy::sendBounded, runtimeSend);
+    interpose(frecv, &ServiceProxy::receiveBounded, runtimeReceive);
+    interpose(fpreparerecv, &ServiceProxy::readBounded, runtimeRead);
 }
 
 std::int64_t ServiceProxy::timeLeftMs() const

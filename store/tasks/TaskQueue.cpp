@@ -57,16 +57,25 @@ TaskQueue::~TaskQueue()
     clear();
 }
 
+bool TaskQueue::persist(int type, const QVariant &argument)
+{
+    // A change query is only ever this run's.
+    return type == TaskType::GET_MODIFIED_OBJECTS || LocalTaskWriter(database, type, argument).save();
+}
+
 bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
 {
     QMutexLocker locker(&taskListMutex);
-    bool persisted = true;
     if (type == TaskType::GET_MODIFIED_OBJECTS)
         syncPending = true;
-    else if (!noPersist)
-        persisted = LocalTaskWriter(database, type, argument).save();
+    const bool persisted = noPersist || persist(type, argument);
     append(type, argument, persisted);
     return persisted;
+}
+
+void TaskQueue::requestSync()
+{
+    add(TaskType::GET_MODIFIED_OBJECTS, 0);
 }
 
 QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
@@ -75,7 +84,7 @@ QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
     const auto saveEach = [&](QList<bool> &saved) {
         saved.clear();
         for (const TaskItem &task : tasks)
-            saved += LocalTaskWriter(database, task.type, task.argument).save();
+            saved += persist(task.type, task.argument);
     };
     QList<bool> saved;
     // Each task's own unit nests in this one and commits into it.

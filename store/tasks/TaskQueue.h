@@ -36,6 +36,8 @@ public:
     // unit cannot be committed, each task is written again on its own. Returns the tasks that could not be
     // persisted: they are queued all the same.
     QList<TaskItem> addAll(const QList<TaskItem> &tasks);
+    // Queues a change query, which is never persisted and so cannot fail, and marks a sync as pending.
+    void requestSync();
     // True also when every queued task is held: by holdUserTasks(), or by a task waiting out its back-off,
     // which holds back the tasks ranked after it that bear on the timestamp or need the mailbox ids (see
     // TaskKind). While such a task waits, a pending sync asks for no new change query either.
@@ -102,6 +104,8 @@ public:
     void restore(QList<TaskItem> &out);
 
 private:
+    // Writes the task's rows, for the kinds that have any; false when they could not be written.
+    bool persist(int type, const QVariant &argument);
     class IdRewrite;
     // Appends the task; the list mutex is held.
     void append(int type, const QVariant &argument, bool persisted);

@@ -431,7 +431,7 @@ private slots:
             << outbox << QStringList{"sentFax0", "sentFax1"} << -1 << refused << QStringList() << QStringList();
         // Its send is not one the service refused: it is on its way.
         QTest::newRow("a pending row") << outbox << QStringList{"sms0", "pendingSms"} << -1
-                                       << "The send cannot be deleted: it is being sent right now."
+                                       << "The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet."
                                        << QStringList() << QStringList();
         QTest::newRow("declined") << inbox << QStringList{"receivedFax0"} << 1
                                   << "Do you want to delete 1 item?" << QStringList() << QStringList();

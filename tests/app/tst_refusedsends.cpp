@@ -186,7 +186,7 @@ private slots:
         QVERIFY(session().sendSms("Refused"));
         QTRY_VERIFY_WITH_TIMEOUT(session().isBackingOff(), standinTimeoutMs);
 
-        QCOMPARE(deleteFirstPendingRow(), QStringList{"The send cannot be deleted: it is being sent right now."});
+        QCOMPARE(deleteFirstPendingRow(), QStringList{"The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet."});
         QCOMPARE(pendingRows().size(), 1);
 
         session().setReachable(true);
