@@ -212,7 +212,6 @@ private:
     // A new service contact from a line's texts, shown; its creation to queue, none when neither number
     // holds a digit.
     std::optional<TaskItem> newContact(const QString &name, const QString &fax, const QString &sms);
-    void importContact(const QString &name, const QString &fax, const QString &sms);
     void addOutlookContact(const QString &name, const QString &fax, const QString &sms);
     // A contacts file ("name;fax;sms", or tab-separated; read a slice at a time, see ContactsImport) or the
     // Outlook exporter's file ("name;fax;;sms"); a missing or unreadable file does nothing.

@@ -177,12 +177,6 @@ std::optional<TaskItem> MainWindow::newContact(const QString &name, const QStrin
     return showContact(std::move(contact));
 }
 
-void MainWindow::importContact(const QString &name, const QString &fax, const QString &sms)
-{
-    if (const std::optional<TaskItem> change = newContact(name, fax, sms))
-        queueChange(change->type, change->argument);
-}
-
 void MainWindow::addOutlookContact(const QString &name, const QString &fax, const QString &sms)
 {
     auto contact = std::make_unique<OutlookContactInfo>();
@@ -278,8 +272,13 @@ void MainWindow::eventAddToContacts()
 {
     QList<QStringList> selected;
     m_entities->selectedOutlookContacts(&selected);
-    for (const QStringList &contact : std::as_const(selected))
-        importContact(contact.value(0), contact.value(1), contact.value(2));
+    // Saved together: one disk sync, and one message should they not be saved.
+    QList<TaskItem> changes;
+    for (const QStringList &contact : std::as_const(selected)) {
+        if (std::optional<TaskItem> change = newContact(contact.value(0), contact.value(1), contact.value(2)))
+            changes.append(*change);
+    }
+    queueChanges(changes);
 }
 
 void MainWindow::eventOutlookContacts()
