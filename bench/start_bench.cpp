@@ -3,7 +3,8 @@
 // baseline, measured in the same run, is start_bench_reader: a bare Qt reader of the same cache file into
 // plain tree widgets. Both are started in turn, offscreen, for several rounds after one unmeasured warm-up;
 // each writes "list painted" on stderr at its list's first painting (the program when QELVOXDESK_PAINT_MARK
-// is set) and is killed once it has. The program's saved account logs in from its cache without waiting for
+// is set) and is killed once it has. The reader runs twice a round: with rows that store their icon and font,
+// and with rows that answer them when asked, as the program's do; the program is measured against both. The program's saved account logs in from its cache without waiting for
 // the service, as a returning user's start does; the stand-in, reached through a tunnelling proxy, answers
 // the calls that follow. Several programs given on the command line (builds of other versions) are measured
 // in turn in each round, against the same baseline. On a loaded machine the CPU times move less than the
@@ -306,7 +307,8 @@ int main(int argc, char **argv)
     std::printf("start_bench: %d cached objects, %d rounds after a warm-up, each program and the bare reader in "
                 "turn; time from process start to the painted list, resident memory and CPU time then\n",
                 objects, rounds);
-    Series baseline{QStringLiteral("bare reader"), {}, {}, {}};
+    Series plain{QStringLiteral("bare reader, plain rows"), {}, {}, {}};
+    Series answering{QStringLiteral("bare reader, answering rows"), {}, {}, {}};
     QList<Series> measured;
     for (const QString &program : programs)
         measured.append({program, {}, {}, {}});
@@ -329,18 +331,25 @@ int main(int argc, char **argv)
         const bool counted = round > 0;
         for (Series &series : measured) {
             if (!run(series, series.name, {}, counted) ||
-                !run(baseline, QStringLiteral(READER_EXECUTABLE), {cacheFile}, counted))
+                !run(plain, QStringLiteral(READER_EXECUTABLE), {cacheFile}, counted) ||
+                !run(answering, QStringLiteral(READER_EXECUTABLE), {QStringLiteral("--answering"), cacheFile},
+                     counted))
                 return 1;
         }
     }
     std::printf("%-44s time min / median    resident min / median    CPU min / median\n", "");
-    baseline.print();
+    plain.print();
+    answering.print();
     for (const Series &series : std::as_const(measured)) {
         series.print();
-        std::printf("%-44s ratio %.2fx / %.2fx    ratio %.2fx / %.2fx      ratio %.2fx / %.2fx\n", "",
-                    least(series.times) / least(baseline.times), median(series.times) / median(baseline.times),
-                    least(series.memory) / least(baseline.memory), median(series.memory) / median(baseline.memory),
-                    least(series.cpu) / least(baseline.cpu), median(series.cpu) / median(baseline.cpu));
+        for (const Series *baseline : {&plain, &answering}) {
+            std::printf("%-44s ratio %.2fx / %.2fx    ratio %.2fx / %.2fx      ratio %.2fx / %.2fx\n",
+                        baseline == &plain ? "  against plain rows" : "  against answering rows",
+                        least(series.times) / least(baseline->times), median(series.times) / median(baseline->times),
+                        least(series.memory) / least(baseline->memory),
+                        median(series.memory) / median(baseline->memory), least(series.cpu) / least(baseline->cpu),
+                        median(series.cpu) / median(baseline->cpu));
+        }
     }
     std::printf("goals: time 1.20x, resident memory 1.30x\n");
     return 0;

@@ -1,21 +1,25 @@
 // The baseline of start_bench: a bare Qt reader of the program's cache file. It reads the cache's tables with
-// QtSql and fills plain QTreeWidgets, one for each folder and one for the contacts, with the texts that the
-// program's lists show (dates shifted by the cache's time shift, unread rows bold, each list sorted once),
-// shows them in an 800x600 window beside a tree of the folders with their counts, the Inbox current, and
-// writes "list painted" on stderr when the Inbox first paints.
-// Usage: start_bench_reader <cache.db>
+// forward-only QtSql queries and fills bare QTreeWidgets, one for each folder and one for the contacts, with
+// the texts that the program's lists show (dates shifted by the cache's time shift and written digit by digit,
+// unread rows bold, each list sorted once, the item lists by date in time order), shows them in an 800x600
+// window beside a tree of the folders with their counts, the Inbox current, and writes "list painted" on stderr
+// when the Inbox first paints. Its rows store their icon and font, or with --answering answer them when asked,
+// as the program's rows do.
+// Usage: start_bench_reader [--answering] <cache.db>
+
+#include "BareRows.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTimeZone>
 #include <QTreeWidget>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,36 +41,57 @@ protected:
     }
 };
 
+// "2012-05-09 11:00:00" read digit by digit, as seconds from the start of the Julian days; 0 for another form.
+qint64 serviceSeconds(QStringView text)
+{
+    if (text.size() != 19)
+        return 0;
+    const auto number = [text](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        return value;
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    return day.toJulianDay() * 86400 + number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2);
+}
+
+// Those seconds as "09-05-2012 11:00:00".
+QString displayDate(qint64 seconds)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    QDate::fromJulianDay(seconds / 86400).getDate(&year, &month, &day);
+    const int second = int(seconds % 86400);
+    QString text(19, u' ');
+    const auto put = [&text](qsizetype at, int number, int digits) {
+        for (int i = digits - 1; i >= 0; --i, number /= 10)
+            text[at + i] = QChar(u'0' + number % 10);
+    };
+    put(0, day, 2);
+    text[2] = u'-';
+    put(3, month, 2);
+    text[5] = u'-';
+    put(6, year, 4);
+    put(11, second / 3600, 2);
+    text[13] = u':';
+    put(14, second / 60 % 60, 2);
+    text[16] = u':';
+    put(17, second % 60, 2);
+    return text;
+}
+
 struct Reader
 {
+    bool answering = false;
     int timeShift = 0;
     int inboxId = 0;
     int outboxId = 0;
     QHash<int, QList<QTreeWidgetItem *>> rows; // by folder id
     QHash<int, QString> folderNames;           // user folders
     QList<QTreeWidgetItem *> contacts;
-    QIcon icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    QFont bold = [] {
-        QFont font;
-        font.setBold(true);
-        return font;
-    }();
-
-    // "2012-05-09 11:00:00" shifted, as "09-05-2012 11:00:00".
-    QString date(const QString &service) const
-    {
-        const QStringView text(service);
-        if (text.size() < 19)
-            return service;
-        const QDateTime parsed(QDate(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt()),
-                               QTime(text.mid(11, 2).toInt(), text.mid(14, 2).toInt(), text.mid(17, 2).toInt()),
-                               QTimeZone::utc());
-        const QDateTime shifted = parsed.addSecs(timeShift);
-        const QDate day = shifted.date();
-        const QTime time = shifted.time();
-        return QString::asprintf("%02d-%02d-%04d %02d:%02d:%02d", day.day(), day.month(), day.year(), time.hour(),
-                                 time.minute(), time.second());
-    }
+    const QIcon icons[2] = {QApplication::style()->standardIcon(QStyle::SP_FileIcon), QIcon()};
 
     static QString status(int sentStatus)
     {
@@ -85,21 +110,26 @@ struct Reader
         return count == 1 ? recipient : QStringLiteral("%1 recipients").arg(count);
     }
 
-    void addRow(int folderId, int unread, const QStringList &texts)
+    // texts without the date, which goes last.
+    void addRow(int folderId, int status, const QString &serviceDate, QStringList texts)
     {
-        auto *row = new QTreeWidgetItem(texts);
+        const qint64 when = serviceSeconds(serviceDate) + timeShift;
+        texts.append(displayDate(when));
+        QTreeWidgetItem *row = bareRow(answering, texts, when, icons, status == 0);
         row->setFlags(row->flags() | Qt::ItemNeverHasChildren);
-        row->setIcon(0, icon);
-        if (unread == 0) {
-            for (int column = 1; column <= 4; ++column)
-                row->setFont(column, bold);
-        }
         rows[folderId].append(row);
+    }
+
+    // A contact or a group, by name.
+    QTreeWidgetItem *contactRow(const QStringList &texts) const
+    {
+        return bareRow(answering, texts, 0, icons, false);
     }
 
     void read()
     {
         QSqlQuery query;
+        query.setForwardOnly(true);
         query.exec(QStringLiteral("SELECT parameter, value FROM settings"));
         while (query.next()) {
             const QString name = query.value(0).toString();
@@ -119,42 +149,39 @@ struct Reader
         query.exec(QStringLiteral("SELECT folderid, status, date, pagescount, sender FROM faxreceived"));
         while (query.next()) {
             const QString sender = query.value(4).toString();
-            addRow(query.value(0).toInt(), query.value(1).toInt(),
-                   {QString(), sender.isEmpty() ? masked : sender, QString(), query.value(3).toString(),
-                    date(query.value(2).toString())});
+            addRow(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
+                   {QString(), sender.isEmpty() ? masked : sender, QString(), query.value(3).toString()});
         }
         query.exec(QStringLiteral("SELECT folderid, status, date, duration, sender FROM voicereceived"));
         while (query.next()) {
             const int duration = query.value(3).toInt();
             const QString sender = query.value(4).toString();
-            addRow(query.value(0).toInt(), query.value(1).toInt(),
+            addRow(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
                    {QString(), sender.isEmpty() ? masked : sender, QString(),
-                    QString::asprintf("%.2d:%.2d", duration / 60, duration % 60), date(query.value(2).toString())});
+                    QString::asprintf("%.2d:%.2d", duration / 60, duration % 60)});
         }
         query.exec(QStringLiteral(
             "SELECT folderid, status, sentstatus, date, pagescount, recipients, recipient FROM faxsent"));
         while (query.next())
-            addRow(query.value(0).toInt(), query.value(1).toInt(),
+            addRow(query.value(0).toInt(), query.value(1).toInt(), query.value(3).toString(),
                    {QString(), recipients(query.value(5).toInt(), query.value(6).toString()),
-                    status(query.value(2).toInt()), query.value(4).toString(), date(query.value(3).toString())});
+                    status(query.value(2).toInt()), query.value(4).toString()});
         query.exec(QStringLiteral("SELECT folderid, status, sentstatus, date, recipients, recipient FROM smssent"));
         while (query.next())
-            addRow(query.value(0).toInt(), query.value(1).toInt(),
+            addRow(query.value(0).toInt(), query.value(1).toInt(), query.value(3).toString(),
                    {QString(), recipients(query.value(4).toInt(), query.value(5).toString()),
-                    status(query.value(2).toInt()), QStringLiteral("1"), date(query.value(3).toString())});
+                    status(query.value(2).toInt()), QStringLiteral("1")});
         QHash<int, QTreeWidgetItem *> groups;
         query.exec(QStringLiteral("SELECT id, name FROM contactgroup"));
         while (query.next()) {
-            auto *group = new QTreeWidgetItem({QString(), query.value(1).toString()});
-            group->setIcon(0, icon);
+            QTreeWidgetItem *group = contactRow({QString(), query.value(1).toString()});
             groups.insert(query.value(0).toInt(), group);
             contacts.append(group);
         }
         query.exec(QStringLiteral("SELECT groupid, name, number, gsmnumber FROM contact"));
         while (query.next()) {
-            auto *contact = new QTreeWidgetItem(
+            QTreeWidgetItem *contact = contactRow(
                 {QString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toString()});
-            contact->setIcon(0, icon);
             if (QTreeWidgetItem *group = groups.value(query.value(0).toInt()))
                 group->addChild(contact);
             else
@@ -171,8 +198,7 @@ QTreeWidget *listOf(const QList<QTreeWidgetItem *> &rows, int sortColumn, Qt::So
                            QStringLiteral("Date")});
     list->setUniformRowHeights(true);
     list->addTopLevelItems(rows);
-    list->sortItems(sortColumn, order);
-    list->setSortingEnabled(true);
+    sortOnce(list, sortColumn, order);
     return list;
 }
 
@@ -181,17 +207,20 @@ QTreeWidget *listOf(const QList<QTreeWidgetItem *> &rows, int sortColumn, Qt::So
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: start_bench_reader <cache.db>\n");
+    const bool answering = argc == 3 && std::strcmp(argv[1], "--answering") == 0;
+    if (argc != 2 && !answering) {
+        std::fprintf(stderr, "usage: start_bench_reader [--answering] <cache.db>\n");
         return 2;
     }
+    const char *file = argv[argc - 1];
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    database.setDatabaseName(QString::fromLocal8Bit(argv[1]));
+    database.setDatabaseName(QString::fromLocal8Bit(file));
     if (!database.open()) {
-        std::fprintf(stderr, "start_bench_reader: %s cannot be opened\n", argv[1]);
+        std::fprintf(stderr, "start_bench_reader: %s cannot be opened\n", file);
         return 1;
     }
     Reader reader;
+    reader.answering = answering;
     reader.read();
 
     QWidget window;

@@ -1,19 +1,26 @@
 // Loads 100,000 mixed records into the entity tree's lists (fillViews), adds 100 more, filters the current
 // list by a keystroke, and counts the heap the filled lists hold. Baselines, measured in the same run: bare
 // QTreeWidgets, shown in a stacked layout like the lists, that get the same texts (made from the bytes of
-// each text, so that their heap counts their strings) and icons in one call per list and are sorted once
-// by the same column, then keep sorting on for the 100 more items; a setHidden loop over the current bare
-// list with its texts case-folded in advance. Times are the GUI thread's CPU time, events included (the
-// layout and painting that a held list puts off too), the best of a few runs. Run offscreen from a Release
-// build: QT_QPA_PLATFORM=offscreen bench/view_bench
+// each text, so that their heap counts their strings), icons and bold font of unread items in one call per
+// list and are sorted once by the same column in the same order (the Date column in time order), then take
+// the 100 more items with sorting on; once with plain rows that store their icons and font, once with rows
+// that answer them when asked, as the program's do. The keystroke's baseline is a setHidden loop over the
+// current plain list with its texts case-folded in advance. Times are the GUI thread's CPU time, events
+// included (the layout and painting that a held list puts off too), the best of a few runs. Run offscreen
+// from a Release build: QT_QPA_PLATFORM=offscreen bench/view_bench
 
+#include "BareRows.h"
+#include "BaseForView.h"
+#include "CustomQTreeWidgetItem.h"
 #include "EntitiesView.h"
 #include "FolderView.h"
 #include "HeldWidgets.h"
 #include "ServiceDate.h"
+#include "RecordKinds.h"
 #include "qtObjectsInfo.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QElapsedTimer>
@@ -23,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <malloc.h>
 #include <time.h>
 #include <memory>
@@ -193,11 +201,14 @@ struct Views
     }
 };
 
-// What a bare list shows of one row: the bytes of its texts, its icons.
+// What a bare list shows of one row: the bytes of its texts, its icons (a pair from the table of pairs), the
+// seconds of its date and whether it is unread.
 struct BareRow
 {
     std::vector<std::u16string> texts;
-    QIcon icons[2];
+    const QIcon *icons = nullptr;
+    qint64 when = 0;
+    bool unread = false;
 };
 
 struct BareList
@@ -207,9 +218,16 @@ struct BareList
     Qt::SortOrder order;
 };
 
-QList<BareList> contentsOf(const QList<FolderView *> &lists)
+struct BareContents
 {
-    QList<BareList> contents;
+    QList<BareList> lists;
+    // The distinct pairs of icons, by their cache keys; a map keeps each pair where it is.
+    std::map<std::pair<qint64, qint64>, std::array<QIcon, 2>> iconPairs;
+};
+
+BareContents contentsOf(const QList<FolderView *> &lists)
+{
+    BareContents contents;
     for (FolderView *list : lists) {
         BareList bare{{}, list->sortColumn(), list->header()->sortIndicatorOrder()};
         for (int top = 0; top < list->topLevelItemCount(); ++top) {
@@ -217,26 +235,29 @@ QList<BareList> contentsOf(const QList<FolderView *> &lists)
             BareRow row;
             for (int column = 0; column < list->columnCount(); ++column)
                 row.texts.push_back(item->text(column).toStdU16String());
-            row.icons[0] = item->icon(0);
-            row.icons[1] = item->icon(1);
+            const std::array<QIcon, 2> icons = {item->icon(0), item->icon(1)};
+            row.icons = contents.iconPairs.try_emplace({icons[0].cacheKey(), icons[1].cacheKey()}, icons)
+                            .first->second.data();
+            const BaseObject *record = CustomQTreeWidgetItem::record(item);
+            if (record && RecordKinds::isListItem(record->type)) {
+                const auto *item = static_cast<const BaseForView *>(record);
+                row.when = QDateTime::fromString(item->shifteddate, QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                               .toSecsSinceEpoch();
+                row.unread = item->status == 0;
+            }
             bare.rows.append(row);
         }
-        contents.append(bare);
+        contents.lists.append(bare);
     }
     return contents;
 }
 
-QTreeWidgetItem *bareItem(const BareRow &row)
+QTreeWidgetItem *bareItem(const BareRow &row, bool answering)
 {
     QStringList texts;
     for (const std::u16string &text : row.texts)
         texts.append(QString::fromStdU16String(text));
-    auto *item = new QTreeWidgetItem(texts);
-    for (int column = 0; column < 2; ++column) {
-        if (!row.icons[column].isNull())
-            item->setIcon(column, row.icons[column]);
-    }
-    return item;
+    return bareRow(answering, texts, row.when, row.icons, row.unread);
 }
 
 // Bare lists in a shown stacked layout, the first current.
@@ -252,26 +273,65 @@ struct BareViews
     std::vector<QTreeWidget *> lists;
 };
 
-void fillBare(BareViews &views, const QList<BareList> &contents)
+void fillBare(BareViews &views, const BareContents &contents, bool answering)
 {
-    for (const BareList &content : contents) {
+    for (const BareList &content : contents.lists) {
         auto *list = new QTreeWidget;
         list->setColumnCount(5);
         QList<QTreeWidgetItem *> items;
         items.reserve(content.rows.size());
         for (const BareRow &row : content.rows)
-            items.append(bareItem(row));
+            items.append(bareItem(row, answering));
         list->addTopLevelItems(items);
-        list->sortItems(content.sortColumn, content.order);
-        list->setSortingEnabled(true);
+        sortOnce(list, content.sortColumn, content.order);
         views.stack->addWidget(list);
         views.lists.push_back(list);
     }
 }
 
-void printLine(const char *what, double ms, double baselineMs)
+struct BareFigures
 {
-    std::printf("%-48s %9.1f ms CPU   baseline %9.1f ms CPU   ratio %5.2f\n", what, ms, baselineMs, ms / baselineMs);
+    double fill = 0;
+    double add = 0;
+    std::size_t heap = 0;
+};
+
+// The bare lists' fill, the heap they hold then, and the 100 more items into their Inbox with sorting on.
+BareFigures measureBare(const BareContents &contents, bool answering, std::unique_ptr<BareViews> &bare)
+{
+    BareFigures figures;
+    std::size_t heapBefore = 0;
+    figures.fill = bestOf(
+        [&] {
+            bare.reset();
+            settle();
+            heapBefore = heapInUse();
+            bare = std::make_unique<BareViews>();
+        },
+        [&] { fillBare(*bare, contents, answering); });
+    figures.heap = heapInUse() - heapBefore;
+    QTreeWidget *inbox = bare->lists.front();
+    // Turning sorting on sorts the list once more; it is not timed.
+    inbox->setSortingEnabled(true);
+    QList<QTreeWidgetItem *> batch;
+    figures.add = bestOf(
+        [&] {
+            batch.clear();
+            for (int n = 0; n < 100; ++n)
+                batch.append(bareItem(contents.lists.front().rows.value(n * 97), answering));
+        },
+        [&] { inbox->addTopLevelItems(batch); });
+    return figures;
+}
+
+// The program's time beside the baselines', the ratio after each; one baseline where both kinds of rows do the
+// same.
+void printLine(const char *what, double ms, double plainMs, double answeringMs = -1)
+{
+    std::printf("%-48s %9.1f ms CPU   %9.1f ms %5.2fx", what, ms, plainMs, ms / plainMs);
+    if (answeringMs >= 0)
+        std::printf("   %9.1f ms %5.2fx", answeringMs, ms / answeringMs);
+    std::printf("\n");
 }
 
 } // namespace
@@ -291,7 +351,6 @@ int main(int argc, char **argv)
     // fillViews into fresh lists; the heap they hold once filled.
     std::unique_ptr<Views> views;
     std::size_t heapBefore = 0;
-    std::size_t heapAdded = 0;
     const double fill = bestOf(
         [&] {
             views.reset();
@@ -300,23 +359,15 @@ int main(int argc, char **argv)
             views = std::make_unique<Views>();
         },
         [&] { views->tree.fillViews(objects); });
-    heapAdded = heapInUse() - heapBefore;
+    const std::size_t heapAdded = heapInUse() - heapBefore;
 
-    const QList<FolderView *> lists = views->lists();
-    const QList<BareList> contents = contentsOf(lists);
+    // The bare lists of each kind in turn; the plain ones stay for the keystroke.
+    const BareContents contents = contentsOf(views->lists());
     std::unique_ptr<BareViews> bare;
-    std::size_t bareHeap = 0;
-    const double bareFill = bestOf(
-        [&] {
-            bare.reset();
-            settle();
-            heapBefore = heapInUse();
-            bare = std::make_unique<BareViews>();
-        },
-        [&] { fillBare(*bare, contents); });
-    bareHeap = heapInUse() - heapBefore;
+    const BareFigures answering = measureBare(contents, true, bare);
+    const BareFigures plain = measureBare(contents, false, bare);
 
-    // A sync batch of 100 new items into the filled lists; the bare Inbox, sorting, takes 100 bare items.
+    // A sync batch of 100 new items into the filled lists.
     qtObjectsInfo batch;
     batch.shifttime = objects.shifttime;
     int round = 0;
@@ -332,14 +383,6 @@ int main(int argc, char **argv)
             }
         },
         [&] { views->tree.fillViews(batch); });
-    QList<QTreeWidgetItem *> bareBatch;
-    const double bareAdd = bestOf(
-        [&] {
-            bareBatch.clear();
-            for (int n = 0; n < 100; ++n)
-                bareBatch.append(bareItem(contents.front().rows.value(n * 97)));
-        },
-        [&] { bare->lists.front()->addTopLevelItems(bareBatch); });
 
     // A keystroke into the search box over the current list; the baseline hides the bare Inbox's rows by
     // texts folded in advance.
@@ -368,20 +411,23 @@ int main(int argc, char **argv)
     const double clearing = bestOf([&] { views->tree.applyFilter(QStringLiteral("77")); }, [&] { views->tree.clearFilter(); });
     const double bareClearing = bestOf([&] { bareFilter(QStringLiteral("77")); }, [&] { bareFilter(QString()); });
 
-    printLine("fill, 100,000 records", fill, bareFill);
-    printLine("100 more items into the filled lists", add, bareAdd);
+    std::printf("%-48s %9s          %-24s %s\n", "", "program", "plain rows", "answering rows");
+    printLine("fill, 100,000 records", fill, plain.fill, answering.fill);
+    printLine("100 more items into the filled lists", add, plain.add, answering.add);
     printLine("keystroke \"7\" over the current list", key, bareKey);
     std::printf("    (%d of %d rows hidden; the first keystroke after the fill "
                 "%.1f ms CPU)\n",
                 hiddenRows, current->topLevelItemCount(), firstKey);
     printLine("keystroke \"77\" over the current list", key2, bareKey2);
     printLine("clearing the filter", clearing, bareClearing);
-    std::printf("\nheap held by the filled lists   %8.1f MB (%.0f bytes a record)\n", heapAdded / 1048576.0,
+    std::printf("\nheap held by the filled lists          %8.1f MB (%.0f bytes a record)\n", heapAdded / 1048576.0,
                 double(heapAdded) / recordCount);
-    std::printf("heap held by the bare lists     %8.1f MB (%.0f bytes a record)\n", bareHeap / 1048576.0,
-                double(bareHeap) / recordCount);
-    std::printf("goals: fill 2.00x and 500 ms, add 2.00x, keystroke 2.00x and 30 ms, memory 1.50x at most\n");
-    std::printf("view_bench: fill %.2fx, add %.2fx, keystroke %.2fx, memory %.2fx\n", fill / bareFill, add / bareAdd,
-                key / bareKey, double(heapAdded) / double(bareHeap));
+    for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
+        std::printf("heap held by the bare lists, %-9s %8.1f MB (%.0f bytes a record)\n", name,
+                    figures.heap / 1048576.0, double(figures.heap) / recordCount);
+    std::printf("goals: fill 2.00x and 500 ms, add 2.00x, keystroke 1.20x and 30 ms, memory 1.50x at most\n");
+    for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
+        std::printf("view_bench against %-9s rows: fill %.2fx, add %.2fx, keystroke %.2fx, memory %.2fx\n", name,
+                    fill / figures.fill, add / figures.add, key / bareKey, double(heapAdded) / double(figures.heap));
     return 0;
 }
