@@ -156,14 +156,23 @@ QString itemDateKey(const BaseObject *record)
 }
 
 CustomQTreeWidgetItem::CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record, const QStringList &texts)
-    : QTreeWidgetItem(texts, RowType)
+    : QTreeWidgetItem(RowType)
 {
+    for (qsizetype column = 0; column < texts.size(); ++column) {
+        if (holdsText(int(column), Qt::DisplayRole))
+            m_texts[column - firstTextColumn] = texts[column];
+        // Column 0 shows its icon only: an empty text there would only take a list of variants.
+        else if (!texts[column].isEmpty())
+            QTreeWidgetItem::setData(int(column), Qt::DisplayRole, texts[column]);
+    }
     if (record)
         setRecord(std::move(record));
 }
 
 QVariant CustomQTreeWidgetItem::data(int column, int role) const
 {
+    if (holdsText(column, role))
+        return columnText(column);
     switch (role) {
     case Qt::UserRole:
         if (column == 0 && m_record)
@@ -188,6 +197,21 @@ QVariant CustomQTreeWidgetItem::data(int column, int role) const
     return QTreeWidgetItem::data(column, role);
 }
 
+void CustomQTreeWidgetItem::setData(int column, int role, const QVariant &value)
+{
+    if (!holdsText(column, role)) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    QString text = value.toString();
+    QString &held = m_texts[column - firstTextColumn];
+    if (held == text)
+        return;
+    held = std::move(text);
+    // As the tree widget's own setData tells its model; row edits keep it silent.
+    emitDataChanged();
+}
+
 bool CustomQTreeWidgetItem::operator<(const QTreeWidgetItem &other) const
 {
     const QTreeWidget *list = treeWidget();
@@ -203,6 +227,10 @@ bool CustomQTreeWidgetItem::lessThan(const QTreeWidgetItem &row, const QTreeWidg
         // Date keys hold digits, separators, upper-case markers or nothing, whose order does not depend on
         // case; comparing them as they are saves folding every character of every comparison.
         order = QString::compare(dateKeyOf(record(&row)), dateKeyOf(record(&other)), Qt::CaseSensitive);
+    else if (holdsText(column, Qt::DisplayRole) && row.type() == RowType && other.type() == RowType)
+        order = QString::compare(static_cast<const CustomQTreeWidgetItem &>(row).columnText(column),
+                                 static_cast<const CustomQTreeWidgetItem &>(other).columnText(column),
+                                 Qt::CaseInsensitive);
     else
         order = QString::compare(row.text(column), other.text(column), Qt::CaseInsensitive);
     return order < 0;

@@ -9,11 +9,16 @@
 // under Qt::UserRole: replacing the record or deleting the row releases it, so no list operation has to.
 // Sorting reads the record's pointer rather than a variant. What follows from the record alone (the icons,
 // the bold font of an unread item, the pointer under Qt::UserRole) is answered from it when asked rather
-// than stored in the row: a list of 50,000 rows would hold each of them 50,000 times.
+// than stored in the row: a list of 50,000 rows would hold each of them 50,000 times. The texts of columns 1
+// to 4 are the row's own members rather than variants in the tree widget's list: the search reads them in
+// place, without a variant's copy and its reference counts for each searched column of every row.
 class CustomQTreeWidgetItem : public QTreeWidgetItem
 {
 public:
     static constexpr int RowType = QTreeWidgetItem::UserType + 1;
+
+    static constexpr int firstTextColumn = 1;
+    static constexpr int lastTextColumn = 4;
 
     // record may be null; texts fill the columns from column 0 on.
     explicit CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record = nullptr,
@@ -26,6 +31,11 @@ public:
     // bold font of columns 1 to 4 while a list item is unread, and the tool tip of a pending send the service
     // refused (why, and that it will be tried again), made when asked for, in the language then in use.
     QVariant data(int column, int role) const override;
+    // A text of columns 1 to 4 goes to the row's member (setText comes here too); anything else to the
+    // tree widget's list.
+    void setData(int column, int role, const QVariant &value) override;
+    // The text of a column from 1 to 4 as the row holds it.
+    const QString &columnText(int column) const { return m_texts[column - firstTextColumn]; }
     // The same order for a given sort column, for rows that are not in a list yet.
     static bool lessThan(const QTreeWidgetItem &row, const QTreeWidgetItem &other, int column);
 
@@ -45,6 +55,13 @@ public:
     void setSendConfirmed() { m_sendConfirmed = true; }
 
 private:
+    static bool holdsText(int column, int role)
+    {
+        return column >= firstTextColumn && column <= lastTextColumn
+               && (role == Qt::DisplayRole || role == Qt::EditRole);
+    }
+
+    QString m_texts[lastTextColumn - firstTextColumn + 1];
     std::unique_ptr<BaseObject> m_record;
     int m_recordType = 0;
     bool m_sendConfirmed = false;

@@ -39,15 +39,6 @@ SearchColumns searchColumns(int type)
 // joined by line breaks. Rows keep no search text of their own (a folded copy for every row cost a list of
 // 50,000 rows some 6 MB): a filter without a line break can lie within one column only, so the columns are
 // searched where the row holds them, one after the other, rather than joined into a copy for each row.
-// The display role is read from the row itself: rows add nothing of their own to it, and a copy out of the
-// variant, for each column of many thousand rows, would make a keystroke a good deal slower.
-bool holds(const QTreeWidgetItem *row, int column, const QString &filter, Qt::CaseSensitivity cs)
-{
-    const QVariant text = row->QTreeWidgetItem::data(column, Qt::DisplayRole);
-    if (text.metaType() == QMetaType::fromType<QString>())
-        return static_cast<const QString *>(text.constData())->contains(filter, cs);
-    return text.toString().contains(filter, cs);
-}
 
 // The filter as every row is searched for it, prepared once for all of them; cs is that of searchCase for
 // text.
@@ -57,16 +48,17 @@ struct RowFilter
     {
     }
 
-    bool matches(const QTreeWidgetItem *row) const
+    bool matches(const QTreeWidgetItem *item) const
     {
         if (text.isEmpty())
             return true;
-        if (row->type() != CustomQTreeWidgetItem::RowType)
+        if (item->type() != CustomQTreeWidgetItem::RowType)
             return false;
-        const SearchColumns search = searchColumns(static_cast<const CustomQTreeWidgetItem *>(row)->recordType());
+        const auto *row = static_cast<const CustomQTreeWidgetItem *>(item);
+        const SearchColumns search = searchColumns(row->recordType());
         if (!acrossColumns) {
             for (int i = 0; i < search.count; ++i) {
-                if (holds(row, search.columns[i], text, cs))
+                if (row->columnText(search.columns[i]).contains(text, cs))
                     return true;
             }
             return false;
@@ -75,7 +67,7 @@ struct RowFilter
         for (int i = 0; i < search.count; ++i) {
             if (i > 0)
                 joined += u'\n';
-            joined += row->text(search.columns[i]);
+            joined += row->columnText(search.columns[i]);
         }
         return joined.contains(text, cs);
     }

@@ -334,6 +334,24 @@ private slots:
         QCOMPARE(outbox.header()->sortIndicatorSection(), column);
     }
 
+    // A text changed on a shown row: the view is told, and the row sorts and is found by its new text.
+    void changedTextsAreShownSortedAndSearched()
+    {
+        FolderView contacts(nullptr, nullptr, FolderView::ContactsList, 0);
+        contacts.header()->setSortIndicator(1, Qt::AscendingOrder);
+        contacts.addContactItem(contact(1, 0, QStringLiteral("Ann")));
+        contacts.addContactItem(contact(2, 0, QStringLiteral("Bob")));
+        QTreeWidgetItem *ann = contacts.findItem(1, ObjectType::Contact);
+        QSignalSpy changed(contacts.model(), &QAbstractItemModel::dataChanged);
+        contacts.addContactItem(contact(1, 0, QStringLiteral("Zed")));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(contacts.topLevelItem(1), ann);
+        QCOMPARE(contacts.model()->index(1, 1).data().toString(), QStringLiteral("Zed"));
+        contacts.applyFilter(QStringLiteral("zed"));
+        QVERIFY(!ann->isHidden());
+        QVERIFY(contacts.topLevelItem(0)->isHidden());
+    }
+
     void contactRowsFollowTheirGroup()
     {
         FolderView contacts(nullptr, nullptr, FolderView::ContactsList, 0);
