@@ -173,7 +173,9 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         renameFolder(folder);
 
     // Each list takes its new rows in one call at the end, each at its sorted place, rather than one
-    // insertion (and one layout) a row; rows that came so far go in whenever other events may run.
+    // insertion (and one layout) a row; rows that came so far go in whenever other events may run, unless the
+    // lists hold no other rows (a start from the cache): merged into a list piece by piece, every run of new
+    // rows that falls between two rows already there is an insertion of its own.
     QList<QPointer<FolderView>> lists;
     for (const EntityEntry &entry : allEntries()) {
         entry.view->beginRows();
@@ -204,9 +206,11 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         const bool shown = !listsHoldOnlyThisFill || !viewByFolderId(record.folderid) || metBefore(record);
         addOrUpdateRecord(record, shown);
         if (sinceEvents.hasExpired(millisecondsBetweenEvents)) {
-            m_repaints.aboutToChange(currentView());
-            flush();
-            m_repaints.changed(currentView());
+            if (!listsHoldOnlyThisFill) {
+                m_repaints.aboutToChange(currentView());
+                flush();
+                m_repaints.changed(currentView());
+            }
             letEventsRun();
             listsHoldOnlyThisFill = listsHoldOnlyThisFill && itemRowCount() == met.size();
             sinceEvents.restart();

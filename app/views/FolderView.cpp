@@ -157,6 +157,7 @@ void FolderView::retranslate()
     }
     fitSectionsToTitles(this->header());
     m_statusTexts.clear();
+    m_recipientsTexts.clear();
     {
         RowEdits edits(this, true);
         for (QTreeWidgetItem *row : allRows())

@@ -13,6 +13,7 @@
 
 class BaseFAXSentInfo;
 class BaseObject;
+class BaseRecipients;
 class BaseSMSSentInfo;
 class EMAILSentInfoRegister;
 class ForwardRequest;
@@ -208,7 +209,9 @@ private:
     void changeRowId(QTreeWidgetItem *row, int newId);
     // The texts of an item row's columns, from column 0 (which shows only icons) to the Date column.
     QStringList itemTexts(BaseObject &record);
+    // Rows of one status, or of one count of recipients, share its text rather than each holding a copy.
     const QString &sentStatusText(int sentStatus);
+    const QString &recipientsShown(const BaseRecipients &item);
     // The common part of the item builders: an existing row of this list takes the record and its texts,
     // or a new row is added.
     void showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row);
@@ -239,4 +242,5 @@ private:
     int m_timeShift = 0;
     RowIndex m_index;
     QHash<int, QString> m_statusTexts;
+    QHash<int, QString> m_recipientsTexts; // by count, for items of several recipients
 };

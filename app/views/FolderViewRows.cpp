@@ -36,6 +36,15 @@ QString pendingMarker(int sentStatus)
     }
 }
 
+// The text of texts under key, made and kept there the first time.
+template <typename Make> const QString &sharedText(QHash<int, QString> &texts, int key, Make make)
+{
+    auto found = texts.constFind(key);
+    if (found == texts.constEnd())
+        found = texts.insert(key, make());
+    return *found;
+}
+
 void setContactTexts(QTreeWidgetItem *row, const BaseContactInfo &contact)
 {
     row->setText(1, contact.name);
@@ -83,16 +92,19 @@ QStringList FolderView::itemTexts(BaseObject &record)
         size = pagescountText(static_cast<BaseFAXSentInfo &>(record));
     else if (record.type == ObjectType::SmsSent || record.type == ObjectType::PendingSms)
         size = QStringLiteral("1");
-    return {QString(), recipientsText(item), sentStatusText(item.sentstatus), size, dateText(item, m_timeShift)};
+    return {QString(), recipientsShown(item), sentStatusText(item.sentstatus), size, dateText(item, m_timeShift)};
 }
 
 const QString &FolderView::sentStatusText(int sentStatus)
 {
-    // Rows of one status share its text rather than each holding a copy.
-    auto found = m_statusTexts.constFind(sentStatus);
-    if (found == m_statusTexts.constEnd())
-        found = m_statusTexts.insert(sentStatus, statusText(sentStatus));
-    return *found;
+    return sharedText(m_statusTexts, sentStatus, [sentStatus] { return statusText(sentStatus); });
+}
+
+const QString &FolderView::recipientsShown(const BaseRecipients &item)
+{
+    if (item.recipients == 1)
+        return item.recipient;
+    return sharedText(m_recipientsTexts, item.recipients, [&item] { return recipientsText(item); });
 }
 
 void FolderView::showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row)
@@ -146,7 +158,7 @@ void FolderView::updateItemTexts(QTreeWidgetItem *row)
         return;
     if (RecordKinds::hasRecipients(record->type)) {
         auto *item = static_cast<BaseRecipients *>(record);
-        row->setText(1, recipientsText(*item));
+        row->setText(1, recipientsShown(*item));
         row->setText(2, sentStatusText(item->sentstatus));
         row->setText(4, dateText(*item, m_timeShift));
     } else if (RecordKinds::isListItem(record->type) && !row->text(2).isEmpty()) {

@@ -72,8 +72,7 @@ QString dateText(BaseForView &item, int shiftSeconds)
     }
     if (item.date.isEmpty())
         return Utils::tr("registering");
-    item.shifteddate = shiftedServiceDate(item.date, shiftSeconds);
-    return displayDate(item.shifteddate);
+    return shiftedDisplayDate(item.date, shiftSeconds, &item.shifteddate);
 }
 
 QString refusalText(const PendingSend &send)

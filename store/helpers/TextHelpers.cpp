@@ -195,12 +195,9 @@ QString joinNumbers(const QList<int> &numbers, QChar separator)
     return texts.join(separator);
 }
 
-QString shiftedServiceDate(const QString &text, int shiftSeconds)
+QString shiftedDisplayDate(const QString &text, int shiftSeconds, QString *shiftedDate)
 {
-    return writeDate(shifted(parseServiceDate(text), shiftSeconds), true);
-}
-
-QString displayDate(const QString &serviceDate)
-{
-    return writeDate(parseServiceDate(serviceDate), false);
+    const ServiceDate date = shifted(parseServiceDate(text), shiftSeconds);
+    *shiftedDate = writeDate(date, true);
+    return writeDate(date, false);
 }

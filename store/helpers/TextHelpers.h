@@ -23,10 +23,8 @@ QString normalizeNumber(const QString &text);
 
 QString joinNumbers(const QList<int> &numbers, QChar separator);
 
-// A service date "yyyy-MM-dd hh:mm:ss" moved by shiftSeconds, in the same form; empty when text is no
-// valid date. Service dates carry no zone, so the shift is applied in UTC: no daylight-saving change
-// moves or drops a date.
-QString shiftedServiceDate(const QString &text, int shiftSeconds);
-
-// The same date as shown to the user, "dd-MM-yyyy hh:mm:ss"; empty when text is no valid date.
-QString displayDate(const QString &serviceDate);
+// A service date "yyyy-MM-dd hh:mm:ss" moved by shiftSeconds, read once: the moved date in the same form
+// into *shiftedDate and, returned, as shown to the user, "dd-MM-yyyy hh:mm:ss"; both empty when text is no
+// valid date. Service dates carry no zone, so the shift is applied in UTC: no daylight-saving change moves
+// or drops a date.
+QString shiftedDisplayDate(const QString &text, int shiftSeconds, QString *shiftedDate);
