@@ -140,6 +140,30 @@ const QString &dateKeyOf(const BaseObject *record)
     return static_cast<const BaseForView *>(record)->shifteddate;
 }
 
+// A date key as a number of the same order: 0 for the empty key, the digits of "yyyy-MM-dd hh:mm:ss" plus
+// one, and -1 for any other key, which then orders by its text.
+qint64 dateOrderOf(const QString &key)
+{
+    if (key.isEmpty())
+        return 0;
+    static const char form[] = "dddd-dd-dd dd:dd:dd";
+    if (key.size() != qsizetype(sizeof form - 1))
+        return -1;
+    qint64 digits = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        if (form[i] != 'd') {
+            if (c != char16_t(form[i]))
+                return -1;
+        } else if (c < u'0' || c > u'9') {
+            return -1;
+        } else {
+            digits = digits * 10 + (c - u'0');
+        }
+    }
+    return digits + 1;
+}
+
 } // namespace
 
 QString itemSortKey(const BaseObject *record)
@@ -203,6 +227,9 @@ void CustomQTreeWidgetItem::setData(int column, int role, const QVariant &value)
         QTreeWidgetItem::setData(column, role, value);
         return;
     }
+    // The Date column's text follows its record's date key, which may have changed with it.
+    if (column == dateColumn)
+        m_dateOrder = dateOrderOf(dateKeyOf(m_record.get()));
     QString text = value.toString();
     QString &held = m_texts[column - firstTextColumn];
     if (held == text)
@@ -224,9 +251,7 @@ bool CustomQTreeWidgetItem::lessThan(const QTreeWidgetItem &row, const QTreeWidg
     if (column == 0)
         order = compareSortKeys(record(&row), record(&other));
     else if (column == dateColumn)
-        // Date keys hold digits, separators, upper-case markers or nothing, whose order does not depend on
-        // case; comparing them as they are saves folding every character of every comparison.
-        order = QString::compare(dateKeyOf(record(&row)), dateKeyOf(record(&other)), Qt::CaseSensitive);
+        order = compareDates(row, other);
     else if (holdsText(column, Qt::DisplayRole) && row.type() == RowType && other.type() == RowType)
         order = QString::compare(static_cast<const CustomQTreeWidgetItem &>(row).columnText(column),
                                  static_cast<const CustomQTreeWidgetItem &>(other).columnText(column),
@@ -234,6 +259,19 @@ bool CustomQTreeWidgetItem::lessThan(const QTreeWidgetItem &row, const QTreeWidg
     else
         order = QString::compare(row.text(column), other.text(column), Qt::CaseInsensitive);
     return order < 0;
+}
+
+int CustomQTreeWidgetItem::compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other)
+{
+    if (row.type() == RowType && other.type() == RowType) {
+        const qint64 first = static_cast<const CustomQTreeWidgetItem &>(row).m_dateOrder;
+        const qint64 second = static_cast<const CustomQTreeWidgetItem &>(other).m_dateOrder;
+        if (first >= 0 && second >= 0)
+            return first < second ? -1 : (first > second ? 1 : 0);
+    }
+    // Date keys hold digits, separators, upper-case markers or nothing, whose order does not depend on case;
+    // comparing them as they are saves folding every character of every comparison.
+    return QString::compare(dateKeyOf(record(&row)), dateKeyOf(record(&other)), Qt::CaseSensitive);
 }
 
 BaseObject *CustomQTreeWidgetItem::record(const QTreeWidgetItem *row)
@@ -247,6 +285,7 @@ void CustomQTreeWidgetItem::setRecord(std::unique_ptr<BaseObject> record)
 {
     m_record = std::move(record);
     m_recordType = m_record ? m_record->type : 0;
+    m_dateOrder = dateOrderOf(dateKeyOf(m_record.get()));
     // Its icons and font may differ from the last record's. Row edits keep the model silent and repaint the
     // list at their end; telling it would only look the row up.
     if (const QTreeWidget *list = treeWidget(); list && !list->model()->signalsBlocked())

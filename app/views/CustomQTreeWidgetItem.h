@@ -55,6 +55,7 @@ public:
     void setSendConfirmed() { m_sendConfirmed = true; }
 
 private:
+    static int compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other);
     static bool holdsText(int column, int role)
     {
         return column >= firstTextColumn && column <= lastTextColumn
@@ -63,6 +64,10 @@ private:
 
     QString m_texts[lastTextColumn - firstTextColumn + 1];
     std::unique_ptr<BaseObject> m_record;
+    // The Date column's order, taken from the record's date key whenever the record or the date changes:
+    // comparing it reads the row alone, where comparing the keys reads each row's record and key as well.
+    // -1 for a key that only its text orders (a pending item's marker).
+    qint64 m_dateOrder = 0;
     int m_recordType = 0;
     bool m_sendConfirmed = false;
 };

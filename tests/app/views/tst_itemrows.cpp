@@ -332,6 +332,12 @@ private slots:
         outbox.sortItems(column, Qt::SortOrder(order));
         QCOMPARE(kept, idsInOrder());
         QCOMPARE(outbox.header()->sortIndicatorSection(), column);
+        // By date, the order is that of the date keys as the records now hold them.
+        for (int top = 1; column == 4 && top < outbox.topLevelItemCount(); ++top) {
+            const QString before = itemDateKey(CustomQTreeWidgetItem::record(outbox.topLevelItem(top - 1)));
+            const QString after = itemDateKey(CustomQTreeWidgetItem::record(outbox.topLevelItem(top)));
+            QVERIFY2(order == Qt::AscendingOrder ? before <= after : before >= after, qPrintable(before + after));
+        }
     }
 
     // A text changed on a shown row: the view is told, and the row sorts and is found by its new text.
