@@ -1,5 +1,9 @@
 #pragma once
 
+#include "AttemptNote.h"
+#include "CreationDependency.h"
+#include "CreationMatch.h"
+#include "LookupWindow.h"
 #include "TaskItem.h"
 
 #include <QDateTime>
@@ -36,9 +40,6 @@ class OutcomeLookup
 public:
     // The cache outlives this object.
     explicit OutcomeLookup(CacheDatabase &cache);
-
-    // Whether the task would create something that a lookup can find.
-    static bool canLookUp(const TaskItem &task);
 
     enum class Start {
         Go,
@@ -114,7 +115,7 @@ public:
     // tells in which zone the service stamps its items, which the account's cache keeps.
     void claimSent(int objectType, int id);
     // At log-in: the zone the account's cache kept, or none.
-    void restoreItemZone();
+    void restoreItemZone() { m_window.restoreItemZone(); }
 
 private:
     struct Held
@@ -137,40 +138,15 @@ private:
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
-    // An attempt whose outcome is open, on the computer's clock.
-    struct Note
-    {
-        QDateTime attempt;
-        // When its answer was due at the latest.
-        QDateTime answerDue;
-        std::optional<int> changeLogStamp;
-    };
-    struct Window
-    {
-        QDateTime from;
-        QDateTime until;
-    };
-
-    // What a fetched object is to a held creation.
-    enum class Likeness {
-        Other,
-        Same,
-        // Dated within the attempt's window only in a zone that the service may stamp in, while the zone
-        // is not known.
-        SameInAnotherZone,
-    };
-    Likeness likenessOf(const Held &held, const BaseObject &fetched) const;
-    Likeness dateLikeness(const Held &held, const QString &date) const;
     bool mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const;
     bool isAwaited(const QPair<int, int> &object) const;
     // Whether the task names, by its local id, a record whose creation a task held before it (or any held
     // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
-    std::optional<Note> notedAttempt(const TaskItem &task);
+    std::optional<AttemptNote> notedAttempt(const TaskItem &task) { return AttemptNote::read(m_cache, task); }
     // Notes the attempt in the task's rows, and for this run.
     Start noteAttempt(const TaskItem &task, const QDateTime &now);
-    void learnZone(const BaseObject &fetched);
 
     CacheDatabase &m_cache;
     int m_changeLogStamp = 0;
@@ -185,23 +161,12 @@ private:
     // By sequence number: the attempts of this session whose outcome is still open, and the tasks whose next
     // start goes out without a lookup of the last (theirs found nothing, or their outcome is known and their
     // note could not be removed).
-    QHash<int, Note> m_attempts;
+    QHash<int, AttemptNote> m_attempts;
     QSet<int> m_cleared;
-    // The start of the last call, and the lookup kind's task that made it while its outcome is open.
-    QDateTime m_lastCall;
+    // The lookup kind's task that made the last call while its outcome is open.
     std::optional<int> m_inCall;
     // (object type, id)
     QSet<QPair<int, int>> m_claimed;
     QList<QPair<int, int>> m_unsavedClaims;
-    // The sends confirmed this session whose item is not fetched yet, with their calls' windows.
-    QHash<QPair<int, int>, Window> m_confirmed;
-    // The zone the account's cache holds, as far as this session knows.
-    std::optional<int> m_storedZone;
+    LookupWindow m_window;
 };
-
-// The persisted task id of a task whose record carries one; 0 for every other task.
-int taskIdOf(const TaskItem &task);
-// The id that a record created offline goes by until the service gives it one; 0 for any other task.
-int localIdOf(const TaskItem &task);
-// Every local id the task's record names: its own, its group, a move's target and the objects it acts on.
-QSet<int> namedLocalIds(const TaskItem &task);

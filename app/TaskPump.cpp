@@ -203,7 +203,7 @@ void TaskPump::lookUp(const TaskItem &task)
 
 void TaskPump::retryFailed(const TaskItem &task, int result)
 {
-    if (result == answerLost && OutcomeLookup::canLookUp(task)) {
+    if (result == answerLost && CreationMatch::canLookUp(task)) {
         lookUp(task);
         schedule(nextTaskMs);
         return;

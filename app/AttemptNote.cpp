@@ -1,0 +1,58 @@
+#include "AttemptNote.h"
+
+#include "CacheDatabase.h"
+#include "LookupWindow.h"
+#include "CreationDependency.h"
+
+#include <QStringList>
+#include <QTimeZone>
+
+namespace {
+
+// The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
+// since the epoch on the computer's clock, the change log's timestamp then and when the call's answer was due
+// at the latest, empty (or absent) when no attempt is in doubt. Older runs never read it.
+const QString goingOutParameter = QStringLiteral("GOING_OUT");
+
+} // namespace
+
+std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskItem &task)
+{
+    const int taskId = taskIdOf(task);
+    if (taskId <= 0)
+        return std::nullopt;
+    const QStringList parts =
+        cache.getTaskParam(taskId, goingOutParameter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool ok = false;
+    const qint64 seconds = parts.value(0).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    AttemptNote note;
+    note.attempt = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+    if (const int stamp = parts.value(1).toInt(&ok); ok)
+        note.changeLogStamp = stamp;
+    // A note written before it carried the bound: the task tells it all the same.
+    const qint64 due = parts.value(2).toLongLong(&ok);
+    note.answerDue =
+        ok ? QDateTime::fromSecsSinceEpoch(due, QTimeZone::utc()) : LookupWindow::answerDueBy(task, note.attempt);
+    return note;
+}
+
+bool AttemptNote::hasRows(CacheDatabase &cache, int taskId)
+{
+    return taskId > 0 && !cache.getTaskParam(taskId, QStringLiteral("OBJECT_TYPE")).isEmpty();
+}
+
+bool AttemptNote::write(CacheDatabase &cache, int taskId) const
+{
+    // The due time rounded up: the note keeps whole seconds.
+    const QString text = QString::number(attempt.toSecsSinceEpoch()) + QLatin1Char(' ') +
+                         QString::number(changeLogStamp.value_or(0)) + QLatin1Char(' ') +
+                         QString::number(answerDue.addMSecs(999).toSecsSinceEpoch());
+    return cache.setTaskParam(taskId, goingOutParameter, text);
+}
+
+bool AttemptNote::clear(CacheDatabase &cache, int taskId)
+{
+    return cache.setTaskParam(taskId, goingOutParameter, QString());
+}

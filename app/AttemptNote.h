@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TaskItem.h"
+
+#include <QDateTime>
+#include <optional>
+
+class CacheDatabase;
+
+// An attempt of a creating call whose outcome is open, kept with the task's persisted rows so that a later
+// start looks it up before the task goes again. Times on the computer's clock.
+struct AttemptNote
+{
+    QDateTime attempt;
+    // When its answer was due at the latest.
+    QDateTime answerDue;
+    // The change log's timestamp at the attempt; none in a note of an older run.
+    std::optional<int> changeLogStamp;
+
+    // The note in the task's rows; none when it has no rows or no note.
+    static std::optional<AttemptNote> read(CacheDatabase &cache, const TaskItem &task);
+    // Whether the task's rows are stored, so that a note can go with them.
+    static bool hasRows(CacheDatabase &cache, int taskId);
+    // Writes the note into the rows of the task; false when it could not be stored.
+    bool write(CacheDatabase &cache, int taskId) const;
+    // Removes the note from the task's rows; false when it could not be removed.
+    static bool clear(CacheDatabase &cache, int taskId);
+};

@@ -1,0 +1,115 @@
+#include "CreationMatch.h"
+
+#include "LookupWindow.h"
+#include "ObjectType.h"
+#include "QelFolderInfo.h"
+#include "SendFaxRequest.h"
+#include "SendSmsRequest.h"
+#include "TaskKind.h"
+#include "qtContactGroupInfo.h"
+#include "qtContactInfo.h"
+#include "qtFAXSentInfo.h"
+#include "qtSMSSentInfo.h"
+
+namespace {
+
+// The service lists the recipients' count, and the number itself only for a single one.
+bool sameRecipients(const BaseRecipients &item, const QStringList &numbers)
+{
+    if (item.recipients != numbers.size())
+        return false;
+    return numbers.size() != 1 || item.recipient == numbers.first();
+}
+
+template <typename Record> bool isNewRecord(const Record *record)
+{
+    return record && (record->localid > 0 || record->id <= 0);
+}
+
+CreationMatch::Likeness dateLikeness(const QDateTime &attempt, const QDateTime &answerDue, const QString &date)
+{
+    switch (LookupWindow::fitOf(attempt, answerDue, date)) {
+    case LookupWindow::Fit::Inside:
+        return CreationMatch::Likeness::Same;
+    case LookupWindow::Fit::InsideInAnotherZone:
+        return CreationMatch::Likeness::SameInAnotherZone;
+    case LookupWindow::Fit::Outside:
+        break;
+    }
+    return CreationMatch::Likeness::Other;
+}
+
+} // namespace
+
+bool CreationMatch::canLookUp(const TaskItem &task)
+{
+    const TaskKind *kind = TaskKind::of(task.type);
+    if (!kind || !kind->createsAtService)
+        return false;
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    // A forward's item carries nothing of what was forwarded, and an e-mail forward is never listed.
+    return taskRecord<SendSmsRequest>(type, argument) || taskRecord<SendFaxRequest>(type, argument) ||
+           isNewRecord(taskRecord<qtContactGroupInfo>(type, argument)) ||
+           isNewRecord(taskRecord<qtContactInfo>(type, argument)) ||
+           isNewRecord(taskRecord<QelFolderInfo>(type, argument));
+}
+
+int CreationMatch::resultType(const TaskItem &task)
+{
+    if (taskRecord<SendSmsRequest>(task.type, task.argument))
+        return ObjectType::SmsSent;
+    if (taskRecord<SendFaxRequest>(task.type, task.argument))
+        return ObjectType::FaxSent;
+    if (taskRecord<qtContactGroupInfo>(task.type, task.argument))
+        return ObjectType::ContactGroup;
+    if (taskRecord<qtContactInfo>(task.type, task.argument))
+        return ObjectType::Contact;
+    return ObjectType::Folder;
+}
+
+bool CreationMatch::isDated(int objectType)
+{
+    return objectType == ObjectType::SmsSent || objectType == ObjectType::FaxSent;
+}
+
+CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const QDateTime &attempt,
+                                          const QDateTime &answerDue, const BaseObject &fetched)
+{
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    const auto same = [](bool same) { return same ? Likeness::Same : Likeness::Other; };
+    switch (fetched.type) {
+    case ObjectType::SmsSent: {
+        const auto *sms = taskRecord<SendSmsRequest>(type, argument);
+        const auto &item = static_cast<const qtSMSSentInfo &>(fetched);
+        if (!sms || item.content != sms->content || !sameRecipients(item, sms->numbers))
+            return Likeness::Other;
+        return dateLikeness(attempt, answerDue, item.date);
+    }
+    case ObjectType::FaxSent: {
+        const auto *fax = taskRecord<SendFaxRequest>(type, argument);
+        const auto &item = static_cast<const qtFAXSentInfo &>(fetched);
+        if (!fax || !sameRecipients(item, fax->numbers))
+            return Likeness::Other;
+        return dateLikeness(attempt, answerDue, item.date);
+    }
+    case ObjectType::ContactGroup: {
+        const auto *group = taskRecord<qtContactGroupInfo>(type, argument);
+        return same(group && static_cast<const qtContactGroupInfo &>(fetched).name == group->name);
+    }
+    case ObjectType::Contact: {
+        const auto *contact = taskRecord<qtContactInfo>(type, argument);
+        const auto &item = static_cast<const qtContactInfo &>(fetched);
+        return same(contact && item.name == contact->name && item.number == contact->number &&
+                    item.gsmnumber == contact->gsmnumber);
+    }
+    case ObjectType::Folder: {
+        const auto *folder = taskRecord<QelFolderInfo>(type, argument);
+        const auto &item = static_cast<const QelFolderInfo &>(fetched);
+        return same(folder && item.foldertype == 0 && item.name == folder->name);
+    }
+    default:
+        return Likeness::Other;
+    }
+}
