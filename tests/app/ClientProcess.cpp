@@ -39,6 +39,18 @@ ClientProcess::~ClientProcess()
     kill();
 }
 
+void ClientProcess::shiftClockBy(const QString &secondsFile)
+{
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.insert("LD_PRELOAD", QStringLiteral(QELVOX_CLOCKSHIFT_LIBRARY));
+    environment.insert("CLOCK_SHIFT_FILE", secondsFile);
+    // The sanitizers' runtime would otherwise refuse to come after a preloaded library.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       (sanitizer.isEmpty() ? QString() : sanitizer + ':') + "verify_asan_link_order=0");
+    process.setProcessEnvironment(environment);
+}
+
 bool ClientProcess::start()
 {
     process.start();

@@ -28,6 +28,10 @@ public:
 
     // The umask it starts under, as a session may hand it down.
     void setUmask(int mask);
+    // Its wall clock (and no one else's) reads what the file holds, in seconds, ahead of the computer's (a
+    // negative number: behind), read again as it runs: a test sets the program's clock before a start, or
+    // steps it while it runs. Before start().
+    void shiftClockBy(const QString &secondsFile);
     bool start();
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();

@@ -81,7 +81,14 @@ HttpReply ControlEndpoint::handle(const HttpRequest &request)
         return ok();
     }
     if (command == "stamp-offset") {
-        Mailbox::setStampOffset(body.value("minutes").toInt());
+        Mailbox::setStampOffset(body.value("minutes").toInt() * 60 + body.value("seconds").toInt());
+        return ok();
+    }
+    if (command == "reply-date") {
+        const std::optional<HttpReply::DateMode> mode = HttpReply::dateModeNamed(body.value("mode").toString());
+        if (!mode)
+            return failure(400, "reply-date mode is right, missing or garbled");
+        HttpReply::setDateMode(*mode, body.value("offsetSeconds").toInt());
         return ok();
     }
     if (command == "clear-log") {

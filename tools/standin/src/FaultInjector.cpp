@@ -109,6 +109,7 @@ HttpReply Injection::reply() const
         HttpReply dropped;
         dropped.status = 0;
         dropped.closeWithoutReply = true;
+        dropped.delayMs = delayMs;
         return dropped;
     }
     default:

@@ -3,6 +3,14 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QLocale>
+#include <atomic>
+
+namespace {
+
+std::atomic<HttpReply::DateMode> dateMode{HttpReply::DateMode::Right};
+std::atomic<int> dateOffsetSeconds{0};
+
+} // namespace
 
 QByteArray HttpReply::reason(int status)
 {
@@ -32,12 +40,35 @@ QByteArray HttpReply::reason(int status)
 
 QByteArray HttpReply::dateHeader()
 {
+    switch (dateMode.load()) {
+    case DateMode::Missing:
+        return {};
+    case DateMode::Garbled:
+        return "Date: Mon, 99 Xyz 20x6 25:61:00 GMT\r\n";
+    case DateMode::Right:
+        break;
+    }
     // The service's clock is UTC whatever zone it stamps its items in.
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return "Date: " +
-           english.toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
-               .toLatin1() +
-           "\r\n";
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(dateOffsetSeconds.load());
+    return "Date: " + english.toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1() + "\r\n";
+}
+
+std::optional<HttpReply::DateMode> HttpReply::dateModeNamed(const QString &name)
+{
+    if (name == QLatin1String("right"))
+        return DateMode::Right;
+    if (name == QLatin1String("missing"))
+        return DateMode::Missing;
+    if (name == QLatin1String("garbled"))
+        return DateMode::Garbled;
+    return std::nullopt;
+}
+
+void HttpReply::setDateMode(DateMode mode, int offsetSeconds)
+{
+    dateMode = mode;
+    dateOffsetSeconds = offsetSeconds;
 }
 
 HttpReply HttpReply::make(int status, const QByteArray &contentType, const QByteArray &body)

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QString>
+#include <optional>
 
 // A response as it goes on the wire, and how to deliver it: at once, after a
 // delay, once a test releases it, cut off after some bytes, a byte at a time,
@@ -21,6 +23,11 @@ struct HttpReply
     static HttpReply make(int status, const QByteArray &contentType, const QByteArray &body);
     static HttpReply json(int status, const QJsonObject &body);
     static QByteArray reason(int status);
-    // The "Date: ...\r\n" line of a reply made now.
+    // The "Date: ...\r\n" line of a reply made now, as the date mode has it: none at all when missing.
     static QByteArray dateHeader();
+    // What the replies' Date says, as a proxy or a balancer node in front of a service may have it.
+    enum class DateMode { Right, Missing, Garbled };
+    static std::optional<DateMode> dateModeNamed(const QString &name);
+    // Right: offsetSeconds ahead of the service's clock (negative: behind). Every thread's replies.
+    static void setDateMode(DateMode mode, int offsetSeconds);
 };

@@ -36,7 +36,7 @@ bool Mailbox::isEmailShaped(const QString &email)
 
 namespace {
 
-int stampOffsetMinutes = 0;
+int stampOffsetSeconds = 0;
 
 } // namespace
 
@@ -47,12 +47,12 @@ QString Mailbox::serviceNow()
 
 QDateTime Mailbox::serviceClock()
 {
-    return QDateTime::currentDateTimeUtc().addSecs(stampOffsetMinutes * 60);
+    return QDateTime::currentDateTimeUtc().addSecs(stampOffsetSeconds);
 }
 
-void Mailbox::setStampOffset(int minutes)
+void Mailbox::setStampOffset(int seconds)
 {
-    stampOffsetMinutes = minutes;
+    stampOffsetSeconds = seconds;
 }
 
 Account Mailbox::createAccount(const QString &email, const QString &passwordDigest, int customerId)

@@ -31,9 +31,10 @@ public:
     static bool isEmailShaped(const QString &email);
     // Current service time in the service's date form.
     static QString serviceNow();
-    // The service's clock as it dates its items: UTC moved by the zone it stamps in.
+    // The service's clock as it dates its items: UTC moved by the zone it stamps in, and by how far the
+    // clock that stamps them is off the one that dates the replies.
     static QDateTime serviceClock();
-    static void setStampOffset(int minutes);
+    static void setStampOffset(int seconds);
 
     // Creates the account with its Inbox and Outbox; a customerId of 0 takes the next free one.
     Account createAccount(const QString &email, const QString &passwordDigest, int customerId = 0);

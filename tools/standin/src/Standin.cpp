@@ -38,7 +38,7 @@ Standin::Standin(const StandinOptions &options, QObject *parent)
 {
     settings.appVersion = options.appVersion;
     settings.ipNationality = options.ipNationality;
-    Mailbox::setStampOffset(options.stampOffsetMinutes);
+    Mailbox::setStampOffset(options.stampOffsetMinutes * 60);
 }
 
 HttpReply Standin::route(const HttpRequest &request, bool https)
