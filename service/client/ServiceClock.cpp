@@ -10,6 +10,7 @@ namespace {
 std::atomic<int> computerSkew{0};
 // The service's clock less the computer's, in seconds.
 std::atomic<qint64> replyOffset{0};
+std::atomic<bool> replyDated{false};
 // The GUI thread's only.
 std::optional<int> zone;
 
@@ -47,8 +48,17 @@ void ServiceClock::setComputerSkew(int seconds)
 void ServiceClock::noteReplyDate(const char *text)
 {
     const QDateTime date = httpDate(QString::fromLatin1(text));
-    if (date.isValid())
+    if (date.isValid()) {
         replyOffset = computerNow().secsTo(date);
+        replyDated = true;
+    }
+}
+
+std::optional<qint64> ServiceClock::replyOffsetMs()
+{
+    if (!replyDated.load())
+        return std::nullopt;
+    return replyOffset.load() * 1000;
 }
 
 std::optional<int> ServiceClock::noteConfirmedItem(const QDateTime &sentFrom, const QDateTime &sentUntil,

@@ -17,6 +17,9 @@ void setComputerSkew(int seconds);
 
 // The HTTP Date of a reply (RFC 1123 or its older forms), read now.
 void noteReplyDate(const char *httpDate);
+// The service's clock less the computer's, in ms, as the last reply with a readable Date told; none before.
+// A proxy or a balancer node may put any Date there: good only for a guess.
+std::optional<qint64> replyOffsetMs();
 // A send that went out at sentFrom and was confirmed by sentUntil (the computer's clock) was dated itemDate by
 // the service: the zone of its stamps, to the quarter hour, learnt and returned (none when a date is not
 // valid).

@@ -83,6 +83,8 @@ public:
     int getSetting(const QString &parameter);
     // None when the setting is not there, or cannot be read.
     std::optional<int> findSetting(const QString &parameter);
+    bool setTextSetting(const QString &parameter, const QString &value);
+    std::optional<QString> findTextSetting(const QString &parameter);
     bool setTimestamp(int value) { return setSetting(QStringLiteral("timestamp"), value); }
     int timestamp() { return getSetting(QStringLiteral("timestamp")); }
     bool setTimeShift(int seconds) { return setSetting(QStringLiteral("TIME_SHIFT"), seconds); }
@@ -90,6 +92,9 @@ public:
     // The zone the service stamps its items in, in seconds east of UTC, as the client learnt it.
     bool setItemZone(int seconds) { return setSetting(QStringLiteral("ITEM_ZONE"), seconds); }
     std::optional<int> itemZone() { return findSetting(QStringLiteral("ITEM_ZONE")); }
+    // How far the service's item dates read from the computer's clock, as StampClock keeps it; empty for none.
+    bool setItemStampOffset(const QString &text) { return setTextSetting(QStringLiteral("ITEM_STAMP_OFFSET"), text); }
+    QString itemStampOffset() { return findTextSetting(QStringLiteral("ITEM_STAMP_OFFSET")).value_or(QString()); }
     // Also copies both ids into the settings store (memory only).
     bool setInboxOutboxIds(int inboxId, int outboxId);
     // Both out-values are always written; false (and the settings store untouched) when no Outbox id is

@@ -7,8 +7,12 @@
 
 bool CacheDatabase::setSetting(const QString &parameter, int value)
 {
-    return runLocked(QStringLiteral("replace into settings(parameter,value) values(?,?)"),
-                     {parameter, value});
+    return setTextSetting(parameter, QString::number(value));
+}
+
+bool CacheDatabase::setTextSetting(const QString &parameter, const QString &value)
+{
+    return runLocked(QStringLiteral("replace into settings(parameter,value) values(?,?)"), {parameter, value});
 }
 
 int CacheDatabase::getSetting(const QString &parameter)
@@ -18,12 +22,20 @@ int CacheDatabase::getSetting(const QString &parameter)
 
 std::optional<int> CacheDatabase::findSetting(const QString &parameter)
 {
+    const std::optional<QString> text = findTextSetting(parameter);
+    if (!text)
+        return std::nullopt;
+    return text->toInt();
+}
+
+std::optional<QString> CacheDatabase::findTextSetting(const QString &parameter)
+{
     QMutexLocker locker(&mutex);
     QSqlQuery query(database);
     if (!run(query, QStringLiteral("SELECT value FROM settings WHERE parameter=?"), {parameter}) ||
         !query.next())
         return std::nullopt;
-    return query.value(0).toInt();
+    return query.value(0).toString();
 }
 
 bool CacheDatabase::setInboxOutboxIds(int inboxId, int outboxId)

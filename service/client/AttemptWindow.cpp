@@ -1,0 +1,95 @@
+#include "AttemptWindow.h"
+
+#include "ServiceClock.h"
+
+#include <QStringList>
+
+namespace {
+
+// Items are dated to the second, by a clock a few hundred ms from the one that dated the confirmed items.
+const qint64 slackMs = 5000;
+// A wall clock that moved by more than this against the steady one was set.
+const qint64 stepToleranceMs = 2000;
+
+} // namespace
+
+AttemptWindow AttemptWindow::at(const ClockReading &attempt, const StampClock &clock)
+{
+    AttemptWindow window;
+    window.m_attempt = attempt;
+    window.m_offset = clock.offsetAt(window.m_attempt);
+    window.m_learnt = window.m_offset.has_value();
+    if (!window.m_offset) {
+        // Nothing learnt yet: the service's clock as the last reply's Date told, dating its items in UTC.
+        const qint64 guess = ServiceClock::replyOffsetMs().value_or(0);
+        window.m_offset = StampClock::Offset{guess, guess};
+    }
+    return window;
+}
+
+AttemptWindow AttemptWindow::onWallClock(qint64 wallMs, qint64 boundMs)
+{
+    AttemptWindow window;
+    window.m_attempt.wallMs = wallMs;
+    window.m_boundMs = boundMs;
+    return window;
+}
+
+QString AttemptWindow::toText() const
+{
+    QStringList parts{m_attempt.toText(), QString::number(m_boundMs)};
+    if (m_offset)
+        parts << QString::number(m_offset->low) << QString::number(m_offset->high) << QString::number(m_learnt);
+    return parts.join(QLatin1Char(' '));
+}
+
+std::optional<AttemptWindow> AttemptWindow::fromText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 4 && parts.size() != 7)
+        return std::nullopt;
+    AttemptWindow window;
+    window.m_attempt = ClockReading::fromText(parts.mid(0, 3).join(QLatin1Char(' ')));
+    bool ok = false;
+    window.m_boundMs = parts[3].toLongLong(&ok);
+    if (!window.m_attempt.isValid() || !ok)
+        return std::nullopt;
+    if (parts.size() == 7) {
+        bool lowOk = false, highOk = false;
+        const StampClock::Offset offset{parts[4].toLongLong(&lowOk), parts[5].toLongLong(&highOk)};
+        if (lowOk && highOk && offset.low <= offset.high) {
+            window.m_offset = offset;
+            window.m_learnt = parts[6] == QLatin1String("1");
+        }
+    }
+    return window;
+}
+
+std::optional<StampClock::Offset> AttemptWindow::offset(const StampClock &clock) const
+{
+    // What was learnt when the call went out holds for it, even where the service has moved its zone since;
+    // a guess gives way to what has been learnt since.
+    if (m_learnt || !clock.offsetAt(m_attempt))
+        return m_offset;
+    return clock.offsetAt(m_attempt);
+}
+
+AttemptWindow::Placement AttemptWindow::place(const QDateTime &dated, const StampClock &clock,
+                                              const ClockReading &now) const
+{
+    const std::optional<StampClock::Offset> itemOffset = offset(clock);
+    if (!dated.isValid() || !itemOffset)
+        return Placement::Unsure;
+    // On the steady clock where the end is known: a wall clock set during the call does not stretch it.
+    const qint64 lengthMs = m_end.isValid() && m_end.boot == m_attempt.boot ? m_end.steadyMs - m_attempt.steadyMs
+                                                                            : m_boundMs;
+    const qint64 from = m_attempt.wallMs + itemOffset->low - slackMs;
+    const qint64 until = m_attempt.wallMs + lengthMs + itemOffset->high + slackMs;
+    // A date names its second: the item was made within it.
+    const qint64 madeFrom = dated.toMSecsSinceEpoch();
+    if (madeFrom + 999 >= from && madeFrom <= until)
+        return Placement::Within;
+    const std::optional<qint64> step = m_attempt.wallStepTo(now);
+    const bool unset = step && qAbs(*step) <= stepToleranceMs;
+    return unset && clock.heldAt(m_attempt) ? Placement::Outside : Placement::Unsure;
+}

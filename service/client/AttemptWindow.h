@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ClockReading.h"
+#include "StampClock.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// When a call that creates an item went out, and so when the service may have dated its item: noted at the
+// attempt on the computer's clocks and on the service's item clock as then known (in memory, and in the
+// task's note across a restart). A wall clock set between the attempt and the lookup, a zone the service
+// moved, or an item clock only guessed from the replies' Date leave the window open to doubt: an item
+// outside it is then not known to be another's.
+class AttemptWindow
+{
+public:
+    // An attempt at that moment (now()), with what the clock knows of the service's item dates.
+    static AttemptWindow at(const ClockReading &attempt, const StampClock &clock);
+    static AttemptWindow now(const StampClock &clock) { return at(ClockReading::now(), clock); }
+    // An attempt known only by the wall clock (a note of an older run): every reading of it is open to doubt.
+    static AttemptWindow onWallClock(qint64 wallMs, qint64 boundMs);
+    // As toText() wrote it; none when the text is not one.
+    static std::optional<AttemptWindow> fromText(const QString &text);
+    QString toText() const;
+
+    // The call ended (its answer came, or was lost) at end; else it is taken to have ended by the bound.
+    void setCallEnd(const ClockReading &end) { m_end = end; }
+    void setCallBoundMs(qint64 bound) { m_boundMs = bound; }
+
+    enum class Placement {
+        Within,
+        // Outside under every reading of the clocks that can be trusted.
+        Outside,
+        // Outside only as the clocks read now: another reading (a wall clock set since the attempt, a zone
+        // moved, a Date that was wrong) may put it within.
+        Unsure,
+    };
+    Placement place(const QDateTime &dated, const StampClock &clock, const ClockReading &now) const;
+
+    const ClockReading &attempt() const { return m_attempt; }
+
+private:
+    // The window on the service's item clock, in ms.
+    std::optional<StampClock::Offset> offset(const StampClock &clock) const;
+
+    ClockReading m_attempt;
+    // Item date less the wall clock at the attempt; learnt from confirmed items, or guessed from a Date.
+    std::optional<StampClock::Offset> m_offset;
+    bool m_learnt = false;
+    ClockReading m_end;
+    qint64 m_boundMs = 0;
+};
