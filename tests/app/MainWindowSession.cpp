@@ -174,6 +174,23 @@ bool MainWindowSession::settle()
     return QTest::qWaitFor([this] { return isSettled(); }, standinTimeoutMs);
 }
 
+bool MainWindowSession::settleThroughBackOffs()
+{
+    return QTest::qWaitFor(
+        [this] {
+            if (isBackingOff())
+                passBackOff();
+            return isSettled();
+        },
+        3 * standinTimeoutMs);
+}
+
+int MainWindowSession::countSms(const qtObjectsInfo &objects, const QString &content)
+{
+    return int(std::count_if(objects.smsessent.begin(), objects.smsessent.end(),
+                             [&content](const qtSMSSentInfo &sms) { return sms.content == content; }));
+}
+
 bool MainWindowSession::fillCache(const Account &account)
 {
     logIn(account);

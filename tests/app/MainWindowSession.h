@@ -96,6 +96,10 @@ public:
     bool isSettled();
     // Waits, bounded, until the session is settled.
     bool settle();
+    // The same, letting every back-off pass at once.
+    bool settleThroughBackOffs();
+    // The sent SMS of the objects that carry this text.
+    static int countSms(const qtObjectsInfo &objects, const QString &content);
     // A first session that fills the account's cache, ended by a log-out; the stand-in's log is cleared
     // afterwards. False when it did not settle.
     bool fillCache(const Account &account);

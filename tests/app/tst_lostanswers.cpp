@@ -95,12 +95,6 @@ enum class Behind { Mark, Deletion, NewContact, SecondLostSms };
 const QString behindName = QStringLiteral("Queued behind");
 const QString secondText = QStringLiteral("Second one");
 
-int countContent(const qtObjectsInfo &objects, const QString &content)
-{
-    return int(std::count_if(objects.smsessent.begin(), objects.smsessent.end(),
-                             [&content](const qtSMSSentInfo &sms) { return sms.content == content; }));
-}
-
 } // namespace
 
 // Creations whose answer is lost after the request went out whole: the client looks for what the service
@@ -132,18 +126,6 @@ private:
         if (times > 0)
             fault.insert("times", times);
         return m_session.standin().inject(operation, fault).value("ok").toBool();
-    }
-
-    // Settles, letting every back-off pass at once.
-    bool settleThroughBackOffs()
-    {
-        return QTest::qWaitFor(
-            [this] {
-                if (m_session.isBackingOff())
-                    m_session.passBackOff();
-                return m_session.isSettled();
-            },
-            3 * standinTimeoutMs);
     }
 
     int persistBehind(Behind behind)
@@ -178,12 +160,12 @@ private:
         m_session.service().injectOnce("sendFaxRegister", fault);
 
         m_session.logIn(account);
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
 
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), calls);
         QCOMPARE(m_session.requests("sendFaxRegister").size(), calls);
         const qtObjectsInfo objects = m_session.cachedObjects();
-        QCOMPARE(countContent(objects, smsText), held);
+        QCOMPARE(MainWindowSession::countSms(objects, smsText), held);
         QCOMPARE(objects.faxessent.size(), held);
         QVERIFY(m_session.persistedTasks().isEmpty());
     }
@@ -291,16 +273,16 @@ private slots:
         QSignalSpy failed(pump(), &TaskPump::sendParked);
 
         logIn(account, throughProxy ? made.operation : nullptr);
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
 
         const qtObjectsInfo objects = m_session.cachedObjects();
         if (creation != 0 || Behind(behind) != Behind::SecondLostSms)
             QCOMPARE(made.held(objects), 1);
         else
-            QCOMPARE(countContent(objects, smsText), 1);
+            QCOMPARE(MainWindowSession::countSms(objects, smsText), 1);
         switch (Behind(behind)) {
         case Behind::SecondLostSms:
-            QCOMPARE(countContent(objects, secondText), 1);
+            QCOMPARE(MainWindowSession::countSms(objects, secondText), 1);
             break;
         case Behind::NewContact:
             QCOMPARE(std::count_if(objects.contacts.begin(), objects.contacts.end(),
@@ -340,7 +322,7 @@ private slots:
 
         QVERIFY(m_session.sendSms(smsText));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
         const QString question = "The service may already have sent the SMS to +3377: it listed one that could "
                                  "not be read. Send it again?";
         if (refusals < 0)
@@ -350,7 +332,7 @@ private slots:
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         QVERIFY2(boxes.contains(question) == (refusals < 0), qPrintable(boxes.join('|')));
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
-        QCOMPARE(countContent(m_session.cachedObjects(), smsText), refusals < 0 ? 0 : 1);
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), refusals < 0 ? 0 : 1);
         QCOMPARE(m_session.outbox()->topLevelItemCount(), refusals < 0 ? 0 : 1);
         QCOMPARE(m_session.label("Outbox"), refusals < 0 ? "Outbox(0)" : "Outbox(1)");
     }
@@ -413,7 +395,7 @@ private slots:
                 return m_session.prompts().boxes.size() == 3;
             },
             3 * standinTimeoutMs));
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
         const QStringList boxes = m_session.takeBoxTexts();
         QVERIFY2(boxes.size() == 3 && boxes.at(1) == question, qPrintable(boxes.join('|')));
         QCOMPARE(boxes.at(2), "These changes were waiting for \"Made once\" to be made, and were not sent: " + dropped
@@ -425,7 +407,7 @@ private slots:
         m_session.standin().control("clear-injections");
         m_session.logOut();
         m_session.logIn(account);
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
         QCOMPARE(m_session.requests(made.operation).size(), 1);
         QCOMPARE(m_session.requests("updateContactInfo").size(), creation == 2 ? 1 : 0);
         QCOMPARE(m_session.requests("deleteObjects").size(), 0);
@@ -487,7 +469,7 @@ private slots:
         QVERIFY(m_session.settle());
         m_session.service().reset();
         m_session.syncNow();
-        QTRY_COMPARE_WITH_TIMEOUT(countContent(m_session.cachedObjects(), QStringLiteral("Answered")), 1,
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowSession::countSms(m_session.cachedObjects(), QStringLiteral("Answered")), 1,
                                   standinTimeoutMs);
         QCOMPARE(ServiceClock::itemZone(), stampMinutes * 60);
         // As a later start of the program knows it: from the cache only.
@@ -510,7 +492,7 @@ private slots:
 
         QVERIFY(m_session.sendSms(smsText));
         QTRY_VERIFY_WITH_TIMEOUT(m_session.prompts().boxes.size() == 1, standinTimeoutMs);
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
         const QStringList boxes = m_session.takeBoxTexts();
 
         QCOMPARE(boxes, QStringList{"The service may already have sent the SMS to +3377: it listed one like it, "
@@ -518,7 +500,7 @@ private slots:
                                     "again?"});
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
-        QCOMPARE(countContent(m_session.cachedObjects(), smsText), 1);
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 1);
     }
 
     // A group noted as going out, restored over a cache rebuilt since, which the service lists in full with
@@ -535,7 +517,7 @@ private slots:
         }
 
         m_session.logIn(account);
-        QVERIFY(settleThroughBackOffs());
+        QVERIFY(m_session.settleThroughBackOffs());
 
         QCOMPARE(m_session.requests("updateContactGroupInfo").size(), 1);
         QCOMPARE(creations[3].held(m_session.cachedObjects()), 2);
