@@ -177,6 +177,7 @@ void MainWindow::eventLogout()
     m_pump.endSession();
     m_heldChanges.endSession();
     m_tasks.clear();
+    showChangesLeft();
     m_entities->clearAll();
     SettingsStore::instance().setLoggedIn(false);
     setTraySendEnabled(false);
@@ -204,6 +205,7 @@ void MainWindow::changeEvent(QEvent *event)
     m_settings->retranslateUi(m_settings);
     m_account->retranslateUi(m_account);
     m_entities->retranslate();
+    showChangesLeft();
     // The form's title is the bare product name; the version and the user come back here.
     eventUpdateToolTip();
 }

@@ -37,6 +37,7 @@ class EntitiesView;
 class FilterBox;
 class FolderView;
 class LoginDlg;
+class QLabel;
 class LanguageCatalogues;
 class QUrl;
 class RecipientStatus;
@@ -232,6 +233,8 @@ private:
 
     // Task results.
     void connectPump();
+    // The status bar says how many of the user's changes are queued to go out; nothing when none is.
+    void showChangesLeft();
     // False when the cache could not record the result: the task is not done.
     bool applyTaskResult(TaskOutcome &outcome);
     // Stores the fetched objects, all or none, then shows them with the time shift; false when the cache
@@ -266,6 +269,18 @@ private:
     // that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
     void dropRows(const TaskItem &task);
+    // The name of the contact group, contact or folder that the task creates.
+    static QString createdName(const TaskItem &task);
+
+    // Deletions of records made here.
+    // The deletions to queue for the request: the records whose creation has not gone out are given up
+    // with it (TaskPump::withdrawCreation) and not named, those whose creation is on its way each get a
+    // deletion of their own. Records whose stored tasks could not be deleted are taken out of the request,
+    // and the user is told: their rows stay.
+    QList<TaskItem> deletionTasks(ObjectsRequest &request);
+    void deleteMovedMembers(int groupId, const ObjectsRequest &request, ObjectsRequest &sent);
+    // Names to the user the changes given up with a deleted record that were not its own.
+    void tellWithdrawn(int localId, const QList<TaskItem> &tasks);
     QString unfetchedName(const ObjectRef &object) const;
 
     // Log-in completion.
@@ -307,6 +322,8 @@ private:
     Downloader m_downloader;
     DocumentFiles m_documents;
     bool m_automaticUpdate = true;
+    // In the status bar, beside its messages.
+    QLabel *m_changesLeft = nullptr;
     // Why the last call did not reach the service; empty once a call did.
     QString m_offlineReason;
     bool m_keepHidden = true;

@@ -26,6 +26,8 @@ bool MainWindow::queueChanges(const QList<TaskItem> &changes, const QString &nam
 {
     // Queued all the same: they are carried out while the program runs.
     const QList<TaskItem> notSaved = m_tasks.addAll(changes);
+    // At once, not at the pump's next turn, which waits out a back-off while the service is out of reach.
+    showChangesLeft();
     if (notSaved.isEmpty())
         return true;
     QStringList unsaved;

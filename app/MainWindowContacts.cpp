@@ -157,16 +157,23 @@ void MainWindow::editContactGroup(const qtContactGroupInfo *group)
         dialog.exec();
         changes = dialog.takeChanges();
     });
+    QList<TaskItem> queued;
     for (const TaskItem &change : std::as_const(changes)) {
         followIds(change, follower);
         if (const auto *changedGroup = taskRecord<qtContactGroupInfo>(change.type, change.argument))
             m_entities->addGroupRow(*changedGroup);
         else if (const auto *member = taskRecord<qtContactInfo>(change.type, change.argument))
             m_entities->addContactRow(*member);
-        else if (const auto *removals = taskRecord<ObjectsRequest>(change.type, change.argument))
+        if (auto *removals = taskRecord<ObjectsRequest>(change.type, change.argument)) {
+            // Members made here and not at the service yet are given up rather than deleted there.
+            queued += deletionTasks(*removals);
             m_entities->removeObjects(*removals);
+            releaseTaskArgument(change.type, change.argument);
+        } else {
+            queued += change;
+        }
     }
-    queueChanges(changes);
+    queueChanges(queued);
 }
 
 std::optional<TaskItem> MainWindow::newContact(const QString &name, const QString &fax, const QString &sms)

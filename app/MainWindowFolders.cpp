@@ -6,6 +6,7 @@
 #include "FolderTracker.h"
 #include "FolderView.h"
 #include "MessageBoxes.h"
+#include "ObjectType.h"
 #include "ObjectsRequest.h"
 #include "QelFolderInfo.h"
 #include "RecordVariant.h"
@@ -87,6 +88,10 @@ void MainWindow::eventDeleteFolder()
         return;
     // The request names the folder by the id it has once the question is answered.
     std::unique_ptr<ObjectsRequest> request = list->folderDeletionRequest();
+    const QList<TaskItem> deletions = deletionTasks(*request);
+    // A folder made here whose creation could not be given up stays, with what it holds.
+    if (!request->objects.contains(ObjectType::Folder))
+        return;
     m_entities->removeFolderEntity(folder.folderId());
-    queueChange(TaskType::DELETE_OBJECT, recordToVariant(request.release()));
+    queueChanges(deletions);
 }

@@ -139,10 +139,9 @@ void MainWindow::eventDelete()
     if (!request)
         return;
     giveUpSends(*request);
-    if (request->objects.isEmpty())
-        return;
+    const QList<TaskItem> deletions = deletionTasks(*request);
     m_entities->removeObjects(*request);
-    queueChange(TaskType::DELETE_OBJECT, recordToVariant(request.release()));
+    queueChanges(deletions);
 }
 
 void MainWindow::giveUpSends(ObjectsRequest &request)

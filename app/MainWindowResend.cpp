@@ -14,10 +14,7 @@
 
 #include <QStringList>
 
-namespace {
-
-// The name of the contact group, contact or folder that the task creates.
-QString createdName(const TaskItem &task)
+QString MainWindow::createdName(const TaskItem &task)
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
@@ -29,8 +26,6 @@ QString createdName(const TaskItem &task)
         return folder->name;
     return QString();
 }
-
-} // namespace
 
 QString MainWindow::resendQuestion(const TaskItem &task) const
 {

@@ -78,6 +78,7 @@ void TaskPump::endSession()
     for (const TaskItem &task : m_lookup.takeAll())
         m_tasks.finish(task);
     m_fetchRefusals.clear();
+    m_deletedOnItsWay.clear();
 }
 
 void TaskPump::setSyncTimestamp(int timestamp)
@@ -112,6 +113,11 @@ void TaskPump::startNext()
     }
     m_worker->currentTask = m_tasks.takeNext();
     const TaskItem &task = m_worker->currentTask;
+    if (const std::optional<int> round = parkedCreationRound(task)) {
+        m_parkedTasks += ParkedTask{task, *round};
+        schedule(nextTaskMs);
+        return;
+    }
     switch (m_lookup.beforeCall(task)) {
     case OutcomeLookup::Start::LookUpFirst:
         lookUp(task);
@@ -154,7 +160,9 @@ void TaskPump::endTask()
         return;
     }
     if (!checkResult(result)) {
+        const int localId = localIdOf(task);
         retryFailed(task, result);
+        withdrawIfDeleted(localId);
         return;
     }
     TaskOutcome outcome = takeOutcome(task, result);
@@ -276,6 +284,8 @@ void TaskPump::park(const TaskItem &task)
 {
     if (const int sendId = taskIdOfSend(task))
         emit sendParked(sendId, m_worker->refusalReason);
+    else if (const int localId = localIdOf(task))
+        emit creationParked(localId, m_worker->refusalReason);
     m_parkedTasks += ParkedTask{task, m_round};
 }
 
@@ -289,6 +299,8 @@ void TaskPump::requeueParked(bool all)
         m_tasks.requeue(parked->task);
         if (const int sendId = taskIdOfSend(parked->task))
             emit parkedSendResumed(sendId);
+        else if (const int localId = localIdOf(parked->task))
+            emit parkedCreationResumed(localId);
         parked = m_parkedTasks.erase(parked);
     }
 }
@@ -343,8 +355,14 @@ void TaskPump::endCycle()
     // The creations whose list is in and fetched are decided: what matched nothing goes again; where a
     // listed object could not be read, the user says.
     const OutcomeLookup::Decisions decided = m_lookup.decide();
-    for (const TaskItem &task : decided.again)
+    QSet<int> creations;
+    for (const TaskItem &task : decided.again) {
         m_tasks.requeue(task);
+        creations.insert(localIdOf(task));
+    }
+    // Once all are back: what waited behind a creation goes with it.
+    for (const int localId : std::as_const(creations))
+        withdrawIfDeleted(localId);
     for (const TaskItem &task : decided.ask)
         emit resendAsked(task);
     if (!decided.fetchAgain.isEmpty())
@@ -373,6 +391,7 @@ void TaskPump::settleAsked(int sequence, bool again)
         return;
     if (again) {
         m_tasks.requeue(*task);
+        withdrawIfDeleted(localIdOf(*task));
         if (!m_taskRunning)
             schedule(nextTaskMs);
         return;

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class OutcomeLookup;
 class TaskExecuter;
@@ -61,6 +63,21 @@ public:
     bool isParkedSend(int taskId) const;
     // The user gives up such a send: it is dropped with its stored rows, and never goes.
     GiveUp giveUpSend(int taskId);
+    enum class Withdrawal {
+        // Its creation and every change that named it are given up with their stored rows: nothing of it
+        // reaches the service, now or after a new start.
+        Done,
+        // Its creation, or a change that names it, is running or its outcome is being looked up: the service
+        // may hold the record, so a deletion has to follow. Should the creation be refused or not reach the
+        // service after all, it is given up then.
+        OnItsWay,
+        // Their stored rows could not be deleted: everything stays as it was.
+        NotSaved,
+    };
+    // The user deletes a record made here (named by its local id) that the service may not hold: while its
+    // creation is only queued, or parked after a refusal, the creation, the changes that name the record,
+    // and those that name what they create in turn, are given up. withdrawn() hands them over first.
+    Withdrawal withdrawCreation(int localId);
     // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
@@ -86,6 +103,14 @@ signals:
     void sendParked(int taskId, const QString &reason);
     // A parked send is queued again: it is on its way to the service.
     void parkedSendResumed(int taskId);
+    // A new contact group, contact or folder, named by its local id, that the service refused for the reason
+    // it stated (empty when none) waits for a later cycle, and the changes that name it wait with it.
+    void creationParked(int localId, const QString &reason);
+    // A parked creation is queued again: it is on its way to the service.
+    void parkedCreationResumed(int localId);
+    // The creation of a record the user deleted (localId), and the changes that named it, are given up
+    // and never go; they are released right after.
+    void withdrawn(int localId, const QList<TaskItem> &tasks);
     // A task did not reach the service, for the reason the result gives.
     void serviceUnreached(int result);
     // The proxy refused its credentials: the tasks wait until its settings change.
@@ -116,6 +141,13 @@ private:
     // A task the service refused waits outside the queue, so that it holds back nothing, until a later
     // round: it is tried at most once a round.
     void park(const TaskItem &task);
+    // The round of a parked creation that the task names (its record's own, or the group or folder it goes
+    // into): sent now, it would name what the service does not hold, or change a record before its
+    // creation. It waits parked with the creation and comes back with it, behind it.
+    std::optional<int> parkedCreationRound(const TaskItem &task) const;
+    // The creation of the record with this local id did not go through (it is queued or parked again): when
+    // the user deleted the record while it was on its way, it is given up now.
+    void withdrawIfDeleted(int localId);
     // Queues again the parked tasks of earlier rounds, or all of them.
     void requeueParked(bool all = false);
     void finishParked();
@@ -148,4 +180,6 @@ private:
     FetchRefusals m_fetchRefusals;
     // From the worker's start until its end has been handled.
     bool m_taskRunning = false;
+    // Local ids of records the user deleted while their creation was on its way.
+    QSet<int> m_deletedOnItsWay;
 };

@@ -3,6 +3,7 @@
 #include "BaseContactInfo.h"
 #include "BaseFAXSentInfo.h"
 #include "BaseRecipients.h"
+#include "FolderView.h"
 #include "ItemTexts.h"
 #include "PendingSend.h"
 #include "RecordKinds.h"
@@ -214,6 +215,12 @@ QVariant CustomQTreeWidgetItem::data(int column, int role) const
         // As rich text, which a tool tip wraps, and escaped: the reason is the service's text.
         if (const PendingSend *send = PendingSend::of(m_record.get()); send && send->refused)
             return Qt::convertFromPlainText(refusalText(*send), Qt::WhiteSpaceNormal);
+        if (const QString *reason = creationRefusal())
+            return Qt::convertFromPlainText(creationRefusalText(m_recordType, *reason), Qt::WhiteSpaceNormal);
+        break;
+    case Qt::ForegroundRole:
+        if (creationRefusal())
+            return refusedCreationBrush();
         break;
     default:
         break;
@@ -237,6 +244,22 @@ void CustomQTreeWidgetItem::setData(int column, int role, const QVariant &value)
     held = std::move(text);
     // As the tree widget's own setData tells its model; row edits keep it silent.
     emitDataChanged();
+}
+
+const QString *CustomQTreeWidgetItem::creationRefusal() const
+{
+    // Only a record made here, which keeps a negative id until the service has made it, can be refused.
+    if (!m_record || m_record->id >= 0
+        || (m_recordType != ObjectType::Contact && m_recordType != ObjectType::ContactGroup))
+        return nullptr;
+    const auto *list = qobject_cast<const FolderView *>(treeWidget());
+    return list ? list->creationRefusal(m_record->id) : nullptr;
+}
+
+const QBrush &refusedCreationBrush()
+{
+    static const QBrush refused(QColor(0xb0, 0x1c, 0x1c));
+    return refused;
 }
 
 bool CustomQTreeWidgetItem::operator<(const QTreeWidgetItem &other) const

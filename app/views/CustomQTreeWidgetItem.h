@@ -2,6 +2,7 @@
 
 #include "BaseObject.h"
 
+#include <QBrush>
 #include <QTreeWidgetItem>
 #include <memory>
 
@@ -28,8 +29,9 @@ public:
     // shifted date; the other columns by their text; every comparison without regard to case.
     bool operator<(const QTreeWidgetItem &other) const override;
     // Besides the stored texts: the record under Qt::UserRole in column 0, the icons of columns 0 and 1, the
-    // bold font of columns 1 to 4 while a list item is unread, and the tool tip of a pending send the service
-    // refused (why, and that it will be tried again), made when asked for, in the language then in use.
+    // bold font of columns 1 to 4 while a list item is unread, and the tool tip of a pending send, or the
+    // colour and tool tip of a new group or contact, that the service refused (why, and that it will be tried
+    // again), made when asked for, in the language then in use.
     QVariant data(int column, int role) const override;
     // A text of columns 1 to 4 goes to the row's member (setText comes here too); anything else to the
     // tree widget's list.
@@ -48,6 +50,10 @@ public:
     // The type of the record, or 0 without one: read from the row itself, it saves the filter a look into
     // the record of each of many thousand rows.
     int recordType() const { return m_recordType; }
+
+    // Why the service refused to make the new group or contact this row shows (see
+    // FolderView::creationRefusal); null for any other row.
+    const QString *creationRefusal() const;
 
     // A pending Outbox row whose send the service confirmed: its id is the service's from then on, while
     // any other pending row still carries its task's id.
@@ -71,6 +77,9 @@ private:
     int m_recordType = 0;
     bool m_sendConfirmed = false;
 };
+
+// The text colour of a new group, contact or folder that the service refused to make.
+const QBrush &refusedCreationBrush();
 
 // The sort key of column 0: the type code padded to 12 characters, then the name, sender or recipients.
 QString itemSortKey(const BaseObject *record);

@@ -1,7 +1,10 @@
 #include "EntitiesView.h"
 
+#include "CustomQTreeWidgetItem.h"
 #include "FolderView.h"
+#include "ItemTexts.h"
 #include "MenuActions.h"
+#include "ObjectType.h"
 #include "ObjectsRequest.h"
 #include "QelFolderInfo.h"
 #include "ShortTextDelegate.h"
@@ -12,6 +15,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStackedLayout>
+#include <QTextDocument>
 
 namespace {
 
@@ -180,6 +184,7 @@ void EntitiesView::renameFolder(const QelFolderInfo &folder)
 void EntitiesView::dropUserFolder(std::size_t index)
 {
     EntityEntry entry = m_userFolders[index];
+    m_refusedFolders.remove(entry.view->folderId());
     m_userFolders.erase(m_userFolders.begin() + std::ptrdiff_t(index));
     delete entry.item;
     if (m_stack)
@@ -205,6 +210,9 @@ void EntitiesView::replaceFolderId(int oldId, int newId)
     for (const EntityEntry &entry : m_userFolders) {
         if (entry.view->folderId() == oldId) {
             entry.view->changeFolderId(newId);
+            // Made at the service, whatever it refused before.
+            m_refusedFolders.remove(oldId);
+            showFolderRefusal(entry);
             return;
         }
     }
@@ -285,6 +293,22 @@ void EntitiesView::retranslate()
     refreshLabels();
     for (const EntityEntry &entry : allEntries())
         entry.view->retranslate();
+    for (const EntityEntry &entry : m_userFolders)
+        showFolderRefusal(entry);
+}
+
+void EntitiesView::showFolderRefusal(const EntityEntry &entry)
+{
+    const auto refused = m_refusedFolders.constFind(entry.view->folderId());
+    if (refused == m_refusedFolders.constEnd()) {
+        entry.item->setData(0, Qt::ToolTipRole, QVariant());
+        entry.item->setData(0, Qt::ForegroundRole, QVariant());
+        return;
+    }
+    // As rich text, which a tool tip wraps, and escaped: the reason is the service's text.
+    entry.item->setToolTip(
+        0, Qt::convertFromPlainText(creationRefusalText(ObjectType::Folder, *refused), Qt::WhiteSpaceNormal));
+    entry.item->setForeground(0, refusedCreationBrush());
 }
 
 void EntitiesView::clearAll()

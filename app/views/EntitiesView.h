@@ -4,6 +4,7 @@
 #include "PendingKey.h"
 #include "RepaintThrottle.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QStringList>
@@ -115,6 +116,10 @@ public:
     void setPendingRefusal(int taskId, bool refused, const QString &reason = QString());
     // The send of this task is given up, or taken as done: its pending row goes.
     void removePendingSend(int taskId);
+    // The service refused to make the new contact group, contact or folder with this local id, for the
+    // reason it gave (empty when none): its row or folder shows that, and its tool tip why. With refused
+    // false, its creation is on its way again.
+    void setCreationRefusal(int localId, bool refused, const QString &reason = QString());
 
     // Forwarders to the contacts list. The group and contact rows show copies of the records given.
     void addGroupRow(const qtContactGroupInfo &group);
@@ -128,6 +133,7 @@ public:
     // A copy of the single selected group or contact, or null.
     std::unique_ptr<BaseObject> selectedGroupOrContact() const;
     void selectedOutlookContacts(QList<QStringList> *contacts) const;
+    QList<int> groupMemberIds(int groupId) const;
     void groupChoices(QMap<int, QString> *groups, int *groupId) const;
 
     // Forwarders to the current list.
@@ -157,6 +163,8 @@ private:
     int stackIndexOf(const QTreeWidgetItem *item) const;
     void makeInboxCurrent();
     void dropUserFolder(std::size_t index);
+    // The folder's colour and tool tip say whether the service refused to make it, and why.
+    void showFolderRefusal(const EntityEntry &entry);
     // shownAlready false: the caller knows that no list holds a row of the record nor a pending row it
     // replaces, and nothing is looked for.
     void addOrUpdateRecord(const BaseForView &record, bool shownAlready = true);
@@ -176,6 +184,8 @@ private:
     QMenu *m_folderMenu;
     QMenu *m_qelFolderMenu;
     int m_timeShift = 0;
+    // By the local id of the user folder: why the service refused to make it.
+    QHash<int, QString> m_refusedFolders;
     // While fills follow each other (a synchronisation's batches), the current list and the tree with its
     // counts are painted at most every 100 ms, a long list less often.
     RepaintThrottle m_repaints{100, this, this};

@@ -44,6 +44,26 @@ void EntitiesView::setPendingRefusal(int taskId, bool refused, const QString &re
     m_outbox.view->setPendingRefusal(taskId, refused, reason);
 }
 
+void EntitiesView::setCreationRefusal(int localId, bool refused, const QString &reason)
+{
+    for (const EntityEntry &entry : m_userFolders) {
+        if (entry.view->folderId() != localId)
+            continue;
+        if (refused)
+            m_refusedFolders.insert(localId, reason);
+        else
+            m_refusedFolders.remove(localId);
+        showFolderRefusal(entry);
+        return;
+    }
+    m_contacts.view->setCreationRefusal(localId, refused, reason);
+}
+
+QList<int> EntitiesView::groupMemberIds(int groupId) const
+{
+    return m_contacts.view->memberIds(groupId);
+}
+
 void EntitiesView::addGroupRow(const qtContactGroupInfo &group)
 {
     m_contacts.view->addGroupItem(owned(group.clone()));

@@ -101,6 +101,8 @@ public:
     void selectedOutlookContacts(QList<QStringList> *contacts) const;
     // Selects the member rows of every selected group row.
     void selectGroupMembers();
+    // The ids of the contacts shown under the group.
+    QList<int> memberIds(int groupId) const;
     // The CSV lines of the visible selected contacts and of the members of selected groups, which become
     // selected too; empty when there are none.
     QString selectedContactsCsv();
@@ -168,6 +170,12 @@ public:
     // when none): the row shows it as not sent, and says why. With refused false, the send is on its way
     // again: the row shows it as queued.
     void setPendingRefusal(int taskId, bool refused, const QString &reason = QString());
+    // The service refused to make the new group or contact with this (negative) id, for the reason it gave
+    // (empty when none): its row shows that, and its tool tip why. With refused false, its creation is on its
+    // way again.
+    void setCreationRefusal(int id, bool refused, const QString &reason = QString());
+    // Why the service refused to make the group or contact with this id; null when it has not.
+    const QString *creationRefusal(int id) const;
     // The service took a pending row over: a pending fax or SMS becomes the queued sent item with the
     // service id; a pending e-mail forward is shown as sent.
     void queuePendingItem(QTreeWidgetItem *row, int serviceId);
@@ -243,4 +251,6 @@ private:
     RowIndex m_index;
     QHash<int, QString> m_statusTexts;
     QHash<int, QString> m_recipientsTexts; // by count, for items of several recipients
+    // By the local id of the group or contact: the service's reason.
+    QHash<int, QString> m_refusedCreations;
 };

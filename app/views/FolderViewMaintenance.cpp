@@ -250,11 +250,13 @@ void FolderView::removePendingItem(QTreeWidgetItem *row)
 
 void FolderView::removeContactItem(int id)
 {
+    m_refusedCreations.remove(id);
     deleteRow(findItem(id, ObjectType::Contact));
 }
 
 void FolderView::removeGroupItem(int id)
 {
+    m_refusedCreations.remove(id);
     deleteRow(findGroupItem(id));
 }
 
@@ -272,6 +274,7 @@ void FolderView::clearItems()
     // Emptying the model in one go says nothing of the selection, so the actions learn of it first.
     clearSelection();
     m_index.clear();
+    m_refusedCreations.clear();
     qDeleteAll(m_pendingRows);
     m_pendingRows.clear();
     clear();
@@ -282,6 +285,8 @@ void FolderView::replaceContactId(int oldId, int newId)
     QTreeWidgetItem *row = findItem(oldId, ObjectType::Contact);
     if (!row)
         return;
+    // Made at the service, whatever it refused before.
+    m_refusedCreations.remove(oldId);
     changeRowId(row, newId);
     CustomQTreeWidgetItem::rowRecord<qtContactInfo>(row)->localid = 0;
 }
@@ -291,6 +296,7 @@ void FolderView::replaceGroupId(int oldId, int newId)
     QTreeWidgetItem *groupRow = isItemList() ? nullptr : findGroupItem(oldId);
     if (!groupRow)
         return;
+    m_refusedCreations.remove(oldId);
     changeRowId(groupRow, newId);
     for (QTreeWidgetItemIterator it(groupRow); *it; ++it) {
         BaseObject *record = recordOf(*it);

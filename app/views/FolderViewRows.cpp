@@ -267,6 +267,22 @@ void FolderView::setPendingRefusal(int taskId, bool refused, const QString &reas
     setPendingDate(row, sentStatus, pendingMarker(sentStatus));
 }
 
+void FolderView::setCreationRefusal(int id, bool refused, const QString &reason)
+{
+    if (refused)
+        m_refusedCreations.insert(id, reason);
+    else if (!m_refusedCreations.remove(id))
+        return;
+    // Its colour and tool tip are read from here when the row is painted or hovered.
+    viewport()->update();
+}
+
+const QString *FolderView::creationRefusal(int id) const
+{
+    const auto found = m_refusedCreations.constFind(id);
+    return found == m_refusedCreations.constEnd() ? nullptr : &*found;
+}
+
 void FolderView::queuePendingItem(QTreeWidgetItem *row, int serviceId)
 {
     BaseObject *record = row && row->treeWidget() == this ? CustomQTreeWidgetItem::record(row) : nullptr;

@@ -258,6 +258,18 @@ void FolderView::selectGroupMembers()
     }
 }
 
+QList<int> FolderView::memberIds(int groupId) const
+{
+    QList<int> ids;
+    const QTreeWidgetItem *groupRow = findGroupItem(groupId);
+    for (int child = 0; groupRow && child < groupRow->childCount(); ++child) {
+        const BaseObject *record = recordOf(groupRow->child(child));
+        if (record && record->type == ObjectType::Contact)
+            ids += record->id;
+    }
+    return ids;
+}
+
 QString FolderView::selectedContactsCsv()
 {
     selectGroupMembers();

@@ -1148,6 +1148,20 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Noch zu sendende Änderungen: %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Ein neuer Kontakt, eine neue Kontaktgruppe oder ein neuer Ordner konnte nicht gelöscht werden: %1
+Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Mit dem Löschen von „%1“ entfallen auch diese Änderungen, die darauf warteten; sie wurden nicht gesendet: %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1723,6 +1737,34 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>Er wird bei der nächsten Synchronisierung automatisch erneut versucht; Sie müssen ihn also nicht noch einmal senden. Löschen Sie ihn, um darauf zu verzichten.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>Der Dienst hat das Anlegen dieser Kontaktgruppe ohne Angabe von Gründen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>Der Dienst hat das Anlegen dieser Kontaktgruppe abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>Der Dienst hat das Anlegen dieses Ordners ohne Angabe von Gründen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>Der Dienst hat das Anlegen dieses Ordners abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>Der Dienst hat das Anlegen dieses Kontakts ohne Angabe von Gründen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>Der Dienst hat das Anlegen dieses Kontakts abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>Das Anlegen wird bei der nächsten Synchronisierung automatisch erneut versucht. Löschen Sie den Eintrag, um darauf zu verzichten.</translation>
     </message>
 </context>
 <context>

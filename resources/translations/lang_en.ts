@@ -1148,6 +1148,20 @@ Make them again once it is shown.</translation>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Changes left to send: %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1723,6 +1737,34 @@ Please visit our site and contact the support team.</translation>
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>The service refused to make this contact group without giving a reason.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>The service refused to make this contact group: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>The service refused to make this folder without giving a reason.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>The service refused to make this folder: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>The service refused to make this contact without giving a reason.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>The service refused to make this contact: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>It will be tried again automatically at the next synchronisation. Delete it to give it up.</translation>
     </message>
 </context>
 <context>

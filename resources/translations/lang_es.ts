@@ -1148,6 +1148,20 @@ Vuelva a hacerlos cuando se muestre.</translation>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Cambios pendientes de envío: %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>No se pudo eliminar un nuevo contacto, grupo de contactos o carpeta: %1
+Se mantiene y se seguirá creando en el servicio.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Al eliminar «%1» también se han descartado estos cambios pendientes, que no se han enviado: %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1723,6 +1737,34 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>Se volverá a intentar automáticamente en la próxima sincronización, así que no hace falta enviarlo de nuevo. Elimínelo para renunciar a él.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>El servicio se ha negado a crear este grupo de contactos sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>El servicio se ha negado a crear este grupo de contactos: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>El servicio se ha negado a crear esta carpeta sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>El servicio se ha negado a crear esta carpeta: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>El servicio se ha negado a crear este contacto sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>El servicio se ha negado a crear este contacto: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>La creación se volverá a intentar automáticamente en la próxima sincronización. Elimine la entrada para renunciar a ella.</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,20 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Modifications restant à envoyer : %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Un nouveau contact, groupe de contacts ou dossier n&apos;a pas pu être supprimé : %1
+Il reste en place et sera toujours créé auprès du service.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Ces modifications attendaient « %1 », qui a été supprimé, et n&apos;ont pas été envoyées non plus : %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1723,6 +1737,34 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>Il sera retenté automatiquement à la prochaine synchronisation : inutile de l&apos;envoyer à nouveau. Supprimez-le pour y renoncer.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>Le service a refusé de créer ce groupe de contacts sans en donner la raison.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>Le service a refusé de créer ce groupe de contacts : %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>Le service a refusé de créer ce dossier sans en donner la raison.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>Le service a refusé de créer ce dossier : %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>Le service a refusé de créer ce contact sans en donner la raison.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>Le service a refusé de créer ce contact : %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>La création sera retentée automatiquement à la prochaine synchronisation. Supprimez l&apos;entrée pour y renoncer.</translation>
     </message>
 </context>
 <context>

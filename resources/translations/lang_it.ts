@@ -1148,6 +1148,20 @@ Ripetile quando sarà visualizzato.</translation>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Modifiche ancora da inviare: %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Non è stato possibile eliminare un nuovo contatto, gruppo di contatti o cartella: %1
+Rimane e verrà comunque creato presso il servizio.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Con l&apos;eliminazione di «%1» sono state annullate anche queste modifiche in attesa, che non sono state inviate: %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1723,6 +1737,34 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>Verrà ritentato automaticamente alla prossima sincronizzazione, quindi non è necessario inviarlo di nuovo. Eliminalo per rinunciarvi.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>Il servizio ha rifiutato di creare questo gruppo di contatti senza indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>Il servizio ha rifiutato di creare questo gruppo di contatti: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>Il servizio ha rifiutato di creare questa cartella senza indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>Il servizio ha rifiutato di creare questa cartella: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>Il servizio ha rifiutato di creare questo contatto senza indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>Il servizio ha rifiutato di creare questo contatto: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>La creazione verrà ritentata automaticamente alla prossima sincronizzazione. Elimina la voce per rinunciarvi.</translation>
     </message>
 </context>
 <context>

@@ -1161,6 +1161,20 @@ Faceți-le din nou după ce apare.</translation>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Modificări rămase de trimis: %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Un contact, un grup de contacte sau un dosar nou nu a putut fi șters: %1
+Rămâne și va fi creat în continuare la serviciu.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Aceste modificări așteptau „%1”, care a fost șters, și nici ele nu au fost trimise: %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1738,6 +1752,34 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>Va fi reîncercată automat la următoarea sincronizare, deci nu este nevoie să o trimiteți din nou. Ștergeți-o pentru a renunța la ea.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>Serviciul a refuzat să creeze acest grup de contacte fără a preciza motivul.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>Serviciul a refuzat să creeze acest grup de contacte: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>Serviciul a refuzat să creeze acest dosar fără a preciza motivul.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>Serviciul a refuzat să creeze acest dosar: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>Serviciul a refuzat să creeze acest contact fără a preciza motivul.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>Serviciul a refuzat să creeze acest contact: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>Crearea va fi reîncercată automat la următoarea sincronizare. Ștergeți intrarea pentru a renunța la ea.</translation>
     </message>
 </context>
 <context>

@@ -1161,6 +1161,20 @@ Make them again once it is shown.</source>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
     </message>
+    <message>
+        <source>Changes left to send: %1</source>
+        <translation>Осталось отправить изменений: %1</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Не удалось удалить новый контакт, группу контактов или папку: %1
+Запись остаётся и по-прежнему будет создана в сервисе.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>При удалении «%1» отменены и ожидавшие его создания изменения; они не были отправлены: %2</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1738,6 +1752,34 @@ Please visit our site and contact the support team.</source>
     <message>
         <source>It will be tried again automatically at the next synchronisation, so there is no need to send it again. Delete it to give it up.</source>
         <translation>Она будет автоматически повторена при следующей синхронизации, поэтому отправлять её снова не нужно. Удалите её, чтобы отказаться от отправки.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group without giving a reason.</source>
+        <translation>Сервис отказался создать эту группу контактов, не указав причину.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact group: %1</source>
+        <translation>Сервис отказался создать эту группу контактов: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder without giving a reason.</source>
+        <translation>Сервис отказался создать эту папку, не указав причину.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this folder: %1</source>
+        <translation>Сервис отказался создать эту папку: %1</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact without giving a reason.</source>
+        <translation>Сервис отказался создать этот контакт, не указав причину.</translation>
+    </message>
+    <message>
+        <source>The service refused to make this contact: %1</source>
+        <translation>Сервис отказался создать этот контакт: %1</translation>
+    </message>
+    <message>
+        <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
+        <translation>Создание будет автоматически повторено при следующей синхронизации. Удалите запись, чтобы отказаться от неё.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ItemTexts.h"
 
 #include "BaseFAXSentInfo.h"
+#include "ObjectType.h"
 #include "PendingSend.h"
 #include "TextHelpers.h"
 #include "Utils.h"
@@ -85,4 +86,25 @@ QString refusalText(const PendingSend &send)
     return why + u'\n'
         + Utils::tr("It will be tried again automatically at the next synchronisation, so there is no need to "
                     "send it again. Delete it to give it up.");
+}
+
+QString creationRefusalText(int objectType, const QString &reason)
+{
+    QString why;
+    switch (objectType) {
+    case ObjectType::ContactGroup:
+        why = reason.isEmpty() ? Utils::tr("The service refused to make this contact group without giving a reason.")
+                               : Utils::tr("The service refused to make this contact group: %1").arg(reason);
+        break;
+    case ObjectType::Folder:
+        why = reason.isEmpty() ? Utils::tr("The service refused to make this folder without giving a reason.")
+                               : Utils::tr("The service refused to make this folder: %1").arg(reason);
+        break;
+    default:
+        why = reason.isEmpty() ? Utils::tr("The service refused to make this contact without giving a reason.")
+                               : Utils::tr("The service refused to make this contact: %1").arg(reason);
+        break;
+    }
+    return why + u'\n'
+        + Utils::tr("It will be tried again automatically at the next synchronisation. Delete it to give it up.");
 }

@@ -33,3 +33,8 @@ QString dateText(BaseForView &item, int shiftSeconds);
 // Why the service refused a pending send, and that it will be tried again by itself: what its row's tool tip
 // and its details say. Empty for a send that was not refused.
 QString refusalText(const PendingSend &send);
+
+// Why the service refused to make a new contact (6), contact group (5) or folder (7) of that object type,
+// for its reason (empty when it gave none), and that it will be tried again by itself: what the tool tip
+// of its row or folder says.
+QString creationRefusalText(int objectType, const QString &reason);

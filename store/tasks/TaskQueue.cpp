@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -101,18 +102,27 @@ QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
         const TaskItem &task = tasks.at(i);
         if (task.type == TaskType::GET_MODIFIED_OBJECTS)
             syncPending = true;
-        append(task.type, task.argument, saved.at(i));
+        const TaskItem queued = append(task.type, task.argument, saved.at(i));
         if (!saved.at(i))
-            notSaved += items.last();
+            notSaved += queued;
     }
     return notSaved;
 }
 
-void TaskQueue::append(int type, const QVariant &argument, bool persisted)
+TaskItem TaskQueue::append(int type, const QVariant &argument, bool persisted)
 {
-    items.append(TaskItem(type, argument));
+    const TaskItem item(type, argument);
+    // A change of the user's goes ahead of the tasks at the end of the queue that are ranked after it, so
+    // that a send made while thousands of imported contacts go out is next, not last. The start-up's and
+    // the synchronisation's steps are queued in an order of their own, which they keep.
+    auto place = items.cend();
+    const TaskKind *kind = TaskKind::of(type);
+    while (kind && kind->persistedName && place != items.cbegin() && item.rank() < std::prev(place)->rank())
+        --place;
+    items.insert(place, item);
     if (!persisted)
-        unsaved.insert(items.last().sequence);
+        unsaved.insert(item.sequence);
+    return item;
 }
 
 bool TaskQueue::isHeld(const TaskItem &item) const
@@ -176,6 +186,15 @@ bool TaskQueue::nextCallsService() const
     return !kind || kind->callsService;
 }
 
+int TaskQueue::queuedChangeCount() const
+{
+    QMutexLocker locker(&taskListMutex);
+    return int(std::count_if(items.cbegin(), items.cend(), [](const TaskItem &item) {
+        const TaskKind *kind = TaskKind::of(item.type);
+        return kind && kind->persistedName;
+    }));
+}
+
 int TaskQueue::unsavedCount() const
 {
     QMutexLocker locker(&taskListMutex);
@@ -235,6 +254,14 @@ void TaskQueue::requeue(const TaskItem &item)
     std::sort(items.begin(), items.end());
     if (item.waitingOutBackOff)
         firstBackOffRank = std::min(firstBackOffRank, item.rank());
+}
+
+QList<TaskItem> TaskQueue::queued(const std::function<bool(const TaskItem &)> &which) const
+{
+    QMutexLocker locker(&taskListMutex);
+    QList<TaskItem> found;
+    std::copy_if(items.cbegin(), items.cend(), std::back_inserter(found), which);
+    return found;
 }
 
 QList<TaskItem> TaskQueue::take(const std::function<bool(const TaskItem &)> &which)
@@ -354,12 +381,31 @@ void TaskQueue::completeLater(int taskId)
 
 bool TaskQueue::discard(int taskId)
 {
+    return discardAll({taskId});
+}
+
+bool TaskQueue::discardAll(const QList<int> &taskIds)
+{
     QMutexLocker locker(&taskListMutex);
     pendingIsCurrent();
-    if (waitsForRewrite(taskId) || !database->deleteTask(taskId))
+    if (std::any_of(taskIds.cbegin(), taskIds.cend(), [this](int taskId) { return waitsForRewrite(taskId); }))
         return false;
-    if (QFileInfo::exists(taskDirectoryPath(taskId)) && !removeTaskDirectory(taskId))
-        completeLater(taskId);
+    // Each task's own unit nests in this one and commits into it.
+    const bool oneUnit = taskIds.size() > 1;
+    if (oneUnit && !database->beginTransaction())
+        return false;
+    const bool deleted = std::all_of(taskIds.cbegin(), taskIds.cend(),
+                                     [this](int taskId) { return database->deleteTask(taskId); });
+    if (oneUnit && !(deleted && database->commitTransaction())) {
+        database->rollbackTransaction();
+        return false;
+    }
+    if (!deleted)
+        return false;
+    for (const int taskId : taskIds) {
+        if (QFileInfo::exists(taskDirectoryPath(taskId)) && !removeTaskDirectory(taskId))
+            completeLater(taskId);
+    }
     return true;
 }
 

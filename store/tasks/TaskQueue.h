@@ -25,16 +25,17 @@ public:
     TaskQueue(const TaskQueue &) = delete;
     TaskQueue &operator=(const TaskQueue &) = delete;
 
-    // Persists the task unless noPersist is set (restored tasks are stored already), then appends it; the
-    // queue owns the record from then on. A change query also marks a sync as pending. False when the task
+    // Persists the task unless noPersist is set (restored tasks are stored already), then queues it: last,
+    // or, for a change of the user's (a persisted kind), ahead of the tasks at the end of the queue that
+    // are ranked after it (see TaskItem's order). The queue owns the record from then on. A change query also marks a sync as pending. False when the task
     // could not be persisted: it is queued all the same, so that nothing is lost in this run. Kinds that are
     // never persisted (the synchronisation's tasks, the Outlook import) are always added, so only callers of
     // the user's changes have a result to act on.
     bool add(int type, const QVariant &argument, bool noPersist = false);
     // Persists the tasks as add() does, in one unit of the cache when there are several (one commit and one
-    // disk sync for all of them, where each add() costs its own), then appends them in order. When that
+    // disk sync for all of them, where each add() costs its own), then queues them. When that
     // unit cannot be committed, each task is written again on its own. Returns the tasks that could not be
-    // persisted: they are queued all the same.
+    // persisted: they are queued all the same, each where add() would queue it.
     QList<TaskItem> addAll(const QList<TaskItem> &tasks);
     // Queues a change query, which is never persisted and so cannot fail, and marks a sync as pending.
     void requestSync();
@@ -49,6 +50,8 @@ public:
     void requeue(const TaskItem &item);
     // The back-off has passed: the tasks waiting it out, and those they held, may be taken again.
     void endBackOff();
+    // Copies of the queued tasks that which picks; they stay queued.
+    QList<TaskItem> queued(const std::function<bool(const TaskItem &)> &which) const;
     // Takes the queued tasks that which picks out of the queue, as takeNext() takes one: hand each back
     // through finish().
     QList<TaskItem> take(const std::function<bool(const TaskItem &)> &which);
@@ -74,6 +77,8 @@ public:
     // when they could not be deleted: nothing is left to retry, and the task is still the caller's to run or
     // to give up later. A directory that outlives its rows is retried as a completion.
     bool discard(int taskId);
+    // The same for several tasks given up together, in one unit of the cache: all their rows go, or none.
+    bool discardAll(const QList<int> &taskIds);
     // Retries the row rewrites and completions that failed before; true when none is left. Only for the
     // customer whose cache they concern: for another, nothing is tried.
     bool retryPending();
@@ -89,6 +94,9 @@ public:
     // Whether the task that takeNext() would give now calls the service (a change query when none is
     // queued).
     bool nextCallsService() const;
+    // The queued tasks that change the account (those that are persisted), held ones included; not those
+    // taken from the queue.
+    int queuedChangeCount() const;
     // The tasks that add() could not persist and that are not done yet, wherever they are: queued, taken
     // and running, or held back by the caller. They are lost if the session ends now.
     int unsavedCount() const;
@@ -107,8 +115,8 @@ private:
     // Writes the task's rows, for the kinds that have any; false when they could not be written.
     bool persist(int type, const QVariant &argument);
     class IdRewrite;
-    // Appends the task; the list mutex is held.
-    void append(int type, const QVariant &argument, bool persisted);
+    // Queues the task as add() says, and returns it; the list mutex is held.
+    TaskItem append(int type, const QVariant &argument, bool persisted);
     struct PendingRewrite
     {
         int localId;

@@ -1,8 +1,10 @@
 #include "AddContactDlg.h"
 #include "AddContactGroupDlg.h"
+#include "AttachmentWidget.h"
 #include "ChangeList.h"
 #include "ContactsImport.h"
 #include "EntitiesView.h"
+#include "FAXWidget.h"
 #include "FolderFault.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
@@ -12,6 +14,7 @@
 #include "PlatformPaths.h"
 #include "QelvoxAPI.h"
 #include "RecipientsWidget.h"
+#include "SendDlg.h"
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -453,6 +457,52 @@ private slots:
         QVERIFY(stored.contains("Contact 7999|+3314007999"));
     }
 
+    // A fax sent while the contacts of a long import go out goes next, as a send ranks before the contact
+    // changes, not behind the last of them; meanwhile the status bar counts the changes left to send.
+    void aFaxGoesBeforeTheRestOfALongImport()
+    {
+        QVERIFY(logIn());
+        contacts();
+        auto *left = session().window()->findChild<QLabel *>("changesLeft");
+        QVERIFY(left && !left->isVisibleTo(session().window()));
+        const int lines = 3000;
+        m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
+        session().invoke("eventImport");
+        QVERIFY(importDone(120000));
+        QVERIFY(QTest::qWaitFor([&] { return !contactCalls().isEmpty(); }, standinTimeoutMs));
+        const auto changesLeft = [left] {
+            const QString prefix = "Changes left to send: ";
+            return left->text().startsWith(prefix) ? QString(left->text().mid(prefix.size())).remove(',').toInt() : -1;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return left->isVisibleTo(session().window()) && changesLeft() < lines; },
+                                standinTimeoutMs));
+        QVERIFY2(changesLeft() > 0, qPrintable(left->text()));
+
+        const QString pdf = writeFile("order.pdf", "%PDF-1.4\n% a small order\n%%EOF\n");
+        ModalDriver driver;
+        driver.whenShown(
+            [&](QWidget *shown) {
+                auto *dialog = qobject_cast<SendDlg *>(shown);
+                auto *picker = dialog->findChild<RecipientsWidget *>();
+                picker->directNumber->setText("+3311");
+                picker->btnAdd->click();
+                dialog->findChild<AttachmentWidget *>()->addFiles({pdf});
+                dialog->btnSend->click();
+            },
+            10000, "SendDlg");
+        const int sentBefore = int(contactCalls().size());
+        session().invoke("eventSendFax");
+        QVERIFY(driver.shown());
+        QVERIFY(QTest::qWaitFor([this] { return session().operations().contains("sendFaxRegister"); },
+                                standinTimeoutMs));
+        const QStringList operations = session().operations();
+        const int contactsBefore = int(operations.mid(0, operations.indexOf("sendFaxRegister")).count("updateContactInfo"));
+        // The creation running when the fax was queued may have gone first; no other.
+        QVERIFY2(contactsBefore <= sentBefore + 1, qPrintable(QString("%1 after %2").arg(contactsBefore).arg(sentBefore)));
+        QVERIFY(contactsBefore < lines);
+        QVERIFY(changesLeft() > 0);
+    }
+
     // A log-out while a file is read ends the import: nothing more of the file is queued and nothing is told
     // of it; what was queued before goes in the next session, each contact once, in the file's order.
     void aLogOutEndsTheImport()
@@ -796,7 +846,7 @@ private slots:
     // Made while the service cannot be reached: a new group with a picked and a typed member, a new contact
     // edited twice, a member taken out again and a contact deleted, each before its creation ran. Once the
     // service is back it holds exactly what the user left, under service ids, and a change query brings
-    // nothing back.
+    // nothing back. The contacts deleted before the service made them are never sent, nor is their deletion.
     void offlineChangesReachTheServiceOnce()
     {
         QVERIFY(logIn());
@@ -850,9 +900,8 @@ private slots:
 
         goOnline();
         QVERIFY(tasksDone());
-        QCOMPARE(contactCalls(), QStringList({"group Team", "contact Desk|+3315|+3366", "contact Tom|+331|",
-                                              "contact Zed|+332|", "contact Yan|+332|", "contact Zoe|+332|",
-                                              "contact Zoey|+332|", "group Crew", "delete", "delete"}));
+        QCOMPARE(contactCalls(), QStringList({"group Team", "contact Desk|+3315|+3366", "contact Zed|+332|",
+                                              "contact Zoe|+332|", "contact Zoey|+332|", "group Crew"}));
         QVERIFY(pumpIdle());
         QCOMPARE(serviceContacts(), intended);
         QTRY_COMPARE_WITH_TIMEOUT(contactRows(contacts(), true), withService(intended), standinTimeoutMs);

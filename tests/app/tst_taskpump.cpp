@@ -568,13 +568,20 @@ private slots:
         contact->number = "+3391";
         m_session.persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact));
         m_session.persistTask(TaskType::CHANGE_GROUP, offlineGroup());
-        // The group's first save and the contact are refused once: they wait for the cycle's end, while
-        // the group's second save makes the group.
+        // The group's first save and the contact are refused once. The first save waits for a cycle's end,
+        // and what names the group (the contact, the second save) waits with it, never sent with the group's
+        // local id; back with it, the first save makes the group and the second changes it, while the
+        // contact, refused in its turn, waits for one more cycle.
         m_session.service().injectOnce("updateContactGroupInfo", fault("soap11-fault"));
         m_session.service().injectOnce("updateContactInfo", fault("soap11-fault"));
 
         m_session.logIn(account);
         settle();
+        QCOMPARE(m_session.count("updateContactInfo"), 0);
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            m_session.syncNow();
+            settle();
+        }
 
         const QJsonArray log = m_session.service().requests();
         qtObjectsInfo cached;
@@ -582,8 +589,8 @@ private slots:
         QCOMPARE(cached.contactgroups.size(), 1);
         const int groupId = cached.contactgroups.first().id;
         QVERIFY2(groupId > 0, qPrintable(dump(log)));
-        // Back after the cycle's end, the parked tasks name the group by the service's id: the first save
-        // changes the group made meanwhile instead of making another, and the contact lands in it.
+        // Back after the group was made, the parked tasks name it by the service's id: the second save
+        // changes it instead of making another, and the contact lands in it.
         const QJsonArray groups = m_session.requests("updateContactGroupInfo");
         QCOMPARE(groups.size(), 3);
         QCOMPARE(groups[2]["params"]["info"]["id"].toInt(), groupId);

@@ -257,14 +257,17 @@ void TaskQueueTest::scriptedSequence()
     for (int type :
          {TaskType::MARK_UNREAD, TaskType::MARK_READ, TaskType::MOVE_TO_FOLDER, TaskType::DELETE_OBJECT})
         queue->add(type, QVariant(0), true);
-    queue->add(TaskType::GET_SHIFT_TIME, QVariant(0));
     QCOMPARE(queue->takeNext().type, int(TaskType::MARK_UNREAD));
     queue->requeue(failedFax);
-    QCOMPARE(types(take(*queue, 5)), (QList<int>{3, 7, 13, 16, 12}));
-    // Items added after a re-sort go to the end.
-    queue->requeue(TaskItem(TaskType::CHANGE_FOLDER, QVariant(0)));
-    queue->add(TaskType::GET_SHIFT_TIME, QVariant(0));
-    QCOMPARE(types(take(*queue, 2)), (QList<int>{15, 3}));
+    QCOMPARE(types(take(*queue, 4)), (QList<int>{7, 13, 16, 12}));
+    // A change of the user's goes ahead of the tasks at the end that are ranked after it, behind its own
+    // rank's: a fax made while a long run of contacts goes out is next, a change goes ahead of a change query
+    // asked for before it. The synchronisation's and the start-up's steps keep the order they came in.
+    queue->add(TaskType::GET_MODIFIED_OBJECTS, QVariant(0));
+    for (int type : {TaskType::CHANGE_CONTACT, TaskType::CHANGE_CONTACT, TaskType::SEND_FAX, TaskType::CHANGE_FOLDER,
+                     TaskType::SEND_SMS, TaskType::GET_SHIFT_TIME})
+        queue->add(type, QVariant(0), true);
+    QCOMPARE(types(take(*queue, 7)), (QList<int>{6, 7, 11, 11, 15, 25, 3}));
 
     // Clearing (at log-out) forgets the queue, not the persisted tasks.
     auto *folder = new QelFolderInfo(-1000, 0);
