@@ -11,7 +11,8 @@ namespace {
 
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
 // since the epoch on the computer's clock, the change log's timestamp then and when the call's answer was due
-// at the latest, empty (or absent) when no attempt is in doubt. Older runs never read it.
+// at the latest and, once the user is asked about it, why; empty (or absent) when no attempt is in doubt.
+// Older runs never read it.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
 
 } // namespace
@@ -35,6 +36,7 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
     const qint64 due = parts.value(2).toLongLong(&ok);
     note.answerDue =
         ok ? QDateTime::fromSecsSinceEpoch(due, QTimeZone::utc()) : LookupWindow::answerDueBy(task, note.attempt);
+    note.doubt = parts.value(3).toInt();
     return note;
 }
 
@@ -48,7 +50,8 @@ bool AttemptNote::write(CacheDatabase &cache, int taskId) const
     // The due time rounded up: the note keeps whole seconds.
     const QString text = QString::number(attempt.toSecsSinceEpoch()) + QLatin1Char(' ') +
                          QString::number(changeLogStamp.value_or(0)) + QLatin1Char(' ') +
-                         QString::number(answerDue.addMSecs(999).toSecsSinceEpoch());
+                         QString::number(answerDue.addMSecs(999).toSecsSinceEpoch()) + QLatin1Char(' ') +
+                         QString::number(doubt);
     return cache.setTaskParam(taskId, goingOutParameter, text);
 }
 

@@ -16,6 +16,9 @@ struct AttemptNote
     QDateTime answerDue;
     // The change log's timestamp at the attempt; none in a note of an older run.
     std::optional<int> changeLogStamp;
+    // Why the user was asked whether it goes again (a code of the lookup's), none while nobody is asked: the
+    // question outlives the session and is asked again at the next start.
+    int doubt = 0;
 
     // The note in the task's rows; none when it has no rows or no note.
     static std::optional<AttemptNote> read(CacheDatabase &cache, const TaskItem &task);

@@ -237,6 +237,10 @@ private:
     void showChangesLeft();
     // False when the cache could not record the result: the task is not done.
     bool applyTaskResult(TaskOutcome &outcome);
+    bool applyOutcome(TaskOutcome &outcome);
+    // Ends the unit of a settle begun when unit is set. Where it cannot be committed, the settled tasks'
+    // rows (by their task ids) go all the same, or are retried, and false.
+    bool endSettleUnit(bool unit, const QList<int> &settled);
     // Stores the fetched objects, all or none, then shows them with the time shift; false when the cache
     // refused them.
     bool applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int timeShift);

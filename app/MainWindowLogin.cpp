@@ -133,4 +133,5 @@ void MainWindow::restoreLocalTasks()
         // The rows are in the cache already: queued, not persisted again.
         m_tasks.add(type, argument, true);
     }
+    m_pump.askRestored();
 }

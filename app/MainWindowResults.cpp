@@ -58,7 +58,34 @@ QList<ObjectRef> deletedItems(const QList<ChangeEntry> &removed)
 
 } // namespace
 
+// What settles a change (its result stored, its claim, the service's id taken over by what waits behind it)
+// and the removal of its rows are one unit: after a crash at any instant, either the task is still there
+// and can recognise its own result, or it is gone and its result is stored.
 bool MainWindow::applyTaskResult(TaskOutcome &outcome)
+{
+    const TaskKind *kind = TaskKind::of(outcome.task.type);
+    const bool unit = kind && kind->persistedName && m_cache.beginTransaction(CacheDatabase::Unit::Task);
+    const int taskId = taskIdOf(outcome.task);
+    const bool applied = applyOutcome(outcome);
+    // Not committed, the change is made at the service all the same: its rows go as they would alone, and
+    // a later start looks up what the cache did not keep.
+    endSettleUnit(unit, {taskId});
+    return applied;
+}
+
+bool MainWindow::endSettleUnit(bool unit, const QList<int> &settled)
+{
+    if (!unit || m_cache.commitTransaction())
+        return true;
+    m_cache.rollbackTransaction();
+    for (int taskId : settled) {
+        if (taskId > 0)
+            m_tasks.complete(taskId);
+    }
+    return false;
+}
+
+bool MainWindow::applyOutcome(TaskOutcome &outcome)
 {
     const TaskItem &task = outcome.task;
     switch (task.type) {
@@ -207,13 +234,14 @@ void adoptServiceId(Record &record, EntitiesView &views, void (EntitiesView::*re
 } // namespace
 
 // A creation the service refused answers no id: nothing is stored and no reference is rewritten. The
-// refusal is the task's outcome all the same, so its persisted rows go.
+// refusal is the task's outcome all the same, so its persisted rows go. Stored, the result is no lookup's:
+// only what the cache does not hold can be; one the cache did not take is claimed until a fetch stores it.
 void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 {
     if (group.id > 0) {
-        m_lookup.claim(ObjectType::ContactGroup, group.id);
         adoptServiceId(group, *m_entities, &EntitiesView::replaceGroupId, m_pump);
-        m_cache.storeContactGroup(&group);
+        if (!m_cache.storeContactGroup(&group))
+            m_lookup.claim(ObjectType::ContactGroup, group.id);
     }
     m_tasks.complete(group.taskid);
     eventSyncGenerate();
@@ -222,9 +250,9 @@ void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 void MainWindow::applyCreatedContact(qtContactInfo &contact)
 {
     if (contact.id > 0) {
-        m_lookup.claim(ObjectType::Contact, contact.id);
         adoptServiceId(contact, *m_entities, &EntitiesView::replaceContactId, m_pump);
-        m_cache.storeContact(&contact);
+        if (!m_cache.storeContact(&contact))
+            m_lookup.claim(ObjectType::Contact, contact.id);
     }
     m_tasks.complete(contact.taskid);
     eventSyncGenerate();
@@ -233,9 +261,9 @@ void MainWindow::applyCreatedContact(qtContactInfo &contact)
 void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 {
     if (folder.id > 0) {
-        m_lookup.claim(ObjectType::Folder, folder.id);
         adoptServiceId(folder, *m_entities, &EntitiesView::replaceFolderId, m_pump);
-        m_cache.storeFolder(&folder);
+        if (!m_cache.storeFolder(&folder))
+            m_lookup.claim(ObjectType::Folder, folder.id);
     }
     m_tasks.complete(folder.taskid);
 }
@@ -262,8 +290,12 @@ bool MainWindow::applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int
     objects.takeDeletedAsRemoved();
     // Before the store: only what the cache did not hold can be a lost answer's result.
     const QList<QPair<TaskItem, const BaseObject *>> made = m_lookup.match(objects);
+    // A batch that brings a lost creation's result settles it: the batch and the task's rows go in one unit.
+    const bool unit = !made.isEmpty() && m_cache.beginTransaction(CacheDatabase::Unit::Task);
     int fresh = 0;
     if (!storeFetchedObjects(m_cache, objects, fresh)) {
+        if (unit)
+            m_cache.rollbackTransaction();
         m_lookup.fetchNotStored();
         return false;
     }
@@ -271,8 +303,15 @@ bool MainWindow::applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int
         m_lookup.fetchStored(*asked);
     removeDocuments(deletedItems(objects.removed));
     // Before the views take the objects, so that each pending row becomes its object's row.
-    for (const auto &[task, object] : made)
+    // Their ids first: a settled task's record goes with it.
+    QList<int> settled;
+    for (const auto &[task, object] : made) {
+        settled.append(taskIdOf(task));
         applyLookedUp(task, *object);
+    }
+    // Their objects stay claimed for this run: the batch fetched again settles nothing twice.
+    if (!endSettleUnit(unit, settled))
+        return false;
     // Fetched objects carry no time shift of their own: they are shown with the lists' current one.
     objects.shifttime = timeShift;
     m_entities->fillViews(objects);

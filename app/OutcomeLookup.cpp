@@ -7,6 +7,7 @@
 #include "qtObjectsInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 OutcomeLookup::OutcomeLookup(CacheDatabase &cache) : m_cache(cache), m_window(cache) {}
 
@@ -111,7 +112,39 @@ void OutcomeLookup::holdBehind(const TaskItem &task)
 
 bool OutcomeLookup::holdIfNoted(const TaskItem &task)
 {
-    return CreationMatch::canLookUp(task) && notedAttempt(task) && hold(task);
+    if (!CreationMatch::canLookUp(task))
+        return false;
+    const std::optional<AttemptNote> note = notedAttempt(task);
+    if (!note)
+        return false;
+    if (note->doubt == 0)
+        return hold(task);
+    // What the earlier session was unsure of may be stored by now, or listed before the stored timestamp:
+    // a lookup again could find nothing and send it unasked.
+    Held held(task);
+    held.firstAttempt = note->attempt;
+    held.answerDue = note->answerDue;
+    held.changeLogStamp = note->changeLogStamp;
+    held.unreadable = note->doubt == int(Doubt::Unreadable) + 1;
+    held.zoneUnknown = !held.unreadable;
+    m_asking.append(held);
+    m_restoredAsks.append(task);
+    return true;
+}
+
+QList<TaskItem> OutcomeLookup::takeRestoredAsks()
+{
+    return std::exchange(m_restoredAsks, {});
+}
+
+void OutcomeLookup::noteDoubt(const Held &held)
+{
+    std::optional<AttemptNote> note = notedAttempt(held.task);
+    if (!note)
+        return;
+    note->doubt = int(held.unreadable ? Doubt::Unreadable : Doubt::ZoneUnknown) + 1;
+    // Not kept, the question is asked in this session all the same; a later start looks the task up again.
+    note->write(m_cache, taskIdOf(held.task));
 }
 
 QList<TaskItem> OutcomeLookup::heldTasks() const
@@ -212,6 +245,12 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
 void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)
 {
     m_matched.clear();
+    // Stored now: the cache tells they are no lookup's result, the claims need not.
+    for (const ObjectRef &object : asked) {
+        const QPair<int, int> ref{object.type, object.object};
+        if (!m_unread.contains(ref) && !m_refetching.contains(ref))
+            m_claimed.remove(ref);
+    }
     if (m_held.isEmpty()) {
         m_refetching.clear();
         return;
@@ -254,6 +293,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
             continue;
         }
         if (held->unreadable || held->zoneUnknown) {
+            noteDoubt(*held);
             decisions.ask.append(held->task);
             m_asking.append(*held);
         } else {
@@ -319,6 +359,7 @@ QList<TaskItem> OutcomeLookup::takeAll()
     QList<TaskItem> all = heldTasks();
     m_held.clear();
     m_asking.clear();
+    m_restoredAsks.clear();
     m_matched.clear();
     m_unread.clear();
     m_refetching.clear();

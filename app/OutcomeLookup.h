@@ -61,8 +61,11 @@ public:
     // A task that names a record whose creation is held waits until that creation is settled, then goes
     // (naming the service's id once a match gave it one).
     void holdBehind(const TaskItem &task);
-    // A restored task is held when its rows say it may have gone out; true when it is.
+    // A restored task is held when its rows say it may have gone out, or waits for the user's answer again
+    // when an earlier session asked it (takeRestoredAsks()); true when it is.
     bool holdIfNoted(const TaskItem &task);
+    // The restored tasks that an earlier session asked the user about: asked again, never sent unasked.
+    QList<TaskItem> takeRestoredAsks();
     // Held, or waiting for the user's answer.
     QList<TaskItem> heldTasks() const;
 
@@ -145,6 +148,8 @@ private:
     bool namesHeldCreation(const TaskItem &task) const;
     bool saveClaims();
     std::optional<AttemptNote> notedAttempt(const TaskItem &task) { return AttemptNote::read(m_cache, task); }
+    // Keeps the question with the task's rows, so that a later start asks again.
+    void noteDoubt(const Held &held);
     // Notes the attempt in the task's rows, and for this run.
     Start noteAttempt(const TaskItem &task, const QDateTime &now);
 
@@ -152,6 +157,7 @@ private:
     int m_changeLogStamp = 0;
     QList<Held> m_held;
     QList<Held> m_asking;
+    QList<TaskItem> m_restoredAsks;
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
     // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet. Once asked for

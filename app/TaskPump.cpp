@@ -384,6 +384,12 @@ void TaskPump::retryNow()
         schedule(0);
 }
 
+void TaskPump::askRestored()
+{
+    for (const TaskItem &task : m_lookup.takeRestoredAsks())
+        emit resendAsked(task);
+}
+
 void TaskPump::settleAsked(int sequence, bool again)
 {
     const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again);

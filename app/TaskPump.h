@@ -83,6 +83,8 @@ public:
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
     // that id from now on. See TaskQueue::replaceLocalId.
     bool replaceLocalId(int localId, int serviceId, int ownerTaskId);
+    // The restored tasks that an earlier session asked the user about are asked again (resendAsked()).
+    void askRestored();
     // The user's answer on a task of resendAsked(): it goes again, or counts as done.
     void settleAsked(int sequence, bool again);
     // The tasks held outside the queue: refused ones waiting for the cycle's end, and creations waiting for

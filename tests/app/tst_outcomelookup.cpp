@@ -587,8 +587,16 @@ private slots:
         const OutcomeLookup::Decisions decided = lookup.decide();
         QCOMPARE(decided.ask.size(), asked ? 1 : 0);
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
-        if (asked)
+        if (asked) {
             QVERIFY(lookup.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown);
+            // Not answered before the program ends: the next start asks again, and sends nothing unasked.
+            OutcomeLookup restarted(*m_fixture->cache);
+            QVERIFY(restarted.holdIfNoted(task));
+            QCOMPARE(restarted.takeRestoredAsks().size(), 1);
+            QVERIFY(restarted.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown);
+            QVERIFY(restarted.decide().again.isEmpty());
+            QVERIFY(restarted.settleAsked(task.sequence, true));
+        }
         m_queue->finish(task);
     }
 
