@@ -29,6 +29,10 @@ std::optional<FileShelf::Mode> fileMode(const QString &name)
         return FileShelf::Mode::NotFound;
     if (name == "cut")
         return FileShelf::Mode::Cut;
+    if (name == "endless")
+        return FileShelf::Mode::Endless;
+    if (name == "trickle")
+        return FileShelf::Mode::Trickle;
     return std::nullopt;
 }
 
@@ -171,11 +175,13 @@ HttpReply ControlEndpoint::file(const QJsonObject &body)
     const QString name = body.value("name").toString();
     const std::optional<FileShelf::Mode> mode = fileMode(body.value("mode").toString());
     if (!mode)
-        return failure(400, "mode is serve, 404 or cut");
+        return failure(400, "mode is serve, 404, cut, endless or trickle");
+    const int intervalMs = body.value("intervalMs").toInt(1000);
     const bool done =
         body.contains("base64")
-            ? parts.files.put(name, QByteArray::fromBase64(body.value("base64").toString().toLatin1()), *mode)
-            : parts.files.setMode(name, *mode);
+            ? parts.files.put(name, QByteArray::fromBase64(body.value("base64").toString().toLatin1()), *mode,
+                              intervalMs)
+            : parts.files.setMode(name, *mode, intervalMs);
     return done ? ok() : failure(400, "no file of that name");
 }
 

@@ -167,6 +167,8 @@ HttpReply Injection::flooded(const HttpReply &real) const
                         "Content-Length: " + QByteArray::number(body.size() + bytes));
     reply.fillAt = reply.bytes.indexOf("\r\n\r\n") + 4 + (marker >= 0 ? marker + after.size() : 0);
     reply.fillBytes = bytes;
+    reply.fillRate = rate;
+    reply.fillChar = filler;
     return reply;
 }
 
@@ -192,6 +194,8 @@ std::optional<Injection> Injection::fromJson(const QJsonObject &json, QString *e
     injection.delayMs = json.value("delayMs").toInt(0);
     injection.intervalMs = json.value("intervalMs").toInt(1000);
     injection.bytes = json.value("bytes").toInteger(0);
+    injection.rate = json.value("rate").toInteger(0);
+    injection.filler = json.value("filler").toString(QStringLiteral("x")).toLatin1().left(1).append('x').at(0);
     injection.after = json.value("after").toString().toUtf8();
     injection.cutAfterHead = json.value("cutAfter").toString() == QLatin1String("head");
     injection.cutAfter = json.value("cutAfter").toInteger(-1);

@@ -33,6 +33,8 @@ struct Injection
     int delayMs = 0;
     int intervalMs = 1000; // trickle: between two bytes
     qint64 bytes = 0;      // flood: the filler's size
+    qint64 rate = 0;       // flood: bytes a second; 0 as fast as the client reads
+    char filler = 'x';     // flood: the filler's character
     QByteArray after;      // flood: the filler follows the first occurrence of this in the body
     qint64 cutAfter = -1;
     bool cutAfterHead = false; // close: the whole head goes out, then nothing of the body

@@ -2,26 +2,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 bool FileShelf::isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
 }
 
-bool FileShelf::put(const QString &name, const QByteArray &content, Mode mode)
+bool FileShelf::put(const QString &name, const QByteArray &content, Mode mode, int intervalMs)
 {
     if (!isPlainName(name))
         return false;
-    files.insert(name, {content, mode});
+    files.insert(name, {content, mode, intervalMs});
     return true;
 }
 
-bool FileShelf::setMode(const QString &name, Mode mode)
+bool FileShelf::setMode(const QString &name, Mode mode, int intervalMs)
 {
     auto found = files.find(name);
     if (found == files.end())
         return false;
     found->mode = mode;
+    found->intervalMs = intervalMs;
     return true;
 }
 
@@ -45,9 +48,25 @@ HttpReply FileShelf::get(const QString &name) const
     if (found == files.constEnd() || found->mode == Mode::NotFound)
         return HttpReply::make(404, "text/plain", "no such file\n");
     HttpReply reply = HttpReply::make(200, "application/octet-stream", found->content);
-    if (found->mode == Mode::Cut) {
-        const qsizetype headSize = reply.bytes.size() - found->content.size();
+    const qsizetype headSize = reply.bytes.size() - found->content.size();
+    switch (found->mode) {
+    case Mode::Cut:
         reply.cutAfter = headSize + found->content.size() / 2;
+        break;
+    case Mode::Endless: {
+        // No length: the body ends only with the connection, which the filler never lets come.
+        const qsizetype length = reply.bytes.indexOf("Content-Length:");
+        reply.bytes.remove(length, reply.bytes.indexOf("\r\n", length) + 2 - length);
+        reply.fillAt = reply.bytes.size();
+        reply.fillBytes = std::numeric_limits<qint64>::max();
+        break;
+    }
+    case Mode::Trickle:
+        reply.trickleMs = std::max(found->intervalMs, 1);
+        reply.trickleAfter = headSize;
+        break;
+    default:
+        break;
     }
     return reply;
 }

@@ -7,15 +7,16 @@
 #include <QString>
 
 // Files served by plain GET under "/files/<name>" (the update installer), each
-// served whole, refused with 404 or cut off halfway, as the tests ask.
+// served whole, refused with 404, cut off halfway, followed by filler for ever
+// without a length, or a byte every intervalMs after the head, as the tests ask.
 class FileShelf
 {
 public:
-    enum class Mode { Serve, NotFound, Cut };
+    enum class Mode { Serve, NotFound, Cut, Endless, Trickle };
 
     // False when the name is not a plain file name.
-    bool put(const QString &name, const QByteArray &content, Mode mode = Mode::Serve);
-    bool setMode(const QString &name, Mode mode);
+    bool put(const QString &name, const QByteArray &content, Mode mode = Mode::Serve, int intervalMs = 1000);
+    bool setMode(const QString &name, Mode mode, int intervalMs = 1000);
     // Adds every regular file of the directory; false when it cannot be read.
     bool addDirectory(const QString &path);
     HttpReply get(const QString &name) const;
@@ -27,6 +28,7 @@ private:
     {
         QByteArray content;
         Mode mode = Mode::Serve;
+        int intervalMs = 1000;
     };
     QHash<QString, Entry> files;
 };

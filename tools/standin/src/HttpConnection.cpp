@@ -76,7 +76,8 @@ void HttpConnection::deliver(const HttpReply &reply)
         return;
     }
     if (reply.trickleMs > 0) {
-        pending = reply.bytes;
+        socket->write(reply.bytes.left(reply.trickleAfter));
+        pending = reply.bytes.mid(reply.trickleAfter);
         trickle(reply.trickleMs);
         return;
     }
@@ -84,6 +85,11 @@ void HttpConnection::deliver(const HttpReply &reply)
         socket->write(reply.bytes.left(reply.fillAt));
         pending = reply.bytes.mid(reply.fillAt);
         fillerLeft = reply.fillBytes;
+        fillChar = reply.fillChar;
+        if (reply.fillRate > 0) {
+            feed(reply.fillRate);
+            return;
+        }
         connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::flood);
         flood();
         return;
@@ -107,6 +113,26 @@ void HttpConnection::trickle(int trickleMs)
     trickleTimer.start(trickleMs);
 }
 
+void HttpConnection::feed(qint64 fillRate)
+{
+    constexpr int tickMs = 100;
+    connect(&feedTimer, &QTimer::timeout, this, [this, fillRate] {
+        idleTimer.start(IdleTimeoutMs);
+        // A client that stopped reading is not fed further.
+        if (socket->bytesToWrite() > fillRate)
+            return;
+        const qint64 piece = std::min(fillerLeft, std::max<qint64>(fillRate * tickMs / 1000, 1));
+        socket->write(QByteArray(piece, fillChar));
+        fillerLeft -= piece;
+        if (fillerLeft > 0)
+            return;
+        feedTimer.stop();
+        socket->write(pending);
+        socket->disconnectFromHost();
+    });
+    feedTimer.start(tickMs);
+}
+
 void HttpConnection::flood()
 {
     // A little ahead of the client, never the whole filler in memory.
@@ -116,7 +142,7 @@ void HttpConnection::flood()
         return;
     if (fillerLeft > 0) {
         const qint64 piece = std::min(fillerLeft, pieceBytes);
-        socket->write(QByteArray(piece, 'x'));
+        socket->write(QByteArray(piece, fillChar));
         fillerLeft -= piece;
         return;
     }

@@ -29,6 +29,8 @@ private:
     void trickle(int trickleMs);
     // Writes the filler in pieces as the client takes them, then the rest of pending.
     void flood();
+    // Writes the filler at fillRate bytes a second, a tenth of it at a time, then the rest of pending.
+    void feed(qint64 fillRate);
 
     QTcpSocket *socket;
     bool https;
@@ -40,5 +42,7 @@ private:
     // What is still to go out of a trickled or flooded reply.
     QByteArray pending;
     qint64 fillerLeft = 0;
+    char fillChar = 'x';
     QTimer trickleTimer;
+    QTimer feedTimer;
 };

@@ -17,8 +17,11 @@ struct HttpReply
     qint64 cutAfter = -1;
     bool closeWithoutReply = false;
     int trickleMs = 0;     // > 0: one byte every trickleMs
+    qint64 trickleAfter = 0; // the bytes before this offset go at once
     qint64 fillAt = -1;    // >= 0: fillBytes of filler go out at this offset of bytes
     qint64 fillBytes = 0;
+    char fillChar = 'x';
+    qint64 fillRate = 0;   // > 0: the filler goes at this many bytes a second, else as fast as it is taken
 
     static HttpReply make(int status, const QByteArray &contentType, const QByteArray &body);
     static HttpReply json(int status, const QJsonObject &body);
