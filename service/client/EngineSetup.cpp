@@ -16,7 +16,7 @@ const char *const accountPath = "/index.php?service=Qelvox";
 const char *const signupPath = "/index.php?service=Client";
 
 // A stalled or trickling peer must not hold the facade for ever: each wait has its limit, and the whole
-// exchange its allowance, which grows with the bytes a large fax or document moves.
+// exchange its allowance, which grows with the bytes of a large fax going out or a document announced.
 const int connectTimeoutSeconds = 20;
 const int stallTimeoutSeconds = 60;
 
@@ -69,5 +69,6 @@ int EngineSetup::apply(ServiceProxy *engine) const
     if (status != SOAP_OK)
         return status;
     const std::string host = QUrl(QString::fromStdString(account)).host().toStdString();
-    return engine->requireCertifiedHost(host) ? SOAP_OK : engine->error = SOAP_SSL_ERROR;
+    return engine->requireCertifiedHost(host) && engine->boundTlsConnections() ? SOAP_OK
+                                                                                 : engine->error = SOAP_SSL_ERROR;
 }

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 // How long one exchange with the service may last, from the connection to the reply's last byte: an
-// allowance, plus the time its bytes need at the slowest rate the client waits for, so that a large fax or
-// document passes on a slow line but a peer trickling its reply cannot hold the caller for ever. Past it the
-// client gives the exchange up: whatever a creating call made at the service, it made by then.
+// allowance, plus the time its request's bytes (and a document's announced length) need at the slowest rate
+// the client waits for, so that a large fax or document passes on a slow line but a peer trickling or
+// feeding its reply cannot hold the caller for ever. Past it the client gives the exchange up: whatever a
+// creating call made at the service, it made by then.
 namespace ExchangeBound {
 
 constexpr std::chrono::milliseconds defaultAllowance(180000);

@@ -21,7 +21,7 @@ void prepare(ServiceProxy &engine, SOAP_ENV__Header *header, const char *endpoin
     soap_destroy(&engine);
     soap_end(&engine);
     soap_clr_mime(&engine);
-    engine.setReplyBound(ServiceProxy::replyLimit);
+    engine.setReplyKind(ServiceProxy::ReplyKind::Call);
     engine.header = header;
     engine.soap_endpoint = endpoint;
 }

@@ -335,7 +335,7 @@ int QelvoxAPI::downloadFile(const BaseObject *item, const QString &format, const
         DocumentReceiver receiver(&engine, path);
         if (!receiver.isReady())
             return SOAP_NO_DATA;
-        engine.setReplyBound(ServiceProxy::documentReplyLimit);
+        engine.setReplyKind(ServiceProxy::ReplyKind::Document);
         // The operation's own text result carries nothing the client uses.
         std::string unused;
         return receiver.finish(engine.downloadFile(item->id, item->type, latin1(format), unused));

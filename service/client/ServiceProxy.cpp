@@ -5,9 +5,11 @@
 #include "HttpPost.h"
 #include "ServiceClock.h"
 #include "ServiceResult.h"
+#include "TlsDeadline.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -135,7 +137,9 @@ void ServiceProxy::beginRequest()
     requestSent = false;
     installBoundedTransport();
     exchangeStart = std::chrono::steady_clock::now();
-    bytesMoved = 0;
+    requestBytes = 0;
+    bytesSent = 0;
+    announcedBytes = 0;
     bytesReceived = 0;
     bytesRead = 0;
     replyOverBound = false;
@@ -176,6 +180,8 @@ int ServiceProxy::parseHeader(struct soap *engine, const char *key, const char *
         self->lastReplyDate = value;
         ServiceClock::noteReplyDate(value);
     }
+    if (!self->readingTunnelAnswer && self->replyKind == ReplyKind::Document && !soap_tag_cmp(key, "Content-Length"))
+        self->announcedBytes = std::clamp<std::int64_t>(std::strtoll(value, nullptr, 10), 0, std::int64_t(self->replyBound));
     return self->runtimeParseHeader(engine, key, value);
 }
 
@@ -189,11 +195,23 @@ void ServiceProxy::setTimeouts(int connectSeconds, int stallSeconds, std::chrono
     recv_timeout = stallSeconds;
 }
 
+void ServiceProxy::setReplyKind(ReplyKind kind)
+{
+    replyKind = kind;
+    replyBound = kind == ReplyKind::Document ? documentReplyLimit : replyLimit;
+}
+
 bool ServiceProxy::requireCertifiedHost(const std::string &host)
 {
     // The runtime's own check of the name would accept the common name beside names that exclude it.
     ssl_flags |= SOAP_SSL_SKIP_HOST_CHECK;
     return CertificateCheck::requireHost(ctx, host, &certificateError);
+}
+
+bool ServiceProxy::boundTlsConnections()
+{
+    tlsDeadline = TlsDeadline::of(ctx);
+    return tlsDeadline != nullptr;
 }
 
 namespace {
@@ -218,13 +236,26 @@ void ServiceProxy::installBoundedTransport()
     interpose(fpreparerecv, &ServiceProxy::readBounded, runtimeRead);
 }
 
+std::chrono::steady_clock::time_point ServiceProxy::deadline() const
+{
+    if (allowance <= std::chrono::milliseconds::zero())
+        return std::chrono::steady_clock::time_point::max();
+    return exchangeStart + ExchangeBound::of(allowance, std::max(requestBytes, bytesSent) + announcedBytes);
+}
+
 std::int64_t ServiceProxy::timeLeftMs() const
 {
     using namespace std::chrono;
-    if (allowance <= milliseconds::zero())
+    const steady_clock::time_point until = deadline();
+    if (until == steady_clock::time_point::max())
         return noDeadline;
-    const auto deadline = exchangeStart + ExchangeBound::of(allowance, bytesMoved);
-    return duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    return duration_cast<milliseconds>(until - steady_clock::now()).count();
+}
+
+void ServiceProxy::passDeadlineOn()
+{
+    if (tlsDeadline)
+        tlsDeadline->set(deadline());
 }
 
 int ServiceProxy::waitWithin(int limitSeconds) const
@@ -246,9 +277,11 @@ SOAP_SOCKET ServiceProxy::openBounded(struct soap *engine, const char *endpoint,
         engine->error = SOAP_TCP_ERROR;
         return SOAP_INVALID_SOCKET;
     }
-    // The handshake of a TLS connection happens here too, with the connection's and the stall's waits.
+    // The handshake of a TLS connection happens here too, with the connection's and the stall's waits; the
+    // runtime restarts those at each byte, so the deadline itself goes to the connection.
     engine->connect_timeout = self->waitWithin(self->connectSeconds);
     engine->send_timeout = engine->recv_timeout = self->waitWithin(self->stallSeconds);
+    self->passDeadlineOn();
     return self->runtimeOpen(engine, endpoint, host, port);
 }
 
@@ -258,9 +291,10 @@ int ServiceProxy::sendBounded(struct soap *engine, const char *data, size_t size
     if (self->timeLeftMs() <= 0)
         return engine->error = SOAP_EOF;
     engine->send_timeout = self->waitWithin(self->stallSeconds);
+    self->passDeadlineOn();
     const int status = self->runtimeSend(engine, data, size);
     if (status == SOAP_OK)
-        self->bytesMoved += std::int64_t(size);
+        self->bytesSent += std::int64_t(size);
     return status;
 }
 
@@ -271,8 +305,8 @@ size_t ServiceProxy::receiveBounded(struct soap *engine, char *data, size_t size
     if (self->timeLeftMs() <= 0 || self->replyOverBound)
         return 0;
     engine->recv_timeout = self->waitWithin(self->stallSeconds);
+    self->passDeadlineOn();
     const size_t received = self->runtimeReceive(engine, data, size);
-    self->bytesMoved += std::int64_t(received);
     self->bytesReceived += received;
     if (self->bytesReceived > self->replyBound) {
         self->replyOverBound = true;
@@ -295,6 +329,9 @@ int ServiceProxy::readBounded(struct soap *engine, const char *data, size_t size
 int ServiceProxy::connectFailure()
 {
     const int failure = proxyRefusal(soap_closesock(this), Stage::Connect);
+    // A handshake cut off at the deadline: the service was not reached in time.
+    if (failure == SOAP_SSL_ERROR && certificateError == 0 && timeLeftMs() <= 0)
+        return error = SOAP_EOF;
     if (failure != SOAP_SSL_ERROR || certificateError == 0)
         return failure;
     CertificateCheck::noteRefusal(certificateError);

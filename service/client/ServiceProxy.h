@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+class TlsDeadline;
+
 // The engine and the exchange shared by both service proxies. A proxy is itself the engine through
 // which it talks; each generated proxy adds one method per operation of its service, and every such
 // method makes one complete exchange: one HTTP POST of the request, then the reading of the reply.
@@ -51,17 +53,27 @@ public:
     // a reply past its bound is unreadable (SOAP_LENGTH), read no further.
     static constexpr size_t replyLimit = 32 * 1024 * 1024;
     static constexpr size_t documentReplyLimit = 512 * 1024 * 1024;
-    // The bound of the calls from now on, until the next setReplyBound().
-    void setReplyBound(size_t bytes) { replyBound = bytes; }
+    // An ordinary call's reply is bound by replyLimit and gets no time for its own bytes; a document's by
+    // documentReplyLimit, and its deadline also gives the time of the length its head announces (within that
+    // bound), fixed once announced.
+    enum class ReplyKind { Call, Document };
+    // The kind of the calls' replies from now on, until the next setReplyKind().
+    void setReplyKind(ReplyKind kind);
 
     // How long a peer may take. Each wait for a connection or a byte is bounded by connectSeconds or
-    // stallSeconds; the whole exchange by ExchangeBound with this allowance. An exchange past its deadline
-    // ends as one whose connection was lost.
+    // stallSeconds; the whole exchange, from the connection (its TLS handshake and a proxy's tunnel
+    // included) to the reply's last byte, by ExchangeBound with this allowance and the request's bytes. The
+    // bytes the peer sends never extend it, so a peer feeding a reply at any rate cannot hold the caller past
+    // it. An exchange past its deadline ends as one whose connection was lost.
     void setTimeouts(int connectSeconds, int stallSeconds, std::chrono::milliseconds allowance);
 
     // Makes a TLS connection accept only a certificate that names host (CertificateCheck); after the
     // runtime's TLS set-up. False when host cannot be set.
     bool requireCertifiedHost(const std::string &host);
+    // Puts the exchange's deadline between each TLS connection and its socket, the handshake included, which
+    // the runtime runs on its own: a peer answering the hello a byte at a time would otherwise hold it for as
+    // long as it likes. After the runtime's TLS set-up; false when the context cannot take it.
+    bool boundTlsConnections();
 
     // The functions and names of one operation's request and reply records.
     template <class Request, class Reply> struct Operation
@@ -124,6 +136,8 @@ private:
         const auto body = [&] { return op.put(this, &request, op.element, nullptr); };
         if (soap_begin_count(this) || ((mode & SOAP_IO_LENGTH) && writeMessage(body)) || soap_end_count(this))
             return error;
+        if (mode & SOAP_IO_LENGTH)
+            requestBytes = std::int64_t(count);
         if (soap_connect(this, soap_endpoint, op.action))
             return connectFailure();
         if (writeMessage(body) || soap_end_send(this))
@@ -160,7 +174,8 @@ private:
     int proxyRefusal(int failure, Stage stage);
     // The engine's head reader: the runtime's, noting the status of the proxy's answer to a tunnel request.
     static int parseHead(struct soap *engine);
-    // The runtime's header reader, noting the Date of the service's replies (ServiceClock).
+    // The runtime's header reader, noting the Date of the service's replies (ServiceClock) and the length a
+    // document's reply announces.
     static int parseHeader(struct soap *engine, const char *key, const char *value);
 
     void beginRequest();
@@ -173,8 +188,13 @@ private:
     // must not unfold past the bound either.
     static int readBounded(struct soap *engine, const char *data, size_t size);
     void installBoundedTransport();
+    // When the exchange must have ended: its start, the allowance and the time of the bytes it counts
+    // (see setTimeouts); time_point::max() without an allowance.
+    std::chrono::steady_clock::time_point deadline() const;
     // Milliseconds until the exchange's deadline; 0 or less once it has passed, noDeadline without one.
     std::int64_t timeLeftMs() const;
+    // Gives the deadline as it stands to the TLS connection (boundTlsConnections).
+    void passDeadlineOn();
     static constexpr std::int64_t noDeadline = std::numeric_limits<std::int64_t>::max();
     // A wait of at most limitSeconds that ends at the deadline, in the runtime's microseconds (negative).
     int waitWithin(int limitSeconds) const;
@@ -198,7 +218,15 @@ private:
     int stallSeconds = 0;
     std::chrono::milliseconds allowance{0};
     std::chrono::steady_clock::time_point exchangeStart;
-    std::int64_t bytesMoved = 0;
+    // The request's length as counted before it went, and the bytes of it sent so far (the larger counts:
+    // a request sent without a counted length has only the latter).
+    std::int64_t requestBytes = 0;
+    std::int64_t bytesSent = 0;
+    // The reply's announced length, counted for a document only.
+    std::int64_t announcedBytes = 0;
+    ReplyKind replyKind = ReplyKind::Call;
+    // Owned by the TLS context; null until boundTlsConnections().
+    TlsDeadline *tlsDeadline = nullptr;
     size_t replyBound = replyLimit;
     size_t bytesReceived = 0;
     size_t bytesRead = 0;

@@ -1,5 +1,5 @@
-// A server whose certificate is refused and a reply that trickles, as the main window meets them: what the
-// user reads, and what becomes of the sends queued meanwhile.
+// A server whose certificate is refused, a handshake or a reply that trickles and a reply fed for ever, as the
+// main window meets them: what the user reads, and what becomes of the sends queued meanwhile.
 #include "FolderView.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
@@ -9,7 +9,9 @@
 #include "StandinWaits.h"
 #include "TaskPump.h"
 #include "TestCertificates.h"
+#include "TricklingPeer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -85,14 +87,64 @@ private slots:
         QCOMPARE(parked.count(), 0);
     }
 
-    // The trickled send ends at its deadline as a lost answer, which the pump looks up rather than sending
-    // again; the send queued behind it goes.
-    void tricklingReplyLetsTheQueueGoOn()
+    // A peer on the way answers the hello a byte every 80 ms: the connection is given up at the call's
+    // deadline, the tray tells that the service could not be reached, and the SMS queued meanwhile goes once
+    // the service answers again.
+    void trickledHandshakeHoldsTheSendUntilTheServiceAnswers()
     {
         QVERIFY(m_session.logInSeeded({}));
         QVERIFY(m_session.settle());
+        const std::chrono::seconds allowance(3);
+        QelvoxAPI::setCallAllowance(allowance);
+        TricklingPeer peer(80);
+        QelvoxAPI::setServiceOrigin("https://127.0.0.1:" + QByteArray::number(peer.port()),
+                                    m_session.standin().caFile().toUtf8());
+        QSignalSpy parked(pump(), &TaskPump::sendParked);
+
+        const QString text = QStringLiteral("Behind a trickled hello");
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(m_session.sendSms(text));
+        QVERIFY(waitsOutBackOff());
+        qInfo("the call gave the trickled handshake up after %lld ms", clock.elapsed());
+
+        // Each connection was the client's to end.
+        QVERIFY(peer.connections() >= 1);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.closedByClient(), peer.connections(), standinTimeoutMs);
+        const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingSms);
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending.first()->text(2), QStringLiteral("In queue"));
+        QVERIFY2(m_session.tray()->toolTip.endsWith(
+                     "\nThe service could not be reached. Check the internet connection."),
+                 qPrintable(m_session.tray()->toolTip));
+
+        m_session.setReachable(true);
+        m_session.runPump();
+        QVERIFY(m_session.settle());
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(sentSmsWith(m_session.cachedObjects(), text), 1);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(parked.count(), 0);
+    }
+
+    // The trickled send, or one whose reply is fed at twice the slowest rate for ever, ends at its deadline
+    // as a lost answer, which the pump looks up rather than sending again; the send queued behind it goes.
+    void tricklingReplyLetsTheQueueGoOn_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("trickled") << QJsonObject{{"kind", "trickle"}, {"intervalMs", 1000}};
+        QTest::newRow("fed at 32 KB/s") << QJsonObject{{"kind", "flood"},    {"bytes", 30 * 1024 * 1024},
+                                                       {"rate", 32 * 1024},  {"after", "Body>"},
+                                                       {"filler", " "}};
+    }
+
+    void tricklingReplyLetsTheQueueGoOn()
+    {
+        QFETCH(QJsonObject, fault);
+        QVERIFY(m_session.logInSeeded({}));
+        QVERIFY(m_session.settle());
         QelvoxAPI::setCallAllowance(std::chrono::seconds(4));
-        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "trickle"}, {"intervalMs", 1000}});
+        m_session.service().injectOnce("sendSmsAsynchronous", fault);
         QSignalSpy parked(pump(), &TaskPump::sendParked);
 
         const QString first = QStringLiteral("Trickled back");

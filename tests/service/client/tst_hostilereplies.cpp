@@ -1,29 +1,22 @@
-// Replies that would hold the caller for ever or fill its memory: a reply trickling in, a reply far past any
-// real one's size. Against the stand-in's injections.
+// Peers that would hold the caller for ever or fill its memory: a TLS handshake or a reply trickling in, a
+// reply fed for ever, a reply far past any real one's size. Against the stand-in's injections and a peer
+// that never finishes its hello.
+#include "ConnectProxy.h"
 #include "FacadeFixture.h"
 #include "FixtureTransport.h"
+#include "ProcessMemory.h"
 #include "QelvoxProxy.h"
 #include "QelvoxTestCase.h"
 #include "SendSmsRequest.h"
+#include "SettingsStore.h"
+#include "TricklingPeer.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
 #include <zlib.h>
 
 namespace {
 
 const std::chrono::milliseconds allowance(3000);
-
-// The process's resident memory in MB, as the kernel counts it.
-qint64 residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+) kB"));
-    return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong() / 1024;
-}
 
 // The gzip stream of data.
 QByteArray gzip(const QByteArray &data)
@@ -55,6 +48,34 @@ int queryShift()
     return QelvoxAPI::getShiftTime(&shift);
 }
 
+// The proxy the engines set up from now on take, or none.
+void useProxy(quint16 port)
+{
+    SettingsStore &settings = SettingsStore::instance();
+    settings.setProxyEnabled(port != 0);
+    settings.setProxyHost(port ? QStringLiteral("127.0.0.1") : QString());
+    settings.setProxyPort(port);
+    QelvoxAPI::resetConnection();
+}
+
+// An SMS sent, or a query, with how long it took in *elapsedMs, which the log shows beside the allowance.
+int timedCall(bool creation, qint64 *elapsedMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int result = creation ? sendSms() : queryShift();
+    *elapsedMs = clock.elapsed();
+    qInfo("%s ended after %lld ms (allowance %lld ms)", QTest::currentDataTag(), *elapsedMs,
+          qint64(allowance.count()));
+    return result;
+}
+
+// The call ended at its deadline, well before the peer would have let it go.
+bool endedAtTheDeadline(qint64 elapsedMs)
+{
+    return elapsedMs >= allowance.count() - 100 && elapsedMs < allowance.count() + 15000;
+}
+
 } // namespace
 
 class HostileRepliesTest : public QelvoxTestCase
@@ -74,35 +95,77 @@ private slots:
         QelvoxAPI::setCallAllowance(allowance);
     }
 
-    // A byte a second would take the reply ten minutes; the call ends at its deadline instead, as one whose
-    // connection was lost: not reached for a query, a lost answer for a creation, whose request went out.
-    void tricklingReplyEndsAtTheDeadline_data()
+    // A byte a second would take the reply ten minutes, and a reply fed at twice the slowest rate would go
+    // on until its size bound; the call ends at its deadline instead, as one whose connection was lost: not
+    // reached for a query, a lost answer for a creation, whose request went out.
+    void slowReplyEndsAtTheDeadline_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("creation");
-        QTest::newRow("query") << "getShiftTime" << false;
-        QTest::newRow("creation") << "sendSmsAsynchronous" << true;
+        QTest::addColumn<QJsonObject>("fault");
+        const QJsonObject trickle{{"kind", "trickle"}, {"intervalMs", 1000}};
+        // Blanks between the body and its element, which a reader skips: 30 MB stays under the reply's bound,
+        // so only the deadline can end it, after some 16 minutes.
+        const QJsonObject feed{{"kind", "flood"}, {"bytes", 30 * 1024 * 1024}, {"rate", 32 * 1024},
+                               {"after", "Body>"}, {"filler", " "}};
+        QTest::newRow("trickled query") << "getShiftTime" << false << trickle;
+        QTest::newRow("trickled creation") << "sendSmsAsynchronous" << true << trickle;
+        QTest::newRow("query fed at 32 KB/s") << "getShiftTime" << false << feed;
+        QTest::newRow("creation fed at 32 KB/s") << "sendSmsAsynchronous" << true << feed;
     }
 
-    void tricklingReplyEndsAtTheDeadline()
+    void slowReplyEndsAtTheDeadline()
     {
         QFETCH(QString, operation);
         QFETCH(bool, creation);
-        fixture.injectOnce(operation, {{"kind", "trickle"}, {"intervalMs", 1000}});
+        QFETCH(QJsonObject, fault);
+        fixture.injectOnce(operation, fault);
 
-        QElapsedTimer clock;
-        clock.start();
-        const int result = creation ? sendSms() : queryShift();
-        const qint64 elapsed = clock.elapsed();
-        qInfo("trickled %s ended after %lld ms (allowance %lld ms)", qPrintable(operation), elapsed,
-              qint64(allowance.count()));
+        qint64 elapsed = 0;
+        const int result = timedCall(creation, &elapsed);
 
-        QVERIFY2(elapsed >= allowance.count() - 100 && elapsed < 20000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
         if (creation)
             QCOMPARE(result, answerLost);
         else
             QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
         // The next call has the engine to itself again.
+        QCOMPARE(queryShift(), 0);
+    }
+
+    // A peer that answers the hello a byte every 80 ms, on the way or behind a proxy's tunnel, would hold
+    // the handshake for 22 minutes; the call gives the connection up at its deadline, as the service not
+    // reached, and the next call reaches the service.
+    void trickledHandshakeEndsAtTheDeadline_data()
+    {
+        QTest::addColumn<bool>("throughProxy");
+        QTest::addColumn<bool>("creation");
+        QTest::newRow("query, direct") << false << false;
+        QTest::newRow("creation, direct") << false << true;
+        QTest::newRow("query, through a proxy") << true << false;
+    }
+
+    void trickledHandshakeEndsAtTheDeadline()
+    {
+        QFETCH(bool, throughProxy);
+        QFETCH(bool, creation);
+        TricklingPeer peer(80);
+        ConnectProxy proxy;
+        proxy.redirectTo(peer.port());
+        useProxy(throughProxy ? proxy.port() : 0);
+        QelvoxAPI::setServiceOrigin("https://127.0.0.1:" + QByteArray::number(peer.port()),
+                                    fixture.standin.caFile().toUtf8());
+
+        qint64 elapsed = 0;
+        const int result = timedCall(creation, &elapsed);
+        fixture.useHttps();
+        useProxy(0);
+
+        QCOMPARE(peer.connections(), 1);
+        QCOMPARE(proxy.tunnels().size(), throughProxy ? 1 : 0);
+        QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
+        // Nothing went out: not even a creation is in doubt.
+        QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
         QCOMPARE(queryShift(), 0);
     }
 
@@ -118,15 +181,15 @@ private slots:
         QString url;
         QCOMPARE(QelvoxAPI::getAppVersion(&read, &url), 0);
         QCOMPARE(QString::fromStdString(read), version);
-        const qint64 before = residentMb();
+        const qint64 before = ProcessMemory::residentMb();
 
         const qint64 floodMb = 400;
         fixture.injectOnce("getAppVersion", {{"kind", "flood"}, {"bytes", floodMb * 1024 * 1024}, {"after", version}});
         QCOMPARE(QelvoxAPI::getAppVersion(&read, &url), int(SOAP_LENGTH));
         QVERIFY(read.empty());
-        const qint64 after = residentMb();
+        const qint64 after = ProcessMemory::residentMb();
         QCOMPARE(QelvoxAPI::getAppVersion(&read, &url), 0);
-        const qint64 afterNext = residentMb();
+        const qint64 afterNext = ProcessMemory::residentMb();
         qInfo("resident memory: %lld MB before, %lld MB after a %lld MB reply, %lld MB after the next call",
               before, after, floodMb, afterNext);
         // The bound is 32 MB of reply; what it costs to read that much stays far below the flood.
@@ -144,12 +207,12 @@ private slots:
         const QByteArray body = gzip(plain.mid(headEnd));
         const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Encoding: gzip\r\n"
                                  "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        const qint64 before = residentMb();
+        const qint64 before = ProcessMemory::residentMb();
         QelvoxProxy engine;
         FixtureTransport transport(&engine, reply);
         ns1__QelvoxService_x002egetAppVersionResponse answer{};
         const int status = engine.getAppVersion("linux", "ZQD", answer);
-        const qint64 after = residentMb();
+        const qint64 after = ProcessMemory::residentMb();
         qInfo("a %lld KB reply inflating to 200 MB: status %d, resident memory %lld MB before, %lld MB after",
               qint64(reply.size() / 1024), status, before, after);
         QCOMPARE(status, int(SOAP_LENGTH));
