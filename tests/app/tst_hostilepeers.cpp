@@ -122,7 +122,8 @@ private slots:
         m_session.runPump();
         QVERIFY(m_session.settle());
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
-        QCOMPARE(sentSmsWith(m_session.cachedObjects(), text), 1);
+        QCOMPARE(m_session.lastParams("sendSmsAsynchronous").value("info").toObject().value("content").toString(),
+                 text);
         QVERIFY(m_session.persistedTasks().isEmpty());
         QCOMPARE(parked.count(), 0);
     }

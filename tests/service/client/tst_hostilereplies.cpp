@@ -140,16 +140,19 @@ private slots:
     {
         QTest::addColumn<bool>("throughProxy");
         QTest::addColumn<bool>("creation");
-        QTest::newRow("query, direct") << false << false;
-        QTest::newRow("creation, direct") << false << true;
-        QTest::newRow("query, through a proxy") << true << false;
+        QTest::addColumn<int>("intervalMs");
+        QTest::newRow("query, direct") << false << false << 80;
+        QTest::newRow("creation, direct") << false << true << 80;
+        QTest::newRow("query, through a proxy") << true << false << 80;
+        QTest::newRow("query, silent after the record's head") << false << false << 3600000;
     }
 
     void trickledHandshakeEndsAtTheDeadline()
     {
         QFETCH(bool, throughProxy);
         QFETCH(bool, creation);
-        TricklingPeer peer(80);
+        QFETCH(int, intervalMs);
+        TricklingPeer peer(intervalMs);
         ConnectProxy proxy;
         proxy.redirectTo(peer.port());
         useProxy(throughProxy ? proxy.port() : 0);
