@@ -113,7 +113,21 @@ void MainWindow::offerDownload(const QUrl &address)
 
 void MainWindow::showDownloadFailure(int result)
 {
-    showError(ConnectionProblem::explain(tr("The new version could not be downloaded."), result), this);
+    const QString what = tr("The new version could not be downloaded.");
+    switch (result) {
+    case Downloader::tooLarge:
+        showError(what + u'\n' +
+                      tr("The download was stopped: the file is larger than %1 MB, far more than an installer.")
+                          .arg(Downloader::maximumBytes / (1024 * 1024)),
+                  this);
+        return;
+    case Downloader::tooSlow:
+        showError(what + u'\n' + tr("The download was stopped: it took too long. Check the internet connection."),
+                  this);
+        return;
+    default:
+        showError(ConnectionProblem::explain(what, result), this);
+    }
 }
 
 void MainWindow::eventDownloadDone(const QString &filename, bool error)

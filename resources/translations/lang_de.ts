@@ -1162,6 +1162,14 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Mit dem Löschen von „%1“ entfallen auch diese Änderungen, die darauf warteten; sie wurden nicht gesendet: %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Der Download wurde abgebrochen: Die Datei ist größer als %1 MB, weit mehr als ein Installationsprogramm.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Der Download wurde abgebrochen: Er dauerte zu lange. Prüfen Sie die Internetverbindung.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1162,6 +1162,14 @@ It stays, and is still to be made at the service.</translation>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>The download was stopped: the file is larger than %1 MB, far more than an installer.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>The download was stopped: it took too long. Check the internet connection.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

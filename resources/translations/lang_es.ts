@@ -1162,6 +1162,14 @@ Se mantiene y se seguirá creando en el servicio.</translation>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Al eliminar «%1» también se han descartado estos cambios pendientes, que no se han enviado: %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>La descarga se ha detenido: el archivo supera los %1 MB, mucho más que un instalador.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>La descarga se ha detenido: tardaba demasiado. Compruebe la conexión a Internet.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

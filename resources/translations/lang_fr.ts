@@ -1162,6 +1162,14 @@ Il reste en place et sera toujours créé auprès du service.</translation>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Ces modifications attendaient « %1 », qui a été supprimé, et n&apos;ont pas été envoyées non plus : %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Le téléchargement a été arrêté : le fichier dépasse %1 Mo, bien plus qu&apos;un programme d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Le téléchargement a été arrêté : il durait trop longtemps. Vérifiez la connexion à Internet.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1162,6 +1162,14 @@ Rimane e verrà comunque creato presso il servizio.</translation>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Con l&apos;eliminazione di «%1» sono state annullate anche queste modifiche in attesa, che non sono state inviate: %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Il download è stato interrotto: il file supera %1 MB, molto più di un programma di installazione.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Il download è stato interrotto: richiedeva troppo tempo. Verificare la connessione a Internet.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

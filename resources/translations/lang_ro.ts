@@ -1175,6 +1175,14 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Aceste modificări așteptau „%1”, care a fost șters, și nici ele nu au fost trimise: %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Descărcarea a fost oprită: fișierul depășește %1 MB, mult mai mult decât un program de instalare.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Descărcarea a fost oprită: dura prea mult. Verificați conexiunea la internet.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

@@ -1175,6 +1175,14 @@ It stays, and is still to be made at the service.</source>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>При удалении «%1» отменены и ожидавшие его создания изменения; они не были отправлены: %2</translation>
     </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Загрузка остановлена: файл больше %1 МБ, намного больше любого установщика.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Загрузка остановлена: она длилась слишком долго. Проверьте подключение к Интернету.</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>

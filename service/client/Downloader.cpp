@@ -1,6 +1,7 @@
 #include "Downloader.h"
 
 #include "CertificateCheck.h"
+#include "ExchangeBound.h"
 #include "ProxyAuthorization.h"
 #include "RefusedProxyCredentials.h"
 #include "ServiceResult.h"
@@ -24,6 +25,11 @@ constexpr int maximumRedirects = 10;
 constexpr int stallTimeoutMs = 60000;
 // How long the proxy may take to accept a connection when a failed download asks whether it is there.
 constexpr int probeTimeoutMs = 10000;
+// What the network may hold of a body before it is written: a peer sending faster than the disk takes it
+// waits, rather than the body piling up in memory.
+constexpr qint64 readBufferBytes = 1024 * 1024;
+
+std::chrono::milliseconds allowance = ExchangeBound::defaultAllowance;
 
 const QByteArray proxyAuthorizationHeader = QByteArrayLiteral("Proxy-Authorization");
 
@@ -51,7 +57,16 @@ bool isWholeBody(const QNetworkReply *reply, qint64 received)
 
 } // namespace
 
-Downloader::Downloader(QObject *parent) : QObject(parent) {}
+Downloader::Downloader(QObject *parent) : QObject(parent)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(tooSlow); });
+}
+
+void Downloader::setAllowance(std::chrono::milliseconds value)
+{
+    allowance = value;
+}
 
 Downloader::~Downloader()
 {
@@ -82,6 +97,10 @@ bool Downloader::download(const QString &path, const QUrl &url)
     m_result = 0;
     m_redirects = 0;
     m_certificateError = 0;
+    m_bound = 0;
+    m_clock.start();
+    // Until an answer announces its length, the time of the largest body the download takes.
+    m_deadline.start(ExchangeBound::of(allowance, maximumBytes));
     get(url);
     return true;
 }
@@ -95,6 +114,8 @@ void Downloader::get(const QUrl &url)
     request.setTransferTimeout(stallTimeoutMs);
     applyProxy(&request);
     m_reply = m_network.get(request);
+    m_reply->setReadBufferSize(readBufferBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Downloader::eventHead);
     connect(m_reply, &QNetworkReply::readyRead, this, &Downloader::eventReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &Downloader::eventDone);
     connect(m_reply, &QNetworkReply::encrypted, this, &Downloader::eventEncrypted);
@@ -151,13 +172,37 @@ void Downloader::applyProxy(QNetworkRequest *request)
     m_network.setProxy(networkProxy);
 }
 
+void Downloader::eventHead()
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (isRedirect(m_reply) || httpStatus(m_reply) / 100 != 2 || !length.isValid())
+        return;
+    if (length.toLongLong() > maximumBytes) {
+        stop(tooLarge);
+        return;
+    }
+    const std::chrono::milliseconds left =
+        ExchangeBound::of(allowance, length.toLongLong()) - std::chrono::milliseconds(m_clock.elapsed());
+    m_deadline.start(std::max(left, std::chrono::milliseconds::zero()));
+}
+
 void Downloader::eventReadyRead()
 {
     const QByteArray bytes = m_reply->readAll();
     if (isRedirect(m_reply))
         return;
-    if (m_file->write(bytes) != bytes.size())
+    if (m_file->pos() + bytes.size() > maximumBytes)
+        stop(tooLarge);
+    else if (m_file->write(bytes) != bytes.size())
         m_reply->abort();
+}
+
+void Downloader::stop(int bound)
+{
+    if (!m_reply)
+        return;
+    m_bound = bound;
+    m_reply->abort();
 }
 
 void Downloader::eventDone()
@@ -178,13 +223,18 @@ void Downloader::eventDone()
     // An aborted reply has nothing left to read.
     const bool answered = reply->error() == QNetworkReply::NoError && httpStatus(reply) / 100 == 2;
     const QByteArray rest = answered ? reply->readAll() : QByteArray();
-    const bool received = answered && m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
+    if (answered && m_bound == 0 && m_file->pos() + rest.size() > maximumBytes)
+        m_bound = tooLarge;
+    const bool received =
+        answered && m_bound == 0 && m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
     if (!received)
         m_file->cancelWriting();
     const bool error = !m_file->commit() || !received;
     m_file.reset();
     if (!error) {
         finish(0);
+    } else if (m_bound != 0) {
+        finish(m_bound);
     } else if (m_certificateError != 0) {
         CertificateCheck::noteRefusal(m_certificateError);
         finish(certificateRefused);
@@ -234,6 +284,7 @@ void Downloader::probeProxy()
 
 void Downloader::finish(int result)
 {
+    m_deadline.stop();
     if (m_probe) {
         m_probe->disconnect(this);
         m_probe.release()->deleteLater();

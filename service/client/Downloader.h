@@ -2,11 +2,14 @@
 
 #include "ProxySettings.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 class QNetworkRequest;
@@ -15,8 +18,11 @@ class QSaveFile;
 class QTcpSocket;
 
 // Fetches one file (an update installer) over HTTP or HTTPS, through the settings' proxy when it is
-// switched on. The file appears at its path only when the whole body of a 2xx answer has arrived; any
-// failure leaves nothing there. GUI thread only; one download at a time.
+// switched on. The body goes to a temporary file beside the path through a bounded buffer, and appears at
+// its path only when the whole body of a 2xx answer has arrived; any failure leaves nothing there. A body
+// past maximumBytes, or a download that takes longer than ExchangeBound gives it (the allowance plus the
+// time of the length the answer announces, or of maximumBytes when it announces none), is given up.
+// GUI thread only; one download at a time.
 class Downloader : public QObject
 {
     Q_OBJECT
@@ -33,12 +39,20 @@ public:
     QString fileName() const { return m_fileName; }
     // Why the last download failed, in the facade's results (see isServiceUnreached): a proxy refusal,
     // SOAP_TCP_ERROR when the proxy or the server could not be reached, certificateRefused when the server's
-    // certificate did not pass CertificateCheck, notReceived for anything else; 0 after a download that
-    // arrived.
+    // certificate did not pass CertificateCheck, tooLarge or tooSlow past a bound, notReceived for anything
+    // else; 0 after a download that arrived.
     int result() const { return m_result; }
 
     // A download that reached its server but did not arrive whole: refused, cut or not written.
     static constexpr int notReceived = -2;
+    // The body was, or was announced as, larger than maximumBytes; the download took longer than its time.
+    static constexpr int tooLarge = -3;
+    static constexpr int tooSlow = -4;
+
+    // Far above any installer's size.
+    static constexpr qint64 maximumBytes = 256 * 1024 * 1024;
+    // For tests: the allowance of the downloads started from now on (ExchangeBound::defaultAllowance).
+    static void setAllowance(std::chrono::milliseconds allowance);
 
 signals:
     // Once per started download.
@@ -46,6 +60,7 @@ signals:
 
 private slots:
     void eventReadyRead();
+    void eventHead();
     void eventDone();
     void eventEncrypted();
     void eventSslErrors(const QList<QSslError> &errors);
@@ -57,6 +72,8 @@ private:
     void applyProxy(QNetworkRequest *request);
     static int failureOf(QNetworkReply::NetworkError error);
     void probeProxy();
+    // Gives the pending reply up past a bound (tooLarge or tooSlow).
+    void stop(int bound);
     // Emits the end of the download with its result.
     void finish(int result);
 
@@ -70,6 +87,11 @@ private:
     ProxySettings m_proxy;
     int m_redirects = 0;
     int m_result = 0;
+    // Since the download started, redirects included; it ends at m_deadline.
+    QElapsedTimer m_clock;
+    QTimer m_deadline;
+    // The bound that stopped the pending download; 0 while none did.
+    int m_bound = 0;
     // The verification error that refused the pending reply's server; X509_V_OK (0) when none did.
     int m_certificateError = 0;
 };

@@ -1,7 +1,9 @@
 #include "CacheDatabase.h"
 #include "DesktopFixture.h"
+#include "Downloader.h"
 #include "LanguageCatalogues.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 #include "QelvoxAPI.h"
 #include "QelvoxTestCase.h"
 #include "QuitWatch.h"
@@ -55,9 +57,12 @@ private:
     {
         QVERIFY(standin().control("app-version", {{"version", version}, {"link", link}}).value("ok").toBool());
     }
-    void serve(const QString &name, const QByteArray &content, const char *mode)
+    void serve(const QString &name, const QByteArray &content, const char *mode, int intervalMs = 1000)
     {
-        const QJsonObject body{{"name", name}, {"base64", QString::fromLatin1(content.toBase64())}, {"mode", mode}};
+        const QJsonObject body{{"name", name},
+                               {"base64", QString::fromLatin1(content.toBase64())},
+                               {"mode", mode},
+                               {"intervalMs", intervalMs}};
         QVERIFY(standin().control("file", body).value("ok").toBool());
     }
     void invoke(const char *slot)
@@ -305,6 +310,45 @@ private slots:
         QCOMPARE(downloadedFiles(), QStringList());
         QCOMPARE(takeBoxTexts(),
                  QStringList({"A newer version is available", "The new version could not be downloaded."}));
+    }
+
+    // A body without end, and one that comes a byte every 20 s, are stopped at their bounds (the time's
+    // shortened here); the user is told why, the memory stays where it was, and nothing is left under the
+    // installer's name or beside it.
+    void boundlessDownloadIsStopped_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless") << QByteArray("endless")
+                                 << "The download was stopped: the file is larger than 256 MB, far more than an "
+                                    "installer.";
+        QTest::newRow("a byte every 20 s")
+            << QByteArray("trickle") << "The download was stopped: it took too long. Check the internet connection.";
+    }
+
+    void boundlessDownloadIsStopped()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, reason);
+        Downloader::setAllowance(std::chrono::seconds(3));
+        const auto restore = qScopeGuard([] { Downloader::setAllowance(std::chrono::minutes(3)); });
+        serve(QStringLiteral("QelvoxdeskSetup.exe"), QByteArray(1000, 'x'), mode.constData(), 20000);
+        announce(QStringLiteral("99.0"), fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
+        prompts().boxAnswers = {0};
+        const qint64 before = ProcessMemory::residentMb();
+
+        invoke("eventUpdate");
+        QuitWatch watch;
+        QVERIFY(watch.runUntil([&] { return updateTimer().isActive(); }, 120000));
+
+        const qint64 peak = ProcessMemory::peakResidentMb();
+        qInfo("%s: resident memory %lld MB before, at most %lld MB since", QTest::currentDataTag(), before, peak);
+        QVERIFY2(peak - before < 100, qPrintable(QString::number(peak - before)));
+        QCOMPARE(updateTimer().interval(), hourMs);
+        QCOMPARE(watch.quits, 0);
+        QCOMPARE(downloadedFiles(), QStringList());
+        QCOMPARE(takeBoxTexts(),
+                 QStringList({"A newer version is available", "The new version could not be downloaded.\n" + reason}));
     }
 
     // Log-out waits for the running check and applies its answer to the closing session: no question then,
