@@ -115,16 +115,18 @@ void MainWindow::showDownloadFailure(int result)
 {
     const QString what = tr("The new version could not be downloaded.");
     switch (result) {
-    case Downloader::tooLarge:
-        showError(what + u'\n' +
-                      tr("The download was stopped: the file is larger than %1 MB, far more than an installer.")
-                          .arg(Downloader::maximumBytes / (1024 * 1024)),
-                  this);
+    case Downloader::tooLarge: {
+        const qint64 maximumMb = Downloader::maximumBytes / (1024 * 1024);
+        const QString why =
+            tr("The download was stopped: the file is larger than %1 MB, far more than an installer.");
+        showError(what + u'\n' + why.arg(maximumMb), this);
         return;
-    case Downloader::tooSlow:
-        showError(what + u'\n' + tr("The download was stopped: it took too long. Check the internet connection."),
-                  this);
+    }
+    case Downloader::tooSlow: {
+        const QString why = tr("The download was stopped: it took too long. Check the internet connection.");
+        showError(what + u'\n' + why, this);
         return;
+    }
     default:
         showError(ConnectionProblem::explain(what, result), this);
     }

@@ -69,6 +69,6 @@ int EngineSetup::apply(ServiceProxy *engine) const
     if (status != SOAP_OK)
         return status;
     const std::string host = QUrl(QString::fromStdString(account)).host().toStdString();
-    return engine->requireCertifiedHost(host) && engine->boundTlsConnections() ? SOAP_OK
-                                                                                 : engine->error = SOAP_SSL_ERROR;
+    const bool bounded = engine->requireCertifiedHost(host) && engine->boundTlsConnections();
+    return bounded ? SOAP_OK : engine->error = SOAP_SSL_ERROR;
 }

@@ -180,8 +180,11 @@ int ServiceProxy::parseHeader(struct soap *engine, const char *key, const char *
         self->lastReplyDate = value;
         ServiceClock::noteReplyDate(value);
     }
-    if (!self->readingTunnelAnswer && self->replyKind == ReplyKind::Document && !soap_tag_cmp(key, "Content-Length"))
-        self->announcedBytes = std::clamp<std::int64_t>(std::strtoll(value, nullptr, 10), 0, std::int64_t(self->replyBound));
+    const bool announcedLength = self->replyKind == ReplyKind::Document && !soap_tag_cmp(key, "Content-Length");
+    if (!self->readingTunnelAnswer && announcedLength) {
+        const std::int64_t bound = std::int64_t(self->replyBound);
+        self->announcedBytes = std::clamp<std::int64_t>(std::strtoll(value, nullptr, 10), 0, bound);
+    }
     return self->runtimeParseHeader(engine, key, value);
 }
 

@@ -76,7 +76,8 @@ void onStateChange(const SSL *constConnection, int where, int)
         return;
     auto *connection = const_cast<SSL *>(constConnection);
     BIO *socket = SSL_get_rbio(connection);
-    auto *deadline = static_cast<TlsDeadline *>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), deadlineSlot()));
+    auto *deadline =
+        static_cast<TlsDeadline *>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), deadlineSlot()));
     // A renegotiation finds the filter in place already.
     if (!deadline || !socket || socket != SSL_get_wbio(connection) || BIO_find_type(socket, filterType()))
         return;

@@ -1,5 +1,5 @@
-// A server whose certificate is refused, a handshake or a reply that trickles and a reply fed for ever, as the
-// main window meets them: what the user reads, and what becomes of the sends queued meanwhile.
+// A server whose certificate is refused, a handshake or a reply that trickles and a reply fed for ever, as
+// the main window meets them: what the user reads, and what becomes of the sends queued meanwhile.
 #include "FolderView.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
@@ -11,10 +11,10 @@
 #include "TestCertificates.h"
 #include "TricklingPeer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,6 +40,32 @@ private:
             standinTimeoutMs);
     }
 
+    // The SMS stays in the queue, shown "In queue", while the tray names why the service was not reached; it
+    // goes once, and only once, when answering() has let the service answer again.
+    void verifyHeldUntilTheServiceAnswers(const QString &text, const QString &reason,
+                                          const std::function<void()> &answering)
+    {
+        QSignalSpy parked(pump(), &TaskPump::sendParked);
+        QVERIFY(m_session.sendSms(text));
+        QVERIFY(waitsOutBackOff());
+
+        const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingSms);
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(pending.first()->text(2), QStringLiteral("In queue"));
+        QCOMPARE(parked.count(), 0);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
+        QVERIFY2(m_session.tray()->toolTip.endsWith(u'\n' + reason), qPrintable(m_session.tray()->toolTip));
+
+        answering();
+        m_session.runPump();
+        QVERIFY(m_session.settle());
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(m_session.lastParams("sendSmsAsynchronous").value("info").toObject().value("content").toString(),
+                 text);
+        QVERIFY(m_session.persistedTasks().isEmpty());
+        QCOMPARE(parked.count(), 0);
+    }
+
 protected:
     void tearDown() override
     {
@@ -49,8 +75,7 @@ protected:
     }
 
 private slots:
-    // The SMS stays in the queue, shown "In queue", while the tray names the refusal; it goes once the
-    // service shows its own certificate again.
+    // A certificate the client cannot verify holds the send until the service shows its own again.
     void refusedCertificateHoldsTheSend()
     {
         QVERIFY(m_session.logInSeeded({}));
@@ -62,70 +87,31 @@ private slots:
                                              {"key", QString::fromLatin1(issued.key)}})
                     .value("ok")
                     .toBool());
-        QSignalSpy parked(pump(), &TaskPump::sendParked);
 
-        const QString text = QStringLiteral("Behind a strange certificate");
-        QVERIFY(m_session.sendSms(text));
-        QVERIFY(waitsOutBackOff());
-
-        const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingSms);
-        QCOMPARE(pending.size(), 1);
-        QCOMPARE(pending.first()->text(2), QStringLiteral("In queue"));
-        QCOMPARE(parked.count(), 0);
-        QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
-        QVERIFY2(m_session.tray()->toolTip.endsWith(
-                     "\nThe service's certificate could not be verified: unable to get local issuer certificate"),
-                 qPrintable(m_session.tray()->toolTip));
-
-        QVERIFY(m_session.standin().control("certificate").value("ok").toBool());
-        m_session.runPump();
-        QVERIFY(m_session.settle());
-        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
-        QCOMPARE(m_session.lastParams("sendSmsAsynchronous").value("info").toObject().value("content").toString(),
-                 text);
-        QVERIFY(m_session.persistedTasks().isEmpty());
-        QCOMPARE(parked.count(), 0);
+        verifyHeldUntilTheServiceAnswers(
+            QStringLiteral("Behind a strange certificate"),
+            QStringLiteral("The service's certificate could not be verified: unable to get local issuer certificate"),
+            [this] { QVERIFY(m_session.standin().control("certificate").value("ok").toBool()); });
     }
 
-    // A peer on the way answers the hello a byte every 80 ms: the connection is given up at the call's
-    // deadline, the tray tells that the service could not be reached, and the SMS queued meanwhile goes once
-    // the service answers again.
-    void trickledHandshakeHoldsTheSendUntilTheServiceAnswers()
+    // A peer on the way answers the hello a byte every 80 ms: each connection is given up at the call's
+    // deadline, by the client.
+    void trickledHandshakeHoldsTheSend()
     {
         QVERIFY(m_session.logInSeeded({}));
         QVERIFY(m_session.settle());
-        const std::chrono::seconds allowance(3);
-        QelvoxAPI::setCallAllowance(allowance);
+        QelvoxAPI::setCallAllowance(std::chrono::seconds(3));
         TricklingPeer peer(80);
         QelvoxAPI::setServiceOrigin("https://127.0.0.1:" + QByteArray::number(peer.port()),
                                     m_session.standin().caFile().toUtf8());
-        QSignalSpy parked(pump(), &TaskPump::sendParked);
 
-        const QString text = QStringLiteral("Behind a trickled hello");
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(m_session.sendSms(text));
-        QVERIFY(waitsOutBackOff());
-        qInfo("the call gave the trickled handshake up after %lld ms", clock.elapsed());
-
-        // Each connection was the client's to end.
-        QVERIFY(peer.connections() >= 1);
-        QTRY_COMPARE_WITH_TIMEOUT(peer.closedByClient(), peer.connections(), standinTimeoutMs);
-        const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingSms);
-        QCOMPARE(pending.size(), 1);
-        QCOMPARE(pending.first()->text(2), QStringLiteral("In queue"));
-        QVERIFY2(m_session.tray()->toolTip.endsWith(
-                     "\nThe service could not be reached. Check the internet connection."),
-                 qPrintable(m_session.tray()->toolTip));
-
-        m_session.setReachable(true);
-        m_session.runPump();
-        QVERIFY(m_session.settle());
-        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
-        QCOMPARE(m_session.lastParams("sendSmsAsynchronous").value("info").toObject().value("content").toString(),
-                 text);
-        QVERIFY(m_session.persistedTasks().isEmpty());
-        QCOMPARE(parked.count(), 0);
+        verifyHeldUntilTheServiceAnswers(
+            QStringLiteral("Behind a trickled hello"),
+            QStringLiteral("The service could not be reached. Check the internet connection."), [&] {
+                QVERIFY(peer.connections() >= 1);
+                QTRY_COMPARE_WITH_TIMEOUT(peer.closedByClient(), peer.connections(), standinTimeoutMs);
+                m_session.setReachable(true);
+            });
     }
 
     // The trickled send, or one whose reply is fed at twice the slowest rate for ever, ends at its deadline

@@ -342,13 +342,14 @@ private slots:
         QVERIFY(watch.runUntil([&] { return updateTimer().isActive(); }, 120000));
 
         const qint64 peak = ProcessMemory::peakResidentMb();
-        qInfo("%s: resident memory %lld MB before, at most %lld MB since", QTest::currentDataTag(), before, peak);
+        qInfo("%s: resident memory %lld MB before, at most %lld MB since", QTest::currentDataTag(), before,
+              peak);
         QVERIFY2(peak - before < 100, qPrintable(QString::number(peak - before)));
         QCOMPARE(updateTimer().interval(), hourMs);
         QCOMPARE(watch.quits, 0);
         QCOMPARE(downloadedFiles(), QStringList());
-        QCOMPARE(takeBoxTexts(),
-                 QStringList({"A newer version is available", "The new version could not be downloaded.\n" + reason}));
+        const QString told = "The new version could not be downloaded.\n" + reason;
+        QCOMPARE(takeBoxTexts(), QStringList({"A newer version is available", told}));
     }
 
     // Log-out waits for the running check and applies its answer to the closing session: no question then,

@@ -195,7 +195,8 @@ std::optional<Injection> Injection::fromJson(const QJsonObject &json, QString *e
     injection.intervalMs = json.value("intervalMs").toInt(1000);
     injection.bytes = json.value("bytes").toInteger(0);
     injection.rate = json.value("rate").toInteger(0);
-    injection.filler = json.value("filler").toString(QStringLiteral("x")).toLatin1().left(1).append('x').at(0);
+    const QByteArray filler = json.value("filler").toString().toLatin1();
+    injection.filler = filler.isEmpty() ? 'x' : filler.at(0);
     injection.after = json.value("after").toString().toUtf8();
     injection.cutAfterHead = json.value("cutAfter").toString() == QLatin1String("head");
     injection.cutAfter = json.value("cutAfter").toInteger(-1);
