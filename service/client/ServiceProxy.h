@@ -180,7 +180,7 @@ private:
 
     void beginRequest();
     // The runtime's transport, bounded by the deadline and the reply's bound (see setTimeouts and
-    // setReplyBound); each passes on to the transport that the engine had.
+    // setReplyKind); each passes on to the transport that the engine had.
     static SOAP_SOCKET openBounded(struct soap *engine, const char *endpoint, const char *host, int port);
     static int sendBounded(struct soap *engine, const char *data, size_t size);
     static size_t receiveBounded(struct soap *engine, char *data, size_t size);
