@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSysInfo>
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -48,23 +49,32 @@ DataFolderLock::DataFolderLock(const QString &folder)
 {
 }
 
+FileLock::Result DataFolderLock::lockAndNote()
+{
+    const FileLock::Result result = m_lock.tryLock();
+    m_held = result == FileLock::Result::Locked;
+    // Without the note a later start says that the data is in use instead of showing this copy; on a full
+    // disk it goes only over an earlier one.
+    if (m_held && !m_lock.writeNote(Holder{QCoreApplication::applicationPid(), QSysInfo::machineHostName(),
+                                           m_channel}
+                                        .note()))
+        qWarning("This copy could not note its channel in %s", qPrintable(m_lock.path()));
+    return result;
+}
+
 DataFolderLock::Claim DataFolderLock::claim(const QString &channel)
 {
+    m_channel = channel;
     const QDeadlineTimer deadline(decisionTimeoutMs);
     do {
-        switch (m_lock.tryLock()) {
+        switch (lockAndNote()) {
         case FileLock::Result::Locked:
-            // Without the note a later start says that the data is in use instead of showing this copy; on a
-            // full disk it goes only over an earlier one.
-            if (!m_lock.writeNote(
-                    Holder{QCoreApplication::applicationPid(), QSysInfo::machineHostName(), channel}.note()))
-                qWarning("This copy could not note its channel in %s", qPrintable(m_lock.path()));
             return Claim::Owner;
         case FileLock::Result::NotAFile:
-            m_error =
-                tr("%1 is in the place of the program's lock file and is not a file, so the data cannot "
-                   "be locked. Remove or rename it, then start the program again.")
-                    .arg(QDir::toNativeSeparators(m_lock.path()));
+            m_error = tr("%1 is in the place of the program's lock file and is not a plain file of the "
+                         "program's own, so the data cannot be locked. Remove or rename it, then start the "
+                         "program again.")
+                          .arg(QDir::toNativeSeparators(m_lock.path()));
             return Claim::NotALock;
         case FileLock::Result::Failed:
             m_error = tr("No lock can be made in %1.").arg(QDir::toNativeSeparators(m_folder));
@@ -80,6 +90,38 @@ DataFolderLock::Claim DataFolderLock::claim(const QString &channel)
     } while (!deadline.hasExpired());
     m_error = inUseText();
     return Claim::InUse;
+}
+
+QString DataFolderLock::whyNotHeld()
+{
+    if (m_held && m_lock.isAtPath())
+        return QString();
+    // Removed, or replaced by a rename: the lock held keeps nobody off the file now at the path. A lock that
+    // could not be had is tried again on whatever is there now.
+    m_lock.unlock();
+    const bool lost = std::exchange(m_held, false);
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    switch (lockAndNote()) {
+    case FileLock::Result::Locked:
+        return QString();
+    case FileLock::Result::Busy:
+        if (lost)
+            qWarning("The lock file %s was removed or replaced, and another copy of the program holds the new "
+                     "one: this copy sends no change",
+                     qPrintable(m_lock.path()));
+        return tr("The data in %1 has been taken by another copy of the program since its lock file was "
+                  "removed or replaced. This copy sends none of your changes: quit it and use the other one.")
+            .arg(folder);
+    case FileLock::Result::NotAFile:
+        return tr("No lock can be taken on the data in %1: %2 is not a plain file of the program's own. "
+                  "Another copy of the program could send the same changes.")
+            .arg(folder, QDir::toNativeSeparators(m_lock.path()));
+    case FileLock::Result::Failed:
+        break;
+    }
+    return tr("No lock can be taken on the data in %1 (%2). Another copy of the program could send the "
+              "same changes.")
+        .arg(folder, m_lock.errorString());
 }
 
 QString DataFolderLock::inUseText() const

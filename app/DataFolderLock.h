@@ -33,10 +33,20 @@ public:
     Claim claim(const QString &channel);
     QString errorText() const { return m_error; }
 
+    // While the program runs, before it sends a change: empty while this copy holds the lock on the file at
+    // the lock's path, else why it does not, for the user. A lock file removed, or replaced by a rename, is
+    // locked again at its path; where another copy has taken the new one, or no lock can be had, this copy
+    // must send nothing. Never blocks.
+    QString whyNotHeld();
+
 private:
     QString inUseText() const;
+    // Takes the lock on the file at the path and notes the channel in it; the claim's result.
+    FileLock::Result lockAndNote();
 
     QString m_folder;
     FileLock m_lock;
+    QString m_channel;
     QString m_error;
+    bool m_held = false;
 };

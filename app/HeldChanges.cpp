@@ -1,6 +1,7 @@
 #include "HeldChanges.h"
 
 #include "CacheDatabase.h"
+#include "DataFolderLock.h"
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
 #include "StorageProbe.h"
@@ -114,8 +115,10 @@ void HeldChanges::beforeTask()
         release();
         return;
     }
+    // A lock file removed or replaced is locked again at once, before another copy can take the data.
+    const bool lockLost = m_dataLock && !m_dataLock->whyNotHeld().isEmpty();
     // Data that stopped taking writes since the log-in: the change waits, as at the log-in.
-    if (m_tasks.nextIsUserTask() && !writable()) {
+    if ((lockLost || m_tasks.nextIsUserTask()) && !writable()) {
         hold();
         tellHeld(QString());
     }
@@ -182,7 +185,14 @@ QString HeldChanges::whyNotWritable() const
     if (rescueRoom > 0 && rescueRoom > QStorageInfo(folder).bytesAvailable())
         return tr("The disk that holds %1 is full.").arg(native(folder));
     const QString file = unwritableCacheFile(SettingsStore::instance().cacheDatabasePath());
-    return file.isEmpty() ? QString() : tr("%1 cannot be written.").arg(native(file));
+    if (!file.isEmpty())
+        return tr("%1 cannot be written.").arg(native(file));
+    return lockFault();
+}
+
+QString HeldChanges::lockFault() const
+{
+    return m_dataLock ? m_dataLock->whyNotHeld() : QString();
 }
 
 QString HeldChanges::whyWritesFail() const
@@ -199,8 +209,11 @@ void HeldChanges::tellHeld(const QString &unsaved)
     const QString text =
         unsaved.isEmpty()
             ? reason + QLatin1Char('\n') +
-                  tr("The account is shown as last stored. What you change waits until the data can be "
-                     "written again, and is sent then.")
+                  (reason == lockFault()
+                       ? tr("The account is shown as last stored. What you change waits until this copy of the "
+                            "program holds the data's lock, and is sent then.")
+                       : tr("The account is shown as last stored. What you change waits until the data can be "
+                            "written again, and is sent then."))
             : tr("This change could not be saved on this computer: %1").arg(unsaved) + QLatin1Char('\n') +
                   reason + QLatin1Char('\n') +
                   tr("It waits until the data can be written again, and is lost if the program ends before "

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CacheDatabase;
+class DataFolderLock;
 class QSessionManager;
 class QWidget;
 class TaskPump;
@@ -30,6 +31,9 @@ public:
     // The messages and the question go over window.
     HeldChanges(CacheDatabase &cache, TaskQueue &tasks, TaskPump &pump, QWidget *window);
 
+    // The lock of the data folder that this copy of the program runs under, not owned; none in a window
+    // built on its own. While this copy does not hold it the changes wait too: another copy could send them.
+    void setDataLock(DataFolderLock *lock) { m_dataLock = lock; }
     // At log-in, once the cache is open: the changes wait when the data cannot be written.
     void checkAtLogIn();
     // What the user must know about the cache opened at log-in (set aside and rebuilt, or not writable)
@@ -43,8 +47,8 @@ public:
     // Before each task: retries what could not be written, holds the changes when the data stopped taking
     // writes, and lets them go once it can be written again.
     void beforeTask();
-    // What cannot be written (the disk, the customer folder or a file of the cache), said for the user;
-    // empty when the files take writes.
+    // What cannot be written (the disk, the customer folder or a file of the cache) or locked, said for the
+    // user; empty when the files take writes and the data is this copy's.
     QString whyNotWritable() const;
     // The same, or the cache itself where the files take writes: why a write of the account's data failed.
     QString whyWritesFail() const;
@@ -69,6 +73,8 @@ private:
     bool release();
     bool reopen();
     bool connectionWritable();
+    // Why this copy does not hold the data's lock, or empty.
+    QString lockFault() const;
     bool writable();
     // Says why the changes wait; unsaved names those that could not even be saved.
     void tellHeld(const QString &unsaved);
@@ -92,6 +98,7 @@ private:
     TaskQueue &m_tasks;
     TaskPump &m_pump;
     QWidget *m_window;
+    DataFolderLock *m_dataLock = nullptr;
     bool m_held = false;
     // The probe found the data unwritable since the last reopen: once it finds it writable, a fresh
     // connection may write where the old one cannot.

@@ -64,6 +64,8 @@ public:
     // While set, the window cannot become visible; the window is hidden either way. Never set on a desktop
     // without a tray, where nothing could bring the window back: there the window shows while logged in.
     void setKeepHidden(bool keepHidden);
+    // The lock of the data folder this copy runs under (see HeldChanges::setDataLock), not owned.
+    void setDataLock(DataFolderLock *lock) { m_heldChanges.setDataLock(lock); }
     void showFromTray();
     void setVisible(bool visible) override;
 

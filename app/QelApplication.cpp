@@ -1,5 +1,6 @@
 #include "QelApplication.h"
 
+#include "AutostartEntry.h"
 #include "DataFolderLock.h"
 #include "LocalInstanceChannel.h"
 #include "MainWindow.h"
@@ -9,6 +10,7 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -66,8 +68,7 @@ int QelApplication::runSingleInstance()
     case DataFolderLock::Claim::NotALock:
         return cannotStart(m_dataLock->errorText());
     case DataFolderLock::Claim::NoLock:
-        // A folder where no lock file can be made (read-only) takes no other write either: the cache then
-        // holds every change, and says why.
+        // Unlocked, the changes wait (another copy could send them too) and the user is told why, at log-in.
         std::fprintf(stderr, "%s\n", qPrintable(m_dataLock->errorText()));
         break;
     case DataFolderLock::Claim::Owner:
@@ -86,11 +87,33 @@ int QelApplication::cannotStart(const QString &reason)
     return 1;
 }
 
+void QelApplication::closeWayToData()
+{
+    QStringList own{SettingsStore::dataPath(), QFileInfo(LocalInstanceChannel::socketPath()).path()};
+    const QString autostart = QFileInfo(AutostartEntry::filePath()).absolutePath();
+    if (QFileInfo(autostart).isDir())
+        own << autostart;
+    const QStringList open = PlatformPaths::closeWayTo(own);
+    if (open.isEmpty())
+        return;
+    QStringList names;
+    for (const QString &folder : open)
+        names << QDir::toNativeSeparators(folder);
+    const QString text = tr("Other users can write into %1, so they could move the program's data away or add "
+                            "programs that start with your session. The program could not change that: have "
+                            "the permissions of these folders changed.")
+                             .arg(names.join(QStringLiteral(", ")));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    tellMessage(MessageKind::Error, text, m_mainWindow.get());
+}
+
 void QelApplication::startUp()
 {
     setQuitOnLastWindowClosed(false);
     connect(m_channel.get(), &InstanceChannel::showRequested, this, &QelApplication::eventShowRequested);
     m_mainWindow = std::make_unique<MainWindow>(&m_languages);
+    m_mainWindow->setDataLock(m_dataLock.get());
+    closeWayToData();
     setActiveWindow(m_mainWindow.get());
     m_mainWindow->showMainState(0);
     m_mainWindow->setKeepHidden(arguments().contains(QStringLiteral("-silent")));

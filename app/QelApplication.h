@@ -28,6 +28,9 @@ private slots:
 
 private:
     void startUp();
+    // Takes away other users' write permission on the way to the program's folders, and says where it
+    // cannot; never holds the start.
+    void closeWayToData();
     // Says why on the terminal and, where a user can close it, in a message box; the exit code.
     int cannotStart(const QString &reason);
 

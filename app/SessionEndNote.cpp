@@ -1,9 +1,8 @@
 #include "SessionEndNote.h"
 
-#include "PlatformPaths.h"
+#include "OwnFile.h"
 #include "SettingsStore.h"
 
-#include <QFile>
 #include <unistd.h>
 
 namespace {
@@ -21,15 +20,12 @@ QString notePath()
 std::optional<SessionEndNote::Loss> SessionEndNote::takeAtLogIn()
 {
     std::optional<Loss> loss;
-    QFile file(notePath());
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray text = file.read(noteSize);
-        const QList<QByteArray> fields = text.simplified().split(' ');
-        bool counted = false;
-        const int changes = fields.value(1).toInt(&counted);
-        if (fields.size() == 3 && fields.first() == "lost" && counted && changes > 0)
-            loss = Loss{QDateTime::fromString(QString::fromLatin1(fields.at(2)), Qt::ISODate), changes};
-    }
+    // Only a note of the program's own is read: a link or a second name of another file is not its note.
+    const QList<QByteArray> fields = OwnFile::readStart(notePath(), noteSize).simplified().split(' ');
+    bool counted = false;
+    const int changes = fields.value(1).toInt(&counted);
+    if (fields.size() == 3 && fields.first() == "lost" && counted && changes > 0)
+        loss = Loss{QDateTime::fromString(QString::fromLatin1(fields.at(2)), Qt::ISODate), changes};
     // A note that cannot be cleared would be told again at every log-in, and one that cannot be made now is
     // made at the session's end if the disk allows: neither keeps this log-in from going on.
     overwrite(QByteArray());
@@ -44,15 +40,15 @@ bool SessionEndNote::write(int changes)
 
 bool SessionEndNote::overwrite(const QByteArray &text)
 {
-    const QString path = notePath();
-    if (!PlatformPaths::makePrivateFile(path))
-        return false;
-    // Opened without truncating: the blocks the file holds are written over, none is given back.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // Whatever else is in the note's place (a link, another name of a file of the user's, a FIFO) is
+    // replaced by a file of the program's own, never written through. The note's own file is opened without
+    // truncating: the blocks it holds are written over, none is given back.
+    OwnFile file;
+    if (file.openOrReplace(notePath()) != OwnFile::Status::Open)
         return false;
     // Padded with spaces rather than zeros, which a copy may turn into a hole without blocks.
     QByteArray content = text.left(noteSize);
     content.append(noteSize - content.size(), ' ');
-    return file.write(content) == noteSize && file.flush() && ::fsync(file.handle()) == 0;
+    return ::pwrite(file.descriptor(), content.constData(), size_t(noteSize), 0) == noteSize &&
+           ::fsync(file.descriptor()) == 0;
 }

@@ -113,6 +113,13 @@ void TaskPump::startNext()
     }
     m_worker->currentTask = m_tasks.takeNext();
     const TaskItem &task = m_worker->currentTask;
+    if (m_tasks.rowsGone(task, taskIdOf(task))) {
+        // Carried out and settled by another copy of the program on the same data: it would go twice.
+        qWarning("Task %d was carried out by another copy of the program: not sent again", taskIdOf(task));
+        m_tasks.finish(task);
+        schedule(nextTaskMs);
+        return;
+    }
     if (const std::optional<int> round = parkedCreationRound(task)) {
         m_parkedTasks += ParkedTask{task, *round};
         schedule(nextTaskMs);

@@ -1,7 +1,8 @@
 #include "FileLock.h"
 
+#include "OwnFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,23 +31,22 @@ FileLock::~FileLock()
 FileLock::Result FileLock::tryLock()
 {
     if (m_descriptor < 0) {
-        const QByteArray name = QFile::encodeName(m_path);
-        // Owner-only whatever the umask; a folder where nothing can be created may still hold the file.
-        m_descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-        if (m_descriptor < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC))
-            m_descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        struct stat status = {};
-        if (m_descriptor >= 0 && (::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
-            ::close(m_descriptor);
-            m_descriptor = -1;
+        OwnFile file;
+        OwnFile::Status status = file.open(m_path, OwnFile::Access::Create);
+        // A folder where nothing can be made or written may still hold the file: locked for reading.
+        if (status == OwnFile::Status::Failed)
+            status = file.open(m_path, OwnFile::Access::Read);
+        switch (status) {
+        case OwnFile::Status::Open:
+            m_descriptor = file.release();
+            break;
+        case OwnFile::Status::Foreign:
+            m_error = systemError(file.error());
             return Result::NotAFile;
-        }
-        if (m_descriptor < 0) {
-            const int error = errno;
-            m_error = systemError(error);
-            const bool inTheWay = error == EISDIR || error == ELOOP || error == ENXIO ||
-                                  (QFileInfo::exists(m_path) && !QFileInfo(m_path).isFile());
-            return inTheWay ? Result::NotAFile : Result::Failed;
+        case OwnFile::Status::Missing:
+        case OwnFile::Status::Failed:
+            m_error = systemError(file.error());
+            return Result::Failed;
         }
     }
     if (::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
@@ -55,6 +55,22 @@ FileLock::Result FileLock::tryLock()
         return Result::Busy;
     m_error = systemError(errno);
     return Result::Failed;
+}
+
+bool FileLock::isAtPath() const
+{
+    struct stat held = {};
+    struct stat atPath = {};
+    return m_descriptor >= 0 && ::fstat(m_descriptor, &held) == 0 &&
+           ::lstat(QFile::encodeName(m_path).constData(), &atPath) == 0 && held.st_dev == atPath.st_dev &&
+           held.st_ino == atPath.st_ino;
+}
+
+void FileLock::unlock()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
 }
 
 bool FileLock::writeNote(const QByteArray &note)
@@ -68,6 +84,5 @@ bool FileLock::writeNote(const QByteArray &note)
 
 QByteArray FileLock::readNote(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(noteSize) : QByteArray();
+    return OwnFile::readStart(path, noteSize);
 }

@@ -13,7 +13,7 @@ public:
     enum class Result {
         Locked,   // this object holds the lock until it goes
         Busy,     // another open file holds it
-        NotAFile, // something other than a plain file is in the lock's place
+        NotAFile, // something other than a plain file of this user with one name is in the lock's place
         Failed,   // the file can neither be made nor opened, or takes no lock; errorString() says why
     };
 
@@ -22,8 +22,13 @@ public:
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
-    // Does not wait for another holder.
+    // Does not wait for another holder, nor on whatever is in the file's place.
     Result tryLock();
+    // True while the file locked is still the one at the path: removed or replaced (a rename over it), it
+    // keeps nobody else from taking a lock on the file now there.
+    bool isAtPath() const;
+    // Gives the lock up; tryLock() takes it on the file then at the path.
+    void unlock();
     // Writes the note over the file's start, without truncation: a note no longer than the one before takes
     // no room on the disk. Shorter notes are padded with blank lines. False when it could not be written.
     bool writeNote(const QByteArray &note);

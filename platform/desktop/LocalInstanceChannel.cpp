@@ -3,14 +3,17 @@
 #include "FileLock.h"
 #include "PlatformPaths.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -20,19 +23,36 @@ const int connectTimeoutMs = 1000;
 const int decisionTimeoutMs = 5000;
 const int retryMs = 50;
 
+bool fitsASocket(const QString &path)
+{
+    return QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path));
+}
+
+
 } // namespace
 
 QString LocalInstanceChannel::socketPath()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && PlatformPaths::isPrivateDirectory(runtime))
-        return runtime + QStringLiteral("/qelvoxdesk-%1.socket").arg(::getuid());
+    const QString inRuntime = runtime + QStringLiteral("/qelvoxdesk-%1.socket").arg(::getuid());
+    if (!runtime.isEmpty() && fitsASocket(inRuntime) && PlatformPaths::isPrivateDirectory(runtime))
+        return inRuntime;
     // Never a folder that others can write into, where anyone could plant the name. The host is in the name
-    // for a home that several computers share.
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/qelvoxdesk");
-    PlatformPaths::makePrivateDirectory(own);
-    return own + QStringLiteral("/%1.socket").arg(QSysInfo::machineHostName());
+    // for a home that several computers share, as a digest, so that a long host name makes it no longer.
+    const QString name = u'/' + hostSocketName();
+    const QString own =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/qelvoxdesk");
+    // A home too deep for a socket's path: a folder of the user's own in the machine's temporary folder.
+    const QString folder = fitsASocket(own + name) ? own : QStringLiteral("/tmp/qelvoxdesk-%1").arg(::getuid());
+    PlatformPaths::makePrivateDirectory(folder);
+    return folder + name;
+}
+
+QString LocalInstanceChannel::hostSocketName()
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(12)) + QStringLiteral(".socket");
 }
 
 InstanceChannel::Claim LocalInstanceChannel::claim()

@@ -6,7 +6,8 @@
 #include <QLocalServer>
 
 // The channel as a local socket readable by the user only, in a folder nobody else can write into: the
-// user's runtime folder, or else a folder of the user's own under the cache folder. A socket left behind by
+// user's runtime folder, or else a folder of the user's own under the cache folder, or, where the path
+// would be too long for a socket, /tmp/qelvoxdesk-<user id>. A socket left behind by
 // a crashed instance answers no connection and is replaced; a lock beside it makes the decision of two
 // simultaneous starts one after the other. "show" goes only to a peer of the same user.
 class LocalInstanceChannel : public InstanceChannel
@@ -19,6 +20,8 @@ public:
 
     // The socket's path for the current user.
     static QString socketPath();
+    // Its name outside the runtime folder: a digest of the host name, as short for any host.
+    static QString hostSocketName();
     // Asks the instance listening at that socket to show itself; false when none of this user answered.
     static bool askToShow(const QString &path);
 

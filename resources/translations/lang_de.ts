@@ -389,16 +389,28 @@
         <translation>Die Daten in %1 werden von einer anderen laufenden Kopie des Programms verwendet (Prozess %2 auf %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 steht an der Stelle der Sperrdatei des Programms und ist keine Datei, daher können die Daten nicht gesperrt werden. Entfernen oder benennen Sie es um und starten Sie das Programm dann erneut.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>Die Daten in %1 werden von einer anderen laufenden Kopie des Programms verwendet.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>Die Daten in %1 werden von der Kopie des Programms auf dem Computer %2 verwendet. Beenden Sie das Programm dort und starten Sie es dann hier erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 steht an der Stelle der Sperrdatei des Programms und ist keine einfache Datei des Programms selbst, daher können die Daten nicht gesperrt werden. Entfernen Sie sie oder benennen Sie sie um und starten Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>Die Daten in %1 wurden von einer anderen Kopie des Programms übernommen, seit ihre Sperrdatei entfernt oder ersetzt wurde. Diese Kopie sendet keine Ihrer Änderungen: Beenden Sie sie und verwenden Sie die andere.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>Die Daten in %1 können nicht gesperrt werden: %2 ist keine einfache Datei des Programms selbst. Eine andere Kopie des Programms könnte dieselben Änderungen senden.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>Die Daten in %1 können nicht gesperrt werden (%2). Eine andere Kopie des Programms könnte dieselben Änderungen senden.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
     <message>
         <source>End the session anyway?</source>
         <translation>Sitzung trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>Das Konto wird so angezeigt, wie es zuletzt gespeichert wurde. Was Sie ändern, wartet, bis diese Kopie des Programms die Sperre der Daten hält, und wird dann gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1226,10 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>Der Datenordner %1 gehört einem anderen Benutzer, daher verwendet das Programm ihn nicht. Lassen Sie ihn entfernen oder umbenennen und starten Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>Andere Benutzer können in %1 schreiben und so die Daten des Programms verschieben oder Programme hinzufügen, die mit Ihrer Sitzung starten. Das Programm konnte das nicht ändern: Lassen Sie die Berechtigungen dieser Ordner ändern.</translation>
     </message>
 </context>
 <context>

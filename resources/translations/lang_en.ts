@@ -389,16 +389,28 @@
         <translation>The data in %1 is in use by another running copy of the program (process %2 on %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>The data in %1 is in use by another running copy of the program.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>End the session anyway?</source>
         <translation>End the session anyway?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1226,10 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</translation>
     </message>
 </context>
 <context>

@@ -389,16 +389,28 @@
         <translation>Los datos de %1 están en uso por otra copia del programa en ejecución (proceso %2 en %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 ocupa el lugar del archivo de bloqueo del programa y no es un archivo, por lo que los datos no se pueden bloquear. Elimínelo o cámbielo de nombre y vuelva a iniciar el programa.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>Los datos de %1 están en uso por otra copia del programa en ejecución.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>Los datos de %1 están en uso por la copia del programa en el equipo %2. Cierre el programa en ese equipo y vuelva a iniciarlo aquí.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 está en el lugar del archivo de bloqueo del programa y no es un archivo normal propio del programa, por lo que los datos no se pueden bloquear. Elimínelo o cámbiele el nombre y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>Otra copia del programa ha tomado los datos de %1 desde que se eliminó o sustituyó su archivo de bloqueo. Esta copia no envía ninguno de sus cambios: ciérrela y use la otra.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>No se pueden bloquear los datos de %1: %2 no es un archivo normal propio del programa. Otra copia del programa podría enviar los mismos cambios.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>No se pueden bloquear los datos de %1 (%2). Otra copia del programa podría enviar los mismos cambios.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
     <message>
         <source>End the session anyway?</source>
         <translation>¿Terminar la sesión de todos modos?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>La cuenta se muestra tal como se guardó por última vez. Lo que cambie espera hasta que esta copia del programa tenga el bloqueo de los datos, y se envía entonces.</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1226,10 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>La carpeta de datos %1 pertenece a otro usuario, por lo que el programa no la usa. Haga que la eliminen o le cambien el nombre y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>Otros usuarios pueden escribir en %1, por lo que podrían mover los datos del programa o añadir programas que se inicien con su sesión. El programa no ha podido cambiarlo: haga cambiar los permisos de estas carpetas.</translation>
     </message>
 </context>
 <context>

@@ -389,16 +389,28 @@
         <translation>Les données de %1 sont utilisées par une autre copie du programme en cours d’exécution (processus %2 sur %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 occupe la place du fichier de verrou du programme et n&apos;est pas un fichier : les données ne peuvent donc pas être verrouillées. Supprimez-le ou renommez-le, puis relancez le programme.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>Les données de %1 sont utilisées par une autre copie du programme en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>Les données de %1 sont utilisées par la copie du programme sur l&apos;ordinateur %2. Quittez le programme sur cet ordinateur, puis relancez-le ici.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 se trouve à la place du fichier de verrou du programme et n&apos;est pas un simple fichier propre au programme : les données ne peuvent donc pas être verrouillées. Supprimez-le ou renommez-le, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>Les données de %1 ont été prises par une autre copie du programme depuis que leur fichier de verrou a été supprimé ou remplacé. Cette copie n&apos;envoie aucune de vos modifications : quittez-la et utilisez l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>Aucun verrou ne peut être posé sur les données de %1 : %2 n&apos;est pas un simple fichier propre au programme. Une autre copie du programme pourrait envoyer les mêmes modifications.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>Aucun verrou ne peut être posé sur les données de %1 (%2). Une autre copie du programme pourrait envoyer les mêmes modifications.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
     <message>
         <source>End the session anyway?</source>
         <translation>Terminer la session quand même ?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>Le compte est affiché tel qu&apos;il a été enregistré en dernier. Ce que vous modifiez attend que cette copie du programme détienne le verrou des données, et est envoyé à ce moment-là.</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1226,10 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>Le dossier de données %1 appartient à un autre utilisateur : le programme ne l&apos;utilise donc pas. Faites-le supprimer ou renommer, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>D&apos;autres utilisateurs peuvent écrire dans %1 : ils pourraient déplacer les données du programme ou ajouter des programmes qui démarrent avec votre session. Le programme n&apos;a pas pu y remédier : faites modifier les droits de ces dossiers.</translation>
     </message>
 </context>
 <context>

@@ -389,16 +389,28 @@
         <translation>I dati in %1 sono in uso da un’altra copia del programma in esecuzione (processo %2 su %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 si trova al posto del file di blocco del programma e non è un file, quindi i dati non possono essere bloccati. Rimuovilo o rinominalo, poi avvia di nuovo il programma.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>I dati in %1 sono in uso da un&apos;altra copia del programma in esecuzione.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>I dati in %1 sono in uso dalla copia del programma sul computer %2. Chiudi il programma su quel computer, poi avvialo di nuovo qui.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 si trova al posto del file di blocco del programma e non è un semplice file proprio del programma, quindi i dati non possono essere bloccati. Eliminalo o rinominalo, poi riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>I dati in %1 sono stati presi da un&apos;altra copia del programma da quando il loro file di blocco è stato eliminato o sostituito. Questa copia non invia nessuna delle tue modifiche: chiudila e usa l&apos;altra.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>Non è possibile bloccare i dati in %1: %2 non è un semplice file proprio del programma. Un&apos;altra copia del programma potrebbe inviare le stesse modifiche.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>Non è possibile bloccare i dati in %1 (%2). Un&apos;altra copia del programma potrebbe inviare le stesse modifiche.</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
     <message>
         <source>End the session anyway?</source>
         <translation>Terminare comunque la sessione?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>L&apos;account è mostrato come salvato l&apos;ultima volta. Ciò che modifichi attende finché questa copia del programma non detiene il blocco dei dati, e viene inviato allora.</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1226,10 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>La cartella dei dati %1 appartiene a un altro utente, quindi il programma non la usa. Falla rimuovere o rinominare, poi avvia di nuovo il programma.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>Altri utenti possono scrivere in %1, quindi potrebbero spostare i dati del programma o aggiungere programmi che si avviano con la tua sessione. Il programma non ha potuto cambiarlo: fai modificare i permessi di queste cartelle.</translation>
     </message>
 </context>
 <context>

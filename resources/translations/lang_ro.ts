@@ -389,16 +389,28 @@
         <translation>Datele din %1 sunt folosite de o altă copie a programului care rulează (procesul %2 pe %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 se află în locul fișierului de blocare al programului și nu este un fișier, deci datele nu pot fi blocate. Ștergeți-l sau redenumiți-l, apoi porniți din nou programul.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>Datele din %1 sunt folosite de o altă copie a programului aflată în execuție.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>Datele din %1 sunt folosite de copia programului de pe calculatorul %2. Închideți programul acolo, apoi porniți-l din nou aici.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 se află în locul fișierului de blocare al programului și nu este un fișier simplu propriu al programului, deci datele nu pot fi blocate. Ștergeți-l sau redenumiți-l, apoi porniți din nou programul.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>Datele din %1 au fost preluate de o altă copie a programului de când fișierul lor de blocare a fost șters sau înlocuit. Această copie nu trimite niciuna dintre modificările dvs.: închideți-o și folosiți-o pe cealaltă.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>Datele din %1 nu pot fi blocate: %2 nu este un fișier simplu propriu al programului. O altă copie a programului ar putea trimite aceleași modificări.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>Datele din %1 nu pot fi blocate (%2). O altă copie a programului ar putea trimite aceleași modificări.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +693,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
     <message>
         <source>End the session anyway?</source>
         <translation>Încheiați sesiunea totuși?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>Contul este afișat așa cum a fost salvat ultima dată. Ce modificați așteaptă până când această copie a programului deține blocarea datelor și este trimis atunci.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1239,10 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>Dosarul de date %1 aparține altui utilizator, deci programul nu îl folosește. Cereți să fie șters sau redenumit, apoi porniți din nou programul.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>Alți utilizatori pot scrie în %1, deci ar putea muta datele programului sau adăuga programe care pornesc odată cu sesiunea dvs. Programul nu a putut schimba acest lucru: cereți modificarea permisiunilor acestor foldere.</translation>
     </message>
 </context>
 <context>

@@ -389,16 +389,28 @@
         <translation>Данные в %1 используются другой запущенной копией программы (процесс %2 на %3).</translation>
     </message>
     <message>
-        <source>%1 is in the place of the program&apos;s lock file and is not a file, so the data cannot be locked. Remove or rename it, then start the program again.</source>
-        <translation>%1 находится на месте файла блокировки программы и не является файлом, поэтому данные нельзя заблокировать. Удалите или переименуйте его, затем снова запустите программу.</translation>
-    </message>
-    <message>
         <source>The data in %1 is in use by another running copy of the program.</source>
         <translation>Данные в %1 используются другой запущенной копией программы.</translation>
     </message>
     <message>
         <source>The data in %1 is in use by the copy of the program on the computer %2. Quit the program there, then start it here again.</source>
         <translation>Данные в %1 используются копией программы на компьютере %2. Закройте программу там, затем снова запустите её здесь.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s lock file and is not a plain file of the program&apos;s own, so the data cannot be locked. Remove or rename it, then start the program again.</source>
+        <translation>%1 находится на месте файла блокировки программы и не является обычным собственным файлом программы, поэтому данные нельзя заблокировать. Удалите или переименуйте его, затем снова запустите программу.</translation>
+    </message>
+    <message>
+        <source>The data in %1 has been taken by another copy of the program since its lock file was removed or replaced. This copy sends none of your changes: quit it and use the other one.</source>
+        <translation>Данные в %1 заняты другой копией программы с тех пор, как их файл блокировки был удалён или заменён. Эта копия не отправляет ваши изменения: закройте её и используйте другую.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1: %2 is not a plain file of the program&apos;s own. Another copy of the program could send the same changes.</source>
+        <translation>Невозможно заблокировать данные в %1: %2 не является обычным собственным файлом программы. Другая копия программы может отправить те же изменения.</translation>
+    </message>
+    <message>
+        <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
+        <translation>Невозможно заблокировать данные в %1 (%2). Другая копия программы может отправить те же изменения.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +693,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>End the session anyway?</source>
         <translation>Всё равно завершить сеанс?</translation>
+    </message>
+    <message>
+        <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
+        <translation>Учётная запись показана в последнем сохранённом виде. Ваши изменения ждут, пока эта копия программы не получит блокировку данных, и тогда отправляются.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1239,10 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>The data folder %1 belongs to another user, so the program does not use it. Have it removed or renamed, then start the program again.</source>
         <translation>Папка данных %1 принадлежит другому пользователю, поэтому программа её не использует. Добейтесь её удаления или переименования, затем снова запустите программу.</translation>
+    </message>
+    <message>
+        <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
+        <translation>Другие пользователи могут записывать в %1, поэтому они могут переместить данные программы или добавить программы, запускаемые вместе с вашим сеансом. Программа не смогла это изменить: попросите изменить права на эти папки.</translation>
     </message>
 </context>
 <context>

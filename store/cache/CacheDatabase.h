@@ -106,6 +106,8 @@ public:
     bool setTaskParam(int taskId, const QString &parameter, int value);
     // A null text when the row is missing.
     QString getTaskParam(int taskId, const QString &parameter);
+    // Whether any row of the task is stored; nothing when that cannot be read.
+    std::optional<bool> hasTaskRows(int taskId);
     // Id 0 does nothing.
     bool deleteTask(int taskId);
     // The rows of tasks numbered 0 or below, which no completion could ever delete.

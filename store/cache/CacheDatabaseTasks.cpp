@@ -81,6 +81,15 @@ QString CacheDatabase::getTaskParam(int taskId, const QString &parameter)
     return query.value(0).toString();
 }
 
+std::optional<bool> CacheDatabase::hasTaskRows(int taskId)
+{
+    QMutexLocker locker(&mutex);
+    QSqlQuery query(database);
+    if (!run(query, QStringLiteral("SELECT 1 FROM localtask WHERE id=? LIMIT 1"), {taskId}))
+        return std::nullopt;
+    return query.next();
+}
+
 bool CacheDatabase::deleteTask(int taskId)
 {
     if (taskId == 0)

@@ -139,7 +139,12 @@ bool ContactsCsvReader::readRecord(QStringList &fields)
 QString ContactsCsvReader::field(const QString &text)
 {
     const QString guarded = startsFormula(text) ? formulaGuard + text : text;
-    if (!text.contains(separator) && !text.contains(quote) && !text.contains(u'\n') && !text.contains(u'\r'))
+    // Every character some reader splits fields or lines at: a spreadsheet that splits at commas or tabs
+    // would otherwise start a cell, a formula perhaps, in the middle of a name.
+    const auto splits = [](QChar c) {
+        return c == separator || c == quote || c == u',' || c == u'\t' || c == u'\n' || c == u'\r';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), splits))
         return guarded;
     QString doubled = guarded;
     doubled.replace(quote, QStringLiteral("\"\""));

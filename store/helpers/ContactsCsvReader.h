@@ -6,8 +6,8 @@
 class QTextStream;
 
 // Reads the records of a contacts file: fields separated by ";" (a line without one is split at tabs),
-// quoted as CSV quotes them only where a field holds a ";", a double quote or a line break, so that every
-// other line reads as plain text. field() and numberField() write a field that way.
+// quoted as CSV quotes them only where a field holds a ";", a ",", a tab, a double quote or a line break, so
+// that every other line reads as plain text, and no reader that splits at another separator splits a field. field() and numberField() write a field that way.
 //
 // A quoted field may go on over at most maxFieldLines line breaks. A quote that no line within them closes,
 // or that closes with more than a separator after it, is a plain character of a file written by hand: its

@@ -165,6 +165,17 @@ void TaskQueue::holdUserTasks(bool hold)
     userTasksHeld = hold;
 }
 
+bool TaskQueue::rowsGone(const TaskItem &item, int taskId)
+{
+    const TaskKind *kind = TaskKind::of(item.type);
+    {
+        QMutexLocker locker(&taskListMutex);
+        if (!kind || !kind->persistedName || taskId <= 0 || unsaved.contains(item.sequence))
+            return false;
+    }
+    return database->hasTaskRows(taskId) == false;
+}
+
 bool TaskQueue::nextIsUserTask() const
 {
     QMutexLocker locker(&taskListMutex);

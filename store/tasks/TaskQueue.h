@@ -89,6 +89,10 @@ public:
     // While set, the tasks that change the account (those that are persisted) stay queued and are not
     // taken: the queue is idle when only they are left.
     void holdUserTasks(bool hold);
+    // Whether the task, one taken with takeNext() and saved in the cache under taskId, has lost its rows
+    // since: another copy of the program on the same data carried it out and settled it. Such a task is
+    // never run again. False when its rows cannot be read (that tells nothing).
+    bool rowsGone(const TaskItem &item, int taskId);
     // Whether the task that takeNext() would give now changes the account.
     bool nextIsUserTask() const;
     // Whether the task that takeNext() would give now calls the service (a change query when none is

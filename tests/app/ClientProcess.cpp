@@ -6,7 +6,7 @@
 
 ClientProcess::Folders ClientProcess::foldersUnder(const QString &root)
 {
-    return {root + "/home", root + "/data", root + "/config", root + "/runtime"};
+    return {root + "/home", root + "/data", root + "/config", root + "/runtime", QString()};
 }
 
 ClientProcess::ClientProcess(const Folders &folders, const QString &caFile)
@@ -17,6 +17,10 @@ ClientProcess::ClientProcess(const Folders &folders, const QString &caFile)
     environment.insert("XDG_DATA_HOME", folders.data);
     environment.insert("XDG_CONFIG_HOME", folders.config);
     environment.insert("XDG_RUNTIME_DIR", folders.runtime);
+    if (folders.cache.isEmpty())
+        environment.remove("XDG_CACHE_HOME");
+    else
+        environment.insert("XDG_CACHE_HOME", folders.cache);
     environment.insert("SSL_CERT_FILE", caFile);
     process.setProcessEnvironment(environment);
     process.setProgram(QStringLiteral(QELVOXDESK_EXECUTABLE));

@@ -15,6 +15,7 @@ public:
         QString data;    // XDG_DATA_HOME
         QString config;  // XDG_CONFIG_HOME
         QString runtime; // XDG_RUNTIME_DIR
+        QString cache;   // XDG_CACHE_HOME; the home's .cache when empty
     };
 
     // home, data, config and runtime under the root.

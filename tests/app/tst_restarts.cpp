@@ -15,14 +15,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const int runTimeoutMs = 30000;
+
+bool setMode(const QString &path, int mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
 
 } // namespace
 
@@ -296,6 +311,156 @@ private slots:
         QCOMPARE(count("sendSmsAsynchronous"), 3);
         QCOMPARE(count("updateContactInfo"), 1);
         QVERIFY(first->isRunning() != second->isRunning());
+    }
+
+    // The data's lock file removed, or replaced by a rename, while a copy runs with changes queued, then a
+    // second copy started with a runtime folder of its own: whichever holds the data then sends, the other
+    // sends nothing; the first, let in again once the second has ended, sends nothing the second did.
+    void lockFileRemovedOrReplacedLetsNoChangeGoTwice_data()
+    {
+        QTest::addColumn<bool>("renamedOver");
+        QTest::newRow("removed") << false;
+        QTest::newRow("replaced by a rename") << true;
+    }
+
+    void lockFileRemovedOrReplacedLetsNoChangeGoTwice()
+    {
+        QFETCH(bool, renamedOver);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(persistSend() > 0);
+        QVERIFY(persistContact());
+        std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
+        std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");
+        QVERIFY(first && second);
+        QString firstOutput;
+        const auto showOutput = qScopeGuard([&] {
+            if (QTest::currentTestFailed())
+                qInfo().noquote() << firstOutput + first->output() << second->output();
+        });
+        const QString lock = m_root->filePath("data/Qelvox/qelvoxdesk.lock");
+        m_proxy.setReachable(false);
+        const int before = m_proxy.connections();
+        QVERIFY(first->start());
+        // It holds the data and has tried the service, which it will try again after its back-off.
+        QTRY_VERIFY_WITH_TIMEOUT(m_proxy.connections() > before, runTimeoutMs);
+        if (renamedOver) {
+            QFile other(lock + ".new");
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.close();
+            QVERIFY(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(lock).constData()) == 0);
+        } else {
+            QVERIFY(QFile::remove(lock));
+        }
+        QVERIFY(second->start());
+        m_proxy.setReachable(true);
+
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 3 * runTimeoutMs);
+        if (second->isRunning()) {
+            // The second took the data: the first, at its next task, finds that and holds its changes.
+            QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first->output()).contains("another copy of the program holds"),
+                                     3 * runTimeoutMs);
+            QVERIFY(first->isRunning());
+            second->kill();
+            // Let in again, it finds its changes carried out.
+            QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first->output()).count("carried out by another copy") == 4,
+                                     3 * runTimeoutMs);
+        } else {
+            // The first took its lock again in time, and the second showed it.
+            QCOMPARE(second->exitCode(), 0);
+        }
+        QVERIFY(ranACycle());
+        QCOMPARE(count("sendSmsAsynchronous"), 3);
+        QCOMPARE(count("updateContactInfo"), 1);
+    }
+
+    // What another program or the user left in the place of a file or folder the program writes: nothing is
+    // written or narrowed through it, and the start runs, or ends saying what is in the way.
+    void plantedFilesAreNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QString>("told");
+        const QString notALock = "is in the place of the program's lock file and is not a plain file";
+        QTest::newRow("note: link") << "note" << "link" << QString();
+        QTest::newRow("note: second name") << "note" << "hard link" << QString();
+        QTest::newRow("note: FIFO") << "note" << "FIFO" << QString();
+        QTest::newRow("lock: link") << "lock" << "link" << notALock;
+        QTest::newRow("lock: second name") << "lock" << "hard link" << notALock;
+        QTest::newRow("lock: FIFO") << "lock" << "FIFO" << notALock;
+        QTest::newRow("channel folder: link")
+            << "channel" << "link" << QString("cannot hold the channel of the program");
+        QTest::newRow("autostart folders open to all") << "autostart" << "0777" << QString();
+    }
+
+    void plantedFilesAreNotWrittenThrough()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, plant);
+        QFETCH(QString, told);
+        ClientProcess::Folders folders = ClientProcess::foldersUnder(m_root->path());
+        // The user's own file and folder that a plant leads to, as they must stay.
+        const QString target = folders.home + "/notes.txt";
+        const QByteArray content = QByteArray(600, 'u');
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        const QString targetFolder = folders.home + "/projects";
+        QVERIFY(QDir().mkpath(targetFolder));
+        QVERIFY(setMode(target, 0644) && setMode(targetFolder, 0755));
+
+        const QString customer =
+            SettingsStore::dataPath() + QString::number(SettingsStore::instance().customerId());
+        const QMap<QString, QString> paths{{"note", customer + "/session-end.note"},
+                                           {"lock", SettingsStore::dataPath() + "qelvoxdesk.lock"},
+                                           {"channel", folders.home + "/.cache/qelvoxdesk"}};
+        const QString path = paths.value(place);
+        QVERIFY(path.isEmpty() || QDir().mkpath(QFileInfo(path).path()));
+        if (plant == "link")
+            QVERIFY(QFile::link(place == "channel" ? targetFolder : target, path));
+        else if (plant == "hard link")
+            QVERIFY(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0);
+        else if (plant == "FIFO")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // A runtime folder too deep for a socket: the channel goes to the cache folder.
+        if (place == "channel") {
+            folders.runtime = m_root->filePath(QString(110, QLatin1Char('r')));
+            QVERIFY(QDir().mkpath(folders.runtime) && setMode(folders.runtime, 0700));
+        }
+        const QStringList openToAll{folders.home + "/.config", folders.home + "/.config/autostart"};
+        if (place == "autostart") {
+            folders.config = openToAll.first();
+            for (const QString &folder : openToAll)
+                QVERIFY(QDir().mkpath(folder) && setMode(folder, 0777));
+        }
+
+        m_client = std::make_unique<ClientProcess>(folders, m_standin.caFile());
+        QVERIFY(m_client->start());
+        if (told.isEmpty()) {
+            // Logged in: the note has been taken and made ready for the session's end.
+            QTRY_VERIFY_WITH_TIMEOUT(count("reviewObjects") >= 1, runTimeoutMs);
+            QVERIFY(m_client->isRunning());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_client->isRunning(), runTimeoutMs);
+            QCOMPARE(m_client->exitCode(), 1);
+            const QString output = m_client->output();
+            QVERIFY2(output.contains(told), qPrintable(output));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(modeOf(target), 0644);
+        QCOMPARE(modeOf(targetFolder), 0755);
+        if (place == "note") {
+            // The note is a file of the program's own now, the user's file keeps its one name.
+            struct stat note = {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &note) == 0);
+            QVERIFY(S_ISREG(note.st_mode) && note.st_nlink == 1 && (note.st_mode & 0777) == 0600);
+            QCOMPARE(QFileInfo(target).size(), content.size());
+        }
+        // Others can no longer add an entry; nothing else of the folders changed.
+        for (const QString &folder : openToAll) {
+            if (place == "autostart")
+                QCOMPARE(modeOf(folder), 0775);
+        }
     }
 
     // Under umask 000, the customer's folder and the cache files a run makes are the user's alone.

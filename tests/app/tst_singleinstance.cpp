@@ -17,6 +17,7 @@
 #include <memory>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -324,7 +325,7 @@ private slots:
         environment.insert("XDG_RUNTIME_DIR", sessionRuntime);
         environment.insert("TMPDIR", shared);
         Start &first = startWith(environment, {}, &victim);
-        const QString channel = home + "/.cache/qelvoxdesk/" + QSysInfo::machineHostName() + ".socket";
+        const QString channel = home + "/.cache/qelvoxdesk/" + LocalInstanceChannel::hostSocketName();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(channel).exists(), startTimeoutMs);
         QVERIFY(first.isRunning());
         QCOMPARE(QFileInfo(channel).ownerId(), victim.uid());
@@ -390,8 +391,7 @@ private slots:
 
     void channelThatCannotBeOpenedEndsWithAMessage()
     {
-        // A socket's path holds about a hundred bytes: a deeper runtime folder cannot hold the channel.
-        useRuntime(m_root->filePath(QString(120, QLatin1Char('r'))));
+        QVERIFY(QDir().mkpath(LocalInstanceChannel::socketPath()));
         Start &failed = start();
         QTRY_VERIFY_WITH_TIMEOUT(failed.hasEnded(), startTimeoutMs);
         QCOMPARE(failed.exitCode(), 1);
@@ -399,6 +399,26 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral("Qelvoxdesk cannot start")) &&
                      output.contains(LocalInstanceChannel::socketPath()),
                  qPrintable(output));
+    }
+
+    // A socket's path holds about a hundred bytes: under a runtime folder and a home too deep for one, the
+    // channel goes to a folder of the user's own in the machine's temporary folder.
+    void deepFoldersStillHoldTheChannel()
+    {
+        const QString deep = m_root->filePath(QString(120, QLatin1Char('d')));
+        useRuntime(deep + "/runtime");
+        QProcessEnvironment environment = environmentUnder(m_root->path(), m_runtime);
+        environment.insert("HOME", deep + "/home");
+        environment.remove("XDG_CACHE_HOME");
+        const QString channel =
+            QStringLiteral("/tmp/qelvoxdesk-%1/").arg(::getuid()) + LocalInstanceChannel::hostSocketName();
+        Start &first = startWith(environment);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(channel), startTimeoutMs);
+        QVERIFY(first.isRunning());
+        Start &later = startWith(environment);
+        QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), startTimeoutMs);
+        QCOMPARE(later.exitCode(), 0);
+        QVERIFY(first.isRunning());
     }
 };
 

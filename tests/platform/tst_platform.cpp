@@ -1,6 +1,7 @@
 #include "AutostartEntry.h"
 #include "DesktopApplications.h"
 #include "InstallerValues.h"
+#include "OwnFile.h"
 #include "PlatformPaths.h"
 #include "QelvoxTestCase.h"
 #include "TestHome.h"
@@ -8,11 +9,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class PlatformTest : public QelvoxTestCase
 {
@@ -165,6 +170,113 @@ private slots:
         QCOMPARE(QFile::permissions(file) & 0x0777, QFileDevice::Permissions(0x0600));
         QVERIFY(open.open(QIODevice::ReadOnly));
         QCOMPARE(open.readAll(), QByteArray("kept"));
+    }
+
+    // What is in the place of a file of the program's own: only its own plain file is opened, and
+    // openOrReplace() puts one in the place of anything else but a folder, the user's file untouched.
+    void ownFileOpensOnlyItsOwnPlainFile_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("replaced");
+        const int open = int(OwnFile::Status::Open);
+        const int foreign = int(OwnFile::Status::Foreign);
+        QTest::newRow("missing") << "none" << open << open;
+        QTest::newRow("own file") << "file" << open << open;
+        QTest::newRow("link") << "link" << foreign << open;
+        QTest::newRow("dangling link") << "dangling" << foreign << open;
+        QTest::newRow("second name") << "hard link" << foreign << open;
+        QTest::newRow("FIFO") << "FIFO" << foreign << open;
+        QTest::newRow("folder") << "folder" << foreign << int(OwnFile::Status::Failed);
+    }
+    void ownFileOpensOnlyItsOwnPlainFile()
+    {
+        QFETCH(QString, plant);
+        QFETCH(int, opened);
+        QFETCH(int, replaced);
+        const QString target = m_home->path() + "/user.txt";
+        const QString path = m_home->path() + "/own.note";
+        QFile user(target);
+        QVERIFY(user.open(QIODevice::WriteOnly) && user.write("the user's") == 10);
+        user.close();
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        const QByteArray name = QFile::encodeName(path);
+        if (plant == "file")
+            QVERIFY(::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644)) == 0);
+        else if (plant == "link")
+            QVERIFY(QFile::link(target, path));
+        else if (plant == "dangling")
+            QVERIFY(QFile::link(target + ".gone", path));
+        else if (plant == "hard link")
+            QVERIFY(::link(QFile::encodeName(target).constData(), name.constData()) == 0);
+        else if (plant == "FIFO")
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        else if (plant == "folder")
+            QVERIFY(QDir().mkdir(path));
+
+        OwnFile file;
+        QCOMPARE(int(file.open(path, OwnFile::Access::Create)), opened);
+        QCOMPARE(int(file.openOrReplace(path)), replaced);
+        if (replaced == int(OwnFile::Status::Open)) {
+            QVERIFY(::pwrite(file.descriptor(), "note", 4, 0) == 4);
+            struct stat status = {};
+            QVERIFY(::fstat(file.descriptor(), &status) == 0 && (status.st_mode & 07777) == 0600);
+            QCOMPARE(OwnFile::readStart(path, 512), QByteArray("note"));
+        }
+        struct stat status = {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &status) == 0);
+        QCOMPARE(int(status.st_mode & 07777), 0644);
+        QCOMPARE(int(status.st_nlink), 1);
+        QVERIFY(!QFileInfo::exists(target + ".gone"));
+        QVERIFY(user.open(QIODevice::ReadOnly));
+        QCOMPARE(user.readAll(), QByteArray("the user's"));
+    }
+
+    // A folder is narrowed, never what a link in its place leads to.
+    void linkedDirectoryIsNotNarrowed()
+    {
+        const QString folder = m_home->path() + "/elsewhere";
+        QVERIFY(QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        const QString link = m_home->path() + "/.cache-own";
+        QVERIFY(QFile::link(folder, link));
+        PlatformPaths::makePrivateDirectory(link);
+        QVERIFY(!PlatformPaths::isPrivateDirectory(link));
+        struct stat status = {};
+        QVERIFY(::stat(QFile::encodeName(folder).constData(), &status) == 0 && (status.st_mode & 07777) == 0755);
+    }
+
+    // Others' write permission is taken from the folders below the home on the way to the program's own,
+    // and nothing else of them changes; the home, a link and what lies beyond one are only reported, and a
+    // sticky folder is left as it is.
+    void wayToOwnFoldersIsClosedToOthers()
+    {
+        const QString home = QDir::cleanPath(QDir::homePath());
+        const QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        const QString beyond = outside.path() + "/open";
+        const auto make = [](const QString &folder, int mode) {
+            return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0;
+        };
+        QVERIFY(make(home + "/.local/share/Qelvox", 0700) && make(home + "/.local/share", 0777) &&
+                make(home + "/.local", 0757) && make(beyond + "/Qelvox", 0700) && make(beyond, 0777) &&
+                make(home + "/sticky/own", 0700) && make(home + "/sticky", 01777) && make(home, 0777));
+        QVERIFY(QFile::link(beyond, home + "/linked"));
+        const auto modeOf = [](const QString &path) {
+            struct stat status = {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+        };
+
+        QStringList open = PlatformPaths::closeWayTo(
+            {home + "/.local/share/Qelvox", home + "/linked/Qelvox", home + "/sticky/own"});
+        open.sort();
+        QCOMPARE(open, (QStringList{home, home + "/linked"}));
+        QCOMPARE(modeOf(home + "/.local/share"), 0775);
+        QCOMPARE(modeOf(home + "/.local"), 0755);
+        QCOMPARE(modeOf(home + "/.local/share/Qelvox"), 0700);
+        QCOMPARE(modeOf(beyond), 0777);
+        QCOMPARE(modeOf(home + "/sticky"), 01777);
+        QCOMPARE(modeOf(home), 0777);
+        QVERIFY(::chmod(QFile::encodeName(home).constData(), 0700) == 0);
     }
 
     // The desktop's table of default applications, asked through xdg-mime (here a script of the test's

@@ -270,12 +270,19 @@ private slots:
         QTest::newRow("plus before words") << "+44 desk" << "'+44 desk" << "'+44 desk";
         QTest::newRow("minus") << "-x" << "'-x" << "'-x";
         QTest::newRow("at") << "@home" << "'@home" << "'@home";
-        QTest::newRow("tab") << "\tx" << "'\tx" << "'\tx";
+        QTest::newRow("tab") << "\tx" << "\"'\tx\"" << "\"'\tx\"";
         QTest::newRow("guarded already") << "'=x" << "''=x" << "''=x";
         QTest::newRow("apostrophe before a letter") << "'x" << "'x" << "'x";
         QTest::newRow("phone number") << "+33140" << "'+33140" << "+33140";
         QTest::newRow("formula with a separator") << "=a;b" << "\"'=a;b\"" << "\"'=a;b\"";
         QTest::newRow("quotes") << "Bo \"Q\"" << "\"Bo \"\"Q\"\"\"" << "\"Bo \"\"Q\"\"\"";
+        // Quoted whatever the separator a reader splits at: a spreadsheet that splits at commas would
+        // otherwise show the part after one as a cell of its own, a formula here.
+        QTest::newRow("comma before a formula")
+            << "Ann,=cmd|' /C calc'!A0," << "\"Ann,=cmd|' /C calc'!A0,\"" << "\"Ann,=cmd|' /C calc'!A0,\"";
+        QTest::newRow("tab inside") << "Ann\tBo" << "\"Ann\tBo\"" << "\"Ann\tBo\"";
+        QTest::newRow("every splitter") << "a,b;c\"d\ne" << "\"a,b;c\"\"d\ne\"" 
+                                        << "\"a,b;c\"\"d\ne\"";
     }
     void contactsFieldsRoundTrip()
     {
