@@ -258,7 +258,7 @@ private slots:
         QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ClientProcess client({QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                              runtime.path()},
+                              runtime.path(), QString()},
                              m_session.standin().caFile());
         QVERIFY(client.start());
         const auto fetched = [&] {

@@ -1,9 +1,14 @@
+#include "DataFolderLock.h"
+#include "FileLock.h"
 #include "FolderFault.h"
 #include "MainWindowTestCase.h"
 #include "QuitWatch.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qsessionmanager_p.h>
@@ -187,6 +192,51 @@ private slots:
         QVERIFY(session().settle());
         QVERIFY(session().persistedTasks().isEmpty());
         QCOMPARE(session().count("sendSmsAsynchronous"), 1);
+    }
+
+    // The data's lock lost while the program runs: to another copy that locked the file put in its place, or
+    // to something in its place that takes no lock, as a file system without locks or over its quota refuses
+    // one. The change waits and the user is told why; once the lock can be had again it goes, once.
+    void changesWaitWhileTheDataLockIsNotHeld_data()
+    {
+        QTest::addColumn<bool>("otherCopy");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another copy") << true << "has been taken by another copy of the program";
+        QTest::newRow("no lock to be had") << false << "is not a plain file of the program's own";
+    }
+
+    void changesWaitWhileTheDataLockIsNotHeld()
+    {
+        QFETCH(bool, otherCopy);
+        QFETCH(QString, told);
+        const MainWindowSession::Account account = session().addAccount();
+        DataFolderLock lock(SettingsStore::dataDirectory());
+        QCOMPARE(lock.claim(QString()), DataFolderLock::Claim::Owner);
+        session().window()->setDataLock(&lock);
+        const auto forget = qScopeGuard([this] { session().window()->setDataLock(nullptr); });
+        start(account);
+        QVERIFY(session().settle());
+        QCOMPARE(session().takeBoxTexts(), QStringList());
+
+        const QString path = SettingsStore::dataDirectory() + "qelvoxdesk.lock";
+        QVERIFY(QFile::remove(path));
+        FileLock other(path);
+        QVERIFY(otherCopy ? other.tryLock() == FileLock::Result::Locked : QDir().mkdir(path));
+        QVERIFY(session().sendSms(QStringLiteral("Waits for the lock")));
+        QStringList texts;
+        QTRY_VERIFY_WITH_TIMEOUT(!(texts += session().takeBoxTexts()).filter(told).isEmpty(), standinTimeoutMs);
+        QVERIFY(session().settle());
+        QCOMPARE(session().count("sendSmsAsynchronous"), 0);
+        QVERIFY(!session().persistedTasks().isEmpty());
+
+        if (otherCopy)
+            other.unlock();
+        else
+            QVERIFY(QDir().rmdir(path));
+        QTRY_VERIFY_WITH_TIMEOUT(session().persistedTasks().isEmpty(), standinTimeoutMs);
+        QVERIFY(session().settle());
+        QCOMPARE(session().count("sendSmsAsynchronous"), 1);
+        session().takeBoxTexts();
     }
 
 private:
