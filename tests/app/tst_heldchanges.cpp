@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -222,6 +223,8 @@ private slots:
         QVERIFY(QFile::remove(path));
         FileLock other(path);
         QVERIFY(otherCopy ? other.tryLock() == FileLock::Result::Locked : QDir().mkdir(path));
+        if (otherCopy)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("another copy of the program holds the new one"));
         QVERIFY(session().sendSms(QStringLiteral("Waits for the lock")));
         QStringList texts;
         QTRY_VERIFY_WITH_TIMEOUT(!(texts += session().takeBoxTexts()).filter(told).isEmpty(), standinTimeoutMs);

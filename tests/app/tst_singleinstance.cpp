@@ -413,7 +413,12 @@ private slots:
         const QString channel =
             QStringLiteral("/tmp/qelvoxdesk-%1/").arg(::getuid()) + LocalInstanceChannel::hostSocketName();
         Start &first = startWith(environment);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(channel), startTimeoutMs);
+        const auto listens = [&channel] {
+            QLocalSocket probe;
+            probe.connectToServer(channel);
+            return probe.waitForConnected(200);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listens(), startTimeoutMs);
         QVERIFY(first.isRunning());
         Start &later = startWith(environment);
         QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), startTimeoutMs);
