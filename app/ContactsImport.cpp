@@ -1,10 +1,14 @@
 #include "ContactsImport.h"
 
 #include "ContactsCsvReader.h"
+#include "TextDecoding.h"
+#include "TextHelpers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 
@@ -20,12 +24,13 @@ const int maxSliceRecords = 5000;
 
 struct ContactsImport::OpenFile
 {
-    explicit OpenFile(const QString &path) : file(path), stream(&file), reader(stream)
+    explicit OpenFile(QString decoded)
+        : text(std::move(decoded)), stream(&text, QIODevice::ReadOnly),
+          reader(stream, ContactsCsvReader::separatorOf(text))
     {
-        stream.setEncoding(QStringConverter::Utf8);
     }
 
-    QFile file;
+    QString text;
     QTextStream stream;
     ContactsCsvReader reader;
 };
@@ -40,21 +45,64 @@ ContactsImport::ContactsImport(MakeContact make, Queue queue, QObject *parent)
 
 ContactsImport::~ContactsImport() = default;
 
-bool ContactsImport::start(const QString &path)
+ContactsImport::Start ContactsImport::start(const QString &path)
 {
     if (isRunning())
-        return false;
-    auto file = std::make_unique<OpenFile>(path);
-    if (!file->file.open(QIODevice::ReadOnly))
-        return false;
-    m_file = std::move(file);
+        return Start::Busy;
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return Start::NoFile;
+    const QByteArray bytes = file.read(maxFileBytes + 1);
+    if (bytes.size() > maxFileBytes)
+        return Start::TooLarge;
+    DecodedText decoded = decodeText(bytes);
+    if (decoded.binary)
+        return Start::NotText;
+    m_file = std::make_unique<OpenFile>(std::move(decoded.text));
     m_path = path;
-    m_count = 0;
+    m_summary = Summary();
+    m_summary.encoding = decoded.encoding;
     m_sliceRecords = firstSliceRecords;
     // The first slice, too, waits for the event loop: start() returns before any contact is made, whatever
     // the file's length, so that the caller shows the import before it can end.
     m_nextSlice.start(0);
-    return true;
+    return Start::Started;
+}
+
+QString ContactsImport::refusal(Start start, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (start) {
+    case Start::NotText:
+        return tr("%1 is not a text file: no contact was imported from it. A contacts file is text in which each "
+                  "line reads Name;Fax;SMS.")
+            .arg(file);
+    case Start::TooLarge:
+        return tr("%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.")
+            .arg(file);
+    default:
+        return QString();
+    }
+}
+
+QString ContactsImport::report(const QString &path, const Summary &summary)
+{
+    QStringList parts;
+    if (!summary.withoutNumber.isEmpty())
+        parts += tr("%Ln line(s) skipped, without a fax or SMS number: %1.", nullptr, int(summary.withoutNumber.size()))
+                     .arg(lineNumbersText(summary.withoutNumber));
+    if (!summary.national.isEmpty())
+        parts += nationalLinesNote(summary.national);
+    if (summary.count == 0 && summary.national.isEmpty())
+        parts += tr("Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by "
+                    "semicolons, commas or tabs, the numbers with their country code. For example:\n"
+                    "Jürgen Müller;+49 30 1234567;+49 170 1234567");
+    if (summary.encoding != QLatin1String("UTF-8"))
+        parts += encodingNote(summary.encoding);
+    if (parts.isEmpty())
+        return QString();
+    parts.prepend(tr("%Ln contact(s) imported from %1.", nullptr, summary.count).arg(QDir::toNativeSeparators(path)));
+    return parts.join(QLatin1String("\n\n"));
 }
 
 void ContactsImport::stop()
@@ -82,13 +130,11 @@ void ContactsImport::readSlice()
             atEnd = true;
             break;
         }
-        if (fields.size() < 2)
-            continue;
-        if (std::optional<TaskItem> change = m_make(fields.at(0), fields.at(1), fields.value(2)))
+        if (std::optional<TaskItem> change = take(fields, m_file->reader.recordLine()))
             changes += *change;
     }
     const bool saved = changes.isEmpty() || m_queue(changes);
-    m_count += int(changes.size());
+    m_summary.count += int(changes.size());
     const qint64 tookMs = std::max<qint64>(1, slice.elapsed());
     m_sliceRecords = int(std::clamp<qint64>(m_sliceRecords * sliceMs / tookMs, 1, maxSliceRecords));
     // The message about what could not be saved may have let the session end meanwhile.
@@ -102,8 +148,27 @@ void ContactsImport::readSlice()
         m_nextSlice.start(0);
 }
 
+std::optional<TaskItem> ContactsImport::take(const QStringList &fields, int line)
+{
+    if (fields.size() == 1 && fields.first().trimmed().isEmpty())
+        return std::nullopt;
+    const QString fax = fields.value(1);
+    const QString sms = fields.value(2);
+    if (lacksCountryCode(fax) || lacksCountryCode(sms)) {
+        m_summary.national += line;
+        return std::nullopt;
+    }
+    std::optional<TaskItem> change;
+    if (fields.size() >= 2)
+        change = m_make(fields.at(0), fax, sms);
+    if (!change)
+        m_summary.withoutNumber += line;
+    return change;
+}
+
 void ContactsImport::end(End how)
 {
     stop();
-    emit finished(m_path, m_count, how);
+    m_summary.end = how;
+    emit finished(m_path, m_summary);
 }

@@ -34,21 +34,50 @@ public:
         NotSaved, // after a slice whose changes could not all be stored: the rest of the file is not read
     };
 
+    // What the reading made of the file.
+    struct Summary
+    {
+        int count = 0; // records that became contacts, all of them queued
+        // The lines (from 1) of the records skipped: without a fax or SMS number; with a number that lacks
+        // its country code (which a "+" put before it would turn into another country's number).
+        QList<int> withoutNumber;
+        QList<int> national;
+        QString encoding; // the file's, as decodeText() names it
+        End end = End::Read;
+    };
+
+    enum class Start {
+        Started,
+        Busy,     // another import runs
+        NoFile,   // nothing to read there
+        NotText,  // an image, an archive or a program: nothing is made of it
+        TooLarge, // above maxFileBytes: nothing is read
+    };
+
+    // Far more than any address book; the file is read at once, since its encoding is told by all of it.
+    static constexpr qint64 maxFileBytes = 64 << 20;
+
     ContactsImport(MakeContact make, Queue queue, QObject *parent);
     ~ContactsImport() override;
 
-    // Starts reading the file; false when it cannot be opened or another import runs.
-    bool start(const QString &path);
+    Start start(const QString &path);
+    // What the user is told of a file that start() refused; empty when nothing is told (no file, busy).
+    static QString refusal(Start start, const QString &path);
+    // What the user is told of a reading beside its count: the lines skipped and why, what form a line has
+    // when none could be used, an encoding other than UTF-8; empty when there is nothing of that.
+    static QString report(const QString &path, const Summary &summary);
     bool isRunning() const { return m_file != nullptr; }
     // Reads nothing further; finished is not emitted.
     void stop();
 
 signals:
-    // The reading ended; count records became contacts, all of them queued. path is the one start() was given.
-    void finished(const QString &path, int count, ContactsImport::End end);
+    // The reading ended. path is the one start() was given.
+    void finished(const QString &path, const ContactsImport::Summary &summary);
 
 private:
     void readSlice();
+    // The record's change to queue, or none (the reason noted in the summary).
+    std::optional<TaskItem> take(const QStringList &fields, int line);
     void end(End how);
 
     struct OpenFile;
@@ -58,7 +87,7 @@ private:
     // Zero time: the next slice runs once the events that came meanwhile have been handled.
     QTimer m_nextSlice;
     QString m_path;
-    int m_count = 0;
+    Summary m_summary;
     // The records the next slice takes.
     int m_sliceRecords = 0;
 };

@@ -275,7 +275,7 @@ void LoginDlg::waitForProxySettings()
 void LoginDlg::showUnreached(int result)
 {
     emit signalUnreached(result);
-    showError(ConnectionProblem::causeTextOr(result, tr("No internet connection.")), this);
+    showError(ConnectionProblem::unreachedText(result), this);
 }
 
 void LoginDlg::acceptLogin(int customerid)

@@ -219,7 +219,7 @@ private:
     // A contacts file ("name;fax;sms", or tab-separated; read a slice at a time, see ContactsImport) or the
     // Outlook exporter's file ("name;fax;;sms"); a missing or unreadable file does nothing.
     void importContactsCsv(const QString &path, bool outlookFile);
-    void tellContactsImported(const QString &path, int count, ContactsImport::End end);
+    void tellContactsImported(const QString &path, const ContactsImport::Summary &summary);
     // The session ends: the rest of the file is not read, and nothing is told of it.
     void stopContactsImport();
     // The Outlook exporter was ended for taking too long: the Outlook rows stay as they were.

@@ -31,7 +31,7 @@ namespace {
 // Fills the contact from a line's texts; false when neither number holds a digit.
 bool fillContact(BaseContactInfo &contact, const QString &name, const QString &fax, const QString &sms)
 {
-    contact.name = name.trimmed();
+    contact.name = xmlText(name.trimmed());
     contact.number = normalizeNumber(fax.trimmed());
     contact.gsmnumber = normalizeNumber(sms.trimmed());
     return !contact.number.isEmpty() || !contact.gsmnumber.isEmpty();
@@ -197,9 +197,12 @@ void MainWindow::importContactsCsv(const QString &path, bool outlookFile)
         return;
     if (!outlookFile) {
         // The action stays off until the file is read, so that two imports never mix their contacts.
-        if (m_contactsImport.start(path)) {
+        const ContactsImport::Start start = m_contactsImport.start(path);
+        if (start == ContactsImport::Start::Started) {
             actionImport->setEnabled(false);
             statusbar->showMessage(tr("Importing contacts from %1 ...").arg(QDir::toNativeSeparators(path)));
+        } else if (const QString refusal = ContactsImport::refusal(start, path); !refusal.isEmpty()) {
+            showError(refusal, this);
         }
         return;
     }
@@ -219,16 +222,20 @@ void MainWindow::importContactsCsv(const QString &path, bool outlookFile)
     }
 }
 
-void MainWindow::tellContactsImported(const QString &path, int count, ContactsImport::End end)
+void MainWindow::tellContactsImported(const QString &path, const ContactsImport::Summary &summary)
 {
     actionImport->setEnabled(true);
     const QString file = QDir::toNativeSeparators(path);
-    statusbar->showMessage(end == ContactsImport::End::Read
+    const int count = summary.count;
+    statusbar->showMessage(summary.end == ContactsImport::End::Read
                                ? tr("%n contact(s) imported from %1.", nullptr, count).arg(file)
                                : tr("%n contact(s) imported from %1. The rest of the file was not read: the "
                                     "contacts could not be saved on this computer.",
                                     nullptr, count)
                                      .arg(file));
+    // Told without waiting: the queued contacts go out while the user reads it.
+    if (const QString report = ContactsImport::report(path, summary); !report.isEmpty())
+        tellMessage(MessageKind::Information, report, this);
 }
 
 void MainWindow::stopContactsImport()

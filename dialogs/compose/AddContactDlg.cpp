@@ -20,9 +20,11 @@ struct NumberField
 
 AddContactDlg::AddContactDlg(QWidget *parent, const QMap<int, QString> &groups, int defaultGroupId,
                              const qtContactInfo *contact)
-    : QDialog(parent), contact(contact)
+    : QDialog(parent), contact(contact), numberHint(new NumberHint(this))
 {
     setupUi(this);
+    verticalLayout->insertWidget(1, numberHint);
+    numberHint->watch({number, gsmnumber});
     if (contact) {
         name->setText(contact->name);
         number->setText(contact->number);
@@ -82,7 +84,8 @@ void AddContactDlg::validate(const QString &fax, const QString &gsm, const QStri
     const NumberField faxField(fax);
     const NumberField gsmField(gsm);
     const bool acceptable = (faxField.valid() || gsmField.valid()) && (faxField.valid() || faxField.blank) &&
-                            (gsmField.valid() || gsmField.blank);
+                            (gsmField.valid() || gsmField.blank) && !lacksCountryCode(fax) &&
+                            !lacksCountryCode(gsm);
     if (!acceptable || !contact) {
         btnOk->setEnabled(acceptable);
         return;
@@ -95,7 +98,7 @@ void AddContactDlg::validate(const QString &fax, const QString &gsm, const QStri
 void AddContactDlg::eventSet()
 {
     auto record = std::make_unique<qtContactInfo>(0, 0);
-    record->name = name->text().trimmed();
+    record->name = xmlText(name->text().trimmed());
     record->number = NumberField(number->text()).value;
     record->gsmnumber = NumberField(gsmnumber->text()).value;
     // The box is disabled while editing and may lack the contact's group: the group is the contact's.

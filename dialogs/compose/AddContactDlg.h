@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberHint.h"
 #include "qtContactInfo.h"
 #include "ui_AddContactDlg.h"
 
@@ -9,8 +10,9 @@
 
 // Creates a contact or edits one: name, fax number, SMS number and, for a new contact, its group. It changes
 // nothing itself: after exec() the caller takes the record built from the fields, which exists only when the
-// user confirmed with OK. OK stays disabled until the fields hold at least one number with a digit and no
-// number without one, and, when editing, differ from the contact.
+// user confirmed with OK. OK stays disabled until the fields hold at least one number with a digit, no
+// number without one and none without its country code (the hint under them says so), and, when editing,
+// differ from the contact.
 class AddContactDlg : public QDialog, public Ui::AddContactDlg
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
     void validate(const QString &fax, const QString &gsm, const QString &nameText);
 
     const qtContactInfo *contact;
+    NumberHint *numberHint;
     // Not named result: that would hide QDialog::result().
     std::unique_ptr<qtContactInfo> resultRecord;
 };

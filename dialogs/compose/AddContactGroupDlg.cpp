@@ -41,12 +41,15 @@ AddContactGroupDlg::AddContactGroupDlg(QWidget *parent, QTreeWidget *contactsTre
                                        CacheDatabase *database)
     : QDialog(parent),
       database(database),
+      numberHint(new NumberHint(this)),
       placeholderStyle(QStringLiteral("background-color:Window;color:Gray")),
       inputStyle(QStringLiteral("background-color:Window;color:Window")),
       group(group),
       groupId(group ? group->id : 0)
 {
     setupUi(this);
+    gridLayout->addWidget(numberHint, 1, 0, 1, gridLayout->columnCount());
+    numberHint->watch({contactFax, contactSms});
     resetNewContactRow();
     setWindowTitle(group ? tr("Edit contact group") : tr("Add new contact group"));
     setUpTree(contacts);
@@ -97,7 +100,7 @@ void AddContactGroupDlg::resetNewContactRow()
 QString AddContactGroupDlg::typedText(const NewContactField &entry)
 {
     const QString text = entry.field->text().trimmed();
-    return text == entry.placeholder ? QString() : text;
+    return text == entry.placeholder ? QString() : xmlText(text);
 }
 
 void AddContactGroupDlg::setUpTree(QTreeWidget *list)
@@ -194,7 +197,7 @@ void AddContactGroupDlg::eventAddContact()
     record->name = typedText(fields.at(0));
     record->number = normalizeNumber(typedText(fields.at(1)));
     record->gsmnumber = normalizeNumber(typedText(fields.at(2)));
-    if (record->number.isEmpty() && record->gsmnumber.isEmpty())
+    if ((record->number.isEmpty() && record->gsmnumber.isEmpty()) || numberHint->lacksCountryCode())
         return;
     addContactRow(contactsFinal, record.release());
     resetNewContactRow();
@@ -208,7 +211,7 @@ int AddContactGroupDlg::takeLocalId()
 
 void AddContactGroupDlg::eventSet()
 {
-    const QString newName = name->text().trimmed();
+    const QString newName = xmlText(name->text().trimmed());
     if (newName.isEmpty())
         return;
     if (group) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberHint.h"
 #include "TaskItem.h"
 #include "ui_AddContactGroupDlg.h"
 
@@ -59,6 +60,7 @@ private:
     static QString typedText(const NewContactField &entry);
 
     CacheDatabase *database;
+    NumberHint *numberHint;
     const QString placeholderStyle;
     const QString inputStyle;
     const qtContactGroupInfo *group;

@@ -14,7 +14,7 @@ DetailDlg::DetailDlg(QWidget *parent, const QList<RecipientStatus> *deliveryList
       deliveryList(deliveryList)
 {
     setupUi(this);
-    if (item->type == ObjectType::SmsSent) {
+    if (item->type == ObjectType::SmsSent || item->type == ObjectType::PendingSms) {
         // The service's text is the user's message, never markup to render; it may be of any length.
         sms->setText(static_cast<const BaseSMSSentInfo *>(item)->content);
     } else {

@@ -10,7 +10,7 @@ class BaseObject;
 class PendingSend;
 
 // Shows the delivery details of one sent or pending Outbox item: its recipients with the status of each and,
-// for a sent SMS, the message text; for a send the service refused, why, and that it will be tried again. The
+// for an SMS, sent or pending, the message text; for a send the service refused, why, and that it will be tried again. The
 // recipients can be exported as a CSV file. Changes nothing.
 class DetailDlg : public QDialog, public Ui::DetailDlg
 {

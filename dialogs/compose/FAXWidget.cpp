@@ -3,6 +3,7 @@
 #include "DesktopOpen.h"
 #include "ServiceEndpoints.h"
 #include "SettingsStore.h"
+#include "TextHelpers.h"
 
 FAXWidget::FAXWidget(QWidget *parent) : QWidget(parent)
 {
@@ -46,7 +47,7 @@ void FAXWidget::options(int &dithering, int &withCoverPage, QString &coverText, 
     dithering = blackWhite->isChecked() ? 1 : 0;
     withCoverPage = isCoverPage() ? 1 : 0;
     if (isCoverPage())
-        coverText = coverPage->toPlainText();
+        coverText = xmlText(coverPage->toPlainText());
     report = reportType();
 }
 

@@ -12,9 +12,11 @@ const int toEmailKind = 5;
 
 ForwardDlg::ForwardDlg(QWidget *parent, std::unique_ptr<ForwardRequest> request)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      request(std::move(request))
+      request(std::move(request)), numberHint(new NumberHint(this))
 {
     setupUi(this);
+    verticalLayout->insertWidget(1, numberHint);
+    numberHint->watch({destination});
     connect(btnClose, &QPushButton::clicked, this, &ForwardDlg::close);
     eventChanged();
     connect(btnSend, &QPushButton::clicked, this, &ForwardDlg::eventSend);
@@ -48,7 +50,8 @@ QString ForwardDlg::destinationText() const
 
 void ForwardDlg::eventChanged()
 {
-    btnSend->setEnabled(!destinationText().isEmpty());
+    numberHint->setApplies(destinationKind() != toEmailKind);
+    btnSend->setEnabled(!destinationText().isEmpty() && !numberHint->lacksCountryCode());
 }
 
 void ForwardDlg::eventSend()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ForwardRequest.h"
+#include "NumberHint.h"
 #include "ui_ForwardDlg.h"
 
 #include <QDialog>
@@ -34,4 +35,5 @@ private:
 
     bool accepted = false;
     std::unique_ptr<ForwardRequest> request;
+    NumberHint *numberHint;
 };

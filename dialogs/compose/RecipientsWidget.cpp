@@ -94,6 +94,7 @@ RecipientsWidget::RecipientsWidget(QWidget *parent, QTreeWidget *contactsTree, b
     connect(contacts, &QTreeWidget::itemSelectionChanged, this, &RecipientsWidget::eventContactsSelection);
     connect(recipients, &QTreeWidget::itemSelectionChanged, this, &RecipientsWidget::eventRecipientsSelection);
     connect(directNumber, &QLineEdit::textChanged, this, &RecipientsWidget::eventDirectChanged);
+    numberHint->watch({directNumber});
     connect(recipientForm, &RecipientForm::signalUrl, this, &RecipientsWidget::eventRecipientUrl);
     eventContactsSelection();
     eventRecipientsSelection();
@@ -130,21 +131,30 @@ void RecipientsWidget::importRecipientsFile(const QString &path)
     const QSet<QString> listed = numbersInList();
     const int rows = recipientCount();
     QMap<QString, QString> found; // ordered by number, as the rows are added
+    QList<int> national;
     bool tooMany = false;
     const RecipientsFileRead read = readRecipientsFile(path, [&](const FileRecipient &recipient) {
+        if (recipient.national) {
+            national += recipient.line;
+            return true;
+        }
         if (listed.contains(recipient.number) || found.contains(recipient.number))
             return true;
         found.insert(recipient.number, recipient.name);
         tooMany = found.size() + rows > maxRecipients;
         return !tooMany;
     });
-    if (read == RecipientsFileRead::TooLarge) {
-        showRestriction(tr("The file %1 is too large for a list of recipients: it may hold at most 1 MB.")
-                            .arg(QDir::toNativeSeparators(path)),
+    const QString file = QDir::toNativeSeparators(path);
+    if (read.status == RecipientsFileRead::TooLarge) {
+        showRestriction(tr("The file %1 is too large for a list of recipients: it may hold at most 1 MB.").arg(file),
                         this);
         return;
     }
-    if (read != RecipientsFileRead::Read || found.isEmpty())
+    if (read.status == RecipientsFileRead::NotText) {
+        showRestriction(tr("%1 is not a text file: no recipient was added from it.").arg(file), this);
+        return;
+    }
+    if (read.status != RecipientsFileRead::Read)
         return;
     if (tooMany) {
         showLimitError();
@@ -152,7 +162,24 @@ void RecipientsWidget::importRecipientsFile(const QString &path)
     }
     for (auto it = found.cbegin(); it != found.cend(); ++it)
         addRecipientRow(it.key(), it.value());
-    emit signalChanged();
+    if (!found.isEmpty())
+        emit signalChanged();
+    tellFileRead(file, int(found.size()), read.encoding, national);
+}
+
+void RecipientsWidget::tellFileRead(const QString &file, int added, const QString &encoding,
+                                    const QList<int> &national)
+{
+    QStringList notes;
+    if (!national.isEmpty())
+        notes += nationalLinesNote(national);
+    if (added > 0 || !national.isEmpty())
+        notes += encodingNote(encoding);
+    notes.removeAll(QString());
+    if (notes.isEmpty())
+        return;
+    notes.prepend(tr("%Ln recipient(s) added from %1.", nullptr, added).arg(file));
+    showInformation(notes.join(QLatin1String("\n\n")), this);
 }
 
 void RecipientsWidget::setupHeaders()
@@ -178,6 +205,7 @@ void RecipientsWidget::preselectContacts(QTreeWidget *contactsTree)
 {
     selectGroupMembers(contactsTree);
     QSet<QString> listed = numbersInList();
+    QList<QPair<QString, QString>> picked; // number, name
     for (QTreeWidgetItemIterator it(contactsTree, QTreeWidgetItemIterator::Selected); *it; ++it) {
         const BaseObject *record = recordOf(*it);
         if (!isPickable(record) || !shownWithAncestors(*it))
@@ -185,13 +213,20 @@ void RecipientsWidget::preselectContacts(QTreeWidget *contactsTree)
         const QString number = numberOf(record);
         if (!isPhoneNumber(number) || listed.contains(number))
             continue;
-        if (isFull()) {
-            showLimitError();
-            return;
-        }
-        addRecipientRow(number, static_cast<const BaseContactInfo *>(record)->name);
+        picked.append({number, static_cast<const BaseContactInfo *>(record)->name});
         listed.insert(number);
     }
+    // All or none, as from a file: a part would leave the others out without naming them.
+    if (recipientCount() + picked.size() > maxRecipients) {
+        showError(tr("%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. "
+                     "Select fewer, or send in parts.")
+                      .arg(recipientCount() + picked.size())
+                      .arg(maxRecipients),
+                  this);
+        return;
+    }
+    for (const auto &[number, name] : std::as_const(picked))
+        addRecipientRow(number, name);
 }
 
 void RecipientsWidget::fillContacts(QTreeWidget *contactsTree)
@@ -268,7 +303,6 @@ void RecipientsWidget::eventAdd()
         showLimitError();
         return;
     }
-    numberHint->hide();
     const QString text = directNumber->text().trimmed();
     // A typed number wins over the selected contacts.
     if (!text.isEmpty() && text != tr("Number"))
@@ -282,12 +316,12 @@ void RecipientsWidget::addTypedNumber(const QString &text)
     const QString number = normalizeNumber(text);
     // A number as it is dialled at home ("06…", "0049…") would go to another country's number once the "+"
     // is put before it; the user corrects the text still in the field.
-    if (number.isEmpty() || number.startsWith(QLatin1String("+0"))) {
+    if (number.isEmpty() || numberHint->lacksCountryCode()) {
         numberHint->show();
         directNumber->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QString name = lineName->text().trimmed();
+    QString name = xmlText(lineName->text().trimmed());
     if (name == tr("Name"))
         name.clear();
     btnAdd->setFocus(Qt::OtherFocusReason);
@@ -309,7 +343,7 @@ void RecipientsWidget::addTypedNumber(const QString &text)
 void RecipientsWidget::addSelectedContacts()
 {
     QSet<QString> listed = numbersInList();
-    bool added = false;
+    QList<const QTreeWidgetItem *> picked;
     const QList<QTreeWidgetItem *> selected = contacts->selectedItems();
     for (QTreeWidgetItem *row : selected) {
         QList<QTreeWidgetItem *> contributed = {row};
@@ -319,21 +353,21 @@ void RecipientsWidget::addSelectedContacts()
                 contributed += row->child(m);
         }
         for (const QTreeWidgetItem *contact : qAsConst(contributed)) {
-            if (isFull()) {
-                showLimitError();
-                if (added)
-                    emit signalChanged();
-                return;
-            }
             const QString number = contact->text(2);
             if (!isPhoneNumber(number) || listed.contains(number))
                 continue;
-            addRecipientRow(number, contact->text(1));
+            picked += contact;
             listed.insert(number);
-            added = true;
         }
     }
-    if (added)
+    // All or none, as from a file: a part would leave the others out without naming them.
+    if (recipientCount() + picked.size() > maxRecipients) {
+        showLimitError();
+        return;
+    }
+    for (const QTreeWidgetItem *contact : std::as_const(picked))
+        addRecipientRow(contact->text(2), contact->text(1));
+    if (!picked.isEmpty())
         emit signalChanged();
 }
 
@@ -377,7 +411,7 @@ bool RecipientsWidget::isFull() const
 
 void RecipientsWidget::showLimitError()
 {
-    showError(tr("You need to select less than 2000 recipients"), this);
+    showError(tr("A fax or SMS can go to at most %L1 recipients: none was added.").arg(maxRecipients), this);
 }
 
 QSet<QString> RecipientsWidget::numbersInList() const

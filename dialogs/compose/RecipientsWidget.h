@@ -61,6 +61,9 @@ private:
     int recipientCount() const;
     bool isFull() const;
     void showLimitError();
+    // Tells what the user should know of a file read: lines skipped for a number without its country code, an
+    // encoding other than UTF-8; nothing when all went as written.
+    void tellFileRead(const QString &file, int added, const QString &encoding, const QList<int> &national);
     QSet<QString> numbersInList() const;
     bool containsNumber(const QString &number) const;
     void addRecipientRow(const QString &number, const QString &name);

@@ -1,9 +1,13 @@
 #include "RenameFolderDlg.h"
 
+#include "TextHelpers.h"
+
 RenameFolderDlg::RenameFolderDlg(QWidget *parent, const QString &currentName)
     : QDialog(parent), oldName(currentName)
 {
     setupUi(this);
+    // Each its own title: one for both was too long for some languages' title bars.
+    setWindowTitle(oldName.isEmpty() ? tr("New folder") : tr("Rename folder"));
     name->setText(oldName);
     btnOk->setEnabled(false);
     // Connected after the old name is in the field, so that showing it does not offer OK.
@@ -20,6 +24,6 @@ void RenameFolderDlg::eventValidate()
 
 void RenameFolderDlg::eventSet()
 {
-    newName = name->text().trimmed();
+    newName = xmlText(name->text().trimmed());
     accept();
 }

@@ -1,5 +1,7 @@
 #include "SMSWidget.h"
 
+#include "TextHelpers.h"
+
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -19,7 +21,7 @@ bool SMSWidget::hasText() const
 void SMSWidget::message(int &unicodeFlag, QString &text) const
 {
     unicodeFlag = unicode->isChecked() ? 1 : 0;
-    text = sms->toPlainText();
+    text = xmlText(sms->toPlainText());
 }
 
 void SMSWidget::eventSmsValidate()

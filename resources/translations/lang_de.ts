@@ -379,6 +379,37 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 ist keine Textdatei: Es wurde kein Kontakt daraus importiert. Eine Kontaktdatei ist Text, in dem jede Zeile Name;Fax;SMS lautet.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 ist zu groß für eine Kontaktdatei: Sie darf höchstens 64 MB enthalten. Es wurde kein Kontakt daraus importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln Zeile ohne Fax- oder SMS-Nummer übersprungen: %1.</numerusform>
+            <numerusform>%Ln Zeilen ohne Fax- oder SMS-Nummer übersprungen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Jede Zeile sollte Name;Fax;SMS lauten: ein Name, eine Faxnummer und eine SMS-Nummer, getrennt durch Semikolons, Kommas oder Tabulatoren, die Nummern mit Ländervorwahl. Zum Beispiel:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Kontakt aus %1 importiert.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -745,10 +776,6 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
     <message>
         <source>Forgot password ?</source>
         <translation>Passwort vergessen?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1417,24 +1444,31 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
         <translation>Datei auswählen ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>Sie müssen weniger als 2000 Empfänger auswählen</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Die Datei %1 ist zu groß für eine Empfängerliste: Sie darf höchstens 1 MB groß sein.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 ist keine Textdatei: Es wurde kein Empfänger daraus hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln Empfänger aus %1 hinzugefügt.</numerusform>
+            <numerusform>%Ln Empfänger aus %1 hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>%L1 Empfänger sind ausgewählt, mehr als die %L2, an die ein Fax oder eine SMS gehen kann: Keiner wurde hinzugefügt. Wählen Sie weniger aus oder senden Sie in Teilen.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>Ein Fax oder eine SMS kann an höchstens %L1 Empfänger gehen: Keiner wurde hinzugefügt.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Ordner anlegen/umbenennen</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Name:</translation>
@@ -1446,6 +1480,14 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Ordner umbenennen</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1835,28 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>Das Anlegen wird bei der nächsten Synchronisierung automatisch erneut versucht. Löschen Sie den Eintrag, um darauf zu verzichten.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln Zeile übersprungen, da ihre Nummern mit 0 beginnen: %1. Geben Sie jede Nummer mit der Ländervorwahl ein, zum Beispiel +33 6 12 34 56 78, und importieren Sie diese Zeile erneut.</numerusform>
+            <numerusform>%Ln Zeilen übersprungen, da ihre Nummern mit 0 beginnen: %1. Geben Sie jede Nummer mit der Ländervorwahl ein, zum Beispiel +33 6 12 34 56 78, und importieren Sie diese Zeilen erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Die Datei wurde als %1 gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 und %Ln weitere</numerusform>
+            <numerusform>%1 und %Ln weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

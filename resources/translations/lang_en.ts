@@ -379,6 +379,37 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln line skipped, without a fax or SMS number: %1.</numerusform>
+            <numerusform>%Ln lines skipped, without a fax or SMS number: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contact imported from %1.</numerusform>
+            <numerusform>%Ln contacts imported from %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -745,10 +776,6 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>Forgot password ?</source>
         <translation>Forgot password ?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1417,24 +1444,31 @@ Please visit our site and contact the support team.</translation>
         <translation>Select a file ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>You need to select less than 2000 recipients</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Type the number with its country code, for example +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 is not a text file: no recipient was added from it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln recipient added from %1.</numerusform>
+            <numerusform>%Ln recipients added from %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>A fax or SMS can go to at most %L1 recipients: none was added.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Create/Rename folder</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Name:</translation>
@@ -1446,6 +1480,14 @@ Please visit our site and contact the support team.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Rename folder</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1835,28 @@ Please visit our site and contact the support team.</translation>
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>It will be tried again automatically at the next synchronisation. Delete it to give it up.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Type the number with its country code, for example +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln line skipped, as the numbers in it begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import this line again.</numerusform>
+            <numerusform>%Ln lines skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>The file was read as %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 and %Ln more</numerusform>
+            <numerusform>%1 and %Ln more</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,37 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 no es un archivo de texto: no se importó ningún contacto. Un archivo de contactos es un texto en el que cada línea dice Nombre;Fax;SMS.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 es demasiado grande para un archivo de contactos: puede tener como máximo 64 MB. No se importó ningún contacto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln línea omitida, sin número de fax ni de SMS: %1.</numerusform>
+            <numerusform>%Ln líneas omitidas, sin número de fax ni de SMS: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Cada línea debe decir Nombre;Fax;SMS: un nombre, un número de fax y un número de SMS, separados por punto y coma, comas o tabuladores, los números con su prefijo de país. Por ejemplo:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contacto importado de %1.</numerusform>
+            <numerusform>%Ln contactos importados de %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -745,10 +776,6 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
     <message>
         <source>Forgot password ?</source>
         <translation>¿Olvidó la contraseña?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1417,24 +1444,31 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
         <translation>Seleccione un archivo ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>Debe seleccionar menos de 2000 destinatarios</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>El archivo %1 es demasiado grande para una lista de destinatarios: puede tener como máximo 1 MB.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Escriba el número con su prefijo de país, por ejemplo +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 no es un archivo de texto: no se añadió ningún destinatario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln destinatario añadido de %1.</numerusform>
+            <numerusform>%Ln destinatarios añadidos de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>Hay %L1 destinatarios seleccionados, más de los %L2 a los que puede ir un fax o un SMS: no se añadió ninguno. Seleccione menos, o envíe por partes.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>Un fax o un SMS puede ir como máximo a %L1 destinatarios: no se añadió ninguno.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Crear/renombrar carpeta</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
@@ -1446,6 +1480,14 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Cambiar nombre de carpeta</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1835,28 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>La creación se volverá a intentar automáticamente en la próxima sincronización. Elimine la entrada para renunciar a ella.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Escriba el número con su prefijo de país, por ejemplo +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln línea omitida, porque sus números empiezan por 0: %1. Escriba cada número con su prefijo de país, por ejemplo +33 6 12 34 56 78, e importe de nuevo esta línea.</numerusform>
+            <numerusform>%Ln líneas omitidas, porque sus números empiezan por 0: %1. Escriba cada número con su prefijo de país, por ejemplo +33 6 12 34 56 78, e importe de nuevo estas líneas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>El archivo se leyó como %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 y %Ln más</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,37 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 n&apos;est pas un fichier texte : aucun contact n&apos;en a été importé. Un fichier de contacts est un texte dont chaque ligne se lit Nom;Fax;SMS.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 est trop volumineux pour un fichier de contacts : il peut contenir au plus 64 Mo. Aucun contact n&apos;en a été importé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln ligne ignorée, sans numéro de fax ni de SMS : %1.</numerusform>
+            <numerusform>%Ln lignes ignorées, sans numéro de fax ni de SMS : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Chaque ligne doit se lire Nom;Fax;SMS : un nom, un numéro de fax et un numéro de SMS, séparés par des points-virgules, des virgules ou des tabulations, les numéros avec leur indicatif de pays. Par exemple :
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contact importé depuis %1.</numerusform>
+            <numerusform>%Ln contacts importés depuis %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -745,10 +776,6 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
     <message>
         <source>Forgot password ?</source>
         <translation>Mot de passe oublié ?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1417,24 +1444,31 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
         <translation>Sélectionner un fichier ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>Vous devez sélectionner moins de 2000 destinataires</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Le fichier %1 est trop volumineux pour une liste de destinataires : il peut contenir au plus 1 Mo.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Saisissez le numéro avec son indicatif de pays, par exemple +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 n&apos;est pas un fichier texte : aucun destinataire n&apos;en a été ajouté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln destinataire ajouté depuis %1.</numerusform>
+            <numerusform>%Ln destinataires ajoutés depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>%L1 destinataires sont sélectionnés, plus que les %L2 auxquels un fax ou un SMS peut être envoyé : aucun n&apos;a été ajouté. Sélectionnez-en moins, ou envoyez en plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>Un fax ou un SMS peut être envoyé à %L1 destinataires au plus : aucun n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Créer/renommer un dossier</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Nom :</translation>
@@ -1446,6 +1480,14 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Renommer le dossier</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1835,28 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>La création sera retentée automatiquement à la prochaine synchronisation. Supprimez l&apos;entrée pour y renoncer.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Saisissez le numéro avec son indicatif de pays, par exemple +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln ligne ignorée, car ses numéros commencent par 0 : %1. Saisissez chaque numéro avec son indicatif de pays, par exemple +33 6 12 34 56 78, puis importez à nouveau cette ligne.</numerusform>
+            <numerusform>%Ln lignes ignorées, car leurs numéros commencent par 0 : %1. Saisissez chaque numéro avec son indicatif de pays, par exemple +33 6 12 34 56 78, puis importez à nouveau ces lignes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Le fichier a été lu en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 et %Ln autre</numerusform>
+            <numerusform>%1 et %Ln autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

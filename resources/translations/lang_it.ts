@@ -379,6 +379,37 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 non è un file di testo: non è stato importato alcun contatto. Un file di contatti è un testo in cui ogni riga è Nome;Fax;SMS.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 è troppo grande per un file di contatti: può contenere al massimo 64 MB. Non è stato importato alcun contatto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln riga ignorata, senza numero di fax o SMS: %1.</numerusform>
+            <numerusform>%Ln righe ignorate, senza numero di fax o SMS: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Ogni riga deve essere Nome;Fax;SMS: un nome, un numero di fax e un numero SMS, separati da punti e virgola, virgole o tabulazioni, i numeri con il prefisso internazionale. Ad esempio:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contatto importato da %1.</numerusform>
+            <numerusform>%Ln contatti importati da %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -745,10 +776,6 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
     <message>
         <source>Forgot password ?</source>
         <translation>Password dimenticata?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1417,24 +1444,31 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
         <translation>Seleziona un file ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>Devi selezionare meno di 2000 destinatari</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Il file %1 è troppo grande per un elenco di destinatari: può contenere al massimo 1 MB.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Digitare il numero con il prefisso internazionale, ad esempio +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 non è un file di testo: non è stato aggiunto alcun destinatario.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln destinatario aggiunto da %1.</numerusform>
+            <numerusform>%Ln destinatari aggiunti da %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>Sono selezionati %L1 destinatari, più dei %L2 a cui può andare un fax o un SMS: nessuno è stato aggiunto. Selezionarne meno, oppure inviare in più volte.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>Un fax o un SMS può andare al massimo a %L1 destinatari: nessuno è stato aggiunto.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Crea/rinomina cartella</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Nome:</translation>
@@ -1446,6 +1480,14 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Rinomina cartella</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1835,28 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>La creazione verrà ritentata automaticamente alla prossima sincronizzazione. Elimina la voce per rinunciarvi.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Digitare il numero con il prefisso internazionale, ad esempio +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln riga ignorata, perché i suoi numeri iniziano con 0: %1. Digitare ogni numero con il prefisso internazionale, ad esempio +33 6 12 34 56 78, e importare di nuovo questa riga.</numerusform>
+            <numerusform>%Ln righe ignorate, perché i loro numeri iniziano con 0: %1. Digitare ogni numero con il prefisso internazionale, ad esempio +33 6 12 34 56 78, e importare di nuovo queste righe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Il file è stato letto come %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 e altre %Ln</numerusform>
+            <numerusform>%1 e altre %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,39 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 nu este un fișier text: nu a fost importat niciun contact din el. Un fișier de contacte este un text în care fiecare linie are forma Nume;Fax;SMS.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 este prea mare pentru un fișier de contacte: poate conține cel mult 64 MB. Nu a fost importat niciun contact din el.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln linie omisă, fără număr de fax sau SMS: %1.</numerusform>
+            <numerusform>%Ln linii omise, fără număr de fax sau SMS: %1.</numerusform>
+            <numerusform>%Ln de linii omise, fără număr de fax sau SMS: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Fiecare linie trebuie să aibă forma Nume;Fax;SMS: un nume, un număr de fax și un număr de SMS, separate prin punct și virgulă, virgule sau tabulatori, numerele cu prefixul țării. De exemplu:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contact importat din %1.</numerusform>
+            <numerusform>%Ln contacte importate din %1.</numerusform>
+            <numerusform>%Ln de contacte importate din %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -755,10 +788,6 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
     <message>
         <source>Forgot password ?</source>
         <translation>Ați uitat parola?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1430,24 +1459,32 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
         <translation>Selectați un fișier ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>Trebuie să selectați mai puțin de 2000 de destinatari</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Fișierul %1 este prea mare pentru o listă de destinatari: poate avea cel mult 1 MB.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Introduceți numărul cu prefixul țării, de exemplu +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 nu este un fișier text: nu a fost adăugat niciun destinatar din el.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln destinatar adăugat din %1.</numerusform>
+            <numerusform>%Ln destinatari adăugați din %1.</numerusform>
+            <numerusform>%Ln de destinatari adăugați din %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>Sunt selectați %L1 destinatari, mai mulți decât cei %L2 către care poate merge un fax sau un SMS: niciunul nu a fost adăugat. Selectați mai puțini sau trimiteți în mai multe părți.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>Un fax sau un SMS poate merge la cel mult %L1 destinatari: niciunul nu a fost adăugat.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Creează/redenumește dosarul</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Nume:</translation>
@@ -1459,6 +1496,14 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Dosar nou</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Redenumire dosar</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1853,30 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>Crearea va fi reîncercată automat la următoarea sincronizare. Ștergeți intrarea pentru a renunța la ea.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Introduceți numărul cu prefixul țării, de exemplu +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln linie omisă, deoarece numerele din ea încep cu 0: %1. Introduceți fiecare număr cu prefixul țării, de exemplu +33 6 12 34 56 78, și importați din nou această linie.</numerusform>
+            <numerusform>%Ln linii omise, deoarece numerele din ele încep cu 0: %1. Introduceți fiecare număr cu prefixul țării, de exemplu +33 6 12 34 56 78, și importați din nou aceste linii.</numerusform>
+            <numerusform>%Ln de linii omise, deoarece numerele din ele încep cu 0: %1. Introduceți fiecare număr cu prefixul țării, de exemplu +33 6 12 34 56 78, și importați din nou aceste linii.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Fișierul a fost citit ca %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 și încă %Ln</numerusform>
+            <numerusform>%1 și încă %Ln</numerusform>
+            <numerusform>%1 și încă %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,39 @@
     </message>
 </context>
 <context>
+    <name>ContactsImport</name>
+    <message>
+        <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
+        <translation>%1 не является текстовым файлом: из него не импортирован ни один контакт. Файл контактов — это текст, каждая строка которого имеет вид Имя;Факс;SMS.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a contacts file: it may hold at most 64 MB. No contact was imported from it.</source>
+        <translation>%1 слишком велик для файла контактов: допускается не более 64 МБ. Из него не импортирован ни один контакт.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, without a fax or SMS number: %1.</source>
+        <translation>
+            <numerusform>%Ln строка без номера факса или SMS пропущена: %1.</numerusform>
+            <numerusform>%Ln строки без номера факса или SMS пропущены: %1.</numerusform>
+            <numerusform>%Ln строк без номера факса или SMS пропущено: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by semicolons, commas or tabs, the numbers with their country code. For example:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</source>
+        <translation>Каждая строка должна иметь вид Имя;Факс;SMS: имя, номер факса и номер SMS через точку с запятой, запятую или табуляцию, номера с кодом страны. Например:
+Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln контакт импортирован из %1.</numerusform>
+            <numerusform>%Ln контакта импортированы из %1.</numerusform>
+            <numerusform>%Ln контактов импортировано из %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataFolderLock</name>
     <message>
         <source>No lock can be made in %1.</source>
@@ -755,10 +788,6 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>Forgot password ?</source>
         <translation>Забыли пароль?</translation>
-    </message>
-    <message>
-        <source>No internet connection.</source>
-        <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
     </message>
     <message>
         <source>Authentication fails ...</source>
@@ -1430,24 +1459,32 @@ Please visit our site and contact the support team.</source>
         <translation>Выберите файл ...</translation>
     </message>
     <message>
-        <source>You need to select less than 2000 recipients</source>
-        <translation>Нужно выбрать менее 2000 получателей</translation>
-    </message>
-    <message>
         <source>The file %1 is too large for a list of recipients: it may hold at most 1 MB.</source>
         <translation>Файл %1 слишком велик для списка получателей: допускается не более 1 МБ.</translation>
     </message>
     <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Введите номер с кодом страны, например +33 6 12 34 56 78</translation>
+        <source>%1 is not a text file: no recipient was added from it.</source>
+        <translation>%1 не является текстовым файлом: из него не добавлен ни один получатель.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln recipient(s) added from %1.</source>
+        <translation>
+            <numerusform>%Ln получатель добавлен из %1.</numerusform>
+            <numerusform>%Ln получателя добавлены из %1.</numerusform>
+            <numerusform>%Ln получателей добавлено из %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%L1 recipients are selected, more than the %L2 a fax or SMS can go to: none of them was added. Select fewer, or send in parts.</source>
+        <translation>Выбрано получателей: %L1, больше, чем %L2, которым можно отправить факс или SMS: ни один не добавлен. Выберите меньше или отправьте частями.</translation>
+    </message>
+    <message>
+        <source>A fax or SMS can go to at most %L1 recipients: none was added.</source>
+        <translation>Факс или SMS можно отправить не более чем %L1 получателям: ни один не добавлен.</translation>
     </message>
 </context>
 <context>
     <name>RenameFolderDlg</name>
-    <message>
-        <source>Create/Rename folder</source>
-        <translation>Создать/переименовать папку</translation>
-    </message>
     <message>
         <source>Name:</source>
         <translation>Имя:</translation>
@@ -1459,6 +1496,14 @@ Please visit our site and contact the support team.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Переименовать папку</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1853,30 @@ Please visit our site and contact the support team.</source>
     <message>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>Создание будет автоматически повторено при следующей синхронизации. Удалите запись, чтобы отказаться от неё.</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
+        <translation>Введите номер с кодом страны, например +33 6 12 34 56 78</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
+        <translation>
+            <numerusform>%Ln строка пропущена, так как номера в ней начинаются с 0: %1. Введите каждый номер с кодом страны, например +33 6 12 34 56 78, и импортируйте эту строку снова.</numerusform>
+            <numerusform>%Ln строки пропущены, так как номера в них начинаются с 0: %1. Введите каждый номер с кодом страны, например +33 6 12 34 56 78, и импортируйте эти строки снова.</numerusform>
+            <numerusform>%Ln строк пропущено, так как номера в них начинаются с 0: %1. Введите каждый номер с кодом страны, например +33 6 12 34 56 78, и импортируйте эти строки снова.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Файл прочитан в кодировке %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,9 @@
 
 std::string utf8(const QString &text)
 {
-    return std::string(text.toUtf8().constData());
+    // Whole, a NUL included: the binding's writer puts a space for it rather than losing the rest of the text.
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
 ArrayOfInteger *toArrayOfInteger(const QList<int> &values)

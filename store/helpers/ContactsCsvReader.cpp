@@ -1,5 +1,6 @@
 #include "ContactsCsvReader.h"
 
+#include <QStringTokenizer>
 #include <QTextStream>
 #include <algorithm>
 
@@ -14,6 +15,8 @@ const QChar formulaGuard(u'\'');
 class QuotedSplit
 {
 public:
+    explicit QuotedSplit(QChar separator) : m_separator(separator) {}
+
     // The record's first line, then each line a quoted field goes on over.
     void addLine(const QString &line);
 
@@ -25,6 +28,7 @@ public:
     bool strayClose() const { return m_strayClose; }
 
 private:
+    const QChar m_separator;
     QStringList m_fields;
     QString m_current;
     bool m_quoted = false;
@@ -50,10 +54,10 @@ void QuotedSplit::addLine(const QString &line)
                 m_current += line.at(++i);
             } else {
                 m_quoted = false;
-                const bool fieldEnds = i + 1 == line.size() || line.at(i + 1) == separator;
+                const bool fieldEnds = i + 1 == line.size() || line.at(i + 1) == m_separator;
                 m_strayClose = m_strayClose || (m_overLines && !fieldEnds);
             }
-        } else if (c == separator) {
+        } else if (c == m_separator) {
             m_fields += m_current;
             m_current.clear();
             m_atStart = true;
@@ -88,12 +92,34 @@ bool isPlainNumber(const QString &text)
 
 } // namespace
 
-ContactsCsvReader::ContactsCsvReader(QTextStream &stream) : m_stream(stream) {}
+ContactsCsvReader::ContactsCsvReader(QTextStream &stream, QChar separator) : m_stream(stream), m_separator(separator)
+{
+}
+
+QChar ContactsCsvReader::separatorOf(const QString &text)
+{
+    // Enough lines to pass a heading and a few names without a separator of their own.
+    const int sampleLines = 20;
+    bool comma = false;
+    int lines = 0;
+    for (const QStringView line : qTokenize(text, u'\n', Qt::SkipEmptyParts)) {
+        if (line.contains(separator) || line.contains(u'\t'))
+            return separator;
+        comma = comma || line.contains(u',');
+        if (++lines == sampleLines)
+            break;
+    }
+    return comma ? QChar(u',') : separator;
+}
 
 bool ContactsCsvReader::nextLine(QString &line)
 {
-    if (m_backlogNext == m_backlog.size())
-        return m_stream.readLineInto(&line);
+    if (m_backlogNext == m_backlog.size()) {
+        if (!m_stream.readLineInto(&line))
+            return false;
+        ++m_streamLines;
+        return true;
+    }
     line = m_backlog.at(m_backlogNext++);
     return true;
 }
@@ -107,10 +133,11 @@ void ContactsCsvReader::putBack(const QStringList &lines)
 
 bool ContactsCsvReader::readRecord(QStringList &fields)
 {
+    m_recordLine = m_streamLines - int(m_backlog.size() - m_backlogNext) + 1;
     QString first;
     if (!nextLine(first))
         return false;
-    QuotedSplit split;
+    QuotedSplit split(m_separator);
     split.addLine(first);
     QStringList following;
     QString line;
@@ -123,7 +150,7 @@ bool ContactsCsvReader::readRecord(QStringList &fields)
         // A quote that no line closes as a field ends is a plain character of a file written by hand:
         // its line is read as it stands.
         putBack(following);
-        fields = first.split(separator);
+        fields = first.split(m_separator);
     } else {
         fields = split.fields();
         if (!following.isEmpty())

@@ -5,9 +5,10 @@
 
 class QTextStream;
 
-// Reads the records of a contacts file: fields separated by ";" (a line without one is split at tabs),
+// Reads the records of a contacts file: fields separated by ";" or "," (a line without one is split at tabs),
 // quoted as CSV quotes them only where a field holds a ";", a ",", a tab, a double quote or a line break, so
-// that every other line reads as plain text, and no reader that splits at another separator splits a field. field() and numberField() write a field that way.
+// that every other line reads as plain text, and no reader that splits at another separator splits a field.
+// field() and numberField() write a field that way.
 //
 // A quoted field may go on over at most maxFieldLines line breaks. A quote that no line within them closes,
 // or that closes with more than a separator after it, is a plain character of a file written by hand: its
@@ -23,10 +24,16 @@ public:
     static constexpr int maxFieldLines = 64;
 
     // The stream must outlive the reader.
-    explicit ContactsCsvReader(QTextStream &stream);
+    explicit ContactsCsvReader(QTextStream &stream, QChar separator = u';');
+
+    // The separator of a file's text: "," where none of its first lines holds a ";" or a tab but one holds a
+    // comma (what spreadsheets write outside the German-speaking countries), else ";".
+    static QChar separatorOf(const QString &text);
 
     // The next record's fields; a quoted field may go on over the lines that follow. False at the end.
     bool readRecord(QStringList &fields);
+    // The number of the line (from 1) where the record readRecord() gave last begins.
+    int recordLine() const { return m_recordLine; }
 
     // The field as written: with a "'" in front when a spreadsheet would run it as a formula; quoted, inner
     // quotes doubled, when it needs it; as it is otherwise.
@@ -42,6 +49,10 @@ private:
     void putBack(const QStringList &lines);
 
     QTextStream &m_stream;
+    const QChar m_separator;
+    // The lines taken from the stream, and the first line of the last record.
+    int m_streamLines = 0;
+    int m_recordLine = 0;
     // Lines read ahead for a quote that was never closed, from m_backlogNext on; they are records of their
     // own.
     QStringList m_backlog;

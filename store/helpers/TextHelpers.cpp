@@ -4,7 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -184,6 +186,67 @@ QString normalizeNumber(const QString &text)
             digits += QChar(u'0' + QChar::digitValue(c));
     }
     return digits.isEmpty() ? digits : u'+' + digits;
+}
+
+bool lacksCountryCode(const QString &number)
+{
+    return normalizeNumber(number).startsWith(QLatin1String("+0"));
+}
+
+QString countryCodeHint()
+{
+    return Utils::tr("Type the number with its country code, for example +33 6 12 34 56 78");
+}
+
+QString nationalLinesNote(const QList<int> &lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    return Utils::tr("%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its "
+                     "country code, for example +33 6 12 34 56 78, and import these lines again.",
+                     nullptr, int(lines.size()))
+        .arg(lineNumbersText(lines));
+}
+
+QString encodingNote(const QString &encoding)
+{
+    return encoding == QLatin1String("UTF-8") ? QString() : Utils::tr("The file was read as %1.").arg(encoding);
+}
+
+QString lineNumbersText(const QList<int> &lines)
+{
+    // As many as a message shows on a line or two; the user finds the rest once these are mended.
+    const int named = 10;
+    QStringList texts;
+    for (qsizetype i = 0; i < std::min<qsizetype>(named, lines.size()); ++i)
+        texts += QLocale().toString(lines.at(i));
+    const QString text = texts.join(QLatin1String(", "));
+    if (lines.size() <= named)
+        return text;
+    return Utils::tr("%1 and %Ln more", nullptr, int(lines.size() - named)).arg(text);
+}
+
+namespace {
+
+bool xmlControl(char16_t c)
+{
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+} // namespace
+
+QString xmlText(const QString &text)
+{
+    QString clean = text;
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        const QChar c = clean.at(i);
+        // A surrogate pair is one character, and XML carries it.
+        if (c.isHighSurrogate() && i + 1 < clean.size() && clean.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() || xmlControl(c.unicode()))
+            clean[i] = u' ';
+    }
+    return clean;
 }
 
 QString joinNumbers(const QList<int> &numbers, QChar separator)

@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -304,14 +306,14 @@ private slots:
         contacts().findItems("Zed", Qt::MatchExactly, 1).first()->setSelected(true);
         QVERIFY(inEditor<AddContactDlg>("eventEditContact", [](AddContactDlg &editor) {
             QCOMPARE(editor.name->text(), QStringLiteral("Zed"));
-            editor.gsmnumber->setText("0170");
+            editor.gsmnumber->setText("+49170");
             QTest::mouseClick(editor.btnOk, Qt::LeftButton);
         }));
         QVERIFY(tasksDone());
-        QCOMPARE(contactCalls(), QStringList({"contact Zed|+49301|+0170"}));
+        QCOMPARE(contactCalls(), QStringList({"contact Zed|+49301|+49170"}));
         QVERIFY(session().lastParams("updateContactInfo").value("info").toObject().value("id").toInt() > 0);
         // A fetch queued before the edit may show the older state until the edit's change query.
-        QTRY_COMPARE_WITH_TIMEOUT(contactRows(contacts()).filter("Zed"), QStringList({"Zed|+49301|+0170"}),
+        QTRY_COMPARE_WITH_TIMEOUT(contactRows(contacts()).filter("Zed"), QStringList({"Zed|+49301|+49170"}),
                                   standinTimeoutMs);
     }
 
@@ -333,39 +335,68 @@ private slots:
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
     }
 
-    // Each usable line becomes a contact row at once and one creation on the service, in file order.
+    // Each usable line becomes a contact row at once and one creation on the service, in file order, its name
+    // as written whatever the file's encoding; the user is told what was skipped and why, and what
+    // encoding a file that is not UTF-8 was read in (%1 stands for the file).
     void importCsv_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("contacts");
-        QTest::newRow("two fields written with blanks") << QByteArray("Ann ; + 33 1 23 \n") << QStringList({"Ann|+33123|"});
-        QTest::newRow("tab-separated") << QByteArray("Bob\t+3312\t+3366\n") << QStringList({"Bob|+3312|+3366"});
-        QTest::newRow("one semicolon beside tabs") << QByteArray("Carl\tX;+3313\n") << QStringList({"Carl\tX|+3313|"});
-        QTest::newRow("three empty fields") << QByteArray(";;\n") << QStringList();
-        QTest::newRow("no name") << QByteArray(";0612;\n") << QStringList({"|+0612|"});
-        QTest::newRow("one field") << QByteArray("Dora\n+3316\n") << QStringList();
-        QTest::newRow("numbers without digits") << QByteArray("Ivy;none;n/a\n") << QStringList();
-        QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBFZo\xC3\xAB;+4930;+4917") << QStringList({"Zoë|+4930|+4917"});
-        QTest::newRow("fields after the third") << QByteArray("Finn;+1;+2;+3\n") << QStringList({"Finn|+1|+2"});
-        QTest::newRow("CR LF lines in order") << QByteArray("Gus;+5\r\n\r\nHal;;+6\r\n") << QStringList({"Gus|+5|", "Hal||+6"});
+        QTest::addColumn<QString>("told");
+        const QString expectedForm = "Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, "
+                                     "separated by semicolons, commas or tabs, the numbers with their country code. "
+                                     "For example:\nJürgen Müller;+49 30 1234567;+49 170 1234567";
+        const QString names = QStringLiteral("Jürgen Müller;+49 30 1;+49 170 1\r\nЖанна;+7495;\r\n");
+        const QStringList decoded{"Jürgen Müller|+49301|+491701", "Жанна|+7495|"};
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+
+        QTest::newRow("UTF-8") << names.toUtf8() << decoded << "";
+        QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + names.toUtf8() << decoded << "";
+        QTest::newRow("UTF-16 with a byte order mark")
+            << QByteArray(utf16.encode(names)) << decoded
+            << "2 contacts imported from %1.\n\nThe file was read as UTF-16.";
+        QTest::newRow("Windows-1252") << QByteArray("J\xFCrgen M\xFCller \x80;+4930\n") << QStringList{"Jürgen Müller €|+4930|"}
+                                      << "1 contact imported from %1.\n\nThe file was read as Windows-1252.";
+        QTest::newRow("comma-separated, a heading and a quoted name")
+            << QByteArray("Name,Fax,SMS\r\nAnn,+331,+336\r\n\"Meier, Jo\",+332,\r\n")
+            << QStringList{"Ann|+331|+336", "Meier, Jo|+332|"}
+            << "2 contacts imported from %1.\n\n1 line skipped, without a fax or SMS number: 1.";
+        QTest::newRow("tab-separated") << QByteArray("Bob\t+3312\t+3366\n") << QStringList({"Bob|+3312|+3366"}) << "";
+        QTest::newRow("one semicolon beside tabs") << QByteArray("Carl\tX;+3313\n") << QStringList({"Carl\tX|+3313|"})
+                                                   << "";
+        QTest::newRow("numbers beginning with 0")
+            << QByteArray("Ann;0612345678\nBob;+4930;030 1234567\nEve;+331\n") << QStringList{"Eve|+331|"}
+            << "1 contact imported from %1.\n\n2 lines skipped, as the numbers in them begin with 0: 1, 2. Type each "
+               "number with its country code, for example +33 6 12 34 56 78, and import these lines again.";
+        QTest::newRow("a vertical tab in a cell, as spreadsheets write a line break")
+            << QByteArray("Line1\vLine2 Meier;+331\n") << QStringList{"Line1 Line2 Meier|+331|"} << "";
+        QTest::newRow("no usable line") << QByteArray("Dora\n\n;;\nIvy;none;n/a\n") << QStringList()
+                                        << "0 contacts imported from %1.\n\n3 lines skipped, without a fax or SMS "
+                                           "number: 1, 3, 4.\n\n" + expectedForm;
+        QTest::newRow("an empty file") << QByteArray() << QStringList() << "0 contacts imported from %1.\n\n" + expectedForm;
+        QTest::newRow("no name") << QByteArray(";+612;\n") << QStringList({"|+612|"}) << "";
+        QTest::newRow("fields after the third") << QByteArray("Finn;+1;+2;+3\n") << QStringList({"Finn|+1|+2"}) << "";
+        QTest::newRow("CR LF lines in order") << QByteArray("Gus;+5\r\n\r\nHal;;+6\r\n")
+                                              << QStringList({"Gus|+5|", "Hal||+6"}) << "";
         QTest::newRow("quoted fields, over two lines")
             << QByteArray("\"Ann; \"\"A.\"\"\nB\";\"+331\";\r\nBo \"Q\" Li;+332\n")
-            << QStringList({"Ann; \"A.\"\nB|+331|", "Bo \"Q\" Li|+332|"});
+            << QStringList({"Ann; \"A.\"\nB|+331|", "Bo \"Q\" Li|+332|"}) << "";
         QTest::newRow("a quote no line closes") << QByteArray("\"Odd;+333\nEve;+334\n")
-                                                << QStringList({"\"Odd|+333|", "Eve|+334|"});
+                                                << QStringList({"\"Odd|+333|", "Eve|+334|"}) << "";
         QTest::newRow("a stray quote that a later line's quote closes inside a field")
             << QByteArray("\"Odd;+333\nEve;+334\nFay \"F\" Lee;+335\n")
-            << QStringList({"\"Odd|+333|", "Eve|+334|", "Fay \"F\" Lee|+335|"});
+            << QStringList({"\"Odd|+333|", "Eve|+334|", "Fay \"F\" Lee|+335|"}) << "";
         QTest::newRow("a stray quote that a later line's quote closes before a number")
-            << QByteArray("\"Odd;+333\nEve;\"+334\"\n") << QStringList({"\"Odd|+333|", "Eve|+334|"});
+            << QByteArray("\"Odd;+333\nEve;\"+334\"\n") << QStringList({"\"Odd|+333|", "Eve|+334|"}) << "";
         QTest::newRow("two stray quotes, one line after the other")
             << QByteArray("\"Odd;+333\n\"Bob's shop;+334\nEve;+335\n")
-            << QStringList({"\"Odd|+333|", "\"Bob's shop|+334|", "Eve|+335|"});
+            << QStringList({"\"Odd|+333|", "\"Bob's shop|+334|", "Eve|+335|"}) << "";
     }
     void importCsv()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, contacts);
+        QFETCH(QString, told);
         QVERIFY(logIn());
         const QString path = m_files.filePath("contacts.csv");
         QFile csv(path);
@@ -379,6 +410,8 @@ private slots:
         QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
         QCOMPARE(m_session.prompts().fileDialogs.first().caption, QStringLiteral("Select a file ..."));
         QCOMPARE(m_session.prompts().fileDialogs.first().filter, QStringLiteral("CSV files (*.csv)"));
+        QCOMPARE(m_session.takeBoxTexts(),
+                 told.isEmpty() ? QStringList() : QStringList{told.arg(QDir::toNativeSeparators(path))});
         QStringList added = contactRows(this->contacts(), true);
         for (const QString &row : before)
             added.removeOne(row + " service");
@@ -393,6 +426,29 @@ private slots:
         for (const QString &contact : contacts)
             calls += "contact " + contact;
         QCOMPARE(contactCalls(), calls);
+    }
+
+    // A file that is not text (here random bytes, as a picture or an archive chosen by mistake) makes
+    // nothing, and the user learns what a contacts file is.
+    void importRefusesAFileThatIsNotText()
+    {
+        QVERIFY(logIn());
+        QByteArray bytes(5000, '\0');
+        QRandomGenerator random(66);
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        const QString path = writeFile("photo.csv", bytes);
+        m_session.prompts().fileAnswers = {{path}};
+        const QStringList before = contactRows(contacts(), true);
+        session().invoke("eventImport");
+        QVERIFY(!contactsImport()->isRunning());
+        QCOMPARE(m_session.takeBoxTexts(),
+                 QStringList{QDir::toNativeSeparators(path) +
+                             " is not a text file: no contact was imported from it. A contacts file is text in "
+                             "which each line reads Name;Fax;SMS."});
+        QCOMPARE(contactRows(contacts(), true), before);
+        QCOMPARE(session().persistedTasks(), QList<int>());
+        QVERIFY(action("actionImport")->isEnabled());
     }
 
     // A long file whose first name opens a quote that never closes is read in one pass, a slice at a time:
@@ -439,6 +495,9 @@ private slots:
               lines, whole.elapsed(), turnsBeforeEnd, holds.last(), holds.at(holds.size() / 2),
               ContactsImport::sliceMs);
         QVERIFY2(turnsBeforeEnd > 10, qPrintable(QString::number(turnsBeforeEnd)));
+        // Slices of 25 ms and their disk sync hold it far less; a whole second, even on a loaded machine, means
+        // a part of the reading that no longer yields.
+        QVERIFY2(holds.last() < 1000, qPrintable(QString::number(holds.last())));
         QVERIFY(action("actionImport")->isEnabled());
         QCOMPARE(statusText(),
                  QString("%1 contacts imported from %2.").arg(lines).arg(QDir::toNativeSeparators(path)));

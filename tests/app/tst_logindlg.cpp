@@ -266,8 +266,8 @@ private slots:
         QTest::addColumn<QString>("passwordLeft");
         QTest::newRow("typed, refused") << false << "wrong" << "" << "Authentication fails ..." << "";
         QTest::newRow("typed, no connection")
-            << false << "secret-a" << "close" << "No connection to the Internet is currently available. "
-                                                  "Please check your network settings." << "secret-a";
+            << false << "secret-a" << "close" << "The service could not be reached. Check the internet connection."
+            << "secret-a";
         QTest::newRow("automatic, refused") << true << "wrong" << "" << "" << "";
     }
 

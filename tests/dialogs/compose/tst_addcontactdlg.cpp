@@ -112,8 +112,10 @@ private slots:
         QTest::newRow("new: name without number") << false << "Ann" << "" << "" << false;
         QTest::newRow("new: only blanks") << false << "  " << "  " << " " << false;
         QTest::newRow("new: fax without a name") << false << "" << "+33 1" << "" << true;
-        QTest::newRow("new: sms only") << false << "Bob" << "" << "0612" << true;
-        QTest::newRow("new: fax with brackets and letters") << false << "Bob" << "(01) 23-45 ext 6" << "" << true;
+        QTest::newRow("new: sms only") << false << "Bob" << "" << "+33612" << true;
+        QTest::newRow("new: sms without its country code") << false << "Bob" << "" << "0612" << false;
+        QTest::newRow("new: fax without its country code") << false << "Bob" << "030 1234567" << "+3366" << false;
+        QTest::newRow("new: fax with brackets and letters") << false << "Bob" << "+(1) 23-45 ext 6" << "" << true;
         QTest::newRow("new: both numbers") << false << "Bob" << "+3311" << "+3366" << true;
         QTest::newRow("new: fax without digits beside a valid sms") << false << "Bob" << "none" << "+3366" << false;
         QTest::newRow("new: sms without digits beside a valid fax") << false << "Bob" << "+3311" << "n/a" << false;
@@ -137,6 +139,8 @@ private slots:
         AddContactDlg dialog(nullptr, groupMap, 0, editing ? ann.get() : nullptr);
         type(dialog, name, fax, sms);
         QTEST(dialog.btnOk->isEnabled(), "enabled");
+        QCOMPARE(dialog.findChild<QLabel *>("numberHint")->isVisibleTo(&dialog),
+                 fax.startsWith('0') || sms.startsWith('0'));
     }
 
     void faxWithoutDigitsThenEmptied()

@@ -279,8 +279,14 @@ private slots:
         QCOMPARE(dialog.contactsFinal->topLevelItemCount(), 2);
         QCOMPARE(dialog.contactName->text(), QStringLiteral("Hal"));
 
+        // A number without its country code is not taken: the hint says how to type it, and goes with it.
         typeContact("Name", "", "06 12");
-        QCOMPARE(rowNamed(dialog.contactsFinal, QString())->text(3), QStringLiteral("+0612"));
+        QCOMPARE(dialog.contactsFinal->topLevelItemCount(), 2);
+        QVERIFY(dialog.findChild<QLabel *>("numberHint")->isVisibleTo(&dialog));
+        dialog.contactSms->clear();
+        QVERIFY(!dialog.findChild<QLabel *>("numberHint")->isVisibleTo(&dialog));
+        typeContact("Name", "", "+33 6 12");
+        QCOMPARE(rowNamed(dialog.contactsFinal, QString())->text(3), QStringLiteral("+33612"));
         QCOMPARE(dialog.contactName->text(), QStringLiteral("Name"));
         QCOMPARE(dialog.contactFax->text(), QStringLiteral("Fax Number"));
         QCOMPARE(dialog.contactSms->styleSheet(), QStringLiteral("background-color:Window;color:Gray"));

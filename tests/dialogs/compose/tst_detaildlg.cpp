@@ -84,17 +84,17 @@ protected:
     }
 
 private slots:
-    void showsTheTextOfASentSmsOnly_data()
+    void showsTheTextOfAnSmsOnly_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("textShown");
         QTest::newRow("sent SMS") << int(ObjectType::SmsSent) << true;
         QTest::newRow("sent fax") << int(ObjectType::FaxSent) << false;
         QTest::newRow("pending fax") << int(ObjectType::PendingFax) << false;
-        QTest::newRow("pending SMS") << int(ObjectType::PendingSms) << false;
+        QTest::newRow("pending SMS") << int(ObjectType::PendingSms) << true;
         QTest::newRow("pending e-mail forward") << int(ObjectType::PendingEmail) << false;
     }
-    void showsTheTextOfASentSmsOnly()
+    void showsTheTextOfAnSmsOnly()
     {
         QFETCH(int, type);
         QFETCH(bool, textShown);

@@ -91,7 +91,9 @@ private slots:
         const QList<int> voice{ObjectType::VoiceReceived};
         QTest::newRow("fax number with blanks, brackets and dashes")
             << sms << "toFax" << " +33 (1) 23-45 67 " << 3 << "+331234567";
-        QTest::newRow("leading double zero stays digits") << sms << "toSms" << "0049 30 1" << 4 << "+0049301";
+        QTest::newRow("without a country code: not sent") << sms << "toSms" << "0049 30 1" << 0 << "";
+        QTest::newRow("without a country code, to a fax") << sms << "toFax" << "030 1234567" << 0 << "";
+        QTest::newRow("beginning with 0, as an address") << sms << "toEmail" << "0612" << 5 << "0612";
         QTest::newRow("number without digits") << sms << "toSms" << "call me" << 0 << "";
         QTest::newRow("blank address") << sms << "toEmail" << "   " << 0 << "";
         QTest::newRow("any text is an address") << sms << "toEmail" << " call me " << 5 << "call me";
@@ -108,6 +110,9 @@ private slots:
         ForwardDlgTest::kind(dialog, kind)->setChecked(true);
         QTest::keyClicks(destination(dialog), typed);
         QCOMPARE(sendButton(dialog)->isEnabled(), forward != 0);
+        // The hint says how to type a number that has no country code.
+        QCOMPARE(dialog.findChild<QLabel *>("numberHint")->isVisibleTo(&dialog),
+                 kind != "toEmail" && typed.trimmed().startsWith('0'));
         if (forward == 0)
             return;
 

@@ -3,12 +3,14 @@
 #include "RecipientsWidget.h"
 #include "SendDialogTestKit.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QStringEncoder>
 
 namespace {
 
-const QString limitText = QStringLiteral("You need to select less than 2000 recipients");
+const QString limitText = QStringLiteral("A fax or SMS can go to at most %L1 recipients: none was added.").arg(2000);
 
 QByteArray numberLines(int count, int first = 0)
 {
@@ -49,7 +51,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("rows"); // "name|number", sorted
 
-        QTest::newRow("numbers alone") << QByteArray("+331\n 0033 2 \n") << QStringList{"|+00332", "|+331"};
+        QTest::newRow("numbers alone") << QByteArray("+331\n +33 2 \n") << QStringList{"|+331", "|+332"};
         QTest::newRow("semicolon and tab") << QByteArray("Ann ; +33 1\nBob\t+33-2\n")
                                            << QStringList{"Ann|+331", "Bob|+332"};
         QTest::newRow("semicolon wins over tab") << QByteArray("Ann\tX;+331\n") << QStringList{"Ann\tX|+331"};
@@ -69,17 +71,10 @@ private slots:
                                        << QStringList{"\"Bob's shop|+331", "Eve|+332"};
 
         const QString names = QStringLiteral("Zoë;+331\r\nЖанна;+332\r\n");
-        const QStringList decoded{"Zoë|+331", "Жанна|+332"};
-        const auto utf16 = [&](QStringConverter::Encoding encoding, bool marked) {
-            QStringEncoder encoder(encoding, marked ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-            return QByteArray(encoder.encode(names));
-        };
-        QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + names.toUtf8() << decoded;
-        QTest::newRow("UTF-16 LE marked") << utf16(QStringConverter::Utf16LE, true) << decoded;
-        QTest::newRow("UTF-16 BE marked") << utf16(QStringConverter::Utf16BE, true) << decoded;
-        QTest::newRow("UTF-16 LE unmarked") << utf16(QStringConverter::Utf16LE, false) << decoded;
-        QTest::newRow("UTF-16 BE unmarked") << utf16(QStringConverter::Utf16BE, false) << decoded;
-        QTest::newRow("Latin-1") << QByteArray("Zo\xEB;+331\nJos\xE9;+332\n") << QStringList{"Zoë|+331", "José|+332"};
+        QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + names.toUtf8()
+                                                       << QStringList{"Zoë|+331", "Жанна|+332"};
+        QTest::newRow("comma-separated") << QByteArray("Ann,+331\n\"Meier, Jo\",+332\n")
+                                         << QStringList{"Ann|+331", "Meier, Jo|+332"};
     }
     void readsLines()
     {
@@ -94,6 +89,50 @@ private slots:
         rows.sort();
         QCOMPARE(sortedRows(picker), rows);
         QCOMPARE(changed.count(), rows.size() > 1 ? 1 : 0);
+    }
+
+    // What the user should know of a file: lines skipped for a number without its country code, an encoding
+    // other than UTF-8, a file that is not text (%1 stands for the file).
+    void tellsWhatWasNotAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("told");
+        const QString names = QStringLiteral("Zoë;+331\r\nЖанна;+332\r\n");
+        const QStringList decoded{"Zoë|+331", "Жанна|+332"};
+        const QString readAsUtf16 = "2 recipients added from %1.\n\nThe file was read as UTF-16.";
+        const auto utf16 = [&](QStringConverter::Encoding encoding, bool marked) {
+            QStringEncoder encoder(encoding, marked ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+            return QByteArray(encoder.encode(names));
+        };
+        QTest::newRow("UTF-16 LE marked") << utf16(QStringConverter::Utf16LE, true) << decoded << readAsUtf16;
+        QTest::newRow("UTF-16 BE marked") << utf16(QStringConverter::Utf16BE, true) << decoded << readAsUtf16;
+        QTest::newRow("UTF-16 LE unmarked") << utf16(QStringConverter::Utf16LE, false) << decoded << readAsUtf16;
+        QTest::newRow("UTF-16 BE unmarked") << utf16(QStringConverter::Utf16BE, false) << decoded << readAsUtf16;
+        QTest::newRow("Windows-1252") << QByteArray("Zo\xEB;+331\nJos\xE9 \x80;+332\n")
+                                      << QStringList{"José €|+332", "Zoë|+331"}
+                                      << "2 recipients added from %1.\n\nThe file was read as Windows-1252.";
+        QTest::newRow("numbers beginning with 0")
+            << QByteArray("Ann;+331\nBob;06 12\n0033 2\n") << QStringList{"Ann|+331"}
+            << "1 recipient added from %1.\n\n2 lines skipped, as the numbers in them begin with 0: 2, 3. Type each "
+               "number with its country code, for example +33 6 12 34 56 78, and import these lines again.";
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0", 24) << QStringList()
+                                  << "%1 is not a text file: no recipient was added from it.";
+    }
+    void tellsWhatWasNotAsWritten()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, told);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/lang/lang_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        RecipientsWidget picker(nullptr, nullptr, false, true);
+        const QString path = m_kit->writeFile("file.csv", file);
+        picker.importRecipientsFile(path);
+        QCOMPARE(sortedRows(picker), rows);
+        QCOMPARE(m_kit->takeBoxTexts(), QStringList{told.arg(QDir::toNativeSeparators(path))});
     }
 
     void addsAllOrNothing_data()

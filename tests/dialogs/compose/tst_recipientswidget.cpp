@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString limitText = QStringLiteral("You need to select less than 2000 recipients");
+const QString limitText = QStringLiteral("A fax or SMS can go to at most %L1 recipients: none was added.").arg(2000);
 
 // The picker's contacts list: "name|number" per row, members of a group marked with ">".
 QStringList contactRows(const QTreeWidget *contacts)
@@ -255,18 +255,32 @@ private slots:
     }
 
     // Typed in turn: the hint comes with each number that lacks its country, the text stays to be
-    // corrected, and the hint goes once a number is added.
+    // corrected, and the hint goes once a number is added or the field emptied. Nothing moves when it shows.
     void asksForTheCountryCode()
     {
         ContactsTreeFixture contacts;
         RecipientsWidget picker(nullptr, &contacts.tree, false, false);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        // As the user types: into the field, which gives up its placeholder on taking the focus.
+        picker.directNumber->setFocus();
+        QTRY_VERIFY(picker.directNumber->text().isEmpty());
+        const QRect addButton = picker.btnAdd->geometry();
+        const QRect box = picker.addToContactsBox->geometry();
         for (const QString typed : {"0612345678", "abc"}) {
             picker.directNumber->setText(typed);
             picker.btnAdd->click();
             QVERIFY(picker.numberHint->isVisibleTo(&picker));
             QCOMPARE(picker.directNumber->text(), typed);
             QCOMPARE(picker.recipientNumbers(), QStringList());
+            QCoreApplication::processEvents();
+            QCOMPARE(picker.btnAdd->geometry(), addButton);
+            QCOMPARE(picker.addToContactsBox->geometry(), box);
         }
+        picker.directNumber->setText("030 1234567");
+        QVERIFY(picker.numberHint->isVisibleTo(&picker));
+        picker.directNumber->clear();
+        QVERIFY(!picker.numberHint->isVisibleTo(&picker));
         picker.directNumber->setText("+33 6 12 34 56 78");
         picker.btnAdd->click();
         QCOMPARE(picker.recipientNumbers(), QStringList{"+33612345678"});
@@ -319,7 +333,7 @@ private slots:
         QTest::addColumn<int>("emitted");
         QTest::newRow("typed at 1999") << "typed" << 1999 << 2000 << 0 << 1;
         QTest::newRow("typed at 2000") << "typed" << 2000 << 2000 << 1 << 0;
-        QTest::newRow("group at 1999") << "group" << 1999 << 2000 << 1 << 1;
+        QTest::newRow("group at 1999: all or none") << "group" << 1999 << 1999 << 1 << 0;
         QTest::newRow("group at 2000") << "group" << 2000 << 2000 << 1 << 0;
         QTest::newRow("double click at 2000") << "double click" << 2000 << 2000 << 1 << 0;
         QTest::newRow("file to 2000") << "file" << 1998 << 2000 << 0 << 1;
@@ -353,12 +367,21 @@ private slots:
         QCOMPARE(changed.count(), emitted);
     }
 
-    void preselectionSaysWhenItStopsAtTheLimit()
+    // More selected contacts than a send can go to: none is listed, and the message says so.
+    void preselectionPastTheLimitListsNone()
     {
         LargeContactsTree contacts(2500);
         RecipientsWidget picker(nullptr, &contacts.tree, true, true);
-        QCOMPARE(recipientList(picker)->topLevelItemCount(), 2000);
-        QCOMPARE(m_kit->takeBoxTexts(), QStringList{limitText});
+        QCOMPARE(recipientList(picker)->topLevelItemCount(), 0);
+        QCOMPARE(m_kit->takeBoxTexts(),
+                 QStringList{QStringLiteral("%L1 recipients are selected, more than the %L2 a fax or SMS can go to: "
+                                            "none of them was added. Select fewer, or send in parts.")
+                                 .arg(2500)
+                                 .arg(2000)});
+        LargeContactsTree exactly(2000);
+        RecipientsWidget full(nullptr, &exactly.tree, true, true);
+        QCOMPARE(recipientList(full)->topLevelItemCount(), 2000);
+        QCOMPARE(m_kit->takeBoxTexts(), QStringList());
     }
 
     void removesSelectedRows()

@@ -13,7 +13,8 @@ private slots:
     {
         RenameFolderDlg dialog(nullptr, QStringLiteral("Work"));
         QCOMPARE(dialog.objectName(), QStringLiteral("RenameFolderDlg"));
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Create/Rename folder"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename folder"));
+        QCOMPARE(RenameFolderDlg(nullptr, QString()).windowTitle(), QStringLiteral("New folder"));
         QCOMPARE(dialog.windowModality(), Qt::WindowModal);
         QVERIFY(!dialog.windowIcon().isNull());
         QCOMPARE(dialog.nameLabel->text(), QStringLiteral("Name:"));

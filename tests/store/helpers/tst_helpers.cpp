@@ -82,6 +82,25 @@ private slots:
         QTEST(normalizeNumber(text), "normalized");
     }
 
+    // What XML 1.0 cannot carry becomes a space; every other character stays, one beyond the BMP included.
+    void xmlTextKeepsWhatXmlCarries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("tab, line feed, carriage return") << "a\tb\nc\rd" << "a\tb\nc\rd";
+        QTest::newRow("vertical tab, form feed, escape") << "a\vb\fc\x1b" << "a b c ";
+        QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "a b";
+        QTest::newRow("U+FFFE and U+FFFF") << QString::fromUtf16(u"a\uFFFEb\uFFFF") << "a b ";
+        QTest::newRow("a pair beyond the BMP") << QString::fromUtf8("\U0001F600 ok") << QString::fromUtf8("\U0001F600 ok");
+        QTest::newRow("lone surrogates") << QString(QChar(0xD83D)) + "x" + QChar(0xDE00) << " x ";
+        QTest::newRow("accents and Cyrillic") << "Jürgen Жанна" << "Jürgen Жанна";
+    }
+    void xmlTextKeepsWhatXmlCarries()
+    {
+        QFETCH(QString, text);
+        QTEST(xmlText(text), "clean");
+    }
+
     void digestIsLowerCaseHexOfUtf8()
     {
         QCOMPARE(md5Hex(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
