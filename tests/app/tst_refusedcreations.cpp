@@ -283,7 +283,7 @@ private slots:
         QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ClientProcess client({QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-                              runtime.path()},
+                              runtime.path(), QString()},
                              session().standin().caFile());
         QVERIFY(client.start());
         // Its start-up tasks and the change query asked for at their end.
