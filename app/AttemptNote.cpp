@@ -5,14 +5,13 @@
 #include "CreationDependency.h"
 
 #include <QStringList>
-#include <QTimeZone>
 
 namespace {
 
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
-// since the epoch on the computer's clock, the change log's timestamp then and when the call's answer was due
-// at the latest and, once the user is asked about it, why; empty (or absent) when no attempt is in doubt.
-// Older runs never read it.
+// since the epoch on the computer's clock, the change log's timestamp then, when the call's answer was due at
+// the latest, once the user is asked about it why, and the attempt as AttemptWindow notes it; empty (or absent)
+// when no attempt is in doubt. Older runs never read it, and a note of one has only the first three or four.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
 
 } // namespace
@@ -28,14 +27,13 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
     const qint64 seconds = parts.value(0).toLongLong(&ok);
     if (!ok)
         return std::nullopt;
-    AttemptNote note;
-    note.attempt = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
-    if (const int stamp = parts.value(1).toInt(&ok); ok)
-        note.changeLogStamp = stamp;
     // A note written before it carried the bound: the task tells it all the same.
     const qint64 due = parts.value(2).toLongLong(&ok);
-    note.answerDue =
-        ok ? QDateTime::fromSecsSinceEpoch(due, QTimeZone::utc()) : LookupWindow::answerDueBy(task, note.attempt);
+    const qint64 boundMs = ok ? (due - seconds) * 1000 : LookupWindow::answerBoundMs(task);
+    const std::optional<AttemptWindow> window = AttemptWindow::fromText(parts.mid(4).join(QLatin1Char(' ')));
+    AttemptNote note{window.value_or(AttemptWindow::onWallClock(seconds * 1000, boundMs)), std::nullopt};
+    if (const int stamp = parts.value(1).toInt(&ok); ok)
+        note.changeLogStamp = stamp;
     note.doubt = parts.value(3).toInt();
     return note;
 }
@@ -48,10 +46,11 @@ bool AttemptNote::hasRows(CacheDatabase &cache, int taskId)
 bool AttemptNote::write(CacheDatabase &cache, int taskId) const
 {
     // The due time rounded up: the note keeps whole seconds.
-    const QString text = QString::number(attempt.toSecsSinceEpoch()) + QLatin1Char(' ') +
+    const qint64 attemptMs = attempt.attempt().wallMs;
+    const QString text = QString::number(attemptMs / 1000) + QLatin1Char(' ') +
                          QString::number(changeLogStamp.value_or(0)) + QLatin1Char(' ') +
-                         QString::number(answerDue.addMSecs(999).toSecsSinceEpoch()) + QLatin1Char(' ') +
-                         QString::number(doubt);
+                         QString::number((attemptMs + attempt.callBoundMs() + 999) / 1000) + QLatin1Char(' ') +
+                         QString::number(doubt) + QLatin1Char(' ') + attempt.toText();
     return cache.setTaskParam(taskId, goingOutParameter, text);
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "AttemptWindow.h"
 #include "TaskItem.h"
 
-#include <QDateTime>
 #include <optional>
 
 class CacheDatabase;
 
 // An attempt of a creating call whose outcome is open, kept with the task's persisted rows so that a later
-// start looks it up before the task goes again. Times on the computer's clock.
+// start looks it up before the task goes again: on the computer's clocks and on the service's item clock.
 struct AttemptNote
 {
-    QDateTime attempt;
-    // When its answer was due at the latest.
-    QDateTime answerDue;
+    AttemptWindow attempt;
     // The change log's timestamp at the attempt; none in a note of an older run.
     std::optional<int> changeLogStamp;
     // Why the user was asked whether it goes again (a code of the lookup's), none while nobody is asked: the

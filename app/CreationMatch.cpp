@@ -26,14 +26,15 @@ template <typename Record> bool isNewRecord(const Record *record)
     return record && (record->localid > 0 || record->id <= 0);
 }
 
-CreationMatch::Likeness dateLikeness(const QDateTime &attempt, const QDateTime &answerDue, const QString &date)
+// The clocks narrow a match: they exclude a like item only where they are sure.
+CreationMatch::Likeness dateLikeness(const AttemptWindow &attempt, const LookupWindow &window, const QString &date)
 {
-    switch (LookupWindow::fitOf(attempt, answerDue, date)) {
-    case LookupWindow::Fit::Inside:
+    switch (window.place(attempt, date)) {
+    case AttemptWindow::Placement::Within:
         return CreationMatch::Likeness::Same;
-    case LookupWindow::Fit::InsideInAnotherZone:
-        return CreationMatch::Likeness::SameInAnotherZone;
-    case LookupWindow::Fit::Outside:
+    case AttemptWindow::Placement::Unsure:
+        return CreationMatch::Likeness::Alike;
+    case AttemptWindow::Placement::Outside:
         break;
     }
     return CreationMatch::Likeness::Other;
@@ -73,8 +74,8 @@ bool CreationMatch::isDated(int objectType)
     return objectType == ObjectType::SmsSent || objectType == ObjectType::FaxSent;
 }
 
-CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const QDateTime &attempt,
-                                          const QDateTime &answerDue, const BaseObject &fetched)
+CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const AttemptWindow &attempt,
+                                          const LookupWindow &window, const BaseObject &fetched)
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
@@ -85,14 +86,14 @@ CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const QDateTime 
         const auto &item = static_cast<const qtSMSSentInfo &>(fetched);
         if (!sms || item.content != sms->content || !sameRecipients(item, sms->numbers))
             return Likeness::Other;
-        return dateLikeness(attempt, answerDue, item.date);
+        return dateLikeness(attempt, window, item.date);
     }
     case ObjectType::FaxSent: {
         const auto *fax = taskRecord<SendFaxRequest>(type, argument);
         const auto &item = static_cast<const qtFAXSentInfo &>(fetched);
         if (!fax || !sameRecipients(item, fax->numbers))
             return Likeness::Other;
-        return dateLikeness(attempt, answerDue, item.date);
+        return dateLikeness(attempt, window, item.date);
     }
     case ObjectType::ContactGroup: {
         const auto *group = taskRecord<qtContactGroupInfo>(type, argument);

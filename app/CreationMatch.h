@@ -2,9 +2,9 @@
 
 #include "TaskItem.h"
 
-#include <QDateTime>
-
+class AttemptWindow;
 class BaseObject;
+class LookupWindow;
 
 // The rules by which a fetched object is told to be a lost creation's result: the kinds whose result the
 // service lists with enough to match, and what must be alike. A sent item must also be dated within the
@@ -22,11 +22,11 @@ public:
     enum class Likeness {
         Other,
         Same,
-        // Dated within the attempt's window only in a zone that the service may stamp in, while the zone
-        // is not known.
-        SameInAnotherZone,
+        // Like it in all the service lists of it, and dated where the clocks cannot tell: outside the
+        // attempt's window only under a reading they are not sure of (a zone moved, a clock set, a guess).
+        Alike,
     };
-    // What the fetched object is to the task attempted in the window from attempt to answerDue.
-    static Likeness of(const TaskItem &task, const QDateTime &attempt, const QDateTime &answerDue,
+    // What the fetched object is to the task attempted as attempt says, its dates read by window.
+    static Likeness of(const TaskItem &task, const AttemptWindow &attempt, const LookupWindow &window,
                        const BaseObject &fetched);
 };

@@ -267,9 +267,12 @@ private:
     // The fetch brought its objects, or word of their removal: none of them is to be asked for again.
     void forgetFetched(const TaskItem &fetch);
     void tellUnfetched();
-    // A creation whose answer was lost may have been made, and what the service listed could not be read:
-    // the user says whether it goes again.
-    QString resendQuestion(const TaskItem &task) const;
+    // A creation whose answer was lost may have been made, and what the service listed could not be read or
+    // told apart from it: the user says whether it goes again.
+    QString resendQuestion(const TaskItem &task);
+    // A date of the service as the lists show it, and the name of the list a folder's items show in.
+    QString shownDate(const QString &serviceDate);
+    QString folderShownIn(int folderId) const;
     void askResend(int sequence, const QString &question);
     // The user said it is not to go again: its rows and its row in the views go, with those of the changes
     // that depended on it, which the user is told of.

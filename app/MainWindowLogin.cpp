@@ -63,7 +63,7 @@ void MainWindow::queueStartupTasks()
     const int timeShift = m_cache.timeShift();
     m_pump.setSyncTimestamp(timestamp);
     m_pump.setTimeShift(timeShift);
-    m_lookup.restoreItemZone();
+    m_lookup.restoreClock();
     m_entities->setTimeShift(timeShift);
     m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
     int inboxId = 0;

@@ -1,7 +1,10 @@
 // Creations whose answer was lost and whose possible result the service would not give: the user decides.
 #include "MainWindow.h"
 
+#include "CacheDatabase.h"
 #include "EntitiesView.h"
+#include "EntityEntry.h"
+#include "ItemTexts.h"
 #include "MessageBoxes.h"
 #include "OutcomeLookup.h"
 #include "QelFolderInfo.h"
@@ -11,6 +14,7 @@
 #include "TaskKind.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
+#include "qtSMSSentInfo.h"
 
 #include <QStringList>
 
@@ -27,19 +31,42 @@ QString MainWindow::createdName(const TaskItem &task)
     return QString();
 }
 
-QString MainWindow::resendQuestion(const TaskItem &task) const
+QString MainWindow::shownDate(const QString &serviceDate)
+{
+    qtSMSSentInfo item(0, 0);
+    item.date = serviceDate;
+    return dateText(item, m_cache.timeShift());
+}
+
+QString MainWindow::folderShownIn(int folderId) const
+{
+    if (const EntityEntry *folder = m_entities->findUserFolder(folderId))
+        return folder->name;
+    if (folderId != 0 && folderId == SettingsStore::instance().inboxId())
+        return m_entities->inboxEntry().name;
+    return m_entities->outboxEntry().name;
+}
+
+QString MainWindow::resendQuestion(const TaskItem &task)
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
-    const bool zoneUnknown = m_lookup.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown;
-    if (auto *sms = taskRecord<SendSmsRequest>(type, argument); sms && zoneUnknown)
-        return tr("The service may already have sent the SMS to %1: it listed one like it, but its time zone is "
-                  "not known yet to tell whether it is yours. Send it again?")
-            .arg(sms->numbers.join(QStringLiteral(", ")));
-    if (auto *fax = taskRecord<SendFaxRequest>(type, argument); fax && zoneUnknown)
-        return tr("The service may already have sent the fax to %1: it listed one like it, but its time zone is "
-                  "not known yet to tell whether it is yours. Send it again?")
-            .arg(fax->numbers.join(QStringLiteral(", ")));
+    const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
+    // What the user looks at to decide: the item the service lists, its date as the list shows it, and where.
+    if (doubt && !doubt->unreadable && !doubt->date.isEmpty()) {
+        const QString date = shownDate(doubt->date);
+        const QString folder = folderShownIn(doubt->folderId);
+        if (auto *sms = taskRecord<SendSmsRequest>(type, argument))
+            return tr("Your SMS to %1 may already have gone out: the service lists one with the same text and "
+                      "recipients, dated %2, in \"%3\", and cannot tell whether it is yours or one sent from "
+                      "elsewhere about then. Look at it there. Send your SMS again?")
+                .arg(sms->numbers.join(QStringLiteral(", ")), date, folder);
+        if (auto *fax = taskRecord<SendFaxRequest>(type, argument))
+            return tr("Your fax to %1 may already have gone out: the service lists a fax to the same recipients, "
+                      "dated %2, in \"%3\", but does not say whether it carries your documents. Look at it "
+                      "there. Send your fax again?")
+                .arg(fax->numbers.join(QStringLiteral(", ")), date, folder);
+    }
     if (auto *sms = taskRecord<SendSmsRequest>(type, argument))
         return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
                   "Send it again?")

@@ -3,11 +3,20 @@
 #include "CacheDatabase.h"
 #include "ChangeEntry.h"
 #include "ObjectRef.h"
-#include "ServiceClock.h"
+#include "BaseForView.h"
+#include "ClockReading.h"
 #include "qtObjectsInfo.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Why the user is asked, as a note keeps it.
+const int unreadableDoubt = 1;
+const int alikeDoubt = 2;
+
+} // namespace
 
 OutcomeLookup::OutcomeLookup(CacheDatabase &cache) : m_cache(cache), m_window(cache) {}
 
@@ -32,9 +41,8 @@ bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
 
 OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
 {
-    const QDateTime now = ServiceClock::computerNow();
     // The call whose answer a send's confirmation (claimSent()) brings.
-    m_window.callStarted(now);
+    m_window.callStarted();
     m_inCall.reset();
     if (namesHeldCreation(task))
         return Start::WaitForCreation;
@@ -43,7 +51,7 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     // A call after a lookup that found nothing, or after an outcome known, is an attempt of its own: its
     // result is dated after it, not after the first, and a later start must look up this one.
     if (m_cleared.contains(task.sequence)) {
-        const Start start = noteAttempt(task, now);
+        const Start start = noteAttempt(task);
         if (start == Start::Go)
             m_cleared.remove(task.sequence);
         return start;
@@ -52,12 +60,12 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     // that has no rows, known to this run only (its call came back, but its result could not be applied).
     if (m_attempts.contains(task.sequence) || notedAttempt(task))
         return Start::LookUpFirst;
-    return noteAttempt(task, now);
+    return noteAttempt(task);
 }
 
-OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task, const QDateTime &now)
+OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task)
 {
-    const AttemptNote note{now, LookupWindow::answerDueBy(task, now), m_changeLogStamp};
+    const AttemptNote note{m_window.attemptNow(task), m_changeLogStamp};
     const int taskId = taskIdOf(task);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same.
@@ -84,18 +92,18 @@ bool OutcomeLookup::hold(const TaskItem &task)
 {
     if (!CreationMatch::canLookUp(task))
         return false;
-    const QDateTime now = ServiceClock::computerNow();
     // The note decides the window wherever there is one: a task that comes back to the queue after its call
     // (its result could not be applied) is held long after that call. Without rows, this run's own.
     std::optional<AttemptNote> note = notedAttempt(task);
     if (const auto attempt = m_attempts.constFind(task.sequence); !note && attempt != m_attempts.cend())
         note = *attempt;
     if (!note)
-        note = AttemptNote{now, LookupWindow::answerDueBy(task, now), std::nullopt};
+        note = AttemptNote{m_window.attemptNow(task), std::nullopt};
     Held held(task);
-    held.firstAttempt = note->attempt;
+    held.attempt = note->attempt;
     // The call that has just come back without its answer ended now; any other's answer was due by its bound.
-    held.answerDue = m_inCall == task.sequence ? now : note->answerDue;
+    if (m_inCall == task.sequence)
+        held.attempt->setCallEnd(ClockReading::now());
     held.changeLogStamp = note->changeLogStamp;
     m_attempts.remove(task.sequence);
     m_inCall.reset();
@@ -122,11 +130,12 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     // What the earlier session was unsure of may be stored by now, or listed before the stored timestamp:
     // a lookup again could find nothing and send it unasked.
     Held held(task);
-    held.firstAttempt = note->attempt;
-    held.answerDue = note->answerDue;
+    held.attempt = note->attempt;
     held.changeLogStamp = note->changeLogStamp;
-    held.unreadable = note->doubt == int(Doubt::Unreadable) + 1;
-    held.zoneUnknown = !held.unreadable;
+    held.unreadable = note->doubt == unreadableDoubt;
+    // The note keeps why, not which item: the question names none.
+    if (!held.unreadable)
+        held.alike = Doubt{};
     m_asking.append(held);
     m_restoredAsks.append(task);
     return true;
@@ -142,7 +151,7 @@ void OutcomeLookup::noteDoubt(const Held &held)
     std::optional<AttemptNote> note = notedAttempt(held.task);
     if (!note)
         return;
-    note->doubt = int(held.unreadable ? Doubt::Unreadable : Doubt::ZoneUnknown) + 1;
+    note->doubt = held.unreadable ? unreadableDoubt : alikeDoubt;
     // Not kept, the question is asked in this session all the same; a later start looks the task up again.
     note->write(m_cache, taskIdOf(held.task));
 }
@@ -207,7 +216,7 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
     for (const auto &record : fetched.faxessent)
         objects.append(&record);
     for (const BaseObject *object : std::as_const(objects)) {
-        m_window.learnZone(*object);
+        m_window.learnFrom(*object);
         const QPair<int, int> ref{object->type, object->id};
         // Only what the service listed since an attempt, new to the cache (or stored by the fetch that could
         // not read its claim) and nobody's yet.
@@ -226,11 +235,13 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
         for (auto held = m_held.begin(); held != m_held.end() && found == m_held.end(); ++held) {
             if (held->behind || !held->awaited.contains(ref))
                 continue;
-            const auto likeness = CreationMatch::of(held->task, held->firstAttempt, held->answerDue, *object);
-            if (likeness == CreationMatch::Likeness::Same)
+            const auto likeness = CreationMatch::of(held->task, *held->attempt, m_window, *object);
+            if (likeness == CreationMatch::Likeness::Same) {
                 found = held;
-            else if (likeness == CreationMatch::Likeness::SameInAnotherZone)
-                held->zoneUnknown = true;
+            } else if (likeness == CreationMatch::Likeness::Alike && !held->alike) {
+                const auto &item = static_cast<const BaseForView &>(*object);
+                held->alike = Doubt{false, item.date, item.folderid};
+            }
         }
         if (found == m_held.end())
             continue;
@@ -292,7 +303,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
             ++held;
             continue;
         }
-        if (held->unreadable || held->zoneUnknown) {
+        if (held->unreadable || held->alike) {
             noteDoubt(*held);
             decisions.ask.append(held->task);
             m_asking.append(*held);
@@ -324,7 +335,7 @@ std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
                                     [sequence](const Held &held) { return held.task.sequence == sequence; });
     if (asked == m_asking.end())
         return std::nullopt;
-    return asked->unreadable ? Doubt::Unreadable : Doubt::ZoneUnknown;
+    return asked->unreadable ? Doubt{true, QString(), 0} : asked->alike.value_or(Doubt{});
 }
 
 std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again)

@@ -6,7 +6,6 @@
 #include "LookupWindow.h"
 #include "TaskItem.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -26,12 +25,13 @@ class qtObjectsInfo;
 // is not sent again blindly. It waits here, out of the queue, until the service has listed what changed
 // since its attempt and every listed object that could be its result has been fetched and stored: a
 // fetched new object that matches it (and that no other creation has claimed) is its result; when none
-// does, it goes again; when one of them could not be fetched at all, or only a zone the service's stamps are
-// not known to be in yet puts a like one in the attempt's window, the user is asked.
+// does, it goes again; when one of them could not be fetched at all, or a like one is dated where the clocks
+// cannot tell whether it is its result, the user is asked.
 //
 // Before a creating call goes out, its persisted rows get a note with the time of the attempt and the
 // change log's timestamp; a task restored with that note is looked up first. A sent item matches only when
-// the service dated it within the attempt's own window, read on the service's clock (ServiceClock); a
+// the service dated it within the attempt's own window, read on the service's item clock (LookupWindow): the
+// clocks narrow a match, and exclude a like item only where they are sure of it; a
 // contact, group or folder, which carry no date, only when a change query from no earlier than the noted
 // timestamp listed it. Only the kinds whose result the service lists with enough to match are looked up:
 // SMS and fax sends, new contact groups, contacts and folders. GUI thread only.
@@ -88,8 +88,8 @@ public:
     {
         // Nothing listed was their result: they go again, without a lookup at their next start.
         QList<TaskItem> again;
-        // A listed object that may be their result could not be read, or was dated so that only a zone not
-        // learnt yet tells (doubtOf()): the user says whether they go again (settleAsked()); meanwhile they
+        // A listed object that may be their result could not be read, or is like it and the clocks cannot
+        // tell whether it is (doubtOf()): the user says whether they go again (settleAsked()); meanwhile they
         // stay held.
         QList<TaskItem> ask;
         // Listed objects whose claim could not be read: fetched once more, the tasks still held.
@@ -98,7 +98,14 @@ public:
     // The cycle ended: the held tasks whose list is in are decided; the others stay held.
     Decisions decide();
     // Why the user is asked about a task of Decisions::ask; none once answered.
-    enum class Doubt { Unreadable, ZoneUnknown };
+    struct Doubt
+    {
+        // Else a listed item like it, which the clocks cannot tell from its result.
+        bool unreadable = false;
+        // The item like it: its date as the service gave it, and its folder.
+        QString date;
+        int folderId = 0;
+    };
     std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
     // again when again is set, or else done with.
@@ -115,10 +122,10 @@ public:
     // A sent item that a send's answer named. Claimed in the cache too until a fetch settles it, since the
     // cache holds it only once fetched: a send restored with a note must not take it for its own. Where the
     // claim cannot be stored, no creation is noted until it can (see beforeCall()). Its date, once fetched,
-    // tells in which zone the service stamps its items, which the account's cache keeps.
+    // tells how the service's dates read against the computer's clock, which the account's cache keeps.
     void claimSent(int objectType, int id);
-    // At log-in: the zone the account's cache kept, or none.
-    void restoreItemZone() { m_window.restoreItemZone(); }
+    // At log-in: what the account's cache kept of the service's dates.
+    void restoreClock() { m_window.restore(); }
 
 private:
     struct Held
@@ -126,9 +133,8 @@ private:
         explicit Held(const TaskItem &task) : task(task) {}
 
         TaskItem task;
-        // On the computer's clock: the start of the first attempt, and when its answer was due.
-        QDateTime firstAttempt;
-        QDateTime answerDue;
+        // The first attempt (none only for a task held behind another).
+        std::optional<AttemptWindow> attempt;
         // The change log's timestamp at the attempt; none in a note of an older run.
         std::optional<int> changeLogStamp;
         bool listed = false;
@@ -136,8 +142,8 @@ private:
         bool behind = false;
         // A listed object that may be its result could not be fetched.
         bool unreadable = false;
-        // A listed object like it was dated in its window only in another zone than UTC, not known yet.
-        bool zoneUnknown = false;
+        // A listed object like it that the clocks cannot tell from its result.
+        std::optional<Doubt> alike;
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
@@ -151,7 +157,7 @@ private:
     // Keeps the question with the task's rows, so that a later start asks again.
     void noteDoubt(const Held &held);
     // Notes the attempt in the task's rows, and for this run.
-    Start noteAttempt(const TaskItem &task, const QDateTime &now);
+    Start noteAttempt(const TaskItem &task);
 
     CacheDatabase &m_cache;
     int m_changeLogStamp = 0;

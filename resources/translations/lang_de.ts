@@ -1168,14 +1168,6 @@ Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem:
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Der Dienst hat die SMS an %1 möglicherweise schon gesendet: Er hat eine gleiche aufgeführt, aber seine Zeitzone ist noch nicht bekannt, um zu sagen, ob es Ihre ist. Erneut senden?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat ein gleiches aufgeführt, aber seine Zeitzone ist noch nicht bekannt, um zu sagen, ob es Ihres ist. Erneut senden?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Der Versand konnte nicht gelöscht werden: %1
@@ -1212,6 +1204,14 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Der Download wurde abgebrochen: Er dauerte zu lange. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Ihre SMS an %1 ist vielleicht schon verschickt worden: Der Dienst führt in „%3“ eine SMS mit demselben Text an dieselben Empfänger vom %2, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an. Ihre SMS erneut senden?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Ihr Fax an %1 ist vielleicht schon verschickt worden: Der Dienst führt in „%3“ ein Fax an dieselben Empfänger vom %2, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
     </message>
 </context>
 <context>

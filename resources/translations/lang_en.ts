@@ -1168,14 +1168,6 @@ It is a program for another operating system and does not run on this one: copy 
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>The send could not be deleted: %1
@@ -1212,6 +1204,14 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>The download was stopped: it took too long. Check the internet connection.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
     </message>
 </context>
 <context>

@@ -1168,14 +1168,6 @@ Es un programa para otro sistema operativo y no funciona en este: cópielo a un 
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Es posible que el servicio ya haya enviado el SMS a %1: ha indicado uno parecido, pero su zona horaria aún no se conoce para saber si es el suyo. ¿Enviarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno parecido, pero su zona horaria aún no se conoce para saber si es el suyo. ¿Enviarlo de nuevo?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>No se pudo eliminar el envío: %1
@@ -1212,6 +1204,14 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>La descarga se ha detenido: tardaba demasiado. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Es posible que su SMS a %1 ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %2, en «%3», y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí. ¿Enviar su SMS de nuevo?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Es posible que su fax a %1 ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %2, en «%3», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
     </message>
 </context>
 <context>

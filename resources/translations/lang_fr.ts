@@ -1168,14 +1168,6 @@ C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonct
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Le service a peut-être déjà envoyé le SMS à %1 : il en a signalé un semblable, mais son fuseau horaire n&apos;est pas encore connu pour dire s&apos;il s&apos;agit du vôtre. L&apos;envoyer de nouveau ?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un semblable, mais son fuseau horaire n&apos;est pas encore connu pour dire s&apos;il s&apos;agit du vôtre. L&apos;envoyer de nouveau ?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>L&apos;envoi n&apos;a pas pu être supprimé : %1
@@ -1212,6 +1204,14 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Le téléchargement a été arrêté : il durait trop longtemps. Vérifiez la connexion à Internet.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Votre SMS à %1 est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %2, dans « %3 », sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit. Envoyer votre SMS à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Votre fax à %1 est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %2, dans « %3 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
     </message>
 </context>
 <context>

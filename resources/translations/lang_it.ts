@@ -1168,14 +1168,6 @@ It is a program for another operating system and does not run on this one: copy 
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Il servizio potrebbe aver già inviato l&apos;SMS a %1: ne ha elencato uno simile, ma il suo fuso orario non è ancora noto per dire se è il suo. Inviarlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno simile, ma il suo fuso orario non è ancora noto per dire se è il suo. Inviarlo di nuovo?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Non è stato possibile eliminare l&apos;invio: %1
@@ -1212,6 +1204,14 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Il download è stato interrotto: richiedeva troppo tempo. Verificare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Il suo SMS a %1 potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %2, in «%3», e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì. Inviare di nuovo il suo SMS?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Il suo fax a %1 potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %2, in «%3», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
     </message>
 </context>
 <context>

@@ -1183,14 +1183,6 @@ Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Este posibil ca serviciul să fi trimis deja SMS-ul către %1: a indicat unul asemănător, dar fusul său orar nu este încă cunoscut pentru a spune dacă este al dumneavoastră. Îl trimiteți din nou?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul asemănător, dar fusul său orar nu este încă cunoscut pentru a spune dacă este al dumneavoastră. Îl trimiteți din nou?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Trimiterea nu a putut fi ștearsă: %1
@@ -1227,6 +1219,14 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Descărcarea a fost oprită: dura prea mult. Verificați conexiunea la internet.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Este posibil ca SMS-ul dumneavoastră către %1 să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %2, în „%3”, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo. Trimiteți din nou SMS-ul?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Este posibil ca faxul dumneavoastră către %1 să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %2, în „%3”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
     </message>
 </context>
 <context>

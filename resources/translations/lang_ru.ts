@@ -1183,14 +1183,6 @@ It is a program for another operating system and does not run on this one: copy 
         </translation>
     </message>
     <message>
-        <source>The service may already have sent the SMS to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Возможно, сервис уже отправил SMS на %1: он указал такое же сообщение, но его часовой пояс ещё не известен, чтобы сказать, ваше ли оно. Отправить его снова?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one like it, but its time zone is not known yet to tell whether it is yours. Send it again?</source>
-        <translation>Возможно, сервис уже отправил факс на %1: он указал такой же факс, но его часовой пояс ещё не известен, чтобы сказать, ваш ли он. Отправить его снова?</translation>
-    </message>
-    <message>
         <source>The send could not be deleted: %1
 It stays in the Outbox and is tried again at the next synchronisation.</source>
         <translation>Не удалось удалить отправку: %1
@@ -1227,6 +1219,14 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Загрузка остановлена: она длилась слишком долго. Проверьте подключение к Интернету.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Возможно, ваше SMS на %1 уже отправлено: сервис показывает в «%3» SMS с тем же текстом тем же получателям от %2, но не может определить, ваше ли это SMS или отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Возможно, ваш факс на %1 уже отправлен: сервис показывает в «%3» факс тем же получателям от %2, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ public:
     // The call ended (its answer came, or was lost) at end; else it is taken to have ended by the bound.
     void setCallEnd(const ClockReading &end) { m_end = end; }
     void setCallBoundMs(qint64 bound) { m_boundMs = bound; }
+    qint64 callBoundMs() const { return m_boundMs; }
 
     enum class Placement {
         Within,

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <atomic>
-#include <cmath>
 
 namespace {
 
@@ -11,11 +10,6 @@ std::atomic<int> computerSkew{0};
 // The service's clock less the computer's, in seconds.
 std::atomic<qint64> replyOffset{0};
 std::atomic<bool> replyDated{false};
-// The GUI thread's only.
-std::optional<int> zone;
-
-const int quarterHour = 15 * 60;
-
 QDateTime httpDate(const QString &text)
 {
     // RFC 1123 first; the two older forms a server may still send.
@@ -59,35 +53,6 @@ std::optional<qint64> ServiceClock::replyOffsetMs()
     if (!replyDated.load())
         return std::nullopt;
     return replyOffset.load() * 1000;
-}
-
-std::optional<int> ServiceClock::noteConfirmedItem(const QDateTime &sentFrom, const QDateTime &sentUntil,
-                                                   const QDateTime &itemDate)
-{
-    if (!sentFrom.isValid() || !sentUntil.isValid() || !itemDate.isValid())
-        return std::nullopt;
-    // The item was stamped between the two, on the service's clock: its zone is what is left, and zones
-    // are whole quarter hours.
-    const QDateTime middle = toServiceClock(sentFrom.addMSecs(sentFrom.msecsTo(sentUntil) / 2));
-    const double seconds = double(middle.secsTo(itemDate));
-    const int learnt = int(std::lround(seconds / quarterHour)) * quarterHour;
-    setItemZone(learnt);
-    return learnt;
-}
-
-void ServiceClock::setItemZone(std::optional<int> seconds)
-{
-    zone = seconds;
-}
-
-std::optional<int> ServiceClock::itemZone()
-{
-    return zone;
-}
-
-QDateTime ServiceClock::toServiceClock(const QDateTime &computerTime)
-{
-    return computerTime.addSecs(replyOffset);
 }
 
 QDateTime ServiceClock::itemDate(const QString &text)

@@ -89,9 +89,6 @@ public:
     int timestamp() { return getSetting(QStringLiteral("timestamp")); }
     bool setTimeShift(int seconds) { return setSetting(QStringLiteral("TIME_SHIFT"), seconds); }
     int timeShift() { return getSetting(QStringLiteral("TIME_SHIFT")); }
-    // The zone the service stamps its items in, in seconds east of UTC, as the client learnt it.
-    bool setItemZone(int seconds) { return setSetting(QStringLiteral("ITEM_ZONE"), seconds); }
-    std::optional<int> itemZone() { return findSetting(QStringLiteral("ITEM_ZONE")); }
     // How far the service's item dates read from the computer's clock, as StampClock keeps it; empty for none.
     bool setItemStampOffset(const QString &text) { return setTextSetting(QStringLiteral("ITEM_STAMP_OFFSET"), text); }
     QString itemStampOffset() { return findTextSetting(QStringLiteral("ITEM_STAMP_OFFSET")).value_or(QString()); }

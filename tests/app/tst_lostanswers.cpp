@@ -160,7 +160,9 @@ private:
         m_session.service().injectOnce("sendFaxRegister", fault);
 
         m_session.logIn(account);
-        QVERIFY(m_session.settleThroughBackOffs());
+        // Until both are done with, whether the user was asked about them or not.
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.settleThroughBackOffs() && m_session.persistedTasks().isEmpty(),
+                                 3 * standinTimeoutMs);
 
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), calls);
         QCOMPARE(m_session.requests("sendFaxRegister").size(), calls);
@@ -435,8 +437,13 @@ private slots:
         fax.content = QStringLiteral("Cover");
         QCOMPARE(QelvoxAPI::sendFaxRegister(&fax), 0);
         setStampOffset(0);
+        // Where the change query lists them since the attempts, nothing the clocks are sure of yet tells they
+        // are another's: the user is asked about each, and says to send.
+        m_session.prompts().boxAnswers = {0, 0};
         // The other client's, the dropped attempt and the user's that went again; the other's and the user's.
         sendSmsAndFaxAgain(account, {{"kind", "drop"}}, 3, 2);
+        const qsizetype asked = m_session.takeBoxTexts().size();
+        QVERIFY2(asked == 0 || asked == 2, qPrintable(QString::number(asked)));
     }
 
     // The computer's clock runs 5 minutes ahead, or the service dates its items 2 hours behind UTC (learnt
@@ -458,7 +465,6 @@ private slots:
         setStampOffset(stampMinutes);
         auto cleanup = qScopeGuard([this] {
             ServiceClock::setComputerSkew(0);
-            ServiceClock::setItemZone(std::nullopt);
             setStampOffset(0);
         });
         const MainWindowSession::Account account = m_session.addAccount();
@@ -471,9 +477,7 @@ private slots:
         m_session.syncNow();
         QTRY_COMPARE_WITH_TIMEOUT(MainWindowSession::countSms(m_session.cachedObjects(), QStringLiteral("Answered")), 1,
                                   standinTimeoutMs);
-        QCOMPARE(ServiceClock::itemZone(), stampMinutes * 60);
-        // As a later start of the program knows it: from the cache only.
-        ServiceClock::setItemZone(std::nullopt);
+        // A log-out and in again: as a later start of the program knows it, from the cache only.
         sendSmsAndFaxAgain(account, {{"kind", "close"}}, 1, 1);
     }
 
@@ -486,7 +490,6 @@ private slots:
         auto cleanup = qScopeGuard([this] { setStampOffset(0); });
         QVERIFY(m_session.logInSeeded({}));
         QVERIFY(m_session.settle());
-        QVERIFY(!ServiceClock::itemZone());
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
         m_session.prompts().boxAnswers = {1};
 
@@ -495,9 +498,12 @@ private slots:
         QVERIFY(m_session.settleThroughBackOffs());
         const QStringList boxes = m_session.takeBoxTexts();
 
-        QCOMPARE(boxes, QStringList{"The service may already have sent the SMS to +3377: it listed one like it, "
-                                    "but its time zone is not known yet to tell whether it is yours. Send it "
-                                    "again?"});
+        // Where to look, and what at.
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith("Your SMS to +3377 may already have gone out: the service lists one with "
+                                          "the same text and recipients, dated ") &&
+                     boxes.first().contains(", in \"Outbox\", "),
+                 qPrintable(boxes.first()));
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 1);

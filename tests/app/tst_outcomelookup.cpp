@@ -172,7 +172,6 @@ protected:
     void tearDown() override
     {
         ServiceClock::setComputerSkew(0);
-        ServiceClock::setItemZone(std::nullopt);
         serviceRepliesNow();
         m_queue.reset();
         m_fixture.reset();
@@ -541,28 +540,36 @@ private slots:
         m_queue->finish(task);
     }
 
-    // Until the zone the service stamps in is learnt, a send like the held one dated in its window in UTC is
-    // its result; one that only another zone puts there may be another client's, made hours apart: the user
-    // says. The zone learnt from a confirmed send is kept in the cache for later starts.
-    void zoneNotLearntLeavesTheUserToSay_data()
+    // Until the service's dates are learnt, a send like the held one dated in its window by the replies'
+    // Date in UTC is its result; one dated elsewhere may be its own in another zone, or another client's: the
+    // user says. What is learnt from a confirmed send is kept in the cache for later starts, and an item like
+    // the send dated outside its window is another's only once a send confirmed after the attempt agreed.
+    void clocksThatCannotTellLeaveTheUserToSay_data()
     {
         QTest::addColumn<bool>("learntBefore");
+        QTest::addColumn<bool>("confirmedAfter");
         QTest::addColumn<int>("zone");
         QTest::addColumn<int>("secondsAfterAttempt");
         QTest::addColumn<bool>("matches");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("not learnt, dated in UTC") << false << 0 << 1 << true << false;
-        QTest::newRow("not learnt, dated 2 hours behind UTC") << false << -7200 << 1 << false << true;
-        QTest::newRow("not learnt, dated 14 hours ahead of UTC") << false << 14 * 3600 << 1 << false << true;
-        QTest::newRow("not learnt, another's 5 minutes later, 2 hours behind") << false << -7200 << 300 << false
-                                                                               << false;
-        QTest::newRow("learnt by an earlier start, dated 2 hours behind UTC") << true << -7200 << 1 << true
-                                                                              << false;
+        QTest::newRow("not learnt, dated in UTC") << false << false << 0 << 1 << true << false;
+        QTest::newRow("not learnt, dated 2 hours behind UTC") << false << false << -7200 << 1 << false << true;
+        QTest::newRow("not learnt, dated 14 hours ahead of UTC") << false << false << 14 * 3600 << 1 << false
+                                                                 << true;
+        QTest::newRow("not learnt, another's 5 minutes later") << false << false << 0 << 300 << false << true;
+        QTest::newRow("learnt by an earlier start, dated 2 hours behind UTC") << true << false << -7200 << 1
+                                                                              << true << false;
+        QTest::newRow("learnt, another's 5 minutes later") << true << false << -7200 << 300 << false << true;
+        QTest::newRow("learnt and confirmed since, another's 5 minutes later") << true << true << -7200 << 300
+                                                                               << false << false;
+        QTest::newRow("learnt, dated an hour further (zone moved)") << true << false << -3600 << 1 << false
+                                                                    << true;
     }
 
-    void zoneNotLearntLeavesTheUserToSay()
+    void clocksThatCannotTellLeaveTheUserToSay()
     {
         QFETCH(bool, learntBefore);
+        QFETCH(bool, confirmedAfter);
         QFETCH(int, zone);
         QFETCH(int, secondsAfterAttempt);
         QFETCH(bool, matches);
@@ -570,16 +577,16 @@ private slots:
         serviceRepliesNow();
         if (learntBefore) {
             OutcomeLookup earlier(*m_fixture->cache);
-            confirmSend(earlier, zone);
-            // A later start of the program.
-            ServiceClock::setItemZone(std::nullopt);
+            confirmSend(earlier, -7200);
         }
+        // A later start of the program.
         OutcomeLookup lookup(*m_fixture->cache);
-        lookup.restoreItemZone();
-        QCOMPARE(ServiceClock::itemZone(), learntBefore ? std::optional<int>(zone) : std::nullopt);
+        lookup.restoreClock();
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
+        if (confirmedAfter)
+            confirmSend(lookup, -7200);
         listOne(lookup, fetchedId, ObjectType::SmsSent);
 
         QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, secondsAfterAttempt, zone)).size(),
@@ -588,12 +595,12 @@ private slots:
         QCOMPARE(decided.ask.size(), asked ? 1 : 0);
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
         if (asked) {
-            QVERIFY(lookup.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown);
+            QVERIFY(lookup.doubtOf(task.sequence) && !lookup.doubtOf(task.sequence)->unreadable);
             // Not answered before the program ends: the next start asks again, and sends nothing unasked.
             OutcomeLookup restarted(*m_fixture->cache);
             QVERIFY(restarted.holdIfNoted(task));
             QCOMPARE(restarted.takeRestoredAsks().size(), 1);
-            QVERIFY(restarted.doubtOf(task.sequence) == OutcomeLookup::Doubt::ZoneUnknown);
+            QVERIFY(restarted.doubtOf(task.sequence) && !restarted.doubtOf(task.sequence)->unreadable);
             QVERIFY(restarted.decide().again.isEmpty());
             QVERIFY(restarted.settleAsked(task.sequence, true));
         }

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,11 +156,33 @@ private:
         return found;
     }
 
-    void startClient()
+    // With a file, its wall clock is shifted by the seconds the file holds.
+    void startClient(const QString &clockShiftFile = QString())
     {
         m_client =
             std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
+        if (!clockShiftFile.isEmpty())
+            m_client->shiftClockBy(clockShiftFile);
         QVERIFY(m_client->start());
+    }
+
+    // How many SMS with this text the service was asked to send, and so made.
+    int sentWith(const QString &content)
+    {
+        int found = 0;
+        for (const QJsonValue &request : m_standin.requestLog()) {
+            if (request["operation"].toString() == "sendSmsAsynchronous" && request["email"].toString() == m_email &&
+                request["params"]["info"]["content"].toString() == content)
+                ++found;
+        }
+        return found;
+    }
+
+    // The program's wall clock set that many seconds ahead of the computer's, as the next start reads it.
+    static bool setClockShift(const QString &file, int seconds)
+    {
+        QSaveFile shift(file);
+        return shift.open(QIODevice::WriteOnly) && shift.write(QByteArray::number(seconds)) > 0 && shift.commit();
     }
 
     // A start on the user's folders with a runtime folder of its own, as from a shell without the
@@ -235,6 +259,67 @@ private slots:
         QVERIFY(ranACycle());
         QVERIFY(m_client->isRunning());
         QCOMPARE(count("sendSmsAsynchronous"), 0);
+    }
+
+    // The program's clock is off when it is killed with a send's call out, and put right (or set an hour on)
+    // before the next start, as time synchronisation at boot does: the next run finds what the service made
+    // and sends nothing again.
+    void lostSendFoundWithTheClockSetAcrossAKill_data()
+    {
+        QTest::addColumn<int>("shiftAtKill");
+        QTest::addColumn<int>("shiftAfter");
+        QTest::newRow("10 minutes fast, put right") << 600 << 0;
+        QTest::newRow("10 minutes slow, put right") << -600 << 0;
+        QTest::newRow("right, set an hour on") << 0 << 3600;
+    }
+
+    void lostSendFoundWithTheClockSetAcrossAKill()
+    {
+        QFETCH(int, shiftAtKill);
+        QFETCH(int, shiftAfter);
+        const QString shiftFile = m_root->filePath("clock-shift");
+        const int taskId = persistSend();
+        QVERIFY(taskId >= 1000);
+        QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
+        QVERIFY(setClockShift(shiftFile, shiftAtKill));
+        startClient(shiftFile);
+        QTRY_COMPARE_WITH_TIMEOUT(count("sendSmsAsynchronous"), 1, runTimeoutMs);
+        m_client->kill();
+        m_standin.control("release");
+
+        QVERIFY(setClockShift(shiftFile, shiftAfter));
+        startClient(shiftFile);
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
+        QCOMPARE(count("sendSmsAsynchronous"), 1);
+        QCOMPARE(cachedObjects().smsessent.size(), 1);
+    }
+
+    // The program killed over and over while it sends, its clock set right or 10 minutes fast before each
+    // start (as time synchronisation at boot may leave it): every SMS reaches the service once.
+    void sendsOnceWithTheClockSetBetweenKills()
+    {
+        const QString shiftFile = m_root->filePath("clock-shift");
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo() << "clock and kill seed" << seed;
+        QRandomGenerator random(seed);
+        // Slow enough that kills fall within calls.
+        QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 300}}).value("ok").toBool());
+        QStringList texts;
+        for (int round = 0; round < 10; ++round) {
+            for (int send = 0; send < 2; ++send) {
+                texts << QStringLiteral("Round %1, send %2").arg(round).arg(send);
+                QVERIFY(persistSend(texts.last()) >= 1000);
+            }
+            QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
+            startClient(shiftFile);
+            QTest::qWait(int(200 + random.bounded(2000)));
+            m_client->kill();
+        }
+        QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
+        startClient(shiftFile);
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 3 * runTimeoutMs);
+        for (const QString &text : std::as_const(texts))
+            QVERIFY2(sentWith(text) == 1, qPrintable(text + ": " + QString::number(sentWith(text))));
     }
 
     // Two starts on one data folder that do not share a runtime folder: one of them runs the session, the

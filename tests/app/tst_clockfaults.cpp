@@ -1,0 +1,235 @@
+#include "AttachmentInfo.h"
+#include "ConnectProxy.h"
+#include "MainWindowTestCase.h"
+#include "QelvoxAPI.h"
+#include "RecordVariant.h"
+#include "SendFaxRequest.h"
+#include "SendSmsRequest.h"
+#include "ServiceClock.h"
+#include "SettingsStore.h"
+#include "StandinWaits.h"
+#include "TaskType.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+const QString smsText = QStringLiteral("Once whatever the clocks say");
+const QString faxNumber = QStringLiteral("+3314");
+
+// What goes wrong with the clocks around a lost SMS and a lost fax.
+enum class Fault {
+    // The computer's wall clock set a minute forward while the SMS's call hangs; then the call is cut.
+    StepDuringSlowCall,
+    // The service moves the zone it dates its items in from UTC+1 to UTC+2 between two sessions.
+    ZoneMovedBetweenSessions,
+    // The same within one session, between a send whose answer came and the lost SMS.
+    ZoneMovedWithinSession,
+    // The replies' Date is 3 hours off, missing or unreadable for a session, then right again.
+    DateOffThreeHours,
+    DateMissing,
+    DateUnreadable,
+    // The service's item dates run 1 or 3 minutes apart from its replies' Date.
+    StampsOneMinuteOff,
+    StampsThreeMinutesOff,
+};
+
+} // namespace
+
+// A lost SMS and a lost fax while the clocks the lookup reads move or lie: each reaches the service once, or
+// the user is asked and it goes once more only when the user says so; none goes twice, none is dropped
+// unasked.
+class ClockFaultsTest : public MainWindowTestCase
+{
+    Q_OBJECT
+
+private:
+    ConnectProxy m_proxy;
+
+    bool control(const char *command, const QJsonObject &body)
+    {
+        return m_session.standin().control(command, body).value("ok").toBool();
+    }
+
+    // A send whose answer came, and its item fetched: what the service's dates read is learnt from it.
+    void sendWithAnswer(const QString &text)
+    {
+        QVERIFY(m_session.sendSms(text));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size() >= 1, standinTimeoutMs);
+        QVERIFY(m_session.settle());
+        m_session.syncNow();
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowSession::countSms(m_session.cachedObjects(), text), 1, standinTimeoutMs);
+        QVERIFY(m_session.settle());
+    }
+
+    int persistFax(const QByteArray &document)
+    {
+        auto *fax = new SendFaxRequest;
+        fax->taskid = m_session.nextTaskId();
+        fax->numbers = {faxNumber};
+        auto *attachment = new AttachmentInfo;
+        attachment->filename = QStringLiteral("letter.pdf");
+        attachment->data = document.toBase64();
+        fax->attachments = {attachment};
+        return m_session.persistTask(TaskType::SEND_FAX, recordToVariant(fax));
+    }
+
+    // Out of the session and back with an SMS and a fax persisted whose answers are lost; each question is
+    // answered as given (1: "No", it went; 0: "Yes", send it).
+    void lostSmsAndFaxInANewSession(const MainWindowSession::Account &account, const QList<int> &answers)
+    {
+        m_session.logOut();
+        QVERIFY(m_session.persistSms(smsText) >= 1000);
+        QVERIFY(persistFax("%PDF-1.4 the user's") >= 1000);
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        m_session.service().injectOnce("sendFaxRegister", {{"kind", "close"}});
+        m_session.prompts().boxAnswers = answers;
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), answers.size(), 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+    }
+
+    // The lost SMS of this session, sent from the send dialog, its answer cut off.
+    void lostSmsInThisSession(const QList<int> &answers)
+    {
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        m_session.prompts().boxAnswers = answers;
+        QVERIFY(m_session.sendSms(smsText));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), answers.size(), 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+    }
+
+    void stepDuringSlowCall()
+    {
+        SettingsStore &settings = SettingsStore::instance();
+        QVERIFY(settings.setProxyEnabled(1) && settings.setProxyHost(QStringLiteral("127.0.0.1")) &&
+                settings.setProxyPort(m_proxy.port()));
+        QelvoxAPI::resetConnection();
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
+        const int before = m_session.requests("sendSmsAsynchronous").size();
+        QVERIFY(m_session.sendSms(smsText));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), before + 1, standinTimeoutMs);
+        ServiceClock::setComputerSkew(60);
+        m_proxy.cutOpenConnections();
+        QVERIFY(control("release", {}));
+        QVERIFY(m_session.settleThroughBackOffs());
+    }
+
+protected:
+    void setUpTestCase() override { m_proxy.redirectTo(m_session.standin().httpsPort()); }
+
+    void tearDown() override
+    {
+        ServiceClock::setComputerSkew(0);
+        control("stamp-offset", {{"minutes", 0}});
+        control("reply-date", {{"mode", "right"}});
+        MainWindowTestCase::tearDown();
+    }
+
+private slots:
+    void lostSendsOnceWhateverTheClocks_data()
+    {
+        QTest::addColumn<int>("fault");
+        // Whether a send whose answer came has told the client how the service's dates read.
+        QTest::addColumn<bool>("learnt");
+        // Whether the user is asked about each lost send.
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("clock set a minute forward while the call hangs") << int(Fault::StepDuringSlowCall)
+                                                                         << true << false;
+        QTest::newRow("zone moved between sessions") << int(Fault::ZoneMovedBetweenSessions) << true << true;
+        QTest::newRow("zone moved within a session") << int(Fault::ZoneMovedWithinSession) << true << true;
+        QTest::newRow("Date 3 hours off for a session") << int(Fault::DateOffThreeHours) << true << false;
+        QTest::newRow("Date missing for a session") << int(Fault::DateMissing) << true << false;
+        QTest::newRow("Date unreadable for a session") << int(Fault::DateUnreadable) << true << false;
+        QTest::newRow("dates 1 minute off the Date") << int(Fault::StampsOneMinuteOff) << true << false;
+        QTest::newRow("dates 3 minutes off the Date") << int(Fault::StampsThreeMinutesOff) << true << false;
+        QTest::newRow("dates 3 minutes off the Date, nothing learnt") << int(Fault::StampsThreeMinutesOff)
+                                                                      << false << true;
+    }
+
+    void lostSendsOnceWhateverTheClocks()
+    {
+        QFETCH(int, fault);
+        QFETCH(bool, learnt);
+        QFETCH(bool, asked);
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        switch (Fault(fault)) {
+        case Fault::ZoneMovedBetweenSessions:
+        case Fault::ZoneMovedWithinSession:
+            QVERIFY(control("stamp-offset", {{"minutes", 60}}));
+            break;
+        case Fault::DateOffThreeHours:
+            QVERIFY(control("reply-date", {{"mode", "right"}, {"offsetSeconds", 3 * 3600}}));
+            break;
+        case Fault::DateMissing:
+            QVERIFY(control("reply-date", {{"mode", "missing"}}));
+            break;
+        case Fault::DateUnreadable:
+            QVERIFY(control("reply-date", {{"mode", "garbled"}}));
+            break;
+        case Fault::StampsOneMinuteOff:
+            QVERIFY(control("stamp-offset", {{"seconds", 60}}));
+            break;
+        case Fault::StampsThreeMinutesOff:
+            QVERIFY(control("stamp-offset", {{"seconds", 180}}));
+            break;
+        default:
+            break;
+        }
+        if (learnt)
+            sendWithAnswer(QStringLiteral("Tells the clock"));
+        m_session.service().reset();
+        // "No": the listed one is the user's.
+        const QList<int> answer = asked ? QList<int>{1} : QList<int>{};
+
+        switch (Fault(fault)) {
+        case Fault::StepDuringSlowCall:
+            stepDuringSlowCall();
+            break;
+        case Fault::ZoneMovedWithinSession:
+            QVERIFY(control("stamp-offset", {{"minutes", 120}}));
+            lostSmsInThisSession(answer);
+            break;
+        case Fault::ZoneMovedBetweenSessions:
+            m_session.logOut();
+            QVERIFY(control("stamp-offset", {{"minutes", 120}}));
+            lostSmsAndFaxInANewSession(account, answer + answer);
+            break;
+        default:
+            lostSmsAndFaxInANewSession(account, answer + answer);
+            break;
+        }
+        const QStringList boxes = m_session.takeBoxTexts();
+        const qtObjectsInfo objects = m_session.cachedObjects();
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        const bool faxLost = Fault(fault) != Fault::StepDuringSlowCall && Fault(fault) != Fault::ZoneMovedWithinSession;
+        QCOMPARE(boxes.size(), asked ? 1 + int(faxLost) : 0);
+        if (asked)
+            QVERIFY2(boxes.first().startsWith("Your SMS to "), qPrintable(boxes.first()));
+        QCOMPARE(MainWindowSession::countSms(objects, smsText), 1);
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
+        if (faxLost) {
+            QCOMPARE(objects.faxessent.size(), 1);
+            QCOMPARE(m_session.requests("sendFaxRegister").size(), 1);
+        }
+        // A later, healthy session learns nothing wrong from this one: a lost SMS there is found.
+        if (learnt && !asked) {
+            control("reply-date", {{"mode", "right"}});
+            m_session.service().reset();
+            m_session.logOut();
+            QVERIFY(m_session.persistSms(QStringLiteral("Later")) >= 1000);
+            m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+            m_session.logIn(account);
+            QVERIFY(m_session.settleThroughBackOffs());
+            QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
+            QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), QStringLiteral("Later")), 1);
+            QCOMPARE(m_session.takeBoxTexts(), QStringList());
+        }
+    }
+};
+
+QTEST_MAIN(ClockFaultsTest)
+#include "tst_clockfaults.moc"
