@@ -64,14 +64,13 @@ private slots:
 
     void aChannelThatCannotBeCreatedFailsWithAReason()
     {
-        // A socket path longer than the kernel takes: listening fails whatever the user's rights.
-        const QString deep = m_runtime.filePath(QString(120, QLatin1Char('d')));
-        QVERIFY(QDir().mkpath(deep));
-        QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        // A folder where the socket belongs: listening fails whatever the user's rights, and a path too long
+        // for a socket no longer does, since the channel then moves to a shorter one.
+        const QString path = LocalInstanceChannel::socketPath();
+        QVERIFY(QDir().mkpath(path));
         LocalInstanceChannel channel;
         const InstanceChannel::Claim claim = channel.claim();
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QDir().rmdir(path);
         QCOMPARE(claim, InstanceChannel::Claim::Failed);
         QVERIFY(!channel.errorText().isEmpty());
     }

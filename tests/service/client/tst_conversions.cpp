@@ -481,8 +481,9 @@ void ConversionsTest::textArraysAndTextEncoding_data()
     QTest::newRow("accented capital, six bytes")
         << QStringList{QString::fromUtf8("Élise")} << QList<QByteArray>{"\xc3\x89lise"};
     QTest::newRow("blanks kept") << QStringList{" +33 1 "} << QList<QByteArray>{" +33 1 "};
-    QTest::newRow("cut at U+0000") << QStringList{QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), "x"}
-                                   << QList<QByteArray>{"ab", "x"};
+    // Kept whole: the request's writer replaces what XML cannot carry, where a cut lost the rest of the text.
+    QTest::newRow("U+0000 kept whole") << QStringList{QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), "x"}
+                                       << QList<QByteArray>{QByteArray("ab\0cd", 5), "x"};
 }
 
 void ConversionsTest::textArraysAndTextEncoding()
