@@ -274,10 +274,8 @@ private slots:
         session().closeWindow();
 
         SettingsStore &settings = SettingsStore::instance();
-        settings.setAutoConnect(true);
-        settings.setProxyEnabled(1);
-        settings.setProxyHost("127.0.0.1");
-        settings.setProxyPort(m_proxy.port());
+        QVERIFY(settings.setAutoConnect(true) && settings.setProxyEnabled(1) &&
+                settings.setProxyHost(QStringLiteral("127.0.0.1")) && settings.setProxyPort(m_proxy.port()));
         session().standin().control("clear-log");
         QTemporaryDir runtime;
         QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

@@ -52,9 +52,8 @@ int queryShift()
 void useProxy(quint16 port)
 {
     SettingsStore &settings = SettingsStore::instance();
-    settings.setProxyEnabled(port != 0);
-    settings.setProxyHost(port ? QStringLiteral("127.0.0.1") : QString());
-    settings.setProxyPort(port);
+    QVERIFY(settings.setProxyEnabled(port != 0) &&
+            settings.setProxyHost(port ? QStringLiteral("127.0.0.1") : QString()) && settings.setProxyPort(port));
     QelvoxAPI::resetConnection();
 }
 
