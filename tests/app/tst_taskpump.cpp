@@ -212,9 +212,10 @@ private slots:
         QVERIFY(m_session.standin().inject(query, refusedForGood).value("ok").toBool());
 
         m_session.logIn(account);
-        // Within the first back-off: the query was refused once only.
+        // Within the first back-off: the query was refused once only. With a cache the queued send goes
+        // first, and the change query only once the queue is empty.
         QTRY_VERIFY_WITH_TIMEOUT(!m_session.persistedTasks().contains(sms), standinTimeoutMs);
-        QCOMPARE(m_session.count(query), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.count(query), 1, standinTimeoutMs);
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         if (holdsTimestamp) {
             QTRY_VERIFY_WITH_TIMEOUT(m_session.backOffTimer()->isActive() && !m_session.worker()->isRunning(),
