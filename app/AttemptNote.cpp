@@ -5,14 +5,17 @@
 #include "CreationDependency.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
 // since the epoch on the computer's clock, the change log's timestamp then, when the call's answer was due at
-// the latest, once the user is asked about it why, and the attempt as AttemptWindow notes it; empty (or absent)
-// when no attempt is in doubt. Older runs never read it, and a note of one has only the first three or four.
+// the latest, once the user is asked about it why (with the folder and the encoded date of the item it names,
+// after separators), and the attempt as AttemptWindow notes it; empty (or absent) when no attempt is in doubt.
+// Older runs never read it, and a note of one has only the first three or four.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
+const QChar doubtSeparator = QLatin1Char(';');
 
 } // namespace
 
@@ -34,7 +37,10 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
     AttemptNote note{window.value_or(AttemptWindow::onWallClock(seconds * 1000, boundMs)), std::nullopt};
     if (const int stamp = parts.value(1).toInt(&ok); ok)
         note.changeLogStamp = stamp;
-    note.doubt = parts.value(3).toInt();
+    const QStringList doubt = parts.value(3).split(doubtSeparator);
+    note.doubt = doubt.value(0).toInt();
+    note.doubtFolder = doubt.value(1).toInt();
+    note.doubtDate = QUrl::fromPercentEncoding(doubt.value(2).toLatin1());
     return note;
 }
 
@@ -50,8 +56,17 @@ bool AttemptNote::write(CacheDatabase &cache, int taskId) const
     const QString text = QString::number(attemptMs / 1000) + QLatin1Char(' ') +
                          QString::number(changeLogStamp.value_or(0)) + QLatin1Char(' ') +
                          QString::number((attemptMs + attempt.callBoundMs() + 999) / 1000) + QLatin1Char(' ') +
-                         QString::number(doubt) + QLatin1Char(' ') + attempt.toText();
+                         doubtText() + QLatin1Char(' ') + attempt.toText();
     return cache.setTaskParam(taskId, goingOutParameter, text);
+}
+
+QString AttemptNote::doubtText() const
+{
+    // The date holds spaces, and the fields of the note are parted by them.
+    if (doubtDate.isEmpty())
+        return QString::number(doubt);
+    return QString::number(doubt) + doubtSeparator + QString::number(doubtFolder) + doubtSeparator +
+           QString::fromLatin1(QUrl::toPercentEncoding(doubtDate));
 }
 
 bool AttemptNote::clear(CacheDatabase &cache, int taskId)

@@ -3,6 +3,7 @@
 #include "AttemptWindow.h"
 #include "TaskItem.h"
 
+#include <QString>
 #include <optional>
 
 class CacheDatabase;
@@ -17,6 +18,10 @@ struct AttemptNote
     // Why the user was asked whether it goes again (a code of the lookup's), none while nobody is asked: the
     // question outlives the session and is asked again at the next start.
     int doubt = 0;
+    // The listed item that question is about, so that it is named again: its date as the service gave it,
+    // and its folder. No date when the question names none.
+    QString doubtDate = QString();
+    int doubtFolder = 0;
 
     // The note in the task's rows; none when it has no rows or no note.
     static std::optional<AttemptNote> read(CacheDatabase &cache, const TaskItem &task);
@@ -26,4 +31,7 @@ struct AttemptNote
     bool write(CacheDatabase &cache, int taskId) const;
     // Removes the note from the task's rows; false when it could not be removed.
     static bool clear(CacheDatabase &cache, int taskId);
+
+private:
+    QString doubtText() const;
 };

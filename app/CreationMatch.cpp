@@ -93,7 +93,11 @@ CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const AttemptWin
         const auto &item = static_cast<const qtFAXSentInfo &>(fetched);
         if (!fax || !sameRecipients(item, fax->numbers))
             return Likeness::Other;
-        return dateLikeness(attempt, window, item.date);
+        // The service lists nothing of a fax's documents but the pages it counted, and the request leaves the
+        // counting to it: another client's fax of other documents to the same numbers reads the same, so a
+        // like one is the user's to judge wherever the clocks do not rule it out.
+        const Likeness dated = dateLikeness(attempt, window, item.date);
+        return dated == Likeness::Same ? Likeness::Alike : dated;
     }
     case ObjectType::ContactGroup: {
         const auto *group = taskRecord<qtContactGroupInfo>(type, argument);

@@ -133,9 +133,9 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     held.attempt = note->attempt;
     held.changeLogStamp = note->changeLogStamp;
     held.unreadable = note->doubt == unreadableDoubt;
-    // The note keeps why, not which item: the question names none.
+    // The question names the item the earlier one named; a note of an older run names none.
     if (!held.unreadable)
-        held.alike = Doubt{};
+        held.alike = Doubt{false, note->doubtDate, note->doubtFolder};
     m_asking.append(held);
     m_restoredAsks.append(task);
     return true;
@@ -152,6 +152,10 @@ void OutcomeLookup::noteDoubt(const Held &held)
     if (!note)
         return;
     note->doubt = held.unreadable ? unreadableDoubt : alikeDoubt;
+    if (!held.unreadable && held.alike) {
+        note->doubtDate = held.alike->date;
+        note->doubtFolder = held.alike->folderId;
+    }
     // Not kept, the question is asked in this session all the same; a later start looks the task up again.
     note->write(m_cache, taskIdOf(held.task));
 }

@@ -26,7 +26,8 @@ class qtObjectsInfo;
 // since its attempt and every listed object that could be its result has been fetched and stored: a
 // fetched new object that matches it (and that no other creation has claimed) is its result; when none
 // does, it goes again; when one of them could not be fetched at all, or a like one is dated where the clocks
-// cannot tell whether it is its result, the user is asked.
+// cannot tell whether it is its result, or is a fax to the same numbers (the service lists nothing of its
+// documents), the user is asked.
 //
 // Before a creating call goes out, its persisted rows get a note with the time of the attempt and the
 // change log's timestamp; a task restored with that note is looked up first. A sent item matches only when

@@ -33,7 +33,12 @@ enum class Fault {
     // The service's item dates run 1 or 3 minutes apart from its replies' Date.
     StampsOneMinuteOff,
     StampsThreeMinutesOff,
+    // The user's fax dropped by the service unanswered, without acting on it; as its call ends, another
+    // client of the account faxes another document to the same number.
+    AnothersFaxAsTheCallEnds,
 };
+
+const QByteArray usersDocument = QByteArrayLiteral("%PDF-1.4 the user's");
 
 } // namespace
 
@@ -81,13 +86,49 @@ private:
     {
         m_session.logOut();
         QVERIFY(m_session.persistSms(smsText) >= 1000);
-        QVERIFY(persistFax("%PDF-1.4 the user's") >= 1000);
+        QVERIFY(persistFax(usersDocument) >= 1000);
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
         m_session.service().injectOnce("sendFaxRegister", {{"kind", "close"}});
         m_session.prompts().boxAnswers = answers;
         m_session.logIn(account);
         QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), answers.size(), 3 * standinTimeoutMs);
         QVERIFY(m_session.settleThroughBackOffs());
+    }
+
+    void lostFaxBesideAnothers(const MainWindowSession::Account &account, const QList<int> &answers)
+    {
+        m_session.logOut();
+        QVERIFY(m_session.persistSms(smsText) >= 1000);
+        QVERIFY(persistFax(usersDocument) >= 1000);
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        m_session.service().injectOnce("sendFaxRegister", {{"kind", "drop"}, {"delayMs", 1000}});
+        m_session.prompts().boxAnswers = answers;
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendFaxRegister").size(), 1, standinTimeoutMs);
+        SendFaxRequest anothers;
+        anothers.numbers = {faxNumber};
+        auto *attachment = new AttachmentInfo;
+        attachment->filename = QStringLiteral("other.pdf");
+        attachment->data = QByteArrayLiteral("%PDF-1.4 another's").toBase64();
+        anothers.attachments = {attachment};
+        // The service's calls are made one at a time: this one goes out as the user's ends, before the
+        // program's next.
+        QCOMPARE(QelvoxAPI::sendFaxRegister(&anothers), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), answers.size(), 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+    }
+
+    // How many faxes of the user's document the service made: its requests not dropped.
+    int usersFaxesMade()
+    {
+        int made = 0;
+        for (const QJsonValue &request : m_session.requests("sendFaxRegister")) {
+            const QJsonArray attachments = request["attachments"].toArray();
+            if (!attachments.isEmpty() && attachments.first()["base64"].toString() == usersDocument.toBase64() &&
+                request["reply"]["injected"].toString() != QLatin1String("drop"))
+                ++made;
+        }
+        return made;
     }
 
     // The lost SMS of this session, sent from the send dialog, its answer cut off.
@@ -133,8 +174,9 @@ private slots:
         QTest::addColumn<int>("fault");
         // Whether a send whose answer came has told the client how the service's dates read.
         QTest::addColumn<bool>("learnt");
-        // Whether the user is asked about each lost send.
-        QTest::addColumn<bool>("asked");
+        // Whether the user is asked about the lost SMS. A lost fax whose like one is listed is always asked
+        // about: the service lists nothing of its documents.
+        QTest::addColumn<bool>("smsAsked");
         QTest::newRow("clock set a minute forward while the call hangs") << int(Fault::StepDuringSlowCall)
                                                                          << true << false;
         QTest::newRow("zone moved between sessions") << int(Fault::ZoneMovedBetweenSessions) << true << true;
@@ -146,13 +188,15 @@ private slots:
         QTest::newRow("dates 3 minutes off the Date") << int(Fault::StampsThreeMinutesOff) << true << false;
         QTest::newRow("dates 3 minutes off the Date, nothing learnt") << int(Fault::StampsThreeMinutesOff)
                                                                       << false << true;
+        QTest::newRow("another's fax, another document, as the call ends")
+            << int(Fault::AnothersFaxAsTheCallEnds) << true << false;
     }
 
     void lostSendsOnceWhateverTheClocks()
     {
         QFETCH(int, fault);
         QFETCH(bool, learnt);
-        QFETCH(bool, asked);
+        QFETCH(bool, smsAsked);
         const MainWindowSession::Account account = m_session.addAccount();
         m_session.logIn(account);
         QVERIFY(m_session.settle());
@@ -182,8 +226,10 @@ private slots:
         if (learnt)
             sendWithAnswer(QStringLiteral("Tells the clock"));
         m_session.service().reset();
-        // "No": the listed one is the user's.
-        const QList<int> answer = asked ? QList<int>{1} : QList<int>{};
+        // "No": the listed one is the user's. Of another's fax, the user says to send.
+        const QList<int> smsAnswer = smsAsked ? QList<int>{1} : QList<int>{};
+        const bool anothersFax = Fault(fault) == Fault::AnothersFaxAsTheCallEnds;
+        const QList<int> faxAnswer{anothersFax ? 0 : 1};
 
         switch (Fault(fault)) {
         case Fault::StepDuringSlowCall:
@@ -191,32 +237,39 @@ private slots:
             break;
         case Fault::ZoneMovedWithinSession:
             QVERIFY(control("stamp-offset", {{"minutes", 120}}));
-            lostSmsInThisSession(answer);
+            lostSmsInThisSession(smsAnswer);
             break;
         case Fault::ZoneMovedBetweenSessions:
             m_session.logOut();
             QVERIFY(control("stamp-offset", {{"minutes", 120}}));
-            lostSmsAndFaxInANewSession(account, answer + answer);
+            lostSmsAndFaxInANewSession(account, smsAnswer + faxAnswer);
+            break;
+        case Fault::AnothersFaxAsTheCallEnds:
+            lostFaxBesideAnothers(account, smsAnswer + faxAnswer);
             break;
         default:
-            lostSmsAndFaxInANewSession(account, answer + answer);
+            lostSmsAndFaxInANewSession(account, smsAnswer + faxAnswer);
             break;
         }
         const QStringList boxes = m_session.takeBoxTexts();
-        const qtObjectsInfo objects = m_session.cachedObjects();
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        const qtObjectsInfo objects = m_session.cachedObjects();
         const bool faxLost = Fault(fault) != Fault::StepDuringSlowCall && Fault(fault) != Fault::ZoneMovedWithinSession;
-        QCOMPARE(boxes.size(), asked ? 1 + int(faxLost) : 0);
-        if (asked)
-            QVERIFY2(boxes.first().startsWith("Your SMS to "), qPrintable(boxes.first()));
+        QCOMPARE(boxes.size(), int(smsAsked) + int(faxLost));
+        const auto asks = [&boxes](const char *start) {
+            return std::count_if(boxes.begin(), boxes.end(),
+                                 [start](const QString &box) { return box.startsWith(start); });
+        };
+        QVERIFY2(asks("Your SMS to ") == int(smsAsked), qPrintable(boxes.join('|')));
         QCOMPARE(MainWindowSession::countSms(objects, smsText), 1);
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         if (faxLost) {
-            QCOMPARE(objects.faxessent.size(), 1);
-            QCOMPARE(m_session.requests("sendFaxRegister").size(), 1);
+            QVERIFY2(asks("Your fax to +3314 may already have gone out: ") == 1, qPrintable(boxes.join('|')));
+            QCOMPARE(usersFaxesMade(), 1);
+            QCOMPARE(objects.faxessent.size(), anothersFax ? 2 : 1);
         }
         // A later, healthy session learns nothing wrong from this one: a lost SMS there is found.
-        if (learnt && !asked) {
+        if (learnt && !smsAsked) {
             control("reply-date", {{"mode", "right"}});
             m_session.service().reset();
             m_session.logOut();
@@ -228,6 +281,37 @@ private slots:
             QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), QStringLiteral("Later")), 1);
             QCOMPARE(m_session.takeBoxTexts(), QStringList());
         }
+    }
+
+    // A question left unanswered when the session ends is asked again at the next start in the same words:
+    // it names the item the service lists, its date and its folder, as the first did.
+    void unansweredQuestionIsAskedAgainInTheSameWords()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        m_session.logOut();
+        QVERIFY(persistFax(usersDocument) >= 1000);
+        m_session.service().injectOnce("sendFaxRegister", {{"kind", "close"}});
+        m_session.prompts().whileAsked = [this] {
+            m_session.prompts().whileAsked = nullptr;
+            m_session.logOut();
+        };
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
+
+        // "No": the listed one is the user's.
+        m_session.prompts().boxAnswers = {1};
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 2, 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+        const QStringList boxes = m_session.takeBoxTexts();
+        QVERIFY2(boxes.first().startsWith("Your fax to +3314 may already have gone out: the service lists a fax "),
+                 qPrintable(boxes.first()));
+        QCOMPARE(boxes.at(1), boxes.at(0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(m_session.requests("sendFaxRegister").size(), 1);
+        QCOMPARE(m_session.cachedObjects().faxessent.size(), 1);
     }
 };
 

@@ -32,7 +32,12 @@ struct Creation
     const char *operation;
     std::function<int(MainWindowSession &)> persist;
     std::function<int(const qtObjectsInfo &)> held;
+    // The service lists nothing of a fax's documents: the user is asked whether the one it lists is theirs.
+    bool asked = false;
 };
+
+const QString faxQuestion = QStringLiteral("Your fax to +3314 may already have gone out: the service lists a fax to "
+                                           "the same recipients, dated ");
 
 const QString smsText = QStringLiteral("Once only");
 const QString madeName = QStringLiteral("Made once");
@@ -68,8 +73,8 @@ const Creation creations[] = {
          return int(std::count_if(objects.smsessent.begin(), objects.smsessent.end(),
                                   [](const qtSMSSentInfo &sms) { return sms.content == smsText; }));
      }},
-    {"fax", "sendFaxRegister", persistFax,
-     [](const qtObjectsInfo &objects) { return int(objects.faxessent.size()); }},
+    {"fax", "sendFaxRegister", persistFax, [](const qtObjectsInfo &objects) { return int(objects.faxessent.size()); },
+     true},
     {"contact", "updateContactInfo",
      [](MainWindowSession &session) {
          auto *contact = new qtContactInfo(0, 0);
@@ -126,6 +131,22 @@ private:
         if (times > 0)
             fault.insert("times", times);
         return m_session.standin().inject(operation, fault).value("ok").toBool();
+    }
+
+    // "No" to the question on a lost fax, when the creation's kind is asked about; after the settle, it was.
+    void answerNoWhenAsked(const Creation &made)
+    {
+        if (made.asked)
+            m_session.prompts().boxAnswers = {1};
+    }
+
+    void checkAsked(const Creation &made)
+    {
+        if (!made.asked)
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, standinTimeoutMs);
+        const QStringList boxes = m_session.takeBoxTexts();
+        QVERIFY2(boxes.first().startsWith(faxQuestion), qPrintable(boxes.first()));
     }
 
     int persistBehind(Behind behind)
@@ -221,10 +242,13 @@ private slots:
             QVERIFY(useProxy());
         m_session.service().injectOnce(made.operation, injection);
         QSignalSpy failed(pump(), &TaskPump::sendParked);
+        answerNoWhenAsked(made);
 
         logIn(account, throughProxy ? made.operation : nullptr);
         QVERIFY(m_session.settle());
+        checkAsked(made);
 
+        QTRY_VERIFY_WITH_TIMEOUT(!m_session.persistedTasks().contains(taskId), standinTimeoutMs);
         QCOMPARE(m_session.requests(made.operation).size(), 1);
         QCOMPARE(made.held(m_session.cachedObjects()), 1);
         QVERIFY(!m_session.persistedTasks().contains(taskId));
@@ -273,9 +297,12 @@ private slots:
         if (Behind(behind) == Behind::SecondLostSms && creation != 0)
             m_session.service().injectOnce("sendSmsAsynchronous", injection);
         QSignalSpy failed(pump(), &TaskPump::sendParked);
+        answerNoWhenAsked(made);
 
         logIn(account, throughProxy ? made.operation : nullptr);
         QVERIFY(m_session.settleThroughBackOffs());
+        checkAsked(made);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
 
         const qtObjectsInfo objects = m_session.cachedObjects();
         if (creation != 0 || Behind(behind) != Behind::SecondLostSms)
@@ -477,8 +504,12 @@ private slots:
         m_session.syncNow();
         QTRY_COMPARE_WITH_TIMEOUT(MainWindowSession::countSms(m_session.cachedObjects(), QStringLiteral("Answered")), 1,
                                   standinTimeoutMs);
-        // A log-out and in again: as a later start of the program knows it, from the cache only.
+        // A log-out and in again: as a later start of the program knows it, from the cache only. The SMS is
+        // found; of the fax the user says it is the one listed.
+        m_session.prompts().boxAnswers = {1};
         sendSmsAndFaxAgain(account, {{"kind", "close"}}, 1, 1);
+        const QStringList boxes = m_session.takeBoxTexts();
+        QVERIFY2(boxes.size() == 1 && boxes.first().startsWith(faxQuestion), qPrintable(boxes.join('|')));
     }
 
     // The service dates its items 2 hours behind UTC, and no send has told that yet: the SMS whose answer

@@ -32,6 +32,7 @@ const int fetchedId = 20001;
 template <typename Sent> Sent fetchedSent(const QStringList &numbers, qint64 secondsAfterAttempt, int zoneSeconds)
 {
     Sent sent(fetchedId, 0);
+    sent.folderid = 12;
     sent.recipients = int(numbers.size());
     sent.recipient = numbers.size() == 1 ? numbers.first() : QString();
     sent.date = QDateTime::currentDateTimeUtc()
@@ -536,7 +537,10 @@ private slots:
         const QList<TaskItem> found =
             isFax ? fetchAndStore(restarted, fetchedSent<qtFAXSentInfo>({"+3314"}, secondsAfterAttempt, 0))
                   : fetchAndStore(restarted, fetchedSms("Hi", {"+3366"}, secondsAfterAttempt));
-        QCOMPARE(found.size(), matches ? 1 : 0);
+        // A fax is never taken unasked: the service lists nothing of its documents.
+        QCOMPARE(found.size(), matches && !isFax ? 1 : 0);
+        if (matches && isFax)
+            QCOMPARE(restarted.decide().ask.size(), 1);
         m_queue->finish(task);
     }
 
@@ -595,12 +599,17 @@ private slots:
         QCOMPARE(decided.ask.size(), asked ? 1 : 0);
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
         if (asked) {
-            QVERIFY(lookup.doubtOf(task.sequence) && !lookup.doubtOf(task.sequence)->unreadable);
-            // Not answered before the program ends: the next start asks again, and sends nothing unasked.
+            const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(task.sequence);
+            QVERIFY(doubt && !doubt->unreadable && !doubt->date.isEmpty());
+            // Not answered before the program ends: the next start asks again about the same item, and sends
+            // nothing unasked.
             OutcomeLookup restarted(*m_fixture->cache);
             QVERIFY(restarted.holdIfNoted(task));
             QCOMPARE(restarted.takeRestoredAsks().size(), 1);
-            QVERIFY(restarted.doubtOf(task.sequence) && !restarted.doubtOf(task.sequence)->unreadable);
+            const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
+            QVERIFY(restored && !restored->unreadable);
+            QCOMPARE(restored->date, doubt->date);
+            QCOMPARE(restored->folderId, doubt->folderId);
             QVERIFY(restarted.decide().again.isEmpty());
             QVERIFY(restarted.settleAsked(task.sequence, true));
         }
