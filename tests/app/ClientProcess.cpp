@@ -1,6 +1,7 @@
 #include "ClientProcess.h"
 
 #include <csignal>
+#include <unistd.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 
@@ -30,9 +31,13 @@ ClientProcess::ClientProcess(const Folders &folders, const QString &caFile)
 
 void ClientProcess::setUmask(int mask)
 {
-    process.setChildProcessModifier([mask] {
+    m_umask = mask;
+    const bool group = m_traced;
+    process.setChildProcessModifier([mask, group] {
         // A test that dies must not leave the program running.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (group)
+            ::setpgid(0, 0);
         if (mask >= 0)
             ::umask(mode_t(mask));
     });
@@ -55,6 +60,19 @@ void ClientProcess::shiftClockBy(const QString &secondsFile)
     process.setProcessEnvironment(environment);
 }
 
+void ClientProcess::traceWrites(const QStringList &files, int killAt, const QString &log)
+{
+    QStringList arguments{"-f", "-qq", "-e", "signal=none", "-e", "trace=pwrite64", "-o", log};
+    for (const QString &file : files)
+        arguments << "-P" << file;
+    if (killAt > 0)
+        arguments << "-e" << QStringLiteral("inject=pwrite64:signal=KILL:when=%1").arg(killAt);
+    process.setArguments(arguments + QStringList{"--", process.program()});
+    process.setProgram(QStringLiteral("strace"));
+    m_traced = true;
+    setUmask(m_umask);
+}
+
 bool ClientProcess::start()
 {
     process.start();
@@ -65,6 +83,8 @@ void ClientProcess::kill()
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    ::kill(pid_t(process.processId()), SIGKILL);
+    // Under strace, the program is in strace's process group, which it leads.
+    const auto pid = pid_t(process.processId());
+    ::kill(m_traced ? -pid : pid, SIGKILL);
     process.waitForFinished();
 }

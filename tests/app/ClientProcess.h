@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // The program as users start it, on the per-user folders it is given, with the platform it runs on
 // offscreen. It trusts the given CA file as the system's, so that it reaches the stand-in through the HTTP
@@ -33,6 +34,9 @@ public:
     // negative number: behind), read again as it runs: a test sets the program's clock before a start, or
     // steps it while it runs. Before start().
     void shiftClockBy(const QString &secondsFile);
+    // Run under strace, which logs each write (pwrite64, as the cache's library writes) that the program
+    // makes into any of the files, and kills it at the killAt-th one unless that is 0. Before start().
+    void traceWrites(const QStringList &files, int killAt, const QString &log = QStringLiteral("/dev/null"));
     bool start();
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();
@@ -48,4 +52,7 @@ public:
 
 private:
     QProcess process;
+    int m_umask = -1;
+    // Under strace: the program and strace form a process group of their own, killed together.
+    bool m_traced = false;
 };

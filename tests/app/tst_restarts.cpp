@@ -1,17 +1,5 @@
-#include "CacheDatabase.h"
-#include "ClientProcess.h"
-#include "ConnectProxy.h"
-#include "FacadeFixture.h"
 #include "FolderFault.h"
-#include "QelvoxTestCase.h"
-#include "RecordVariant.h"
-#include "SendSmsRequest.h"
-#include "SettingsStore.h"
-#include "StandinProcess.h"
-#include "TaskQueue.h"
-#include "TaskType.h"
-#include "qtContactInfo.h"
-#include "qtObjectsInfo.h"
+#include "RestartTestCase.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -27,8 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-const int runTimeoutMs = 30000;
 
 bool setMode(const QString &path, int mode)
 {
@@ -45,127 +30,11 @@ int modeOf(const QString &path)
 
 // The program killed at the worst moments of a send and started again: the send persisted before the kill
 // is delivered once, whether the kill came before its call, after its reply, or took the reply with it.
-class RestartsTest : public QelvoxTestCase
+class RestartsTest : public RestartTestCase
 {
     Q_OBJECT
 
 private:
-    StandinProcess m_standin;
-    ConnectProxy m_proxy;
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<ClientProcess> m_client;
-    QString m_email;
-    int m_accounts = 0;
-
-    // A fresh set of per-user folders, shared with this process, and a fresh account stored in them.
-    void newUser()
-    {
-        m_root = std::make_unique<QTemporaryDir>();
-        for (const char *folder : {"home", "data", "config", "runtime"})
-            QVERIFY(QDir(m_root->path()).mkpath(folder));
-        QVERIFY(QFile::setPermissions(m_root->filePath("runtime"),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root->filePath("data")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root->filePath("config")));
-
-        ++m_accounts;
-        m_email = QStringLiteral("restart%1@example.test").arg(m_accounts);
-        const int customerId = 8000 + m_accounts;
-        const QJsonObject account{
-            {"email", m_email},
-            {"password", "secret-r"},
-            {"customerId", customerId},
-            {"receivedFaxes", QJsonArray{QJsonObject{{"sender", "+3314"}, {"pages", 1}}}}};
-        QVERIFY(m_standin.seed({{"accounts", QJsonArray{account}}}).value("ok").toBool());
-
-        SettingsStore &settings = SettingsStore::instance();
-        settings.load();
-        settings.setUserName(m_email);
-        settings.setPassword(QString::fromLatin1(Accounts::digest("secret-r")));
-        settings.setCustomerId(customerId);
-        settings.setAutoConnect(true);
-        settings.setOutlook(false);
-        settings.setProxyEnabled(1);
-        settings.setProxyHost("127.0.0.1");
-        settings.setProxyPort(m_proxy.port());
-    }
-
-    // A send as the send dialog leaves it: persisted in the customer's cache, its record released.
-    int persistSend(const QString &content = "Survives a crash")
-    {
-        CacheDatabase cache;
-        if (!cache.open())
-            return 0;
-        auto *sms = new SendSmsRequest;
-        sms->taskid = cache.nextTaskId();
-        sms->numbers = {"+3366"};
-        sms->content = content;
-        const int taskId = sms->taskid;
-        TaskQueue queue(&cache);
-        return queue.add(TaskType::SEND_SMS, recordToVariant(sms)) ? taskId : 0;
-    }
-
-    // A contact made while offline, as the contact editor leaves it.
-    int persistContact()
-    {
-        CacheDatabase cache;
-        if (!cache.open())
-            return 0;
-        auto *contact = new qtContactInfo(0, 0);
-        contact->localid = cache.nextTaskId();
-        contact->taskid = contact->localid;
-        contact->id = -contact->localid;
-        contact->name = "Made before a crash";
-        contact->number = "+3391";
-        const int taskId = contact->taskid;
-        TaskQueue queue(&cache);
-        return queue.add(TaskType::CHANGE_CONTACT, recordToVariant(contact)) ? taskId : 0;
-    }
-
-    QList<int> persistedTasks()
-    {
-        CacheDatabase cache;
-        QMap<int, QString> types;
-        if (cache.open())
-            cache.loadTaskTypes(types);
-        return types.keys();
-    }
-
-    qtObjectsInfo cachedObjects()
-    {
-        CacheDatabase cache;
-        qtObjectsInfo objects;
-        if (cache.open())
-            cache.loadAll(objects);
-        return objects;
-    }
-
-    int storedTimestamp()
-    {
-        CacheDatabase cache;
-        return cache.open() ? cache.timestamp() : 0;
-    }
-
-    int count(const QString &operation)
-    {
-        int found = 0;
-        for (const QJsonValue &request : m_standin.requestLog()) {
-            if (request["operation"].toString() == operation && request["email"].toString() == m_email)
-                ++found;
-        }
-        return found;
-    }
-
-    // With a file, its wall clock is shifted by the seconds the file holds.
-    void startClient(const QString &clockShiftFile = QString())
-    {
-        m_client =
-            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
-        if (!clockShiftFile.isEmpty())
-            m_client->shiftClockBy(clockShiftFile);
-        QVERIFY(m_client->start());
-    }
-
     // How many SMS with this text the service was asked to send, and so made.
     int sentWith(const QString &content)
     {
@@ -197,40 +66,13 @@ private:
         return std::make_unique<ClientProcess>(folders, m_standin.caFile());
     }
 
-    // Until the run has gone through its start-up tasks and the change query it asked for at the end.
-    bool ranACycle()
-    {
-        return QTest::qWaitFor([this] { return count("getModifiedObjects") >= 2; }, runTimeoutMs);
-    }
-
-protected:
-    void setUp() override
-    {
-        m_standin.control("clear-injections");
-        m_standin.control("clear-log");
-        m_proxy.setReachable(true);
-        newUser();
-    }
-
-    void tearDown() override
-    {
-        if (m_client && QTest::currentTestFailed())
-            qInfo().noquote() << m_client->output();
-        m_client.reset();
-        m_standin.control("release");
-        m_root.reset();
-    }
-
 private slots:
     void initTestCase()
     {
         // The build's service host is reached through the proxy; its name must be one the stand-in's
         // certificate bears.
-        const QByteArray host = QByteArray(QELVOX_SERVICE_HOST).split(':').first();
-        if (host != "127.0.0.1" && host != "localhost")
+        if (!startStandin())
             QSKIP("the build's service host is not the loopback address");
-        QVERIFY2(m_standin.start(), qPrintable(m_standin.errorText()));
-        m_proxy.redirectTo(m_standin.httpsPort());
     }
 
     void sendIsDeliveredOnceAcrossKills()

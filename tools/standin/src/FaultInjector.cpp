@@ -203,6 +203,7 @@ std::optional<Injection> Injection::fromJson(const QJsonObject &json, QString *e
     injection.body = json.value("body").toString().toUtf8();
     injection.remaining = json.value("times").toInt(-1);
     injection.objectId = json.value("objectId").toInt(-1);
+    injection.email = json.value("email").toString();
     return injection;
 }
 
@@ -214,11 +215,16 @@ QString Injection::kindName(Kind kind)
     return {};
 }
 
-std::optional<Injection> FaultInjector::take(const QString &operation, const QJsonObject &params)
+std::optional<Injection> FaultInjector::take(const QString &operation, const QString &email,
+                                            const QJsonObject &params)
 {
-    auto found = armed.find(operation);
-    if (found == armed.end())
-        found = armed.find("*");
+    auto found = armed.end();
+    for (const QString &name : {operation, QStringLiteral("*")}) {
+        for (const QString &account : {email, QString()}) {
+            if (found == armed.end())
+                found = armed.find({name, account});
+        }
+    }
     if (found == armed.end())
         return std::nullopt;
     // A call about other objects runs as if nothing were armed, and uses up nothing.

@@ -3,6 +3,7 @@
 #include "HttpReply.h"
 
 #include <QHash>
+#include <QPair>
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -41,6 +42,7 @@ struct Injection
     QByteArray body;           // replaces the reply body (HTTP status, malformed)
     int remaining = -1;        // uses left; -1 for no limit
     int objectId = -1; // only calls that name this object (an "object" member of the request); -1: any call
+    QString email;     // only calls of this account; empty: any account's
 
     // True when the operation is not carried out: the request gets only the fault.
     bool replacesOperation() const;
@@ -60,11 +62,16 @@ struct Injection
 class FaultInjector
 {
 public:
-    void arm(const QString &operation, const Injection &injection) { armed.insert(operation, injection); }
+    // One injection per operation and account: an account's own goes before the one for any account.
+    void arm(const QString &operation, const Injection &injection)
+    {
+        armed.insert({operation, injection.email}, injection);
+    }
     void clear() { armed.clear(); }
-    // The injection for this call of the operation with these decoded parameters, counting one use of it.
-    std::optional<Injection> take(const QString &operation, const QJsonObject &params);
+    // The injection for this call of the operation by that account with these decoded parameters, counting
+    // one use of it.
+    std::optional<Injection> take(const QString &operation, const QString &email, const QJsonObject &params);
 
 private:
-    QHash<QString, Injection> armed;
+    QHash<QPair<QString, QString>, Injection> armed;
 };
