@@ -88,6 +88,20 @@ void OutcomeLookup::outcomeKnown(const TaskItem &task)
         m_cleared.insert(task.sequence);
 }
 
+void OutcomeLookup::resultApplied(const TaskItem &task)
+{
+    m_attempts.remove(task.sequence);
+    if (m_inCall == task.sequence)
+        m_inCall.reset();
+}
+
+bool OutcomeLookup::holdsNothing() const
+{
+    return m_held.isEmpty() && m_asking.isEmpty() && m_restoredAsks.isEmpty() && m_matched.isEmpty() &&
+           m_unread.isEmpty() && m_refetching.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() &&
+           m_claimed.isEmpty() && m_unsavedClaims.isEmpty() && !m_window.awaitsConfirmed();
+}
+
 bool OutcomeLookup::hold(const TaskItem &task)
 {
     if (!CreationMatch::canLookUp(task))

@@ -57,6 +57,11 @@ public:
     Start beforeCall(const TaskItem &task);
     // The service did not create the task's object (it was not reached, or it said no): the note goes.
     void outcomeKnown(const TaskItem &task);
+    // The task's result is applied and its rows are gone: nothing of its attempt is kept.
+    void resultApplied(const TaskItem &task);
+    // Nothing held, asked, claimed or kept of an attempt: what a session of creations whose answers came
+    // and whose results were stored leaves.
+    bool holdsNothing() const;
     // The answer is lost: the task waits for the service's list. True when it is held (a lookup kind).
     bool hold(const TaskItem &task);
     // A task that names a record whose creation is held waits until that creation is settled, then goes

@@ -177,6 +177,8 @@ void TaskPump::endTask()
         retryUnapplied(task, result);
         return;
     }
+    // Each creation's attempt would otherwise be kept until the session ends: thousands after an import.
+    m_lookup.resultApplied(task);
     m_tasks.finish(task);
     if (SettingsStore::instance().isLoggedIn())
         schedule(nextTaskMs);

@@ -33,6 +33,8 @@ public:
     TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
              QObject *parent = nullptr);
 
+    const OutcomeLookup &lookup() const { return m_lookup; }
+
     // At log-in: the first task and the first change query after their start-up delays.
     void startSession();
     // Stops both timers, waits (bounded by the service's time-outs) for a task still running and applies

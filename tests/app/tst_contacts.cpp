@@ -19,6 +19,7 @@
 #include "SettingsStore.h"
 #include "StandinWaits.h"
 #include "TaskExecuter.h"
+#include "TaskPump.h"
 
 #include <QAction>
 #include <QDir>
@@ -560,6 +561,20 @@ private slots:
         QVERIFY2(contactsBefore <= sentBefore + 1, qPrintable(QString("%1 after %2").arg(contactsBefore).arg(sentBefore)));
         QVERIFY(contactsBefore < lines);
         QVERIFY(changesLeft() > 0);
+    }
+
+    // The contacts of an import go out one by one and each is stored as its answer comes: the lookup of lost
+    // answers keeps nothing of them.
+    void anImportLeavesNothingInTheLookup()
+    {
+        QVERIFY(logIn());
+        const int lines = 400;
+        m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
+        session().invoke("eventImport");
+        QVERIFY(importDone(120000));
+        QVERIFY(QTest::qWaitFor([this] { return persistedTasks().isEmpty(); }, 120000));
+        QCOMPARE(contactCalls().size(), lines);
+        QVERIFY(session().window()->findChild<TaskPump *>()->lookup().holdsNothing());
     }
 
     // A log-out while a file is read ends the import: nothing more of the file is queued and nothing is told
