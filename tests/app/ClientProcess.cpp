@@ -67,7 +67,18 @@ void ClientProcess::traceWrites(const QStringList &files, int killAt, const QStr
         arguments << "-P" << file;
     if (killAt > 0)
         arguments << "-e" << QStringLiteral("inject=pwrite64:signal=KILL:when=%1").arg(killAt);
-    process.setArguments(arguments + QStringList{"--", process.program()});
+    runUnderStrace(arguments);
+}
+
+void ClientProcess::failCallOn(const QString &path, const QString &call, const QString &error)
+{
+    runUnderStrace({"-f", "-o", "/dev/null", "-P", path, "-e", "trace=" + call,
+                    "-e", "inject=" + call + ":error=" + error});
+}
+
+void ClientProcess::runUnderStrace(const QStringList &options)
+{
+    process.setArguments(options + QStringList{"--", process.program()});
     process.setProgram(QStringLiteral("strace"));
     m_traced = true;
     setUmask(m_umask);

@@ -37,6 +37,9 @@ public:
     // Run under strace, which logs each write (pwrite64, as the cache's library writes) that the program
     // makes into any of the files, and kills it at the killAt-th one unless that is 0. Before start().
     void traceWrites(const QStringList &files, int killAt, const QString &log = QStringLiteral("/dev/null"));
+    // Each call of that system call on the path fails with the error (ENOLCK, EDQUOT), as a file system that
+    // refuses it fails it. Before start().
+    void failCallOn(const QString &path, const QString &call, const QString &error);
     bool start();
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();
@@ -51,6 +54,8 @@ public:
     QString output() { return QString::fromLocal8Bit(process.readAll()); }
 
 private:
+    void runUnderStrace(const QStringList &options);
+
     QProcess process;
     int m_umask = -1;
     // Under strace: the program and strace form a process group of their own, killed together.

@@ -196,8 +196,8 @@ private slots:
     }
 
     // The data's lock lost while the program runs: to another copy that locked the file put in its place, or
-    // to something in its place that takes no lock, as a file system without locks or over its quota refuses
-    // one. The change waits and the user is told why; once the lock can be had again it goes, once.
+    // to a folder put in its place, which takes no lock. The change waits and the user is told why; once the
+    // lock can be had again it goes, once.
     void changesWaitWhileTheDataLockIsNotHeld_data()
     {
         QTest::addColumn<bool>("otherCopy");

@@ -54,6 +54,16 @@ private:
         return shift.open(QIODevice::WriteOnly) && shift.write(QByteArray::number(seconds)) > 0 && shift.commit();
     }
 
+    // Three sends and a contact, the changes two copies on one data folder must not both make.
+    bool persistChanges()
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (persistSend() == 0)
+                return false;
+        }
+        return persistContact() != 0;
+    }
+
     // A start on the user's folders with a runtime folder of its own, as from a shell without the
     // session's runtime folder or from another machine sharing the home.
     std::unique_ptr<ClientProcess> clientWithOwnRuntime(const QString &runtime)
@@ -168,9 +178,7 @@ private slots:
     // other hands it its "show" and ends; a copy killed with the data locked does not stop the next one.
     void copiesSharingTheDataRunOneSession()
     {
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(persistSend() > 0);
-        QVERIFY(persistContact());
+        QVERIFY(persistChanges());
         std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
         std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");
         std::unique_ptr<ClientProcess> next = clientWithOwnRuntime("runtime-c");
@@ -206,9 +214,7 @@ private slots:
     // taken all the same, so one session runs and each change goes once the disk has room again.
     void copiesStartedOnAFullDiskRunOneSession()
     {
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(persistSend() > 0);
-        QVERIFY(persistContact());
+        QVERIFY(persistChanges());
         FolderFault disk(m_root->filePath("data"));
         if (!disk.mountSmallDisk(8 << 20) || !disk.fill(0))
             QSKIP(qPrintable(disk.error()));
@@ -253,9 +259,7 @@ private slots:
     void lockFileRemovedOrReplacedLetsNoChangeGoTwice()
     {
         QFETCH(bool, renamedOver);
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(persistSend() > 0);
-        QVERIFY(persistContact());
+        QVERIFY(persistChanges());
         std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
         std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");
         QVERIFY(first && second);
@@ -296,6 +300,57 @@ private slots:
             QCOMPARE(second->exitCode(), 0);
         }
         QVERIFY(ranACycle());
+        QCOMPARE(count("sendSmsAsynchronous"), 3);
+        QCOMPARE(count("updateContactInfo"), 1);
+    }
+
+    // A data folder where no lock can be taken: on a file system without locks, or over its quota so that the
+    // lock file cannot be made. Two copies that do not share a runtime folder both run, each says why and holds
+    // its changes; a later copy that can lock the data sends each change once.
+    void copiesWithoutTheDataLockHoldTheirChanges_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("file system without locks") << "flock" << "ENOLCK";
+        QTest::newRow("over its quota") << "openat" << "EDQUOT";
+    }
+
+    void copiesWithoutTheDataLockHoldTheirChanges()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, error);
+        QVERIFY(persistChanges());
+        std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
+        std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");
+        std::unique_ptr<ClientProcess> next = clientWithOwnRuntime("runtime-c");
+        QVERIFY(first && second && next);
+        QStringList outputs(2);
+        const auto showOutput = qScopeGuard([&] {
+            if (QTest::currentTestFailed())
+                qInfo().noquote() << outputs << (next->isRunning() ? next->output() : QString());
+        });
+        const QString lock = m_root->filePath("data/Qelvox/qelvoxdesk.lock");
+        for (ClientProcess *client : {first.get(), second.get()}) {
+            client->failCallOn(lock, call, error);
+            QVERIFY(client->start());
+        }
+        const QString told = "No lock can be made in " + m_root->filePath("data/Qelvox");
+        QTRY_VERIFY_WITH_TIMEOUT((outputs[0] += first->output()).contains(told) &&
+                                     (outputs[1] += second->output()).contains(told),
+                                 runTimeoutMs);
+        // Both logged in and went through their start-up tasks, after which a change would go; a while more
+        // for one that sent regardless.
+        QTRY_VERIFY_WITH_TIMEOUT(count("getObjects") >= 2, runTimeoutMs);
+        QTest::qWait(3000);
+        QVERIFY(first->isRunning() && second->isRunning());
+        QCOMPARE(count("sendSmsAsynchronous"), 0);
+        QCOMPARE(count("updateContactInfo"), 0);
+        QCOMPARE(persistedTasks().size(), 4);
+
+        first->kill();
+        second->kill();
+        QVERIFY(next->start());
+        QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
         QCOMPARE(count("sendSmsAsynchronous"), 3);
         QCOMPARE(count("updateContactInfo"), 1);
     }

@@ -10,8 +10,11 @@
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "TricklingPeer.h"
+#include "qtFAXReceivedInfo.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <zlib.h>
 
 namespace {
@@ -130,6 +133,47 @@ private slots:
             QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
         // The next call has the engine to itself again.
         QCOMPARE(queryShift(), 0);
+    }
+
+    // A document may take the time its announced length needs at the slowest rate on top of the allowance,
+    // and arrives whole though it comes slower than the allowance alone lets; a call's reply announcing the
+    // same length may not.
+    void announcedLengthExtendsOnlyADocument_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("document") << true;
+        QTest::newRow("query") << false;
+    }
+
+    void announcedLengthExtendsOnlyADocument()
+    {
+        QFETCH(bool, document);
+        // Five seconds of blanks before the reply's element: the document's bound is some 13 s.
+        const QJsonObject feed{{"kind", "flood"}, {"bytes", 160 * 1024}, {"rate", 32 * 1024},
+                               {"after", "Body>"}, {"filler", " "}};
+        fixture.injectOnce(document ? "downloadFile" : "getShiftTime", feed);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("fax.pdf");
+        const qtFAXReceivedInfo fax(Accounts::annReceivedFax, 1);
+
+        QElapsedTimer clock;
+        clock.start();
+        const int result = document ? QelvoxAPI::downloadFile(&fax, "pdf", target) : queryShift();
+        const qint64 elapsed = clock.elapsed();
+        qInfo("%s ended after %lld ms (allowance %lld ms)", QTest::currentDataTag(), elapsed,
+              qint64(allowance.count()));
+
+        if (document) {
+            QCOMPARE(result, 0);
+            QVERIFY2(elapsed > allowance.count(), qPrintable(QString::number(elapsed)));
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray::fromBase64("JVBERi0xLjQKJcOkw7zDtsOfCjEgMCBvYmoKPDwvVHlwZS9DYXRh"
+                                                            "bG9nPj4KZW5kb2JqCg=="));
+        } else {
+            QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
+            QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
+        }
     }
 
     // A peer that answers the hello a byte every 80 ms, on the way or behind a proxy's tunnel, would hold

@@ -91,6 +91,17 @@ QByteArray soap12Fault(const Injection &injection)
                     '<' + p + ":Text xml:lang=\"en\">" + escaped(injection.reason) + "</" + p + ":Text>"));
 }
 
+// The reply's own content type: a document goes in a multipart reply, whose parts the filler must not lose.
+QByteArray contentTypeOf(const QByteArray &reply)
+{
+    const QByteArray name = "content-type:";
+    for (const QByteArray &line : reply.left(reply.indexOf("\r\n\r\n")).split('\n')) {
+        if (line.toLower().startsWith(name))
+            return line.mid(name.size()).trimmed();
+    }
+    return "text/xml; charset=utf-8";
+}
+
 } // namespace
 
 bool Injection::replacesOperation() const
@@ -161,7 +172,7 @@ HttpReply Injection::flooded(const HttpReply &real) const
 {
     const QByteArray body = real.bytes.mid(real.bytes.indexOf("\r\n\r\n") + 4);
     const qsizetype marker = after.isEmpty() ? -1 : body.indexOf(after);
-    HttpReply reply = HttpReply::make(real.status, "text/xml; charset=utf-8", body);
+    HttpReply reply = HttpReply::make(real.status, contentTypeOf(real.bytes), body);
     // The head announces the swollen length, so that the client reads on past the real end.
     reply.bytes.replace("Content-Length: " + QByteArray::number(body.size()),
                         "Content-Length: " + QByteArray::number(body.size() + bytes));
