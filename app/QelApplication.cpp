@@ -1,6 +1,7 @@
 #include "QelApplication.h"
 
 #include "AutostartEntry.h"
+#include "CacheRescue.h"
 #include "DataFolderLock.h"
 #include "LocalInstanceChannel.h"
 #include "MainWindow.h"
@@ -35,7 +36,10 @@ QelApplication::QelApplication(int &argc, char **argv)
 }
 
 // The main window goes before the catalogues it points to.
-QelApplication::~QelApplication() = default;
+QelApplication::~QelApplication()
+{
+    CacheRescue::dropAhead();
+}
 
 int QelApplication::runSingleInstance()
 {
@@ -61,7 +65,8 @@ int QelApplication::runSingleInstance()
     }
     // Starts that share the data but not the runtime folder meet here.
     m_dataLock = std::make_unique<DataFolderLock>(SettingsStore::dataDirectory());
-    switch (m_dataLock->claim(LocalInstanceChannel::socketPath())) {
+    const DataFolderLock::Claim claim = m_dataLock->claim(LocalInstanceChannel::socketPath());
+    switch (claim) {
     case DataFolderLock::Claim::Forwarded:
         return 0;
     case DataFolderLock::Claim::InUse:
@@ -74,7 +79,7 @@ int QelApplication::runSingleInstance()
     case DataFolderLock::Claim::Owner:
         break;
     }
-    startUp();
+    startUp(claim == DataFolderLock::Claim::Owner);
     return exec();
 }
 
@@ -107,9 +112,14 @@ void QelApplication::closeWayToData()
     tellMessage(MessageKind::Error, text, m_mainWindow.get());
 }
 
-void QelApplication::startUp()
+void QelApplication::startUp(bool dataLocked)
 {
     setQuitOnLastWindowClosed(false);
+    // A returning user's start logs in by itself and opens the cache once the window is built; nothing else
+    // writes the cache meanwhile, so its check need not wait for the window.
+    const SettingsStore &settings = SettingsStore::instance();
+    if (dataLocked && settings.autoConnect() && !settings.password().isEmpty())
+        CacheRescue::examineAhead(settings.cacheDatabasePath());
     connect(m_channel.get(), &InstanceChannel::showRequested, this, &QelApplication::eventShowRequested);
     m_mainWindow = std::make_unique<MainWindow>(&m_languages);
     m_mainWindow->setDataLock(m_dataLock.get());

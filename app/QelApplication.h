@@ -27,7 +27,8 @@ private slots:
     void eventShowRequested();
 
 private:
-    void startUp();
+    // dataLocked: this start holds the data's lock, so that no other copy writes its files.
+    void startUp(bool dataLocked);
     // Takes away other users' write permission on the way to the program's folders, and says where it
     // cannot; never holds the start.
     void closeWayToData();

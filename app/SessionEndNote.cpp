@@ -21,7 +21,12 @@ std::optional<SessionEndNote::Loss> SessionEndNote::takeAtLogIn()
 {
     std::optional<Loss> loss;
     // Only a note of the program's own is read: a link or a second name of another file is not its note.
-    const QList<QByteArray> fields = OwnFile::readStart(notePath(), noteSize).simplified().split(' ');
+    const QByteArray note = OwnFile::readStart(notePath(), noteSize);
+    // Blank at its full size, the note is ready for this session's end as it is: writing it again would only
+    // cost a sync of the disk at every start.
+    if (note.size() == noteSize && note.count(' ') == noteSize)
+        return loss;
+    const QList<QByteArray> fields = note.simplified().split(' ');
     bool counted = false;
     const int changes = fields.value(1).toInt(&counted);
     if (fields.size() == 3 && fields.first() == "lost" && counted && changes > 0)

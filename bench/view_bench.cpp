@@ -241,8 +241,8 @@ BareContents contentsOf(const QList<FolderView *> &lists)
             const BaseObject *record = CustomQTreeWidgetItem::record(item);
             if (record && RecordKinds::isListItem(record->type)) {
                 const auto *item = static_cast<const BaseForView *>(record);
-                row.when = QDateTime::fromString(item->shifteddate, QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                               .toSecsSinceEpoch();
+                // One shift moves every date alike: the service's dates order the rows as the shown ones do.
+                row.when = QDateTime::fromString(item->date, QStringLiteral("yyyy-MM-dd hh:mm:ss")).toSecsSinceEpoch();
                 row.unread = item->status == 0;
             }
             bare.rows.append(row);

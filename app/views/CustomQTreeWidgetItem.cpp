@@ -133,36 +133,12 @@ int compareSortKeys(const BaseObject *record, const BaseObject *other)
     return QString::compare(sortName(*record, built), sortName(*other, otherBuilt), Qt::CaseInsensitive);
 }
 
-const QString &dateKeyOf(const BaseObject *record)
+// The Date column's order of a row's record; 0 (before every date) for a record without a date.
+qint64 recordDateOrder(const BaseObject *record)
 {
-    static const QString none;
     if (!record || !RecordKinds::isListItem(record->type))
-        return none;
-    return static_cast<const BaseForView *>(record)->shifteddate;
-}
-
-// A date key as a number of the same order: 0 for the empty key, the digits of "yyyy-MM-dd hh:mm:ss" plus
-// one, and -1 for any other key, which then orders by its text.
-qint64 dateOrderOf(const QString &key)
-{
-    if (key.isEmpty())
         return 0;
-    static const char form[] = "dddd-dd-dd dd:dd:dd";
-    if (key.size() != qsizetype(sizeof form - 1))
-        return -1;
-    qint64 digits = 0;
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const char16_t c = key[i].unicode();
-        if (form[i] != 'd') {
-            if (c != char16_t(form[i]))
-                return -1;
-        } else if (c < u'0' || c > u'9') {
-            return -1;
-        } else {
-            digits = digits * 10 + (c - u'0');
-        }
-    }
-    return digits + 1;
+    return dateOrder(*static_cast<const BaseForView *>(record));
 }
 
 } // namespace
@@ -175,21 +151,19 @@ QString itemSortKey(const BaseObject *record)
     return QStringLiteral("%1").arg(record->type, 12) + sortName(*record, built);
 }
 
-QString itemDateKey(const BaseObject *record)
-{
-    return dateKeyOf(record);
-}
-
 CustomQTreeWidgetItem::CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record, const QStringList &texts)
     : QTreeWidgetItem(RowType)
 {
+    QStringView held[lastTextColumn - firstTextColumn + 1];
     for (qsizetype column = 0; column < texts.size(); ++column) {
         if (holdsText(int(column), Qt::DisplayRole))
-            m_texts[column - firstTextColumn] = texts[column];
+            held[column - firstTextColumn] = texts[column];
         // Column 0 shows its icon only: an empty text there would only take a list of variants.
         else if (!texts[column].isEmpty())
             QTreeWidgetItem::setData(int(column), Qt::DisplayRole, texts[column]);
     }
+    // Laid out once, for the record's kind.
+    m_texts.assign(record ? record->type : 0, held);
     if (record)
         setRecord(std::move(record));
 }
@@ -197,7 +171,7 @@ CustomQTreeWidgetItem::CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record,
 QVariant CustomQTreeWidgetItem::data(int column, int role) const
 {
     if (holdsText(column, role))
-        return columnText(column);
+        return columnText(column).toString();
     switch (role) {
     case Qt::UserRole:
         if (column == 0 && m_record)
@@ -236,13 +210,21 @@ void CustomQTreeWidgetItem::setData(int column, int role, const QVariant &value)
     }
     // The Date column's text follows its record's date key, which may have changed with it.
     if (column == dateColumn)
-        m_dateOrder = dateOrderOf(dateKeyOf(m_record.get()));
-    QString text = value.toString();
-    QString &held = m_texts[column - firstTextColumn];
-    if (held == text)
+        m_dateOrder = recordDateOrder(m_record.get());
+    if (!m_texts.setText(column, value.toString()))
         return;
-    held = std::move(text);
     // As the tree widget's own setData tells its model; row edits keep it silent.
+    emitDataChanged();
+}
+
+void CustomQTreeWidgetItem::setColumnTexts(const QStringView (&texts)[lastTextColumn - firstTextColumn + 1])
+{
+    bool same = true;
+    for (int column = firstTextColumn; column <= lastTextColumn; ++column)
+        same = same && columnText(column) == texts[column - firstTextColumn];
+    if (same)
+        return;
+    m_texts.assign(m_recordType, texts);
     emitDataChanged();
 }
 
@@ -276,9 +258,8 @@ bool CustomQTreeWidgetItem::lessThan(const QTreeWidgetItem &row, const QTreeWidg
     else if (column == dateColumn)
         order = compareDates(row, other);
     else if (holdsText(column, Qt::DisplayRole) && row.type() == RowType && other.type() == RowType)
-        order = QString::compare(static_cast<const CustomQTreeWidgetItem &>(row).columnText(column),
-                                 static_cast<const CustomQTreeWidgetItem &>(other).columnText(column),
-                                 Qt::CaseInsensitive);
+        order = static_cast<const CustomQTreeWidgetItem &>(row).columnText(column).compare(
+            static_cast<const CustomQTreeWidgetItem &>(other).columnText(column), Qt::CaseInsensitive);
     else
         order = QString::compare(row.text(column), other.text(column), Qt::CaseInsensitive);
     return order < 0;
@@ -286,15 +267,22 @@ bool CustomQTreeWidgetItem::lessThan(const QTreeWidgetItem &row, const QTreeWidg
 
 int CustomQTreeWidgetItem::compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other)
 {
-    if (row.type() == RowType && other.type() == RowType) {
-        const qint64 first = static_cast<const CustomQTreeWidgetItem &>(row).m_dateOrder;
-        const qint64 second = static_cast<const CustomQTreeWidgetItem &>(other).m_dateOrder;
-        if (first >= 0 && second >= 0)
-            return first < second ? -1 : (first > second ? 1 : 0);
-    }
-    // Date keys hold digits, separators, upper-case markers or nothing, whose order does not depend on case;
-    // comparing them as they are saves folding every character of every comparison.
-    return QString::compare(dateKeyOf(record(&row)), dateKeyOf(record(&other)), Qt::CaseSensitive);
+    const qint64 first = dateOrderOf(row);
+    const qint64 second = dateOrderOf(other);
+    if (first >= 0 && second >= 0)
+        return first < second ? -1 : (first > second ? 1 : 0);
+    // A marker comes after every date and among the markers by its text, which is upper case.
+    if (first >= 0 || second >= 0)
+        return first >= 0 ? -1 : 1;
+    return QString::compare(static_cast<const BaseForView *>(record(&row))->date,
+                            static_cast<const BaseForView *>(record(&other))->date, Qt::CaseSensitive);
+}
+
+qint64 CustomQTreeWidgetItem::dateOrderOf(const QTreeWidgetItem &row)
+{
+    if (row.type() == RowType)
+        return static_cast<const CustomQTreeWidgetItem &>(row).m_dateOrder;
+    return recordDateOrder(record(&row));
 }
 
 BaseObject *CustomQTreeWidgetItem::record(const QTreeWidgetItem *row)
@@ -308,7 +296,8 @@ void CustomQTreeWidgetItem::setRecord(std::unique_ptr<BaseObject> record)
 {
     m_record = std::move(record);
     m_recordType = m_record ? m_record->type : 0;
-    m_dateOrder = dateOrderOf(dateKeyOf(m_record.get()));
+    m_texts.setRecordType(m_recordType);
+    m_dateOrder = recordDateOrder(m_record.get());
     // Its icons and font may differ from the last record's. Row edits keep the model silent and repaint the
     // list at their end; telling it would only look the row up.
     if (const QTreeWidget *list = treeWidget(); list && !list->model()->signalsBlocked())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseObject.h"
+#include "RowTexts.h"
 
 #include <QBrush>
 #include <QTreeWidgetItem>
@@ -11,15 +12,16 @@
 // Sorting reads the record's pointer rather than a variant. What follows from the record alone (the icons,
 // the bold font of an unread item, the pointer under Qt::UserRole) is answered from it when asked rather
 // than stored in the row: a list of 50,000 rows would hold each of them 50,000 times. The texts of columns 1
-// to 4 are the row's own members rather than variants in the tree widget's list: the search reads them in
-// place, without a variant's copy and its reference counts for each searched column of every row.
+// to 4 are the row's own, in one string (see RowTexts), rather than variants in the tree widget's list: the
+// search reads them in place, without a variant's copy and its reference counts for each searched column of
+// every row.
 class CustomQTreeWidgetItem : public QTreeWidgetItem
 {
 public:
     static constexpr int RowType = QTreeWidgetItem::UserType + 1;
 
-    static constexpr int firstTextColumn = 1;
-    static constexpr int lastTextColumn = 4;
+    static constexpr int firstTextColumn = RowTexts::firstColumn;
+    static constexpr int lastTextColumn = RowTexts::lastColumn;
 
     // record may be null; texts fill the columns from column 0 on.
     explicit CustomQTreeWidgetItem(std::unique_ptr<BaseObject> record = nullptr,
@@ -36,8 +38,12 @@ public:
     // A text of columns 1 to 4 goes to the row's member (setText comes here too); anything else to the
     // tree widget's list.
     void setData(int column, int role, const QVariant &value) override;
+    // Columns 1 to 4 at once: one string made for them, and the view told once.
+    void setColumnTexts(const QStringView (&texts)[lastTextColumn - firstTextColumn + 1]);
     // The text of a column from 1 to 4 as the row holds it.
-    const QString &columnText(int column) const { return m_texts[column - firstTextColumn]; }
+    QStringView columnText(int column) const { return m_texts.text(column); }
+    // What the search filter is looked for in (see RowTexts::searchText).
+    QStringView searchText() const { return m_texts.searchText(); }
     // The same order for a given sort column, for rows that are not in a list yet.
     static bool lessThan(const QTreeWidgetItem &row, const QTreeWidgetItem &other, int column);
 
@@ -62,17 +68,19 @@ public:
 
 private:
     static int compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other);
+    // The Date column's order of any row, its own or that of its record.
+    static qint64 dateOrderOf(const QTreeWidgetItem &row);
     static bool holdsText(int column, int role)
     {
         return column >= firstTextColumn && column <= lastTextColumn
                && (role == Qt::DisplayRole || role == Qt::EditRole);
     }
 
-    QString m_texts[lastTextColumn - firstTextColumn + 1];
+    RowTexts m_texts;
     std::unique_ptr<BaseObject> m_record;
-    // The Date column's order, taken from the record's date key whenever the record or the date changes:
-    // comparing it reads the row alone, where comparing the keys reads each row's record and key as well.
-    // -1 for a key that only its text orders (a pending item's marker).
+    // The Date column's order (see dateOrder), taken from the record whenever the record or the date changes:
+    // comparing it reads the row alone. One time shift moves every date of a list alike, so the order of the
+    // service's dates is that of the dates shown.
     qint64 m_dateOrder = 0;
     int m_recordType = 0;
     bool m_sendConfirmed = false;
@@ -83,5 +91,3 @@ const QBrush &refusedCreationBrush();
 
 // The sort key of column 0: the type code padded to 12 characters, then the name, sender or recipients.
 QString itemSortKey(const BaseObject *record);
-// The sort key of the Date column: the shifted service date of a list item (or its pending marker).
-QString itemDateKey(const BaseObject *record);

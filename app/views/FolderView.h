@@ -220,6 +220,9 @@ private:
     // Rows of one status, or of one count of recipients, share its text rather than each holding a copy.
     const QString &sentStatusText(int sentStatus);
     const QString &recipientsShown(const BaseRecipients &item);
+    // So do rows of one page count (faxes) or one duration (voice messages).
+    const QString &pageCountText(int pages);
+    const QString &durationShown(const qtVOICEReceivedInfo &voice);
     // The common part of the item builders: an existing row of this list takes the record and its texts,
     // or a new row is added.
     void showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row);
@@ -251,6 +254,8 @@ private:
     RowIndex m_index;
     QHash<int, QString> m_statusTexts;
     QHash<int, QString> m_recipientsTexts; // by count, for items of several recipients
+    QHash<int, QString> m_pageCountTexts;
+    QHash<int, QString> m_durationTexts; // by seconds
     // By the local id of the group or contact: the service's reason.
     QHash<int, QString> m_refusedCreations;
 };

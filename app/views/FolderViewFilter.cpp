@@ -2,51 +2,15 @@
 #include "FolderView.h"
 
 #include "CustomQTreeWidgetItem.h"
-#include "ObjectType.h"
 
 namespace {
 
-// The columns whose texts make up a row's search text, in the order of its parts. Each column shows what
-// its part names: the Date column the date text with the list's time shift, Size the page count or
-// duration, To/From the recipients or sender, Status the sent status; name, fax number and SMS number in
-// the contacts list. Pending rows and Outlook contacts have no search text, so any filter hides them.
-struct SearchColumns
-{
-    int count;
-    int columns[4];
-};
-
-SearchColumns searchColumns(int type)
-{
-    switch (type) {
-    case ObjectType::FaxSent:
-        return {4, {4, 3, 1, 2}};
-    case ObjectType::FaxReceived:
-    case ObjectType::VoiceReceived:
-        return {3, {4, 3, 1}};
-    case ObjectType::SmsSent:
-        return {3, {4, 1, 2}};
-    case ObjectType::ContactGroup:
-        return {1, {1}};
-    case ObjectType::Contact:
-        return {3, {3, 1, 2}};
-    default:
-        return {0, {}};
-    }
-}
-
-// The empty filter matches every row; any other is looked for in the row's search text: its columns' texts
-// joined by line breaks. Rows keep no search text of their own (a folded copy for every row cost a list of
-// 50,000 rows some 6 MB): a filter without a line break can lie within one column only, so the columns are
-// searched where the row holds them, one after the other, rather than joined into a copy for each row.
-
-// The filter as every row is searched for it, prepared once for all of them; cs is that of searchCase for
-// text.
+// The empty filter matches every row; any other is looked for in the row's search text: its searched
+// columns' texts joined by line breaks, as the row holds them (see RowTexts). Pending rows and Outlook
+// contacts have no search text, so any filter hides them.
 struct RowFilter
 {
-    RowFilter(const QString &text, Qt::CaseSensitivity cs) : text(text), cs(cs), acrossColumns(text.contains(u'\n'))
-    {
-    }
+    RowFilter(const QString &text, Qt::CaseSensitivity cs) : text(text), cs(cs) {}
 
     bool matches(const QTreeWidgetItem *item) const
     {
@@ -54,28 +18,12 @@ struct RowFilter
             return true;
         if (item->type() != CustomQTreeWidgetItem::RowType)
             return false;
-        const auto *row = static_cast<const CustomQTreeWidgetItem *>(item);
-        const SearchColumns search = searchColumns(row->recordType());
-        if (!acrossColumns) {
-            for (int i = 0; i < search.count; ++i) {
-                if (row->columnText(search.columns[i]).contains(text, cs))
-                    return true;
-            }
-            return false;
-        }
-        QString joined;
-        for (int i = 0; i < search.count; ++i) {
-            if (i > 0)
-                joined += u'\n';
-            joined += row->columnText(search.columns[i]);
-        }
-        return joined.contains(text, cs);
+        return static_cast<const CustomQTreeWidgetItem *>(item)->searchText().contains(text, cs);
     }
 
     const QString &text;
+    // That of searchCase for text.
     const Qt::CaseSensitivity cs;
-    // A filter with a line break can only lie across columns: the row's texts are then joined.
-    const bool acrossColumns;
 };
 
 // A filter without cased characters (digits and signs, most of what is looked for in these lists) finds with

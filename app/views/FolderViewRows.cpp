@@ -45,11 +45,11 @@ template <typename Make> const QString &sharedText(QHash<int, QString> &texts, i
     return *found;
 }
 
+// Every row of a list is a CustomQTreeWidgetItem.
 void setContactTexts(QTreeWidgetItem *row, const BaseContactInfo &contact)
 {
-    row->setText(1, contact.name);
-    row->setText(2, contact.number);
-    row->setText(3, contact.gsmnumber);
+    auto *contactRow = static_cast<CustomQTreeWidgetItem *>(row);
+    contactRow->setColumnTexts({contact.name, contact.number, contact.gsmnumber, contactRow->columnText(4)});
 }
 
 } // namespace
@@ -77,11 +77,11 @@ QStringList FolderView::itemTexts(BaseObject &record)
     switch (record.type) {
     case ObjectType::FaxReceived: {
         auto &fax = static_cast<qtFAXReceivedInfo &>(record);
-        return {QString(), senderText(fax), QString(), pagescountText(fax), dateText(fax, m_timeShift)};
+        return {QString(), senderText(fax), QString(), pageCountText(fax.pagescount), dateText(fax, m_timeShift)};
     }
     case ObjectType::VoiceReceived: {
         auto &voice = static_cast<qtVOICEReceivedInfo &>(record);
-        return {QString(), senderText(voice), QString(), durationText(voice), dateText(voice, m_timeShift)};
+        return {QString(), senderText(voice), QString(), durationShown(voice), dateText(voice, m_timeShift)};
     }
     default:
         break;
@@ -89,7 +89,7 @@ QStringList FolderView::itemTexts(BaseObject &record)
     auto &item = static_cast<BaseRecipients &>(record);
     QString size;
     if (record.type == ObjectType::FaxSent || record.type == ObjectType::PendingFax)
-        size = pagescountText(static_cast<BaseFAXSentInfo &>(record));
+        size = pageCountText(static_cast<BaseFAXSentInfo &>(record).pagescount);
     else if (record.type == ObjectType::SmsSent || record.type == ObjectType::PendingSms)
         size = QStringLiteral("1");
     return {QString(), recipientsShown(item), sentStatusText(item.sentstatus), size, dateText(item, m_timeShift)};
@@ -105,6 +105,16 @@ const QString &FolderView::recipientsShown(const BaseRecipients &item)
     if (item.recipients == 1)
         return item.recipient;
     return sharedText(m_recipientsTexts, item.recipients, [&item] { return recipientsText(item); });
+}
+
+const QString &FolderView::pageCountText(int pages)
+{
+    return sharedText(m_pageCountTexts, pages, [pages] { return QString::number(pages); });
+}
+
+const QString &FolderView::durationShown(const qtVOICEReceivedInfo &voice)
+{
+    return sharedText(m_durationTexts, voice.duration, [&voice] { return durationText(voice); });
 }
 
 void FolderView::showItem(std::unique_ptr<BaseObject> record, QTreeWidgetItem *row)

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <future>
 
 namespace {
 
@@ -33,6 +35,21 @@ bool hasHotJournalCandidate(const QString &path)
     return QFileInfo(path + QStringLiteral("-journal")).size() > 0;
 }
 
+// A check started ahead of its examine(): the file's path and the verdict to come.
+struct AheadCheck
+{
+    QString path;
+    std::future<CacheRescue::Verdict> verdict;
+};
+
+AheadCheck &aheadCheck()
+{
+    static AheadCheck check;
+    return check;
+}
+
+QMutex aheadMutex;
+
 } // namespace
 
 bool CacheRescue::isDamage(const QSqlError &error)
@@ -43,7 +60,45 @@ bool CacheRescue::isDamage(const QSqlError &error)
     return ok && (code == sqliteCorrupt || code == sqliteNotADatabase);
 }
 
+void CacheRescue::examineAhead(const QString &path)
+{
+    dropAhead();
+    // The database driver is made here first, so that its plugin's object belongs to this thread rather than
+    // to the check's, which ends.
+    const QString name = ownConnectionName();
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase::removeDatabase(name);
+    QMutexLocker locker(&aheadMutex);
+    aheadCheck() = {path, std::async(std::launch::async, [path] { return examineNow(path); })};
+}
+
+void CacheRescue::dropAhead()
+{
+    std::future<Verdict> verdict;
+    {
+        QMutexLocker locker(&aheadMutex);
+        verdict = std::move(aheadCheck().verdict);
+    }
+    if (verdict.valid())
+        verdict.wait();
+}
+
 CacheRescue::Verdict CacheRescue::examine(const QString &path)
+{
+    std::future<Verdict> ahead;
+    {
+        QMutexLocker locker(&aheadMutex);
+        if (aheadCheck().path == path)
+            ahead = std::move(aheadCheck().verdict);
+    }
+    // Taken once: a later examine() checks the file as it is then.
+    if (ahead.valid())
+        return ahead.get();
+    dropAhead();
+    return examineNow(path);
+}
+
+CacheRescue::Verdict CacheRescue::examineNow(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())

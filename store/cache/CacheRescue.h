@@ -25,6 +25,12 @@ public:
         Unusable, // could not be checked now, for a reason other than damage
     };
     static Verdict examine(const QString &path);
+    // Starts examine(path) on a thread of its own, so that a start checks its cache while it builds its
+    // window; the next examine() of that path takes its verdict. Only for a file that nothing else writes
+    // until then (the data's lock is held).
+    static void examineAhead(const QString &path);
+    // Waits for a check started ahead that no examine() took (a start that did not open its cache).
+    static void dropAhead();
     // SQLITE_CORRUPT and SQLITE_NOTADB, whatever their extended codes.
     static bool isDamage(const QSqlError &error);
 
@@ -49,6 +55,8 @@ public:
     bool tasksWhole() const { return m_salvage == TaskSalvage::Whole; }
 
 private:
+    static Verdict examineNow(const QString &path);
+
     QString m_keptPath;
     QList<QVariantList> m_taskRows;
     TaskSalvage m_salvage = TaskSalvage::Unreadable;

@@ -18,6 +18,15 @@ struct DateMarker
 
 const DateMarker dateMarkers[] = {{"IQL", -2}, {"IQ", 2}, {"FA", 0}, {"OK", 1}};
 
+const DateMarker *dateMarker(const QString &date)
+{
+    for (const DateMarker &marker : dateMarkers) {
+        if (date == QLatin1String(marker.marker))
+            return &marker;
+    }
+    return nullptr;
+}
+
 QString senderOrMask(const QString &sender)
 {
     return sender.isEmpty() ? QStringLiteral("************") : sender;
@@ -28,16 +37,6 @@ QString senderOrMask(const QString &sender)
 QString sentstatusText(const BaseRecipients &item)
 {
     return statusText(item.sentstatus);
-}
-
-QString pagescountText(const BaseFAXSentInfo &item)
-{
-    return QString::number(item.pagescount);
-}
-
-QString pagescountText(const qtFAXReceivedInfo &item)
-{
-    return QString::number(item.pagescount);
 }
 
 QString senderText(const qtFAXReceivedInfo &item)
@@ -64,16 +63,18 @@ QString recipientsText(const BaseRecipients &item)
     return Utils::tr("%n recipients", nullptr, item.recipients);
 }
 
-QString dateText(BaseForView &item, int shiftSeconds)
+QString dateText(const BaseForView &item, int shiftSeconds)
 {
-    item.shifteddate = item.date;
-    for (const DateMarker &marker : dateMarkers) {
-        if (item.date == QLatin1String(marker.marker))
-            return statusText(marker.status);
-    }
+    if (const DateMarker *marker = dateMarker(item.date))
+        return statusText(marker->status);
     if (item.date.isEmpty())
         return Utils::tr("registering");
-    return shiftedDisplayDate(item.date, shiftSeconds, &item.shifteddate);
+    return shiftedDisplayDate(item.date, shiftSeconds);
+}
+
+qint64 dateOrder(const BaseForView &item)
+{
+    return dateMarker(item.date) ? -1 : serviceDateOrder(item.date);
 }
 
 QString refusalText(const PendingSend &send)

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class BaseFAXSentInfo;
 class BaseForView;
 class BaseRecipients;
 class PendingSend;
@@ -12,8 +11,6 @@ class qtVOICEReceivedInfo;
 // The column texts of the item lists.
 
 QString sentstatusText(const BaseRecipients &item);
-QString pagescountText(const BaseFAXSentInfo &item);
-QString pagescountText(const qtFAXReceivedInfo &item);
 
 // The sender, or twelve asterisks when the service gave none.
 QString senderText(const qtFAXReceivedInfo &item);
@@ -26,9 +23,12 @@ QString durationText(const qtVOICEReceivedInfo &item);
 QString recipientsText(const BaseRecipients &item);
 
 // The date column: a delivery-state marker ("IQL", "IQ", "FA", "OK") as its status text, a service date
-// moved by shiftSeconds as "dd-MM-yyyy hh:mm:ss", "registering" while the date is empty. Also refreshes
-// the item's shifteddate, which is empty when the date is not valid.
-QString dateText(BaseForView &item, int shiftSeconds);
+// moved by shiftSeconds as "dd-MM-yyyy hh:mm:ss", "registering" while the date is empty.
+QString dateText(const BaseForView &item, int shiftSeconds);
+
+// The order of the date column as a number: -1 for a delivery-state marker, which only its text orders (after
+// every date), 0 for an empty or invalid date (before every date), a positive number in time order otherwise.
+qint64 dateOrder(const BaseForView &item);
 
 // Why the service refused a pending send, and that it will be tried again by itself: what its row's tool tip
 // and its details say. Empty for a send that was not refused.

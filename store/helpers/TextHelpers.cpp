@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString serviceDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-
 // Codes -2 to 15.
 const char *const lowStatusKeys[] = {
     QT_TRANSLATE_NOOP("Utils", "IQ local"), QT_TRANSLATE_NOOP("Utils", "FA"),
@@ -118,8 +116,8 @@ ServiceDate shifted(const ServiceDate &date, qint64 seconds)
     return {date.day.addDays(days), second};
 }
 
-// "yyyy-MM-dd hh:mm:ss" or, for the user, "dd-MM-yyyy hh:mm:ss"; empty for an invalid day.
-QString writeDate(const ServiceDate &date, bool yearFirst)
+// As shown to the user, "dd-MM-yyyy hh:mm:ss"; empty for an invalid day.
+QString writeDate(const ServiceDate &date)
 {
     if (!date.day.isValid())
         return QString();
@@ -129,18 +127,18 @@ QString writeDate(const ServiceDate &date, bool yearFirst)
     date.day.getDate(&year, &month, &day);
     if (year < 1000 || year > 9999) {
         const QDateTime value(date.day, QTime::fromMSecsSinceStartOfDay(int(date.second) * 1000), Qt::UTC);
-        return value.toString(yearFirst ? serviceDateFormat : QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+        return value.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
     }
     QString text(19, u' ');
     const auto put = [&text](qsizetype at, int number, int digits) {
         for (int i = digits - 1; i >= 0; --i, number /= 10)
             text[at + i] = QChar(u'0' + number % 10);
     };
-    put(yearFirst ? 0 : 6, year, 4);
-    put(yearFirst ? 5 : 3, month, 2);
-    put(yearFirst ? 8 : 0, day, 2);
-    text[yearFirst ? 4 : 2] = u'-';
-    text[yearFirst ? 7 : 5] = u'-';
+    put(0, day, 2);
+    text[2] = u'-';
+    put(3, month, 2);
+    text[5] = u'-';
+    put(6, year, 4);
     put(11, int(date.second / 3600), 2);
     text[13] = u':';
     put(14, int(date.second / 60 % 60), 2);
@@ -258,9 +256,16 @@ QString joinNumbers(const QList<int> &numbers, QChar separator)
     return texts.join(separator);
 }
 
-QString shiftedDisplayDate(const QString &text, int shiftSeconds, QString *shiftedDate)
+QString shiftedDisplayDate(const QString &text, int shiftSeconds)
 {
-    const ServiceDate date = shifted(parseServiceDate(text), shiftSeconds);
-    *shiftedDate = writeDate(date, true);
-    return writeDate(date, false);
+    return writeDate(shifted(parseServiceDate(text), shiftSeconds));
+}
+
+qint64 serviceDateOrder(const QString &text)
+{
+    const ServiceDate date = parseServiceDate(text);
+    if (!date.day.isValid())
+        return 0;
+    // Julian days are positive from 4713 BC on; the one added keeps the first second of the first day above 0.
+    return date.day.toJulianDay() * 86400 + date.second + 1;
 }

@@ -44,8 +44,11 @@ QString xmlText(const QString &text);
 
 QString joinNumbers(const QList<int> &numbers, QChar separator);
 
-// A service date "yyyy-MM-dd hh:mm:ss" moved by shiftSeconds, read once: the moved date in the same form
-// into *shiftedDate and, returned, as shown to the user, "dd-MM-yyyy hh:mm:ss"; both empty when text is no
-// valid date. Service dates carry no zone, so the shift is applied in UTC: no daylight-saving change moves
-// or drops a date.
-QString shiftedDisplayDate(const QString &text, int shiftSeconds, QString *shiftedDate);
+// A service date "yyyy-MM-dd hh:mm:ss" moved by shiftSeconds, as shown to the user, "dd-MM-yyyy hh:mm:ss";
+// empty when text is no valid date. Service dates carry no zone, so the shift is applied in UTC: no
+// daylight-saving change moves or drops a date.
+QString shiftedDisplayDate(const QString &text, int shiftSeconds);
+
+// A number that orders service dates as time does, whatever shift they are shown with (one shift moves every
+// date alike): positive for a valid date, 0 for any other text.
+qint64 serviceDateOrder(const QString &text);

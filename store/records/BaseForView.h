@@ -17,5 +17,4 @@ public:
     int folderid;
     int status;
     QString date;
-    QString shifteddate;
 };

@@ -131,6 +131,15 @@ bool SettingsStore::writeValue(const char *group, const char *key, const QVarian
     if (!openSettingsFile())
         return false;
     m_settings->beginGroup(QLatin1String(group));
+    // A number, flag or text that the file holds already is not written again: every write syncs the disk,
+    // and each log-in sets the same customer id.
+    const QVariant stored = m_settings->value(QLatin1String(key));
+    const bool scalar = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Bool ||
+                        value.typeId() == QMetaType::QString;
+    if (scalar && stored.typeId() == QMetaType::QString && stored.toString() == value.toString()) {
+        m_settings->endGroup();
+        return true;
+    }
     m_settings->setValue(QLatin1String(key), value);
     m_settings->endGroup();
     m_settings->sync();

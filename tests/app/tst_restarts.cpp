@@ -1,3 +1,4 @@
+#include "CacheFileFaults.h"
 #include "FolderFault.h"
 #include "RestartTestCase.h"
 
@@ -111,6 +112,27 @@ private slots:
         QVERIFY(ranACycle());
         QVERIFY(m_client->isRunning());
         QCOMPARE(count("sendSmsAsynchronous"), 0);
+    }
+
+    // A start that logs in by itself checks its cache while it builds its window: a damaged file is still
+    // found before it is opened, set aside once, and the send it held goes once.
+    void damagedCacheIsRescuedAtAStartThatLogsInByItself()
+    {
+        const QString content = QStringLiteral("Kept through a damaged cache");
+        QVERIFY(persistSend(content) >= 1000);
+        const QString path = SettingsStore::instance().cacheDatabasePath();
+        QVERIFY(damageCache(path, "page3"));
+
+        startClient();
+        QTRY_COMPARE_WITH_TIMEOUT(sentWith(content), 1, runTimeoutMs);
+        // The rebuilt cache is filled from the service, and the send is not made again meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(storedTimestamp() > 0 && persistedTasks().isEmpty(), runTimeoutMs);
+        QCOMPARE(count("reviewObjects"), 1);
+        QCOMPARE(sentWith(content), 1);
+        // The date and the time, apart: "??-" would read as a trigraph.
+        const QString kept = QStringLiteral("cache.db.damaged-????????") + QStringLiteral("-??????");
+        QCOMPARE(QFileInfo(path).dir().entryList({kept}, QDir::AllEntries).size(), 1);
+        QVERIFY(m_client->isRunning());
     }
 
     // The program's clock is off when it is killed with a send's call out, and put right (or set an hour on)

@@ -59,7 +59,6 @@ QString recordText(const BaseObject &record)
         w.add("folderid", r->folderid);
         w.add("status", r->status);
         w.add("date", r->date);
-        w.add("shifteddate", r->shifteddate);
     }
     if (auto *r = as<BaseRecipients>(record)) {
         w.add("sentstatus", r->sentstatus);
@@ -117,7 +116,6 @@ void fillDistinct(BaseObject &record, int seed)
         r->folderid = ++n;
         r->status = ++n;
         r->date = text(seed, "date");
-        r->shifteddate = text(seed, "shifted");
     }
     if (auto *r = as<BaseRecipients>(record)) {
         r->sentstatus = ++n;

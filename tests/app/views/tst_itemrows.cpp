@@ -37,6 +37,13 @@ QStringList columnTexts(const QTreeWidgetItem *row)
     return {row->text(1), row->text(2), row->text(3), row->text(4)};
 }
 
+// A row's service date, unshifted: valid dates and the markers of pending items order by their text as the
+// Date column orders them.
+QString serviceDate(const QTreeWidgetItem *row)
+{
+    return static_cast<const BaseForView *>(CustomQTreeWidgetItem::record(row))->date;
+}
+
 // A list that tells the height a row asks for when it is measured on its own.
 class MeasuredList : public FolderView
 {
@@ -236,7 +243,6 @@ private slots:
         QTreeWidgetItem *row = inbox.topLevelItem(0);
         inbox.setTimeShift(3600);
         QCOMPARE(row->text(4), QStringLiteral("09-05-2012 11:00:00"));
-        QCOMPARE(itemDateKey(CustomQTreeWidgetItem::record(row)), QStringLiteral("2012-05-09 11:00:00"));
 
         // The same shift again changes nothing, not even a date that changed behind the list's back.
         static_cast<BaseForView *>(CustomQTreeWidgetItem::record(row))->date = QStringLiteral("2013-01-01 00:00:00");
@@ -332,10 +338,11 @@ private slots:
         outbox.sortItems(column, Qt::SortOrder(order));
         QCOMPARE(kept, idsInOrder());
         QCOMPARE(outbox.header()->sortIndicatorSection(), column);
-        // By date, the order is that of the date keys as the records now hold them.
+        // By date, the order is that of the dates as the records now hold them (one shift moves them alike),
+        // the markers of pending items after them.
         for (int top = 1; column == 4 && top < outbox.topLevelItemCount(); ++top) {
-            const QString before = itemDateKey(CustomQTreeWidgetItem::record(outbox.topLevelItem(top - 1)));
-            const QString after = itemDateKey(CustomQTreeWidgetItem::record(outbox.topLevelItem(top)));
+            const QString before = serviceDate(outbox.topLevelItem(top - 1));
+            const QString after = serviceDate(outbox.topLevelItem(top));
             QVERIFY2(order == Qt::AscendingOrder ? before <= after : before >= after, qPrintable(before + after));
         }
     }

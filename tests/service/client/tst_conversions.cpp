@@ -166,7 +166,7 @@ void ConversionsTest::recordsFromService_data()
         info.recipient = "+3312";
         return held(fromSMSSentInfo(info));
     })
-                              << "type=4 id=90 folderid=2 status=1 date='2024-01-02 03:04:05' shifteddate='' "
+                              << "type=4 id=90 folderid=2 status=1 date='2024-01-02 03:04:05' "
                                  "sentstatus=4 recipients=1 "
                                  "recipient='+3312' content=' hello '";
 
@@ -182,7 +182,7 @@ void ConversionsTest::recordsFromService_data()
                info.sender = "+4930";
                return held(fromFAXReceivedInfo(info));
            })
-        << "type=2 id=91 folderid=1 status=0 date='2024-02-03 04:05:06' shifteddate='' pagescount=3 "
+        << "type=2 id=91 folderid=1 status=0 date='2024-02-03 04:05:06' pagescount=3 "
            "sender='+4930'";
 
     QTest::newRow("sent fax, its type carried") << Conversion([] {
@@ -199,7 +199,7 @@ void ConversionsTest::recordsFromService_data()
         return held(fromFAXSentInfo(info));
     })
                                                 << "type=1 id=92 folderid=2 status=1 date='2024-03-04 "
-                                                   "05:06:07' shifteddate='' sentstatus=6 recipients=3 "
+                                                   "05:06:07' sentstatus=6 recipients=3 "
                                                    "recipient='' faxtype=5 pagescount=2";
 
     QTest::newRow("voice")
@@ -213,7 +213,7 @@ void ConversionsTest::recordsFromService_data()
                info.sender = "+4420";
                return held(fromVOICEReceivedInfo(info));
            })
-        << "type=3 id=93 folderid=1 status=1 date='2024-04-05 06:07:08' shifteddate='' duration=42 "
+        << "type=3 id=93 folderid=1 status=1 date='2024-04-05 06:07:08' duration=42 "
            "sender='+4420'";
 }
 

@@ -20,8 +20,6 @@ namespace {
 // constructed values.
 void dropUnstoredFields(BaseObject &record)
 {
-    if (auto *r = dynamic_cast<BaseForView *>(&record))
-        r->shifteddate.clear();
     if (auto *r = dynamic_cast<qtLocalTaskBase *>(&record))
         r->taskid = 0;
     if (auto *r = dynamic_cast<qtLocalID *>(&record))

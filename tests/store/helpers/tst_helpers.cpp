@@ -113,39 +113,22 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("shift");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shifted");
-        QTest::newRow("next day") << "2012-05-09 23:30:00" << 3600 << "10-05-2012 00:30:00"
-                                  << "2012-05-10 00:30:00";
-        QTest::newRow("negative shift") << "2012-01-01 00:10:00" << -900 << "31-12-2011 23:55:00"
-                                        << "2011-12-31 23:55:00";
-        QTest::newRow("inside the spring gap") << "2012-03-25 02:30:00" << 0 << "25-03-2012 02:30:00"
-                                               << "2012-03-25 02:30:00";
-        QTest::newRow("across the spring gap") << "2012-03-25 01:30:00" << 3600 << "25-03-2012 02:30:00"
-                                               << "2012-03-25 02:30:00";
-        QTest::newRow("across the autumn change") << "2012-10-28 01:30:00" << 7200 << "28-10-2012 03:30:00"
-                                                  << "2012-10-28 03:30:00";
-        QTest::newRow("not a date") << "yesterday" << 0 << ""
-                                    << "";
-        QTest::newRow("no time") << "2012-05-09" << 0 << ""
-                                 << "";
-        QTest::newRow("no such day") << "2012-02-30 10:00:00" << 0 << ""
-                                     << "";
-        QTest::newRow("no such hour") << "2012-05-09 24:00:00" << 0 << ""
-                                      << "";
-        QTest::newRow("digits of another script") << QString::fromUtf8("2012-05-09 1\u0660:00:00") << 0 << ""
-                                                  << "";
-        QTest::newRow("marker IQL") << "IQL" << 60 << "IQ local"
-                                    << "IQL";
-        QTest::newRow("marker IQ") << "IQ" << 60 << "IQ"
-                                   << "IQ";
-        QTest::newRow("marker FA") << "FA" << 60 << "FA"
-                                   << "FA";
-        QTest::newRow("marker OK") << "OK" << 60 << "OK"
-                                   << "OK";
-        QTest::newRow("marker is case-sensitive") << "ok" << 0 << ""
-                                                  << "";
-        QTest::newRow("registering") << "" << 60 << "registering"
-                                     << "";
+        QTest::newRow("next day") << "2012-05-09 23:30:00" << 3600 << "10-05-2012 00:30:00";
+        QTest::newRow("negative shift") << "2012-01-01 00:10:00" << -900 << "31-12-2011 23:55:00";
+        QTest::newRow("inside the spring gap") << "2012-03-25 02:30:00" << 0 << "25-03-2012 02:30:00";
+        QTest::newRow("across the spring gap") << "2012-03-25 01:30:00" << 3600 << "25-03-2012 02:30:00";
+        QTest::newRow("across the autumn change") << "2012-10-28 01:30:00" << 7200 << "28-10-2012 03:30:00";
+        QTest::newRow("not a date") << "yesterday" << 0 << "";
+        QTest::newRow("no time") << "2012-05-09" << 0 << "";
+        QTest::newRow("no such day") << "2012-02-30 10:00:00" << 0 << "";
+        QTest::newRow("no such hour") << "2012-05-09 24:00:00" << 0 << "";
+        QTest::newRow("digits of another script") << QString::fromUtf8("2012-05-09 1\u0660:00:00") << 0 << "";
+        QTest::newRow("marker IQL") << "IQL" << 60 << "IQ local";
+        QTest::newRow("marker IQ") << "IQ" << 60 << "IQ";
+        QTest::newRow("marker FA") << "FA" << 60 << "FA";
+        QTest::newRow("marker OK") << "OK" << 60 << "OK";
+        QTest::newRow("marker is case-sensitive") << "ok" << 0 << "";
+        QTest::newRow("registering") << "" << 60 << "registering";
     }
     void dateColumn()
     {
@@ -153,9 +136,27 @@ private slots:
         QFETCH(int, shift);
         qtFAXReceivedInfo item(1, 0);
         item.date = date;
-        item.shifteddate = QStringLiteral("stale");
         QTEST(dateText(item, shift), "text");
-        QTEST(item.shifteddate, "shifted");
+    }
+
+    // The date column sorts by time, not by its text, the markers after every date and an invalid date
+    // with the empty one before them.
+    void dateOrderFollowsTime()
+    {
+        const auto order = [](const char *date) {
+            qtFAXReceivedInfo item(1, 0);
+            item.date = QString::fromLatin1(date);
+            return dateOrder(item);
+        };
+        const char *const ascending[] = {"2011-12-31 23:59:59", "2012-01-01 00:00:00", "2012-01-01 00:00:01",
+                                         "2012-01-02 00:00:00", "2012-02-01 00:00:00", "2013-01-01 00:00:00"};
+        for (std::size_t i = 1; i < std::size(ascending); ++i)
+            QVERIFY2(order(ascending[i - 1]) < order(ascending[i]), ascending[i]);
+        for (const char *none : {"", "2012-02-30 10:00:00", "yesterday", "ok"})
+            QCOMPARE(order(none), 0);
+        QVERIFY(order(ascending[0]) > 0);
+        for (const char *marker : {"IQL", "IQ", "FA", "OK"})
+            QCOMPARE(order(marker), -1);
     }
 
     void recordTexts()
@@ -171,9 +172,7 @@ private slots:
         }
 
         qtFAXSentInfo fax(1, 0);
-        fax.pagescount = 12;
         fax.sentstatus = 6;
-        QCOMPARE(pagescountText(fax), QStringLiteral("12"));
         QCOMPARE(sentstatusText(fax), QStringLiteral("BU"));
         QCOMPARE(recipientsText(fax), QStringLiteral("0 recipients"));
         fax.recipients = 3;
