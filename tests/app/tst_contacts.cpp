@@ -712,11 +712,13 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    // A field that holds a separator, a quote or a line break is quoted, and the import reads it back.
+    // A field that holds a separator (of either kind), a quote or a line break is quoted, and the import reads
+    // it back.
     void exportQuotesWhatWouldBreakALine()
     {
         QVERIFY(logIn());
-        const QByteArray file("\"Ann; \"\"A.\"\"\nB\";+441;\r\nBo \"Q\" Li;+442;\r\n");
+        const QByteArray file("\"Ann; \"\"A.\"\"\nB\";+441;\r\nBo \"Q\" Li;+442;\r\n"
+                              "\"Cy,=cmd|' /C calc'!A0,\";+443;\r\n");
         const QString in = m_files.filePath("in.csv");
         QFile csv(in);
         QVERIFY(csv.open(QIODevice::WriteOnly));
@@ -735,7 +737,8 @@ private slots:
         QFile exported(out);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(),
-                 QByteArray("\"Ann; \"\"A.\"\"\nB\";+441;\r\n\"Bo \"\"Q\"\" Li\";+442;\r\n"));
+                 QByteArray("\"Ann; \"\"A.\"\"\nB\";+441;\r\n\"Bo \"\"Q\"\" Li\";+442;\r\n"
+                            "\"Cy,=cmd|' /C calc'!A0,\";+443;\r\n"));
         QVERIFY(tasksDone());
     }
 
