@@ -1,6 +1,7 @@
 #include "RestartTestCase.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <algorithm>
 #include <QFile>
@@ -265,6 +266,69 @@ private slots:
         qInfo() << "writes until settled" << writes;
         killAt(change, step, writes);
         qInfo() << "kill points took" << timer.elapsed() << "ms";
+    }
+
+    // The program killed at random moments while it sends SMS and makes contacts, on four accounts side by
+    // side, the service losing the answer of some sends: 104 kills, and each change reaches the service once.
+    void killedAtRandomWhileItSends()
+    {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo() << "kill seed" << seed;
+        QRandomGenerator random(seed);
+        const int accounts = 4;
+        const int rounds = 26;
+        std::vector<Run> runs;
+        for (int i = 0; i < accounts; ++i) {
+            newUser(false);
+            runs.push_back({user(), nullptr});
+        }
+        for (int round = 0; round < rounds; ++round) {
+            for (Run &run : runs) {
+                use(run.user);
+                QVERIFY(persistSend(QStringLiteral("Round %1").arg(round)) >= 1000);
+                if (round % 2 == 0)
+                    QVERIFY(persistContact(QStringLiteral("Contact %1").arg(round)) >= 1000);
+                if (random.bounded(3) == 0)
+                    QVERIFY(m_standin
+                                .inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", 1}, {"email", m_email}})
+                                .value("ok")
+                                .toBool());
+                run.client = client();
+                QVERIFY(run.client->start());
+            }
+            QTest::qWait(int(300 + random.bounded(2500)));
+            for (Run &run : runs)
+                run.client->kill();
+        }
+        for (Run &run : runs) {
+            use(run.user);
+            run.client = client();
+            QVERIFY(run.client->start());
+        }
+        const bool settledAll = QTest::qWaitFor(
+            [&] {
+                return std::all_of(runs.begin(), runs.end(), [&](const Run &run) {
+                    use(run.user);
+                    return persistedTasks().isEmpty();
+                });
+            },
+            6 * runTimeoutMs);
+        for (const Run &run : runs) {
+            use(run.user);
+            QMap<QString, int> made;
+            for (const QJsonValue &call : requests("sendSmsAsynchronous"))
+                ++made[call["params"]["info"]["content"].toString()];
+            for (const QJsonValue &call : requests("updateContactInfo"))
+                ++made[call["params"]["info"]["name"].toString()];
+            for (int round = 0; round < rounds; ++round) {
+                QVERIFY2(made.value(QStringLiteral("Round %1").arg(round)) == 1,
+                         qPrintable(m_email + QStringLiteral(": SMS of round %1").arg(round)));
+                if (round % 2 == 0)
+                    QVERIFY2(made.value(QStringLiteral("Contact %1").arg(round)) == 1,
+                             qPrintable(m_email + QStringLiteral(": contact of round %1").arg(round)));
+            }
+        }
+        QVERIFY(settledAll);
     }
 };
 
