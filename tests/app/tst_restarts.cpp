@@ -2,7 +2,9 @@
 #include "FolderFault.h"
 #include "RestartTestCase.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -169,9 +171,18 @@ private slots:
     }
 
     // The program killed over and over while it sends, its clock set right or 10 minutes fast before each
-    // start (as time synchronisation at boot may leave it): every SMS reaches the service once.
+    // start (as time synchronisation at boot may leave it): every SMS reaches the service once. A hundred kills
+    // in four runs, each within a test function's time in the sanitizer's build too.
+    void sendsOnceWithTheClockSetBetweenKills_data()
+    {
+        QTest::addColumn<int>("kills");
+        for (int run = 1; run <= 4; ++run)
+            QTest::addRow("run %d", run) << 25;
+    }
+
     void sendsOnceWithTheClockSetBetweenKills()
     {
+        QFETCH(int, kills);
         const QString shiftFile = m_root->filePath("clock-shift");
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo() << "clock and kill seed" << seed;
@@ -179,16 +190,29 @@ private slots:
         // Slow enough that kills fall within calls.
         QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 300}}).value("ok").toBool());
         QStringList texts;
-        for (int round = 0; round < 10; ++round) {
+        QElapsedTimer took;
+        took.start();
+        for (int round = 0; round < kills; ++round) {
             for (int send = 0; send < 2; ++send) {
                 texts << QStringLiteral("Round %1, send %2").arg(round).arg(send);
                 QVERIFY(persistSend(texts.last()) >= 1000);
             }
             QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
+            const int sent = count("sendSmsAsynchronous");
             startClient(shiftFile);
-            QTest::qWait(int(200 + random.bounded(2000)));
+            // Two kills in three within or between sends, once one has gone out; else anywhere in the start.
+            const bool amongSends = random.bounded(3) > 0;
+            if (amongSends) {
+                // Polled gently: each look reads the stand-in's whole log.
+                const QDeadlineTimer due(runTimeoutMs);
+                while (count("sendSmsAsynchronous") == sent && !due.hasExpired())
+                    QTest::qWait(100);
+                QVERIFY(count("sendSmsAsynchronous") > sent);
+            }
+            QTest::qWait(int(amongSends ? random.bounded(700) : 100 + random.bounded(1500)));
             m_client->kill();
         }
+        qInfo() << kills << "kills in" << took.elapsed() / 1000 << "s," << count("sendSmsAsynchronous") << "sends";
         QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
         startClient(shiftFile);
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 3 * runTimeoutMs);
