@@ -139,11 +139,21 @@ void StandinServiceTest::changeQueryListsWhatChanged()
     QCOMPARE(actions.first(), (QList<QPair<QString, QString>>{
                                   {"object", QString::number(group)}, {"type", "5"}, {"action", "-1"}}));
 
-    // A timestamp from another run of the service asks for a full review.
-    const HttpExchange::Response foreign =
-        call(accountCall("getModifiedObjects", intParam("timestamp", 1000000), me));
-    QCOMPARE(items(foreign.body, "actions"),
-             (QList<QList<QPair<QString, QString>>>{{{"object", "0"}, {"type", "8"}, {"action", "1"}}}));
+    // A timestamp from another run of the service asks for a full review, and so does the service when a
+    // test has it ask: that account's queries only, as many as asked, and then its changes again.
+    const QList<QList<QPair<QString, QString>>> reviewAsked{{{"object", "0"}, {"type", "8"}, {"action", "1"}}};
+    const auto changesSince = [&](int since, const Credentials &account) {
+        return items(call(accountCall("getModifiedObjects", intParam("timestamp", since), account)).body,
+                     "actions");
+    };
+    QCOMPARE(changesSince(1000000, me), reviewAsked);
+    const Credentials other = seedAccount("changes-other");
+    QVERIFY(standin.askReview("changes@example.test", 2).value("ok").toBool());
+    QVERIFY(changesSince(0, other) != reviewAsked);
+    QCOMPARE(changesSince(timestamp, me), reviewAsked);
+    QCOMPARE(changesSince(timestamp, me), reviewAsked);
+    QCOMPARE(changesSince(timestamp, me), actions);
+    QVERIFY(!standin.askReview("nobody@example.test").value("ok").toBool());
 }
 
 void StandinServiceTest::objectFetchAnswersPerKindAndRemoved()

@@ -44,6 +44,11 @@ public:
     // A large account (a benchmark's 50,000 objects) takes the stand-in a while to seed on a busy machine.
     QJsonObject seed(const QJsonObject &seed) { return control("seed", seed, 180000); }
     QJsonObject inject(const QString &operation, const QJsonObject &fault);
+    // The account's next change queries (that many) are answered with a request for a full review.
+    QJsonObject askReview(const QString &email, int times = 1)
+    {
+        return control("ask-review", {{"email", email}, {"times", times}});
+    }
 
     // A raw exchange with the service's plain or TLS port (TLS trusting the stand-in's CA).
     HttpExchange::Response send(const QByteArray &request, bool https = false);

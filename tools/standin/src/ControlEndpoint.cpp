@@ -66,6 +66,7 @@ HttpReply ControlEndpoint::handle(const HttpRequest &request)
         {"advance", &ControlEndpoint::advance},
         {"received-fax", &ControlEndpoint::receivedFax},
         {"change", &ControlEndpoint::change},
+        {"ask-review", &ControlEndpoint::askReview},
         {"inject", &ControlEndpoint::inject},
         {"file", &ControlEndpoint::file},
         {"app-version", &ControlEndpoint::appVersion},
@@ -158,6 +159,15 @@ HttpReply ControlEndpoint::change(const QJsonObject &body)
     const int timestamp = parts.mailbox.store().appendChange(
         owner->id, body.value("object").toInt(), body.value("type").toInt(), body.value("action").toInt(1));
     return ok({{"timestamp", timestamp}});
+}
+
+HttpReply ControlEndpoint::askReview(const QJsonObject &body)
+{
+    const std::optional<Account> owner = account(body);
+    if (!owner)
+        return failure(404, "no such account");
+    parts.mailbox.askReview(*owner, body.value("times").toInt(1));
+    return ok();
 }
 
 HttpReply ControlEndpoint::inject(const QJsonObject &body)

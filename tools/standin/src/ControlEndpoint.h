@@ -12,7 +12,7 @@
 #include <functional>
 
 // The test control interface under "/control/": seeding, advancing sent items,
-// new received faxes, raw change entries, fault injection, held replies, served
+// new received faxes, raw change entries, asked reviews, fault injection, held replies, served
 // files, the announced version, the request log and shutdown. Bodies and answers are JSON.
 class ControlEndpoint
 {
@@ -41,6 +41,7 @@ private:
     HttpReply advance(const QJsonObject &body);
     HttpReply receivedFax(const QJsonObject &body);
     HttpReply change(const QJsonObject &body);
+    HttpReply askReview(const QJsonObject &body);
     HttpReply inject(const QJsonObject &body);
     HttpReply file(const QJsonObject &body);
     HttpReply appVersion(const QJsonObject &body);

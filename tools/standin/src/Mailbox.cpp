@@ -341,3 +341,13 @@ QList<ChangeEntry> Mailbox::changesSince(const Account &account, int timestamp)
     }
     return entries;
 }
+
+bool Mailbox::takeReviewAsked(const Account &account)
+{
+    const auto asked = reviewsAsked.find(account.id);
+    if (asked == reviewsAsked.end() || *asked <= 0)
+        return false;
+    if (--*asked == 0)
+        reviewsAsked.erase(asked);
+    return true;
+}

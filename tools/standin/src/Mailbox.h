@@ -3,6 +3,7 @@
 #include "StateStore.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 // The service's rules over the stored state: what a send, a forward, an edit
@@ -61,6 +62,11 @@ public:
     // The account's changes after the timestamp, one entry per object (its latest action), progress entries
     // as logged.
     QList<ChangeEntry> changesSince(const Account &account, int timestamp);
+    // The account's next change queries (that many) are answered with a request for a full review, as the
+    // service asks for one whenever it sees fit.
+    void askReview(const Account &account, int times) { reviewsAsked[account.id] = times; }
+    // Whether this change query of the account is answered so, counting one.
+    bool takeReviewAsked(const Account &account);
 
     StateStore &store() { return state; }
 
@@ -69,4 +75,6 @@ private:
     void removeWithContents(const Account &account, const StoredObject &object);
 
     StateStore &state;
+    // By account id: the change queries still to be answered with a request for a full review.
+    QHash<int, int> reviewsAsked;
 };

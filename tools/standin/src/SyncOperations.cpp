@@ -171,8 +171,10 @@ int ns1__QelvoxService_x002egetModifiedObjects(soap *engine, int timestamp,
     ServiceContext &context = serviceContext(engine);
     const int now = context.mailbox.store().currentTimestamp();
     // A timestamp this service never gave out (a client that synchronised with another
-    // run of it) cannot be answered with changes: ask the client for a full review.
-    const QList<ChangeEntry> changes = timestamp > now
+    // run of it) cannot be answered with changes: ask the client for a full review. A test
+    // may have the service ask for one all the same.
+    const bool reviewAsked = context.mailbox.takeReviewAsked(context.account);
+    const QList<ChangeEntry> changes = reviewAsked || timestamp > now
                                            ? QList<ChangeEntry>{{0, ObjectType::ReviewRequest, 1}}
                                            : context.mailbox.changesSince(context.account, timestamp);
     r.return_ = changeInfo(engine, now, changes);
