@@ -222,7 +222,7 @@ void LoginDlg::eventTaskLoginDone()
 {
     m_loginRunning = false;
     const qtAuthenticateInfo &login = m_worker->login;
-    if (login.result == 0) {
+    if (login.result.isDone()) {
         SettingsStore &settings = SettingsStore::instance();
         settings.setUserName(login.username);
         settings.setPassword(login.password);
@@ -230,7 +230,7 @@ void LoginDlg::eventTaskLoginDone()
         acceptLogin(login.customerid);
         return;
     }
-    if (login.result == proxyRefusedCredentials) {
+    if (login.result.kind() == ServiceResult::Kind::ProxyCredentialsRefused) {
         if (m_automatic) {
             waitForProxySettings();
             return;
@@ -241,14 +241,14 @@ void LoginDlg::eventTaskLoginDone()
         showUnreached(login.result);
         return;
     }
-    if (isServiceUnreached(login.result) && m_automatic) {
+    if (login.result.isUnreached() && m_automatic) {
         emit signalUnreached(login.result);
         m_reloginTimer->start();
         return;
     }
     m_blinkTimer->stop();
     setInputsEnabled(true);
-    if (isServiceUnreached(login.result)) {
+    if (login.result.isUnreached()) {
         m_automatic = false;
         resetForm(false);
         showUnreached(login.result);
@@ -269,10 +269,10 @@ void LoginDlg::waitForProxySettings()
     m_proxyPauseTimer->start();
     setInputsEnabled(true);
     resetForm(true);
-    showUnreached(proxyRefusedCredentials);
+    showUnreached(ServiceResult::proxyRefused(407));
 }
 
-void LoginDlg::showUnreached(int result)
+void LoginDlg::showUnreached(const ServiceResult &result)
 {
     emit signalUnreached(result);
     showError(ConnectionProblem::unreachedText(result), this);

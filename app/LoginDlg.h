@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceResult.h"
 #include "ui_LoginDlg.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ signals:
     // The preferences button.
     void signalShowSettings();
     // A log-in did not reach the service, for the reason the result gives.
-    void signalUnreached(int result);
+    void signalUnreached(const ServiceResult &result);
 
 private slots:
     void eventAnimate();
@@ -58,7 +59,7 @@ private:
     // user's, and a save of the settings or the end of the pause resumes it.
     void waitForProxySettings();
     // A log-in that did not reach the service: the proxy is named when one is used.
-    void showUnreached(int result);
+    void showUnreached(const ServiceResult &result);
     void acceptLogin(int customerid);
     void bringUp();
     void showForgotPasswordLink();

@@ -133,7 +133,7 @@ private slots:
     // The proxy refused its credentials to the pump: told once; the pump waits for a change of its settings.
     void tellProxyRefused();
     // The tray's tool tip says why the service was not reached while nothing has reached it since.
-    void noteUnreached(int result);
+    void noteUnreached(const ServiceResult &result);
     void eventTray(QSystemTrayIcon::ActivationReason reason);
     void eventRefreshOnline(bool online);
 
@@ -190,10 +190,10 @@ private:
     // The update check's answer, applied by the pump; the user sees it once the event loop runs again.
     void handleUpdateCheck(const TaskOutcome &outcome);
     // The question or the up-to-date message, the download, and the next check.
-    void answerUpdateCheck(const QByteArray &latest, const QString &address, int status);
+    void answerUpdateCheck(const QByteArray &latest, const QString &address, const ServiceResult &status);
     void offerDownload(const QUrl &address);
     // The proxy named when it refused.
-    void showDownloadFailure(int result);
+    void showDownloadFailure(const ServiceResult &result);
     // Starts the downloaded installer where one can start, after asking when that would lose a change; true
     // when the program ends for it. Otherwise the user learns where the file is.
     bool startInstaller(const QString &filename);

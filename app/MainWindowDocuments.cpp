@@ -65,13 +65,13 @@ void MainWindow::openAttachment(const BaseObject &record)
         return;
     const QString path = DocumentFiles::path(record.type, record.id, extension);
     if (!QFileInfo::exists(path)) {
-        int status = 0;
+        ServiceResult status;
         {
             BusyCursor busy(this);
             // The facade writes the file only once the whole document has arrived.
             status = QelvoxAPI::downloadFile(&record, extension, path);
         }
-        if (isServiceUnreached(status)) {
+        if (status.isUnreached()) {
             // Not the service's word on the document: it was never asked.
             showError(ConnectionProblem::explain(tr("The document could not be downloaded because the service "
                                                     "could not be reached."),
@@ -79,7 +79,7 @@ void MainWindow::openAttachment(const BaseObject &record)
                       this);
             return;
         }
-        if (status != 0 || !QFileInfo::exists(path)) {
+        if (!status.isDone() || !QFileInfo::exists(path)) {
             // Shown as the service's own words, in every language.
             showError(QStringLiteral("resource is not available"), this);
             return;

@@ -316,12 +316,12 @@ bool MainWindow::collectRecipients(const BaseRecipients &item, QList<RecipientSt
     }
     if (item.sentstatus == sentStatusInService || m_cache.loadRecipients(item, recipients))
         return true;
-    int status = 0;
+    ServiceResult status;
     {
         BusyCursor busy(this);
         status = QelvoxAPI::getRecipients(&item, &recipients);
     }
-    if (status != 0) {
+    if (!status.isDone()) {
         showError(tr("No internet connection."), this);
         return false;
     }

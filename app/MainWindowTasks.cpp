@@ -59,7 +59,7 @@ void MainWindow::tellProxyRefused()
 {
     // A session that ended meanwhile has the log-in dialog tell it.
     if (SettingsStore::instance().isLoggedIn())
-        showError(ConnectionProblem::proxyText(proxyRefusedCredentials), this);
+        showError(ConnectionProblem::proxyText(ServiceResult::proxyRefused(407)), this);
 }
 
 void MainWindow::eventTaskExecuterStart()

@@ -30,7 +30,7 @@ void MainWindow::eventRefreshOnline(bool online)
     }
 }
 
-void MainWindow::noteUnreached(int result)
+void MainWindow::noteUnreached(const ServiceResult &result)
 {
     m_offlineReason = ConnectionProblem::unreachedText(result);
     eventUpdateToolTip();
@@ -48,7 +48,7 @@ void MainWindow::eventUpdateToolTip()
     setWindowTitle(title);
     // Nothing goes to the service while the proxy's refused credentials stand, whoever was refused them.
     const QString reason = m_offlineReason.isEmpty() && RefusedProxyCredentials::inUse()
-                               ? ConnectionProblem::proxyText(proxyRefusedCredentials)
+                               ? ConnectionProblem::proxyText(ServiceResult::proxyRefused(407))
                                : m_offlineReason;
     m_tray->setToolTip(reason.isEmpty() ? title : title + u'\n' + reason);
 }

@@ -44,7 +44,7 @@ void MainWindow::eventUpdateManual()
     // The check would wait, unseen, behind the tasks held for the refused credentials.
     if (RefusedProxyCredentials::inUse()) {
         showError(ConnectionProblem::explain(tr("Qelvoxdesk could not check for a newer version."),
-                                             proxyRefusedCredentials),
+                                             ServiceResult::proxyRefused(407)),
                   this);
         return;
     }
@@ -56,7 +56,7 @@ void MainWindow::handleUpdateCheck(const TaskOutcome &outcome)
 {
     const QByteArray latest = outcome.latestVersion;
     const QString address = outcome.updateUrl;
-    const int status = outcome.versionStatus;
+    const ServiceResult status = outcome.versionResult;
     // Log-out and exit apply a result that is still on its way; a question or message then would come up
     // in the middle of closing the session. The boxes wait for the event loop, where a closed session
     // drops them: the next log-in asks again.
@@ -69,7 +69,8 @@ void MainWindow::handleUpdateCheck(const TaskOutcome &outcome)
         Qt::QueuedConnection);
 }
 
-void MainWindow::answerUpdateCheck(const QByteArray &latest, const QString &address, int status)
+void MainWindow::answerUpdateCheck(const QByteArray &latest, const QString &address,
+                                   const ServiceResult &status)
 {
     // Whatever the answer, the checks after this one are automatic again and stay silent.
     const bool manual = !m_automaticUpdate;
@@ -106,15 +107,15 @@ void MainWindow::offerDownload(const QUrl &address)
         return;
     }
     if (!m_downloader.download(installerDownloadPath(address), address)) {
-        showDownloadFailure(Downloader::notReceived);
+        showDownloadFailure(ServiceResult::ofStatus(Downloader::notReceived));
         restartUpdateTimer(retryMs);
     }
 }
 
-void MainWindow::showDownloadFailure(int result)
+void MainWindow::showDownloadFailure(const ServiceResult &result)
 {
     const QString what = tr("The new version could not be downloaded.");
-    switch (result) {
+    switch (result.kind() == ServiceResult::Kind::Refused ? result.status() : 0) {
     case Downloader::tooLarge: {
         const qint64 maximumMb = Downloader::maximumBytes / (1024 * 1024);
         const QString why =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChangeList.h"
+#include "ServiceResult.h"
 #include "TaskItem.h"
 #include "qtObjectsInfo.h"
 
@@ -13,10 +14,9 @@
 // out of the worker, which is free for the next run once this is built.
 struct TaskOutcome
 {
-    TaskOutcome(const TaskItem &task, int result) : task(task), result(result) {}
+    explicit TaskOutcome(const TaskItem &task) : task(task) {}
 
     TaskItem task;
-    int result;
     // The lists' current time shift; the new one after a time shift query.
     int timeShift = 0;
     int inboxId = 0;
@@ -26,8 +26,8 @@ struct TaskOutcome
     std::unique_ptr<qtObjectsInfo> objects;
     QByteArray latestVersion;
     QString updateUrl;
-    // The update check's status: why an empty answer is empty.
-    int versionStatus = 0;
+    // The update check's result: why an empty answer is empty.
+    ServiceResult versionResult;
     QString csvPath;
     bool exporterStopped = false;
 };

@@ -159,20 +159,20 @@ void TaskPump::endTask()
         m_tasks.finish(task);
         return;
     }
-    const int result = m_worker->resultCode;
-    if (isServiceUnreached(result))
-        emit serviceUnreached(result);
-    if (result == proxyRefusedCredentials) {
+    const std::optional<ServiceResult> result = m_worker->result;
+    if (result && result->isUnreached())
+        emit serviceUnreached(*result);
+    if (result && result->kind() == ServiceResult::Kind::ProxyCredentialsRefused) {
         holdForProxy(task);
         return;
     }
     if (!checkResult(result)) {
         const int localId = localIdOf(task);
-        retryFailed(task, result);
+        retryFailed(task, *result);
         withdrawIfDeleted(localId);
         return;
     }
-    TaskOutcome outcome = takeOutcome(task, result);
+    TaskOutcome outcome = takeOutcome(task);
     if (!m_apply(outcome)) {
         retryUnapplied(task, result);
         return;
@@ -184,10 +184,10 @@ void TaskPump::endTask()
         schedule(nextTaskMs);
 }
 
-TaskOutcome TaskPump::takeOutcome(const TaskItem &task, int result)
+TaskOutcome TaskPump::takeOutcome(const TaskItem &task)
 {
     TaskExecuter &worker = *m_worker;
-    TaskOutcome outcome(task, result);
+    TaskOutcome outcome(task);
     outcome.timeShift = worker.timeShift;
     outcome.inboxId = worker.inboxId;
     outcome.outboxId = worker.outboxId;
@@ -197,18 +197,18 @@ TaskOutcome TaskPump::takeOutcome(const TaskItem &task, int result)
     worker.objects = nullptr;
     outcome.latestVersion = QByteArray::fromStdString(worker.latestVersion);
     outcome.updateUrl = worker.updateUrl;
-    outcome.versionStatus = worker.versionStatus;
+    outcome.versionResult = worker.versionResult;
     outcome.csvPath = worker.csvPath;
     outcome.exporterStopped = worker.exporterStopped;
     return outcome;
 }
 
-bool TaskPump::checkResult(int result)
+bool TaskPump::checkResult(const std::optional<ServiceResult> &result)
 {
-    if (result == TaskExecuter::noStatus)
+    if (!result)
         return true;
-    emit serviceReached(result == 0);
-    return result == 0;
+    emit serviceReached(result->isDone());
+    return result->isDone();
 }
 
 void TaskPump::lookUp(const TaskItem &task)
@@ -218,19 +218,20 @@ void TaskPump::lookUp(const TaskItem &task)
     m_tasks.requestSync();
 }
 
-void TaskPump::retryFailed(const TaskItem &task, int result)
+void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
 {
-    if (result == answerLost && CreationMatch::canLookUp(task)) {
+    const bool answerLost = result.kind() == ServiceResult::Kind::AnswerLost;
+    if (answerLost && CreationMatch::canLookUp(task)) {
         lookUp(task);
         schedule(nextTaskMs);
         return;
     }
-    if (result != answerLost)
+    if (!answerLost)
         m_lookup.outcomeKnown(task);
     // Neither done nor refused as far as anybody knows: tried again, as what is safe to repeat. Nothing
     // reaches the service: everything waits. Back ahead of the cycle's timestamp task, which the queue's
     // order keeps behind every fetch.
-    if (isServiceUnreached(result) || result == answerLost) {
+    if (result.isUnreached() || answerLost) {
         m_tasks.requeue(task);
         schedule(backOffMs);
         return;
@@ -242,7 +243,7 @@ void TaskPump::retryFailed(const TaskItem &task, int result)
     }
     const TaskKind *kind = TaskKind::of(task.type);
     if (!kind || kind->refusal == TaskRefusal::ParkUntilCycleEnds) {
-        park(task);
+        park(task, result.reason());
         schedule(nextTaskMs);
         return;
     }
@@ -279,22 +280,22 @@ void TaskPump::holdForProxy(const TaskItem &task)
     schedule(idlePollMs);
 }
 
-void TaskPump::retryUnapplied(const TaskItem &task, int result)
+void TaskPump::retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result)
 {
     // The service answered, but the cache could not take the answer: as a failure of the task, it runs
     // again after the back-off. The tasks that make no service call keep the online look as it is.
-    if (result != TaskExecuter::noStatus)
+    if (result)
         emit serviceReached(false);
     m_tasks.requeue(task);
     schedule(backOffMs);
 }
 
-void TaskPump::park(const TaskItem &task)
+void TaskPump::park(const TaskItem &task, const QString &reason)
 {
     if (const int sendId = taskIdOfSend(task))
-        emit sendParked(sendId, m_worker->refusalReason);
+        emit sendParked(sendId, reason);
     else if (const int localId = localIdOf(task))
-        emit creationParked(localId, m_worker->refusalReason);
+        emit creationParked(localId, reason);
     m_parkedTasks += ParkedTask{task, m_round};
 }
 

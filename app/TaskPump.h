@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FetchRefusals.h"
+#include "ServiceResult.h"
 #include "TaskItem.h"
 
 #include <QList>
@@ -116,7 +117,7 @@ signals:
     // and never go; they are released right after.
     void withdrawn(int localId, const QList<TaskItem> &tasks);
     // A task did not reach the service, for the reason the result gives.
-    void serviceUnreached(int result);
+    void serviceUnreached(const ServiceResult &result);
     // The proxy refused its credentials: the tasks wait until its settings change.
     void proxyCredentialsRefused();
     // A creation whose answer was lost may have been made: the service listed an object that may be its
@@ -129,22 +130,23 @@ signals:
 
 private:
     void schedule(int intervalMs);
-    bool checkResult(int result);
+    // Whether the run's result (none for a task that made no call whose result counts) is to be applied.
+    bool checkResult(const std::optional<ServiceResult> &result);
     // A creation whose answer was lost waits for a listing of the service's changes; see OutcomeLookup.
     void lookUp(const TaskItem &task);
     // A task that did not reach the service comes back after the back-off, holding every task meanwhile;
     // a fetch refused for good is given up; any other refused task is parked or waits out the back-off in
     // the queue as its type's row says (TaskKind).
-    void retryFailed(const TaskItem &task, int result);
+    void retryFailed(const TaskItem &task, const ServiceResult &result);
     // The refused tasks that waited out the back-off may run again.
     void endBackOff();
     // A task whose proxy credentials were refused waits, queued, for a change of the proxy settings.
     void holdForProxy(const TaskItem &task);
     // A success whose result the cache could not take comes back after the back-off.
-    void retryUnapplied(const TaskItem &task, int result);
+    void retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result);
     // A task the service refused waits outside the queue, so that it holds back nothing, until a later
-    // round: it is tried at most once a round.
-    void park(const TaskItem &task);
+    // round: it is tried at most once a round. reason: what the service said with its refusal.
+    void park(const TaskItem &task, const QString &reason);
     // The round of a parked creation that the task names (its record's own, or the group or folder it goes
     // into): sent now, it would name what the service does not hold, or change a record before its
     // creation. It waits parked with the creation and comes back with it, behind it.
@@ -157,7 +159,7 @@ private:
     void finishParked();
     void awaitWorker();
     void stopTimers();
-    TaskOutcome takeOutcome(const TaskItem &task, int result);
+    TaskOutcome takeOutcome(const TaskItem &task);
     // The tasks, queued or held behind it, that name the creation by its local id, and those that name
     // what they create in turn.
     QList<TaskItem> takeDependants(const TaskItem &creation);

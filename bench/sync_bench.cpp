@@ -202,13 +202,13 @@ Run runBaseline(const Account &account, int round)
         return {};
     QThread::msleep(pumpStartMs);
     ChangeList list;
-    if (QelvoxAPI::reviewObjects(&list) != 0)
+    if (QelvoxAPI::reviewObjects(&list).status() != 0)
         return {};
     QThread::msleep(pumpSpacingMs);
     int stored = 0;
     for (const QList<ObjectRef> &batch : batchesOf(list)) {
         qtObjectsInfo *fetched = nullptr;
-        if (QelvoxAPI::getObjects(&batch, &fetched) != 0)
+        if (QelvoxAPI::getObjects(&batch, &fetched).status() != 0)
             return {};
         std::unique_ptr<qtObjectsInfo> objects(fetched);
         int fresh = 0;

@@ -40,7 +40,7 @@ const TextField textFields[] = {
     {&Ui::AccountDlg::notificationsms, &qtAccountInfo::notificationsms},
 };
 
-template <class Call> int withBusyCursor(QWidget *widget, Call call)
+template <class Call> ServiceResult withBusyCursor(QWidget *widget, Call call)
 {
     BusyCursor busy(widget);
     return call();
@@ -136,12 +136,12 @@ bool AccountDlg::loadAccount()
     edited = false;
     qtAccountInfo fetched;
     bool title = false;
-    int status = loadLists();
-    if (status == 0)
+    ServiceResult status = loadLists();
+    if (status.isDone())
         status = QelvoxAPI::getAccountInfo(&fetched);
-    if (status == 0)
+    if (status.isDone())
         status = QelvoxAPI::getExtendedTitle(&title);
-    if (status != 0) {
+    if (!status.isDone()) {
         showUnreached(status);
         return false;
     }
@@ -153,11 +153,11 @@ bool AccountDlg::loadAccount()
 }
 
 // A list that arrived stays; a failed one is fetched again by the next load.
-int AccountDlg::loadLists()
+ServiceResult AccountDlg::loadLists()
 {
     if (!languagesLoaded) {
         QList<qtLanguageInfo> languages;
-        if (const int status = QelvoxAPI::getAllLanguages(&languages))
+        if (const ServiceResult status = QelvoxAPI::getAllLanguages(&languages); !status.isDone())
             return status;
         for (const qtLanguageInfo &language : languages)
             langcode->addItem(language.language, language.code);
@@ -165,13 +165,13 @@ int AccountDlg::loadLists()
     }
     if (!countriesLoaded) {
         QList<qtCountryInfo> countries;
-        if (const int status = QelvoxAPI::getAllCountries(&countries))
+        if (const ServiceResult status = QelvoxAPI::getAllCountries(&countries); !status.isDone())
             return status;
         for (const qtCountryInfo &entry : countries)
             country->addItem(entry.country, entry.code);
         countriesLoaded = true;
     }
-    return 0;
+    return ServiceResult();
 }
 
 void AccountDlg::fillForm()
@@ -243,27 +243,27 @@ void AccountDlg::saveAccount()
     int reply = 0;
     if (edited) {
         collectForm();
-        const int status = withBusyCursor(this, [&] { return QelvoxAPI::setAccountInfo(&account, &reply); });
+        const ServiceResult status = withBusyCursor(this, [&] { return QelvoxAPI::setAccountInfo(&account, &reply); });
         if (!succeeded(status, reply))
             return;
     }
     if (extendedTitle->isChecked() != loadedExtendedTitle) {
         const bool on = extendedTitle->isChecked();
-        const int status = withBusyCursor(this, [&] { return QelvoxAPI::setExtendedTitle(on, &reply); });
+        const ServiceResult status = withBusyCursor(this, [&] { return QelvoxAPI::setExtendedTitle(on, &reply); });
         succeeded(status, reply);
     }
 }
 
-bool AccountDlg::succeeded(int status, int reply)
+bool AccountDlg::succeeded(const ServiceResult &status, int reply)
 {
-    if (status != 0)
+    if (!status.isDone())
         showUnreached(status);
     else if (reply != 0)
         showError(statusText(reply), this);
-    return status == 0 && reply == 0;
+    return status.isDone() && reply == 0;
 }
 
-void AccountDlg::showUnreached(int status)
+void AccountDlg::showUnreached(const ServiceResult &status)
 {
     // A proxy that said no, or a refused certificate, is named; anything else reads as the connection's
     // failure.
@@ -304,7 +304,7 @@ void AccountDlg::eventUpdateEmail()
     const QString address = email1->text().trimmed();
     int reply = 0;
     // UTF-8 like every other text the service receives, so that no letter of the address is lost.
-    const int status =
+    const ServiceResult status =
         withBusyCursor(this, [&] { return QelvoxAPI::setNewEmail(address.toStdString(), &reply); });
     if (!succeeded(status, reply))
         return;
@@ -324,7 +324,7 @@ void AccountDlg::eventUpdatePassword()
 {
     const QString digest = md5Hex(password1->text().trimmed());
     int reply = 0;
-    const int status =
+    const ServiceResult status =
         withBusyCursor(this, [&] { return QelvoxAPI::setNewPassword(digest.toStdString(), &reply); });
     if (!succeeded(status, reply))
         return;

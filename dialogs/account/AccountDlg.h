@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceResult.h"
 #include "qtAccountInfo.h"
 #include "ui_AccountDlg.h"
 
@@ -41,8 +42,8 @@ private slots:
     void eventCancel();
 
 private:
-    // 0, or the status of the list call that failed.
-    int loadLists();
+    // Done, or the result of the list call that failed.
+    ServiceResult loadLists();
     void fillForm();
     void collectForm();
     void saveAccount();
@@ -53,9 +54,9 @@ private:
     bool checkCurrentPassword(const QString &current, const QLineEdit *field, bool restComplete,
                               QLabel *wrongMessage);
     // True when the call went through and the service accepted it; otherwise tells the user why.
-    bool succeeded(int status, int reply);
+    bool succeeded(const ServiceResult &status, int reply);
     // The error box of a call that failed with status.
-    void showUnreached(int status);
+    void showUnreached(const ServiceResult &status);
 
     bool loadedExtendedTitle = false;
     bool edited = false;

@@ -28,7 +28,7 @@ void ChangePassword::eventChangePwd()
 {
     const QString newPassword = password1->text().trimmed();
     int reply = 0;
-    int status = 0;
+    ServiceResult status;
     {
         // The busy cursor lets pending clicks through: a second "OK" would change the password again with
         // the digest that the first change replaced.
@@ -38,7 +38,7 @@ void ChangePassword::eventChangePwd()
                                               md5Hex(newPassword).toStdString(), &reply);
     }
     eventPasswordCheck();
-    if (status != 0) {
+    if (!status.isDone()) {
         showError(tr("No internet connection."), this);
         return;
     }

@@ -1,15 +1,12 @@
 #include "CertificateCheck.h"
 
 #include <QHostAddress>
-#include <atomic>
 #include <memory>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 namespace {
-
-std::atomic<int> lastRefused{X509_V_OK};
 
 using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
 using Store = std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)>;
@@ -97,14 +94,4 @@ int CertificateCheck::verify(const QList<QByteArray> &chain, const QList<QByteAr
 QString CertificateCheck::reason(int error)
 {
     return QString::fromUtf8(X509_verify_cert_error_string(error));
-}
-
-void CertificateCheck::noteRefusal(int error)
-{
-    lastRefused = error;
-}
-
-int CertificateCheck::lastRefusal()
-{
-    return lastRefused;
 }

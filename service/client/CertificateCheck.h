@@ -30,8 +30,4 @@ public:
 
     // OpenSSL's words for a verification error.
     static QString reason(int error);
-
-    // The latest refused certificate's verification error, for the text that tells the user; any thread.
-    static void noteRefusal(int error);
-    static int lastRefusal();
 };

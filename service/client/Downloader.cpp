@@ -94,7 +94,7 @@ bool Downloader::download(const QString &path, const QUrl &url)
         return false;
     }
     m_fileName = path;
-    m_result = 0;
+    m_result = ServiceResult();
     m_redirects = 0;
     m_certificateError = 0;
     m_bound = 0;
@@ -232,12 +232,11 @@ void Downloader::eventDone()
     const bool error = !m_file->commit() || !received;
     m_file.reset();
     if (!error) {
-        finish(0);
+        finish(ServiceResult());
     } else if (m_bound != 0) {
-        finish(m_bound);
+        finish(ServiceResult::ofStatus(m_bound));
     } else if (m_certificateError != 0) {
-        CertificateCheck::noteRefusal(m_certificateError);
-        finish(certificateRefused);
+        finish(ServiceResult::certificateRefused(SOAP_SSL_ERROR, CertificateCheck::reason(m_certificateError)));
     } else if (m_proxy.isUsed() && reply->error() == QNetworkReply::UnknownNetworkError) {
         probeProxy();
     } else {
@@ -245,14 +244,14 @@ void Downloader::eventDone()
     }
 }
 
-int Downloader::failureOf(QNetworkReply::NetworkError error)
+ServiceResult Downloader::failureOf(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return proxyRefusedCredentials;
+        return ServiceResult::proxyRefused(407);
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::UnknownProxyError:
-        return proxyRefusedConnection;
+        return ServiceResult::proxyRefused(0);
     // Through a proxy these concern the connection to the proxy.
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
@@ -262,9 +261,9 @@ int Downloader::failureOf(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
-        return SOAP_TCP_ERROR;
+        return ServiceResult::ofStatus(SOAP_TCP_ERROR);
     default:
-        return notReceived;
+        return ServiceResult::ofStatus(notReceived);
     }
 }
 
@@ -273,16 +272,16 @@ void Downloader::probeProxy()
     // Qt reports a proxy out of reach and a proxy that refused the tunnel (403, 5xx) alike: whether the proxy
     // takes a connection tells them apart.
     m_probe = std::make_unique<QTcpSocket>();
-    connect(m_probe.get(), &QTcpSocket::connected, this, [this] { finish(proxyRefusedConnection); });
-    connect(m_probe.get(), &QTcpSocket::errorOccurred, this, [this] { finish(SOAP_TCP_ERROR); });
+    connect(m_probe.get(), &QTcpSocket::connected, this, [this] { finish(ServiceResult::proxyRefused(0)); });
+    connect(m_probe.get(), &QTcpSocket::errorOccurred, this, [this] { finish(ServiceResult::ofStatus(SOAP_TCP_ERROR)); });
     QTimer::singleShot(probeTimeoutMs, this, [this, probe = m_probe.get()] {
         if (m_probe.get() == probe)
-            finish(SOAP_TCP_ERROR);
+            finish(ServiceResult::ofStatus(SOAP_TCP_ERROR));
     });
     m_probe->connectToHost(m_proxy.host, quint16(m_proxy.port));
 }
 
-void Downloader::finish(int result)
+void Downloader::finish(const ServiceResult &result)
 {
     m_deadline.stop();
     if (m_probe) {
@@ -291,5 +290,5 @@ void Downloader::finish(int result)
     }
     m_result = result;
     RefusedProxyCredentials::note(result, m_proxy);
-    emit signalDone(m_fileName, result != 0);
+    emit signalDone(m_fileName, !result.isDone());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProxySettings.h"
+#include "ServiceResult.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -37,11 +38,11 @@ public:
 
     // The path of the pending or last download.
     QString fileName() const { return m_fileName; }
-    // Why the last download failed, in the facade's results (see isServiceUnreached): a proxy refusal,
-    // SOAP_TCP_ERROR when the proxy or the server could not be reached, certificateRefused when the server's
-    // certificate did not pass CertificateCheck, tooLarge or tooSlow past a bound, notReceived for anything
-    // else; 0 after a download that arrived.
-    int result() const { return m_result; }
+    // What became of the last download, as the facade tells its calls (ServiceResult): a proxy's refusal,
+    // NotReached with SOAP_TCP_ERROR when the proxy or the server could not be reached, CertificateRefused
+    // with the reason when the server's certificate did not pass CertificateCheck, Refused with tooLarge or
+    // tooSlow past a bound and with notReceived for anything else; Done after a download that arrived.
+    ServiceResult result() const { return m_result; }
 
     // A download that reached its server but did not arrive whole: refused, cut or not written.
     static constexpr int notReceived = -2;
@@ -70,12 +71,12 @@ private:
     // CertificateCheck's verdict on the pending reply's server.
     int certificateVerdict() const;
     void applyProxy(QNetworkRequest *request);
-    static int failureOf(QNetworkReply::NetworkError error);
+    static ServiceResult failureOf(QNetworkReply::NetworkError error);
     void probeProxy();
     // Gives the pending reply up past a bound (tooLarge or tooSlow).
     void stop(int bound);
     // Emits the end of the download with its result.
-    void finish(int result);
+    void finish(const ServiceResult &result);
 
     QNetworkAccessManager m_network;
     QString m_fileName;
@@ -86,7 +87,7 @@ private:
     // The proxy settings of the last request, which a refusal concerns.
     ProxySettings m_proxy;
     int m_redirects = 0;
-    int m_result = 0;
+    ServiceResult m_result;
     // Since the download started, redirects included; it ends at m_deadline.
     QElapsedTimer m_clock;
     QTimer m_deadline;

@@ -12,8 +12,6 @@
 
 namespace {
 
-const int loginRefused = 107;
-
 // Before every call: the previous reply's objects and memory go, and no attachment of an earlier request
 // is sent again. The reply replaces the header pointer, so it is set for every call.
 void prepare(ServiceProxy &engine, SOAP_ENV__Header *header, const char *endpoint)
@@ -26,15 +24,19 @@ void prepare(ServiceProxy &engine, SOAP_ENV__Header *header, const char *endpoin
     engine.soap_endpoint = endpoint;
 }
 
-int loginResult(int status, bool hasFault)
+ServiceResult loginResult(int status, ServiceProxy &engine)
 {
+    // Before the result is read, which gives a fault without a record an empty one.
+    const bool hasFault = engine.fault != nullptr;
+    const ServiceResult result = engine.result(status);
     // A proxy's refusal and a refused certificate stay what they are, so that the log-in can name them.
-    if (status == SOAP_OK || status == SOAP_TCP_ERROR || isProxyRefusal(status) || status == certificateRefused)
-        return status;
+    if (result.isDone() || result.isProxyRefusal() || result.kind() == ServiceResult::Kind::CertificateRefused ||
+        status == SOAP_TCP_ERROR)
+        return result;
     // gSOAP also leaves a fault record for a refused connection, so the status decides first.
     if ((status == SOAP_CLI_FAULT || status == SOAP_FAULT) && hasFault)
-        return loginRefused;
-    return SOAP_TCP_ERROR;
+        return result;
+    return ServiceResult::ofStatus(SOAP_TCP_ERROR);
 }
 
 } // namespace
@@ -115,7 +117,7 @@ void QelvoxAPI::replaceCredentials(const SOAP_ENV__Header &header)
 }
 
 template <class Call, class Update>
-int QelvoxAPI::withOwnEngine(const SOAP_ENV__Header &header, Call call, Update update)
+ServiceResult QelvoxAPI::withOwnEngine(const SOAP_ENV__Header &header, Call call, Update update)
 {
     QelvoxAPI &api = instance();
     EngineSetup setup;
@@ -127,27 +129,28 @@ int QelvoxAPI::withOwnEngine(const SOAP_ENV__Header &header, Call call, Update u
     }
     // The engine points at the copies of header and setup, which outlive it.
     SOAP_ENV__Header ownHeader = header;
-    int status = SOAP_OK;
+    ServiceResult result;
     {
         QelvoxProxy engine;
-        status = setup.apply(&engine);
-        if (status == SOAP_OK) {
+        if (const int status = setup.apply(&engine)) {
+            result = ServiceResult::ofStatus(status);
+        } else {
             prepare(engine, &ownHeader, setup.accountUrl());
-            status = call(engine);
-            RefusedProxyCredentials::note(status, setup.proxySettings());
+            result = engine.result(call(engine));
+            RefusedProxyCredentials::note(result, setup.proxySettings());
         }
     }
     QMutexLocker locker(&api.mutex);
     if (ticket == api.credentialsTicket)
         update(api);
-    return status;
+    return result;
 }
 
 void QelvoxAPI::authenticate(qtAuthenticateInfo *info)
 {
     info->customerid = 0;
     // Until an exchange says otherwise, e.g. when the engine cannot even be set up.
-    info->result = SOAP_TCP_ERROR;
+    info->result = ServiceResult::ofStatus(SOAP_TCP_ERROR);
     const SOAP_ENV__Header header{utf8(info->username), utf8(info->password)};
     withOwnEngine(
         header,
@@ -155,12 +158,12 @@ void QelvoxAPI::authenticate(qtAuthenticateInfo *info)
             int customerId = 0;
             const int status = engine.authenticate(customerId);
             info->customerid = customerId;
-            info->result = loginResult(status, engine.fault != nullptr);
+            info->result = loginResult(status, engine);
             return status;
         },
         // A refused log-in leaves the credentials that the calls carried before.
         [&header, info](QelvoxAPI &api) {
-            if (info->result == 0)
+            if (info->result.isDone())
                 api.authHeader = header;
         });
 }
@@ -172,7 +175,7 @@ void QelvoxAPI::setCredentials(const std::string &email, const std::string &pass
     api.replaceCredentials(SOAP_ENV__Header{email, passwordDigest});
 }
 
-int QelvoxAPI::setNewPasswordFor(const std::string &email, const std::string &currentDigest,
+ServiceResult QelvoxAPI::setNewPasswordFor(const std::string &email, const std::string &currentDigest,
                                  const std::string &newDigest, int *reply)
 {
     return withOwnEngine(

@@ -2,6 +2,7 @@
 
 #include "BindingSupport.h"
 #include "EngineSetup.h"
+#include "ServiceProxy.h"
 #include "ServiceResult.h"
 
 #include <QMap>
@@ -37,14 +38,15 @@ class qtObjectsInfo;
 
 // The process-wide facade through which every call to the two services passes. It owns one engine per
 // service, set up on first use, and serialises their calls with one mutex. Every operation blocks the
-// calling thread for the whole exchange and may be called from any thread. An int result is the engine's
-// status: 0 success, otherwise the reason of the failure (see ServiceResult.h). The sign-up caches and
-// resetConnection() never wait for a call in progress.
+// calling thread for the whole exchange and may be called from any thread. An account call's result says
+// what became of it (ServiceResult), the service's reason for a refusal and the certificate's included.
+// The sign-up caches and resetConnection() never wait for a call in progress.
 class QelvoxAPI : public QObject
 {
 public:
-    // Log-in with the record's credentials; writes the customer id and the result code into the record:
-    // 0 success, 107 refused, 28 no connection, or the proxy's refusal (ServiceResult.h). Runs on an engine
+    // Log-in with the record's credentials; writes the customer id and the result into the record: Done,
+    // Refused for refused credentials, NotReached, or a refused certificate or proxy (ServiceResult.h); any
+    // other failure counts as NotReached. Runs on an engine
     // of its own and holds no lock during the exchange, so an abandoned log-in blocks nobody. Only a
     // successful log-in makes its credentials the facade's, and only when no newer credentials were set
     // meanwhile.
@@ -52,47 +54,43 @@ public:
     // Replaces the credentials that every later call carries, as after a password or e-mail change.
     static void setCredentials(const std::string &email, const std::string &passwordDigest);
 
-    // The reason that the service stated with its refusal (a SOAP fault's text) of the last account call
-    // this thread made; empty after any other result, and on a thread that made none.
-    static QString lastRefusalReason();
-
-    static int getModifiedObjects(int timestamp, ChangeList *list);
-    static int reviewObjects(ChangeList *list);
+    static ServiceResult getModifiedObjects(int timestamp, ChangeList *list);
+    static ServiceResult reviewObjects(ChangeList *list);
     // On success *result is a new snapshot that the caller owns.
-    static int getObjects(const QList<ObjectRef> *objects, qtObjectsInfo **result);
-    static int getShiftTime(int *shift);
-    static int getInboxOutboxID(int *inboxId, int *outboxId, int *code);
-    static int registerApp(const std::string &version, int *reply);
+    static ServiceResult getObjects(const QList<ObjectRef> *objects, qtObjectsInfo **result);
+    static ServiceResult getShiftTime(int *shift);
+    static ServiceResult getInboxOutboxID(int *inboxId, int *outboxId, int *code);
+    static ServiceResult registerApp(const std::string &version, int *reply);
     // Leaves the version empty when the call fails.
-    static int getAppVersion(std::string *version, QString *url);
+    static ServiceResult getAppVersion(std::string *version, QString *url);
 
-    static int sendSmsAsynchronous(SendSmsRequest *request);
-    static int sendFaxRegister(SendFaxRequest *request);
-    static int forwardAsynchronous(ForwardEntry *entry);
-    static int updateContactGroupInfo(qtContactGroupInfo *group);
-    static int updateContactInfo(qtContactInfo *contact);
-    static int renameFolder(QelFolderInfo *folder);
-    static int moveToFolder(MoveToFolderRequest *request, int *reply);
-    static int changeStatus(ObjectsRequest *request, bool read, int *reply);
-    static int deleteObjects(ObjectsRequest *request, int *reply);
+    static ServiceResult sendSmsAsynchronous(SendSmsRequest *request);
+    static ServiceResult sendFaxRegister(SendFaxRequest *request);
+    static ServiceResult forwardAsynchronous(ForwardEntry *entry);
+    static ServiceResult updateContactGroupInfo(qtContactGroupInfo *group);
+    static ServiceResult updateContactInfo(qtContactInfo *contact);
+    static ServiceResult renameFolder(QelFolderInfo *folder);
+    static ServiceResult moveToFolder(MoveToFolderRequest *request, int *reply);
+    static ServiceResult changeStatus(ObjectsRequest *request, bool read, int *reply);
+    static ServiceResult deleteObjects(ObjectsRequest *request, int *reply);
 
-    static int getRecipients(const BaseObject *item, QList<RecipientStatus> *list);
+    static ServiceResult getRecipients(const BaseObject *item, QList<RecipientStatus> *list);
     // Writes the item's document to path, replacing it only when the whole document arrived.
-    static int downloadFile(const BaseObject *item, const QString &format, const QString &path);
+    static ServiceResult downloadFile(const BaseObject *item, const QString &format, const QString &path);
 
-    static int getAllCountries(QList<qtCountryInfo> *list);
-    static int getAllLanguages(QList<qtLanguageInfo> *list);
-    static int getAccountInfo(qtAccountInfo *info);
-    static int setAccountInfo(const qtAccountInfo *info, int *reply);
-    static int getExtendedTitle(bool *on);
-    static int setExtendedTitle(bool on, int *reply);
+    static ServiceResult getAllCountries(QList<qtCountryInfo> *list);
+    static ServiceResult getAllLanguages(QList<qtLanguageInfo> *list);
+    static ServiceResult getAccountInfo(qtAccountInfo *info);
+    static ServiceResult setAccountInfo(const qtAccountInfo *info, int *reply);
+    static ServiceResult getExtendedTitle(bool *on);
+    static ServiceResult setExtendedTitle(bool on, int *reply);
     // Once the service accepts the change (status 0, reply 0), every later call carries the new e-mail or
     // password digest; storing it in the settings is the caller's.
-    static int setNewEmail(const std::string &email, int *reply);
-    static int setNewPassword(const std::string &passwordDigest, int *reply);
+    static ServiceResult setNewEmail(const std::string &email, int *reply);
+    static ServiceResult setNewPassword(const std::string &passwordDigest, int *reply);
     // Changes the password of the given account on an engine of its own; afterwards the facade sends the
     // stored credentials again.
-    static int setNewPasswordFor(const std::string &email, const std::string &currentDigest,
+    static ServiceResult setNewPasswordFor(const std::string &email, const std::string &currentDigest,
                                  const std::string &newDigest, int *reply);
 
     // Sign-up service.
@@ -122,12 +120,18 @@ private:
     ~QelvoxAPI() override;
     static QelvoxAPI &instance();
 
-    template <class Call> static int withAccount(Call call);
+    // Runs call (which gives the engine's status) on the account engine and tells what became of it.
+    template <class Call>
+    static ServiceResult withAccount(Call call, ServiceProxy::Exchange exchange = ServiceProxy::Exchange::Ordinary);
+    template <class Call> static ServiceResult withCreation(Call call)
+    {
+        return withAccount(call, ServiceProxy::Exchange::Creation);
+    }
     template <class Call> static int withSignup(Call call);
     // Runs call on an account engine of its own that sends header, without holding the mutex; then, with
     // the mutex held, runs update only when no other change of the credentials began meanwhile.
     template <class Call, class Update>
-    static int withOwnEngine(const SOAP_ENV__Header &header, Call call, Update update);
+    static ServiceResult withOwnEngine(const SOAP_ENV__Header &header, Call call, Update update);
     // Both run with the mutex held: set up the engine on first use, then prepare it for one call.
     int ensureServiceProxy();
     int ensureClientProxy();

@@ -64,14 +64,6 @@ void applyUpdateReply(const ArrayOfInteger *reply, int &changeStatus, int &id)
     }
 }
 
-// The status of a call that creates something at the service, as creationResult() tells it: what went out
-// is known only once the call has returned.
-template <class Call> int creation(const ServiceProxy &engine, Call call)
-{
-    const int status = call();
-    return creationResult(status, engine.requestWentOut());
-}
-
 // Runs call with the request's ids as the array it sends (an empty one for no request), then releases them.
 template <class Call> int withIds(const ObjectsRequest *request, Call call)
 {
@@ -85,43 +77,18 @@ template <class Call> int withIds(const ObjectsRequest *request, Call call)
 
 } // namespace
 
-namespace {
-
-// Per thread, so that a call of the GUI thread never overwrites what the worker's call was told.
-thread_local QString lastRefusal;
-
-// The longest reason kept: it is shown in a tool tip and a dialog, and comes from the other side.
-const int refusalReasonLimit = 300;
-
-// The text of a SOAP fault, on one line and bounded; empty for any other result.
-QString refusalReason(int status, ServiceProxy &engine)
-{
-    const bool fault = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT;
-    const char *text = fault ? engine.soap_fault_string() : nullptr;
-    return text ? QString::fromUtf8(text).simplified().left(refusalReasonLimit) : QString();
-}
-
-} // namespace
-
-template <class Call> int QelvoxAPI::withAccount(Call call)
+template <class Call> ServiceResult QelvoxAPI::withAccount(Call call, ServiceProxy::Exchange exchange)
 {
     QelvoxAPI &api = instance();
     QMutexLocker locker(&api.mutex);
-    lastRefusal.clear();
     if (const int status = api.ensureServiceProxy())
-        return status;
-    const int status = call(*api.serviceProxy);
-    RefusedProxyCredentials::note(status, api.engineSetup.proxySettings());
-    lastRefusal = refusalReason(status, *api.serviceProxy);
-    return status;
+        return ServiceResult::ofStatus(status);
+    const ServiceResult result = api.serviceProxy->result(call(*api.serviceProxy), exchange);
+    RefusedProxyCredentials::note(result, api.engineSetup.proxySettings());
+    return result;
 }
 
-QString QelvoxAPI::lastRefusalReason()
-{
-    return lastRefusal;
-}
-
-int QelvoxAPI::getModifiedObjects(int timestamp, ChangeList *list)
+ServiceResult QelvoxAPI::getModifiedObjects(int timestamp, ChangeList *list)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002egetModifiedObjectsResponse reply{};
@@ -132,7 +99,7 @@ int QelvoxAPI::getModifiedObjects(int timestamp, ChangeList *list)
     });
 }
 
-int QelvoxAPI::reviewObjects(ChangeList *list)
+ServiceResult QelvoxAPI::reviewObjects(ChangeList *list)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002ereviewObjectsResponse reply{};
@@ -143,7 +110,7 @@ int QelvoxAPI::reviewObjects(ChangeList *list)
     });
 }
 
-int QelvoxAPI::getObjects(const QList<ObjectRef> *objects, qtObjectsInfo **result)
+ServiceResult QelvoxAPI::getObjects(const QList<ObjectRef> *objects, qtObjectsInfo **result)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ArrayOfObjectData data;
@@ -160,12 +127,12 @@ int QelvoxAPI::getObjects(const QList<ObjectRef> *objects, qtObjectsInfo **resul
     });
 }
 
-int QelvoxAPI::getShiftTime(int *shift)
+ServiceResult QelvoxAPI::getShiftTime(int *shift)
 {
     return withAccount([&](QelvoxProxy &engine) { return engine.getShiftTime(*shift); });
 }
 
-int QelvoxAPI::getInboxOutboxID(int *inboxId, int *outboxId, int *code)
+ServiceResult QelvoxAPI::getInboxOutboxID(int *inboxId, int *outboxId, int *code)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002egetInboxOutboxIDResponse reply{};
@@ -184,13 +151,13 @@ int QelvoxAPI::getInboxOutboxID(int *inboxId, int *outboxId, int *code)
     });
 }
 
-int QelvoxAPI::registerApp(const std::string &version, int *reply)
+ServiceResult QelvoxAPI::registerApp(const std::string &version, int *reply)
 {
     const std::string text = appPlatform().toStdString() + "-" + version;
     return withAccount([&](QelvoxProxy &engine) { return engine.registerApp(qelvoxAppId, text, *reply); });
 }
 
-int QelvoxAPI::getAppVersion(std::string *version, QString *url)
+ServiceResult QelvoxAPI::getAppVersion(std::string *version, QString *url)
 {
     version->clear();
     return withAccount([&](QelvoxProxy &engine) {
@@ -204,13 +171,13 @@ int QelvoxAPI::getAppVersion(std::string *version, QString *url)
     });
 }
 
-int QelvoxAPI::sendSmsAsynchronous(SendSmsRequest *request)
+ServiceResult QelvoxAPI::sendSmsAsynchronous(SendSmsRequest *request)
 {
-    return withAccount([&](QelvoxProxy &engine) {
+    return withCreation([&](QelvoxProxy &engine) {
         SendSmsInfo info;
         toSendSmsInfo(*request, info);
         ns1__QelvoxService_x002esendSmsAsynchronousResponse reply{};
-        const int status = creation(engine, [&] { return engine.sendSmsAsynchronous(&info, reply); });
+        const int status = engine.sendSmsAsynchronous(&info, reply);
         deleteArrayOfString(info.numbers);
         if (status == SOAP_OK)
             applySendReply(reply.return_, request->sentstatus, request->remoteid);
@@ -218,15 +185,15 @@ int QelvoxAPI::sendSmsAsynchronous(SendSmsRequest *request)
     });
 }
 
-int QelvoxAPI::sendFaxRegister(SendFaxRequest *request)
+ServiceResult QelvoxAPI::sendFaxRegister(SendFaxRequest *request)
 {
-    return withAccount([&](QelvoxProxy &engine) {
+    return withCreation([&](QelvoxProxy &engine) {
         SendFaxInfo info;
         toSendFaxInfo(*request, info);
         const FaxAttachments documents(&engine, request->attachments);
         ns1__QelvoxService_x002esendFaxRegisterResponse reply{};
         const int status =
-            creation(engine, [&] { return engine.sendFaxRegister(&info, latin1(request->report), reply); });
+            engine.sendFaxRegister(&info, latin1(request->report), reply);
         deleteArrayOfString(info.numbers);
         if (status == SOAP_OK)
             applySendReply(reply.return_, request->sentstatus, request->remoteid);
@@ -234,23 +201,23 @@ int QelvoxAPI::sendFaxRegister(SendFaxRequest *request)
     });
 }
 
-int QelvoxAPI::forwardAsynchronous(ForwardEntry *entry)
+ServiceResult QelvoxAPI::forwardAsynchronous(ForwardEntry *entry)
 {
-    return withAccount([&](QelvoxProxy &engine) {
+    return withCreation([&](QelvoxProxy &engine) {
         ForwardInfo info;
         toForwardInfo(*entry, info);
         ns1__QelvoxService_x002eforwardAsynchronousResponse reply{};
-        const int status = creation(engine, [&] { return engine.forwardAsynchronous(&info, reply); });
+        const int status = engine.forwardAsynchronous(&info, reply);
         if (status == SOAP_OK)
             applySendReply(reply.return_, entry->sentstatus, entry->remoteid);
         return status;
     });
 }
 
-int QelvoxAPI::updateContactGroupInfo(qtContactGroupInfo *group)
+ServiceResult QelvoxAPI::updateContactGroupInfo(qtContactGroupInfo *group)
 {
     group->status = -1;
-    return withAccount([&](QelvoxProxy &engine) {
+    return withCreation([&](QelvoxProxy &engine) {
         ContactGroupInfo info;
         toContactGroupInfo(*group, info);
         // A group created offline is new to the service. Its record keeps the local id until the service
@@ -258,20 +225,20 @@ int QelvoxAPI::updateContactGroupInfo(qtContactGroupInfo *group)
         if (group->localid)
             info.id = 0;
         ns1__QelvoxService_x002eupdateContactGroupInfoResponse reply{};
-        const int status = creation(engine, [&] { return engine.updateContactGroupInfo(&info, reply); });
+        const int status = engine.updateContactGroupInfo(&info, reply);
         if (status == SOAP_OK)
             applyUpdateReply(reply.return_, group->status, group->id);
         return status;
     });
 }
 
-int QelvoxAPI::updateContactInfo(qtContactInfo *contact)
+ServiceResult QelvoxAPI::updateContactInfo(qtContactInfo *contact)
 {
-    return withAccount([&](QelvoxProxy &engine) {
+    return withCreation([&](QelvoxProxy &engine) {
         ContactInfo info;
         toContactInfo(*contact, info);
         ns1__QelvoxService_x002eupdateContactInfoResponse reply{};
-        const int status = creation(engine, [&] { return engine.updateContactInfo(&info, reply); });
+        const int status = engine.updateContactInfo(&info, reply);
         contact->status = -1;
         if (status == SOAP_OK)
             applyUpdateReply(reply.return_, contact->status, contact->id);
@@ -279,21 +246,21 @@ int QelvoxAPI::updateContactInfo(qtContactInfo *contact)
     });
 }
 
-int QelvoxAPI::renameFolder(QelFolderInfo *folder)
+ServiceResult QelvoxAPI::renameFolder(QelFolderInfo *folder)
 {
     const int folderId = folder->localid ? 0 : folder->id;
     const std::string name = utf8(folder->name);
     folder->status = -1;
-    return withAccount([&](QelvoxProxy &engine) {
+    return withCreation([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002erenameFolderResponse reply{};
-        const int status = creation(engine, [&] { return engine.renameFolder(folderId, name, reply); });
+        const int status = engine.renameFolder(folderId, name, reply);
         if (status == SOAP_OK)
             applyUpdateReply(reply.return_, folder->status, folder->id);
         return status;
     });
 }
 
-int QelvoxAPI::moveToFolder(MoveToFolderRequest *request, int *reply)
+ServiceResult QelvoxAPI::moveToFolder(MoveToFolderRequest *request, int *reply)
 {
     return withAccount([&](QelvoxProxy &engine) {
         return withIds(request->objects, [&](ArrayOfObjectsID *ids) {
@@ -302,7 +269,7 @@ int QelvoxAPI::moveToFolder(MoveToFolderRequest *request, int *reply)
     });
 }
 
-int QelvoxAPI::changeStatus(ObjectsRequest *request, bool read, int *reply)
+ServiceResult QelvoxAPI::changeStatus(ObjectsRequest *request, bool read, int *reply)
 {
     return withAccount([&](QelvoxProxy &engine) {
         return withIds(request,
@@ -310,14 +277,14 @@ int QelvoxAPI::changeStatus(ObjectsRequest *request, bool read, int *reply)
     });
 }
 
-int QelvoxAPI::deleteObjects(ObjectsRequest *request, int *reply)
+ServiceResult QelvoxAPI::deleteObjects(ObjectsRequest *request, int *reply)
 {
     return withAccount([&](QelvoxProxy &engine) {
         return withIds(request, [&](ArrayOfObjectsID *ids) { return engine.deleteObjects(ids, *reply); });
     });
 }
 
-int QelvoxAPI::getRecipients(const BaseObject *item, QList<RecipientStatus> *list)
+ServiceResult QelvoxAPI::getRecipients(const BaseObject *item, QList<RecipientStatus> *list)
 {
     const std::string kind = item->type == ObjectType::SmsSent ? "SMS" : "FAX";
     return withAccount([&](QelvoxProxy &engine) {
@@ -329,7 +296,7 @@ int QelvoxAPI::getRecipients(const BaseObject *item, QList<RecipientStatus> *lis
     });
 }
 
-int QelvoxAPI::downloadFile(const BaseObject *item, const QString &format, const QString &path)
+ServiceResult QelvoxAPI::downloadFile(const BaseObject *item, const QString &format, const QString &path)
 {
     return withAccount([&](QelvoxProxy &engine) {
         DocumentReceiver receiver(&engine, path);
@@ -342,7 +309,7 @@ int QelvoxAPI::downloadFile(const BaseObject *item, const QString &format, const
     });
 }
 
-int QelvoxAPI::getAllCountries(QList<qtCountryInfo> *list)
+ServiceResult QelvoxAPI::getAllCountries(QList<qtCountryInfo> *list)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002egetAllCountriesResponse reply{};
@@ -353,7 +320,7 @@ int QelvoxAPI::getAllCountries(QList<qtCountryInfo> *list)
     });
 }
 
-int QelvoxAPI::getAllLanguages(QList<qtLanguageInfo> *list)
+ServiceResult QelvoxAPI::getAllLanguages(QList<qtLanguageInfo> *list)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002egetAllLanguagesResponse reply{};
@@ -364,7 +331,7 @@ int QelvoxAPI::getAllLanguages(QList<qtLanguageInfo> *list)
     });
 }
 
-int QelvoxAPI::getAccountInfo(qtAccountInfo *info)
+ServiceResult QelvoxAPI::getAccountInfo(qtAccountInfo *info)
 {
     return withAccount([&](QelvoxProxy &engine) {
         ns1__QelvoxService_x002egetAccountInfoResponse reply{};
@@ -375,14 +342,14 @@ int QelvoxAPI::getAccountInfo(qtAccountInfo *info)
     });
 }
 
-int QelvoxAPI::setAccountInfo(const qtAccountInfo *info, int *reply)
+ServiceResult QelvoxAPI::setAccountInfo(const qtAccountInfo *info, int *reply)
 {
     AccountInfo details;
     toAccountInfo(*info, details);
     return withAccount([&](QelvoxProxy &engine) { return engine.setAccountInfo(&details, *reply); });
 }
 
-int QelvoxAPI::getExtendedTitle(bool *on)
+ServiceResult QelvoxAPI::getExtendedTitle(bool *on)
 {
     return withAccount([&](QelvoxProxy &engine) {
         std::string text;
@@ -393,12 +360,12 @@ int QelvoxAPI::getExtendedTitle(bool *on)
     });
 }
 
-int QelvoxAPI::setExtendedTitle(bool on, int *reply)
+ServiceResult QelvoxAPI::setExtendedTitle(bool on, int *reply)
 {
     return withAccount([&](QelvoxProxy &engine) { return engine.setExtendedTitle(on ? "1" : "0", *reply); });
 }
 
-int QelvoxAPI::setNewEmail(const std::string &email, int *reply)
+ServiceResult QelvoxAPI::setNewEmail(const std::string &email, int *reply)
 {
     return withAccount([&](QelvoxProxy &engine) {
         const int status = engine.setNewEmail(email, *reply);
@@ -410,7 +377,7 @@ int QelvoxAPI::setNewEmail(const std::string &email, int *reply)
     });
 }
 
-int QelvoxAPI::setNewPassword(const std::string &passwordDigest, int *reply)
+ServiceResult QelvoxAPI::setNewPassword(const std::string &passwordDigest, int *reply)
 {
     return withAccount([&](QelvoxProxy &engine) {
         const int status = engine.setNewPassword(passwordDigest, *reply);

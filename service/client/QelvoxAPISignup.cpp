@@ -49,7 +49,7 @@ template <class Call> int QelvoxAPI::withSignup(Call call)
     if (const int status = api.ensureClientProxy())
         return status;
     const int status = call(*api.clientProxy);
-    RefusedProxyCredentials::note(status, api.engineSetup.proxySettings());
+    RefusedProxyCredentials::note(api.clientProxy->result(status), api.engineSetup.proxySettings());
     return status;
 }
 

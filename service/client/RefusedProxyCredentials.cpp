@@ -1,6 +1,5 @@
 #include "RefusedProxyCredentials.h"
 
-#include "ServiceResult.h"
 #include "SettingsStore.h"
 
 #include <QMutex>
@@ -27,17 +26,17 @@ qint64 now()
 
 } // namespace
 
-void RefusedProxyCredentials::note(int result, const ProxySettings &sent)
+void RefusedProxyCredentials::note(const ServiceResult &result, const ProxySettings &sent)
 {
     if (!sent.isUsed())
         return;
     QMutexLocker locker(&mutex);
-    if (result == proxyRefusedCredentials) {
+    if (result.kind() == ServiceResult::Kind::ProxyCredentialsRefused) {
         refused = sent;
         lastOffered = now();
         offerOnce = false;
     // Settings changed since the refusal are worth a try, and a proxy that let a call through takes them.
-    } else if (refused && (*refused != sent || !isServiceUnreached(result))) {
+    } else if (refused && (*refused != sent || !result.isUnreached())) {
         refused.reset();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProxySettings.h"
+#include "ServiceResult.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -22,7 +23,7 @@ public:
     // After each call through a proxy, with the settings that the call carried: a refusal of their
     // credentials remembers them; any other answer from beyond the proxy, or a call with other settings,
     // forgets them.
-    static void note(int result, const ProxySettings &sent);
+    static void note(const ServiceResult &result, const ProxySettings &sent);
     // The settings' proxy is the one whose credentials were refused, and they are not to be offered now.
     static bool inUse();
     // The user saved the connection settings: the next attempt offers the credentials once more.

@@ -4,7 +4,6 @@
 #include "ExchangeBound.h"
 #include "HttpPost.h"
 #include "ServiceClock.h"
-#include "ServiceResult.h"
 #include "TlsDeadline.h"
 
 #include <algorithm>
@@ -144,6 +143,8 @@ void ServiceProxy::beginRequest()
     bytesRead = 0;
     replyOverBound = false;
     certificateError = 0;
+    proxyAnswer = 0;
+    refusedCertificate = 0;
     soap_begin(this);
     soap_serializeheader(this);
 }
@@ -332,13 +333,13 @@ int ServiceProxy::readBounded(struct soap *engine, const char *data, size_t size
 int ServiceProxy::connectFailure()
 {
     const int failure = proxyRefusal(soap_closesock(this), Stage::Connect);
-    // A handshake cut off at the deadline: the service was not reached in time.
-    if (failure == SOAP_SSL_ERROR && certificateError == 0 && timeLeftMs() <= 0)
-        return error = SOAP_EOF;
-    if (failure != SOAP_SSL_ERROR || certificateError == 0)
+    if (proxyAnswer != 0 || failure != SOAP_SSL_ERROR)
         return failure;
-    CertificateCheck::noteRefusal(certificateError);
-    return error = certificateRefused;
+    // A handshake cut off at the deadline: the service was not reached in time.
+    if (certificateError == 0 && timeLeftMs() <= 0)
+        return error = SOAP_EOF;
+    refusedCertificate = certificateError;
+    return failure;
 }
 
 int ServiceProxy::proxyRefusal(int failure, Stage stage)
@@ -352,9 +353,32 @@ int ServiceProxy::proxyRefusal(int failure, Stage stage)
         answer = tunnelStatus >= 300 && tunnelStatus < 600 ? tunnelStatus : 0;
     else if (proxy_host && soap_tag_cmp(soap_endpoint, "http:*") == 0 && status == 407)
         answer = status;
-    if (!answer)
-        return failure;
-    return error = answer == 407 ? proxyRefusedCredentials : proxyRefusedConnection;
+    proxyAnswer = answer;
+    return failure;
+}
+
+namespace {
+
+// The longest reason kept: it is shown in a tool tip and a dialog, and comes from the other side.
+const int refusalReasonLimit = 300;
+
+} // namespace
+
+ServiceResult ServiceProxy::result(int status, Exchange exchange)
+{
+    if (status == SOAP_OK)
+        return ServiceResult();
+    if (proxyAnswer != 0)
+        return ServiceResult::proxyRefused(proxyAnswer);
+    if (refusedCertificate != 0)
+        return ServiceResult::certificateRefused(status, CertificateCheck::reason(refusedCertificate));
+    // The text of a SOAP fault, on one line and bounded.
+    const bool fault = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT;
+    const char *text = fault ? soap_fault_string() : nullptr;
+    const QString reason = text ? QString::fromUtf8(text).simplified().left(refusalReasonLimit) : QString();
+    if (exchange == Exchange::Creation)
+        return ServiceResult::ofCreation(status, requestSent, reason);
+    return ServiceResult::ofStatus(status, reason);
 }
 
 int ServiceProxy::recvFault(int check)

@@ -2,6 +2,7 @@
 
 #include "BindingReaders.h"
 #include "BindingWriters.h"
+#include "ServiceResult.h"
 
 #include <array>
 #include <chrono>
@@ -48,6 +49,12 @@ public:
     // Whether the last exchange wrote its request out whole: the service may have acted on it, whatever
     // became of the reply.
     bool requestWentOut() const { return requestSent; }
+
+    // What the last exchange's status means (see ServiceResult): the proxy's refusal or a refused certificate
+    // when the connection failed on one, the service's reason with its refusal. A call that creates something
+    // gets AnswerLost where its answer may have been lost.
+    enum class Exchange { Ordinary, Creation };
+    ServiceResult result(int status, Exchange exchange = Exchange::Ordinary);
 
     // The largest reply of an ordinary call, and of a call that brings documents. Far above any real reply;
     // a reply past its bound is unreadable (SOAP_LENGTH), read no further.
@@ -165,12 +172,11 @@ private:
     // The runtime's fault reading, with the fault's kind decided by the namespace of its code.
     int recvFault(int check);
     enum class Stage { Connect, Reply };
-    // A connection that could not be made: the proxy's refusal, a refused certificate, or the runtime's
-    // status.
+    // A connection that could not be made: notes the proxy's refusal or a refused certificate, and gives
+    // the runtime's status (SOAP_EOF for a handshake cut off at the deadline).
     int connectFailure();
-    // A failure at that stage as the proxy's refusal (see proxyRefusedCredentials), when the proxy gave it:
-    // any error status to the tunnel request during the connect, or a 407 to a plain request in the reply.
-    // Any other failure keeps its status.
+    // Notes the proxy's refusal at that stage, when the proxy gave it: any error status to the tunnel request
+    // during the connect, or a 407 to a plain request in the reply. The failure keeps its status.
     int proxyRefusal(int failure, Stage stage);
     // The engine's head reader: the runtime's, noting the status of the proxy's answer to a tunnel request.
     static int parseHead(struct soap *engine);
@@ -233,6 +239,10 @@ private:
     bool replyOverBound = false;
     // The first verification error of this call's handshake; X509_V_OK (0) when none.
     int certificateError = 0;
+    // Why this call's connection failed, when it was the proxy's answer (its HTTP status) or the certificate
+    // (its verification error); 0 otherwise.
+    int proxyAnswer = 0;
+    int refusedCertificate = 0;
     const char *const defaultEndpoint;
     const NamespaceTable &ownNamespaces;
 };

@@ -2,35 +2,61 @@
 
 #include <stdsoap2.h>
 
-bool isConnectionError(int result)
-{
-    return result == SOAP_EOF || result == SOAP_TCP_ERROR;
-}
-
-bool isProxyRefusal(int result)
-{
-    return result == proxyRefusedCredentials || result == proxyRefusedConnection;
-}
-
-bool isServiceUnreached(int result)
-{
-    return isConnectionError(result) || isProxyRefusal(result) || result == certificateRefused;
-}
-
 namespace {
 
-// A fault, an HTTP error status or the proxy's refusal: an answer that was read, and that says no.
-bool isStatedAnswer(int result)
+bool isConnectionError(int status)
 {
-    const bool fault = result == SOAP_CLI_FAULT || result == SOAP_SVR_FAULT || result == SOAP_FAULT;
+    return status == SOAP_EOF || status == SOAP_TCP_ERROR;
+}
+
+// A fault or an HTTP error status: an answer that was read, and that says no.
+bool isStatedAnswer(int status)
+{
+    const bool fault = status == SOAP_CLI_FAULT || status == SOAP_SVR_FAULT || status == SOAP_FAULT;
     // A success status whose body could not be read is no answer.
-    const bool httpStatus = result >= 300 && result < 600;
-    return fault || httpStatus || isProxyRefusal(result);
+    const bool httpStatus = status >= 300 && status < 600;
+    return fault || httpStatus;
 }
 
 } // namespace
 
-int creationResult(int status, bool requestWentOut)
+ServiceResult::ServiceResult(Kind kind, int status, const QString &reason)
+    : m_kind(kind), m_status(status), m_reason(reason)
 {
-    return requestWentOut && status != SOAP_OK && !isStatedAnswer(status) ? answerLost : status;
+}
+
+ServiceResult ServiceResult::ofStatus(int status, const QString &reason)
+{
+    if (status == SOAP_OK)
+        return ServiceResult();
+    if (isConnectionError(status))
+        return ServiceResult(Kind::NotReached, status);
+    return ServiceResult(Kind::Refused, status, reason);
+}
+
+ServiceResult ServiceResult::ofCreation(int status, bool requestWentOut, const QString &reason)
+{
+    if (requestWentOut && status != SOAP_OK && !isStatedAnswer(status))
+        return ServiceResult(Kind::AnswerLost, status);
+    return ofStatus(status, reason);
+}
+
+ServiceResult ServiceResult::certificateRefused(int status, const QString &reason)
+{
+    return ServiceResult(Kind::CertificateRefused, status, reason);
+}
+
+ServiceResult ServiceResult::proxyRefused(int answer)
+{
+    return ServiceResult(answer == 407 ? Kind::ProxyCredentialsRefused : Kind::ProxyConnectionRefused, answer);
+}
+
+bool ServiceResult::isProxyRefusal() const
+{
+    return m_kind == Kind::ProxyCredentialsRefused || m_kind == Kind::ProxyConnectionRefused;
+}
+
+bool ServiceResult::isUnreached() const
+{
+    return m_kind == Kind::NotReached || m_kind == Kind::CertificateRefused || isProxyRefusal();
 }

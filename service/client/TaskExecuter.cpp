@@ -113,13 +113,10 @@ void TaskExecuter::eventFinished()
 
 void TaskExecuter::run()
 {
-    resultCode = noStatus;
+    result.reset();
     outValue = -1;
-    refusalReason.clear();
-    if (const Work work = workOf(taskType)) {
+    if (const Work work = workOf(taskType))
         (this->*work)();
-        refusalReason = QelvoxAPI::lastRefusalReason();
-    }
 }
 
 template <typename T> T *TaskExecuter::record() const
@@ -127,13 +124,13 @@ template <typename T> T *TaskExecuter::record() const
     return taskRecord<T>(taskType, currentTask.argument);
 }
 
-template <typename T> void TaskExecuter::send(int (*operation)(T *))
+template <typename T> void TaskExecuter::send(ServiceResult (*operation)(T *))
 {
     T *request = record<T>();
     // A send that fails keeps these, so the owner can tell it from a refusal.
     request->remoteid = 0;
     request->sentstatus = 2;
-    resultCode = operation(request);
+    result = operation(request);
 }
 
 void TaskExecuter::authenticate()
@@ -160,25 +157,25 @@ void TaskExecuter::importOutlookContacts()
 
 void TaskExecuter::registerApp()
 {
-    resultCode = QelvoxAPI::registerApp(appVersion().toStdString(), &outValue);
+    result = QelvoxAPI::registerApp(appVersion().toStdString(), &outValue);
 }
 
 void TaskExecuter::getShiftTime()
 {
-    resultCode = QelvoxAPI::getShiftTime(&timeShift);
+    result = QelvoxAPI::getShiftTime(&timeShift);
 }
 
 void TaskExecuter::getInboxOutboxId()
 {
     inboxId = 0;
     outboxId = 0;
-    resultCode = QelvoxAPI::getInboxOutboxID(&inboxId, &outboxId, &outValue);
+    result = QelvoxAPI::getInboxOutboxID(&inboxId, &outboxId, &outValue);
 }
 
 void TaskExecuter::reviewObjects()
 {
     changes.clear();
-    resultCode = QelvoxAPI::reviewObjects(&changes);
+    result = QelvoxAPI::reviewObjects(&changes);
 }
 
 void TaskExecuter::sendSms()
@@ -200,49 +197,49 @@ void TaskExecuter::checkAppVersion()
 {
     latestVersion.clear();
     updateUrl.clear();
-    versionStatus = QelvoxAPI::getAppVersion(&latestVersion, &updateUrl);
+    versionResult = QelvoxAPI::getAppVersion(&latestVersion, &updateUrl);
 }
 
 void TaskExecuter::changeContactGroup()
 {
-    resultCode = QelvoxAPI::updateContactGroupInfo(record<qtContactGroupInfo>());
+    result = QelvoxAPI::updateContactGroupInfo(record<qtContactGroupInfo>());
 }
 
 void TaskExecuter::changeContact()
 {
-    resultCode = QelvoxAPI::updateContactInfo(record<qtContactInfo>());
+    result = QelvoxAPI::updateContactInfo(record<qtContactInfo>());
 }
 
 void TaskExecuter::deleteObjects()
 {
-    resultCode = QelvoxAPI::deleteObjects(record<ObjectsRequest>(), &outValue);
+    result = QelvoxAPI::deleteObjects(record<ObjectsRequest>(), &outValue);
 }
 
 void TaskExecuter::markRead()
 {
-    resultCode = QelvoxAPI::changeStatus(record<ObjectsRequest>(), true, &outValue);
+    result = QelvoxAPI::changeStatus(record<ObjectsRequest>(), true, &outValue);
 }
 
 void TaskExecuter::markUnread()
 {
-    resultCode = QelvoxAPI::changeStatus(record<ObjectsRequest>(), false, &outValue);
+    result = QelvoxAPI::changeStatus(record<ObjectsRequest>(), false, &outValue);
 }
 
 void TaskExecuter::changeFolder()
 {
-    resultCode = QelvoxAPI::renameFolder(record<QelFolderInfo>());
+    result = QelvoxAPI::renameFolder(record<QelFolderInfo>());
 }
 
 void TaskExecuter::moveToFolder()
 {
-    resultCode = QelvoxAPI::moveToFolder(record<MoveToFolderRequest>(), &outValue);
+    result = QelvoxAPI::moveToFolder(record<MoveToFolderRequest>(), &outValue);
 }
 
 void TaskExecuter::getObjects()
 {
     // A batch the owner has not taken yet is replaced only by a successful fetch, never leaked.
     qtObjectsInfo *fetched = nullptr;
-    resultCode = QelvoxAPI::getObjects(record<QList<ObjectRef>>(), &fetched);
+    result = QelvoxAPI::getObjects(record<QList<ObjectRef>>(), &fetched);
     if (!fetched)
         return;
     delete objects;
@@ -252,5 +249,5 @@ void TaskExecuter::getObjects()
 void TaskExecuter::getModifiedObjects()
 {
     changes.clear();
-    resultCode = QelvoxAPI::getModifiedObjects(syncTimestamp, &changes);
+    result = QelvoxAPI::getModifiedObjects(syncTimestamp, &changes);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ChangeList.h"
+#include "ServiceResult.h"
 #include "TaskItem.h"
 #include "qtAuthenticateInfo.h"
 
 #include <QString>
 #include <QThread>
+#include <optional>
 #include <string>
 
 class qtObjectsInfo;
@@ -18,9 +20,6 @@ class TaskExecuter : public QThread
     Q_OBJECT
 
 public:
-    // The result of a task that makes no call returning a service status; applied like a success.
-    static constexpr int noStatus = -3333;
-
     explicit TaskExecuter(QObject *parent = nullptr);
     // Blocks until a pending run has ended (the facade's time-outs bound it): a thread object must not die
     // under its thread. Releases a fetched batch that the owner did not take.
@@ -43,9 +42,9 @@ public:
     int taskType = -1;
     // Sent by the change query; written by the owner.
     int syncTimestamp = 0;
-    int resultCode = noStatus;
-    // What the service said with its refusal of the run's call, when it said anything.
-    QString refusalReason;
+    // What became of the run's call, the service's reason for a refusal included; none for a task that
+    // makes no call whose result counts (applied like a success).
+    std::optional<ServiceResult> result;
     // The int reply of an operation that answers one.
     int outValue = -1;
     int inboxId = 0;
@@ -59,8 +58,9 @@ public:
     qtObjectsInfo *objects = nullptr;
     std::string latestVersion;
     QString updateUrl;
-    // The update check's status; its result stays noStatus, so that the check never changes the online look.
-    int versionStatus = 0;
+    // The update check's result; the run's result stays none, so that the check never changes the online
+    // look.
+    ServiceResult versionResult;
     QString csvPath;
     // The exporter did not end within its limit and was ended: the import failed, its file is gone.
     bool exporterStopped = false;
@@ -83,7 +83,7 @@ private:
 
     // The task's record, which start() made sure of for every type with work that takes one.
     template <typename T> T *record() const;
-    template <typename T> void send(int (*operation)(T *));
+    template <typename T> void send(ServiceResult (*operation)(T *));
 
     void authenticate();
     void importOutlookContacts();

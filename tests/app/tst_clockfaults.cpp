@@ -113,7 +113,7 @@ private:
         anothers.attachments = {attachment};
         // The service's calls are made one at a time: this one goes out as the user's ends, before the
         // program's next.
-        QCOMPARE(QelvoxAPI::sendFaxRegister(&anothers), 0);
+        QCOMPARE(QelvoxAPI::sendFaxRegister(&anothers).status(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), answers.size(), 3 * standinTimeoutMs);
         QVERIFY(m_session.settleThroughBackOffs());
     }

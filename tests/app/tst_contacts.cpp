@@ -241,7 +241,7 @@ class ContactsTest : public MainWindowTestCase
     QStringList serviceContacts()
     {
         ChangeList all;
-        if (QelvoxAPI::reviewObjects(&all) != 0)
+        if (QelvoxAPI::reviewObjects(&all).status() != 0)
             return {"review failed"};
         QList<ObjectRef> wanted;
         for (const ChangeEntry &entry : std::as_const(all.entries)) {
@@ -249,7 +249,7 @@ class ContactsTest : public MainWindowTestCase
                 wanted += ObjectRef(entry.object, entry.type);
         }
         qtObjectsInfo *fetched = nullptr;
-        if (QelvoxAPI::getObjects(&wanted, &fetched) != 0 || !fetched)
+        if (QelvoxAPI::getObjects(&wanted, &fetched).status() != 0 || !fetched)
             return {"fetch failed"};
         const std::unique_ptr<qtObjectsInfo> objects(fetched);
         QMap<int, QString> groups;

@@ -274,7 +274,7 @@ private slots:
             ObjectsRequest request;
             request.objects[type].append(id);
             int reply = 0;
-            QCOMPARE(QelvoxAPI::deleteObjects(&request, &reply), 0);
+            QCOMPARE(QelvoxAPI::deleteObjects(&request, &reply).status(), 0);
             QVERIFY(session().syncToService());
             QTRY_VERIFY_WITH_TIMEOUT(!session().row(item), standinTimeoutMs);
             QVERIFY(session().settle());

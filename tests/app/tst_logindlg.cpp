@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(m_owner->accepted, QList<int>{5002});
         QCOMPARE(settings().userName(), QString::fromLatin1(Accounts::bobEmail));
         int shift = 0;
-        QCOMPARE(QelvoxAPI::getShiftTime(&shift), 0);
+        QCOMPARE(QelvoxAPI::getShiftTime(&shift).status(), 0);
         QCOMPARE(m_fixture->standin().lastRequest("getShiftTime").value("email").toString(),
                  QString::fromLatin1(Accounts::bobEmail));
     }

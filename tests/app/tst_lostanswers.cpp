@@ -457,12 +457,12 @@ private slots:
         SendSmsRequest sms;
         sms.numbers = {QStringLiteral("+3366")};
         sms.content = smsText;
-        QCOMPARE(QelvoxAPI::sendSmsAsynchronous(&sms), 0);
+        QCOMPARE(QelvoxAPI::sendSmsAsynchronous(&sms).status(), 0);
         SendFaxRequest fax;
         fax.numbers = {QStringLiteral("+3314")};
         fax.coverpage = 1;
         fax.content = QStringLiteral("Cover");
-        QCOMPARE(QelvoxAPI::sendFaxRegister(&fax), 0);
+        QCOMPARE(QelvoxAPI::sendFaxRegister(&fax).status(), 0);
         setStampOffset(0);
         // Where the change query lists them since the attempts, nothing the clocks are sure of yet tells they
         // are another's: the user is asked about each, and says to send.

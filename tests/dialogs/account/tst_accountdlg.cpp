@@ -126,7 +126,7 @@ private:
     QJsonObject nextOrdinaryCall()
     {
         int shift = 0;
-        const int status = QelvoxAPI::getShiftTime(&shift);
+        const int status = QelvoxAPI::getShiftTime(&shift).status();
         QJsonObject request = m_fixture->standin().lastRequest("getShiftTime");
         request.insert("status", status);
         return request;

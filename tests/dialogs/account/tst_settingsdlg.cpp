@@ -301,7 +301,7 @@ private slots:
         QVERIFY(m_fixture->startService());
         ConnectProxy proxy;
         int shift = 0;
-        QCOMPARE(QelvoxAPI::getShiftTime(&shift), 0);
+        QCOMPARE(QelvoxAPI::getShiftTime(&shift).status(), 0);
         QCOMPARE(proxy.tunnels().size(), 0);
 
         auto dialog = openDialog();
@@ -309,13 +309,13 @@ private slots:
         dialog->proxyHost->setText(QStringLiteral("127.0.0.1"));
         dialog->proxyPort->setValue(proxy.port());
         QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
-        QCOMPARE(QelvoxAPI::getShiftTime(&shift), 0);
+        QCOMPARE(QelvoxAPI::getShiftTime(&shift).status(), 0);
         QCOMPARE(proxy.tunnels().size(), 1);
 
         dialog->loadAndShow();
         dialog->proxySettings->setChecked(false);
         QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
-        QCOMPARE(QelvoxAPI::getShiftTime(&shift), 0);
+        QCOMPARE(QelvoxAPI::getShiftTime(&shift).status(), 0);
         QCOMPARE(proxy.tunnels().size(), 1);
     }
 

@@ -1,9 +1,10 @@
 // Which server certificates both stacks take for the service's: the SOAP engine and the installer download
 // against the stand-in serving certificates that the test makes.
-#include "CertificateCheck.h"
 #include "ConnectionProblem.h"
 #include "Downloader.h"
 #include "FacadeFixture.h"
+#include "TaskExecuter.h"
+#include "TaskType.h"
 #include "QelvoxTestCase.h"
 #include "TestCertificates.h"
 #include "qtAuthenticateInfo.h"
@@ -63,14 +64,22 @@ private:
     }
 
     // The installer download's result from the host.
-    int download(const QString &host)
+    ServiceResult download(const QString &host)
     {
         Downloader downloader;
         QSignalSpy done(&downloader, &Downloader::signalDone);
         const QUrl url(QStringLiteral("https://%1:%2/files/QelvoxdeskSetup.exe").arg(host).arg(fixture.standin.httpsPort()));
         if (!downloader.download(folder.filePath("setup.exe"), url) || !done.wait(20000))
-            return -1;
+            return ServiceResult::ofStatus(-1);
         return downloader.result();
+    }
+
+    // The facade's calls go to the stand-in under the host's name.
+    void callAt(const QString &host)
+    {
+        fixture.reset();
+        const QString origin = QStringLiteral("https://%1:%2").arg(host).arg(fixture.standin.httpsPort());
+        QelvoxAPI::setServiceOrigin(origin.toUtf8(), caFile.toUtf8());
     }
 
 private slots:
@@ -107,31 +116,27 @@ private slots:
         const TestCertificates &issuer = c.otherAuthority ? stranger : authority;
         serve(c.expired ? issuer.issue(c.commonName, c.alternativeNames, -7200, -3600)
                         : issuer.issue(c.commonName, c.alternativeNames));
-        fixture.reset();
-        const QString origin = QStringLiteral("https://%1:%2").arg(c.host).arg(fixture.standin.httpsPort());
-        QelvoxAPI::setServiceOrigin(origin.toUtf8(), caFile.toUtf8());
-        CertificateCheck::noteRefusal(0);
+        callAt(c.host);
 
         int shift = 0;
-        const int call = QelvoxAPI::getShiftTime(&shift);
+        const ServiceResult call = QelvoxAPI::getShiftTime(&shift);
         const QString callText = ConnectionProblem::unreachedText(call);
-        CertificateCheck::noteRefusal(0);
-        const int fetched = download(c.host);
+        const ServiceResult fetched = download(c.host);
         const QString downloadText = ConnectionProblem::explain("The new version could not be downloaded.", fetched);
 
         if (!c.refusal) {
-            QCOMPARE(call, 0);
+            QCOMPARE(call.kind(), ServiceResult::Kind::Done);
             QCOMPARE(fixture.operations(), QStringList{"getShiftTime"});
-            QCOMPARE(fetched, 0);
+            QCOMPARE(fetched.kind(), ServiceResult::Kind::Done);
             return;
         }
         const QString text = "The service's certificate could not be verified: " + QString::fromLatin1(c.refusal);
-        QCOMPARE(call, certificateRefused);
-        QVERIFY(isServiceUnreached(call));
+        QCOMPARE(call.kind(), ServiceResult::Kind::CertificateRefused);
+        QVERIFY(call.isUnreached());
         // Refused in the handshake: not even the request, with its credentials, went out.
         QCOMPARE(fixture.requests().size(), 0);
         QCOMPARE(callText, text);
-        QCOMPARE(fetched, certificateRefused);
+        QCOMPARE(fetched.kind(), ServiceResult::Kind::CertificateRefused);
         QCOMPARE(downloadText, "The new version could not be downloaded.\n" + text);
     }
 
@@ -146,9 +151,38 @@ private slots:
         login.username = Accounts::annEmail;
         login.password = QString::fromStdString(Accounts::annDigest());
         QelvoxAPI::authenticate(&login);
-        QCOMPARE(login.result, certificateRefused);
+        QCOMPARE(login.result.kind(), ServiceResult::Kind::CertificateRefused);
         QCOMPARE(ConnectionProblem::causeTextOr(login.result, "No internet connection."),
                  "The service's certificate could not be verified: hostname mismatch");
+        QCOMPARE(fixture.requests().size(), 0);
+    }
+
+    // Each refusal keeps its own reason, whichever came later: a task's on the executer's thread, the log-in
+    // on an engine of its own, and a download.
+    void eachRefusalKeepsItsReason()
+    {
+        serve(authority.issue("localhost", {"DNS:other.test"}));
+        callAt("localhost");
+        TaskExecuter executer;
+        QSignalSpy ended(&executer, &TaskExecuter::signalEnd);
+        QVERIFY(executer.start(TaskType::GET_SHIFT_TIME));
+        QVERIFY(ended.wait(20000));
+
+        serve(stranger.issue("localhost", {"DNS:localhost"}));
+        callAt("localhost");
+        qtAuthenticateInfo login;
+        login.username = Accounts::annEmail;
+        login.password = QString::fromStdString(Accounts::annDigest());
+        QelvoxAPI::authenticate(&login);
+
+        serve(authority.issue("localhost", {"DNS:localhost"}, -7200, -3600));
+        const ServiceResult fetched = download("localhost");
+
+        const QString prefix = "The service's certificate could not be verified: ";
+        QVERIFY(executer.result);
+        QCOMPARE(ConnectionProblem::unreachedText(*executer.result), prefix + "hostname mismatch");
+        QCOMPARE(ConnectionProblem::unreachedText(login.result), prefix + "unable to get local issuer certificate");
+        QCOMPARE(ConnectionProblem::unreachedText(fetched), prefix + "certificate has expired");
         QCOMPARE(fixture.requests().size(), 0);
     }
 };

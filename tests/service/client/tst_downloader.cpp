@@ -351,22 +351,29 @@ private slots:
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QByteArray>("answer"); // empty: nothing listens at the proxy's port
-        QTest::addColumn<int>("result");
+        QTest::addColumn<ServiceResult::Kind>("kind");
+        QTest::addColumn<int>("status");
         const QByteArray challenge = "407 Proxy Authentication Required";
         for (const char *scheme : {"http", "https"}) {
-            QTest::addRow("%s: 407", scheme) << QString::fromLatin1(scheme) << challenge << proxyRefusedCredentials;
-            QTest::addRow("%s: down", scheme) << QString::fromLatin1(scheme) << QByteArray() << int(SOAP_TCP_ERROR);
+            QTest::addRow("%s: 407", scheme) << QString::fromLatin1(scheme) << challenge
+                                   << ServiceResult::Kind::ProxyCredentialsRefused << 407;
+            QTest::addRow("%s: down", scheme) << QString::fromLatin1(scheme) << QByteArray()
+                                   << ServiceResult::Kind::NotReached << int(SOAP_TCP_ERROR);
         }
-        QTest::newRow("https: 403") << "https" << QByteArray("403 Forbidden") << proxyRefusedConnection;
-        QTest::newRow("https: 502") << "https" << QByteArray("502 Bad Gateway") << proxyRefusedConnection;
+        QTest::newRow("https: 403") << "https" << QByteArray("403 Forbidden") << ServiceResult::Kind::ProxyConnectionRefused
+                                    << 0;
+        QTest::newRow("https: 502") << "https" << QByteArray("502 Bad Gateway") << ServiceResult::Kind::ProxyConnectionRefused
+                                    << 0;
         QTest::newRow("http: 403 of the server or the proxy") << "http" << QByteArray("403 Forbidden")
+                                                               << ServiceResult::Kind::Refused
                                                                << Downloader::notReceived;
     }
     void proxyAnswerIsTold()
     {
         QFETCH(QString, scheme);
         QFETCH(QByteArray, answer);
-        QFETCH(int, result);
+        QFETCH(ServiceResult::Kind, kind);
+        QFETCH(int, status);
         ScriptedHttpServer proxy;
         proxy.script = [&](const QByteArray &) {
             QByteArray extra;
@@ -388,7 +395,8 @@ private slots:
         QVERIFY(downloader.download(m_path, QUrl(scheme + QStringLiteral("://files.example.test/setup.exe"))));
         QVERIFY(done.wait(20000));
         QCOMPARE(done.takeFirst(), QList<QVariant>({m_path, true}));
-        QCOMPARE(downloader.result(), result);
+        QCOMPARE(downloader.result().kind(), kind);
+        QCOMPARE(downloader.result().status(), status);
         QVERIFY(!QFile::exists(m_path));
         if (answer.isEmpty())
             return;

@@ -50,7 +50,7 @@ qtAuthenticateInfo login(const char *email, const std::string &digest)
 int shiftTime()
 {
     int shift = 0;
-    const int status = QelvoxAPI::getShiftTime(&shift);
+    const int status = QelvoxAPI::getShiftTime(&shift).status();
     return status == 0 ? shift : -status;
 }
 
@@ -103,16 +103,16 @@ void FacadeTest::storedCredentialsUntilLogIn()
 
     qtAuthenticateInfo bob = login(bobEmail, bobDigest());
     QelvoxAPI::authenticate(&bob);
-    QCOMPARE(bob.result, 0);
+    QCOMPARE(bob.result.kind(), ServiceResult::Kind::Done);
     QCOMPARE(bob.customerid, 5002);
 
     QCOMPARE(shiftTime(), 7200);
     QList<RecipientStatus> recipients;
     const qtFAXSentInfo fax(bobSentFax, 1);
-    QCOMPARE(QelvoxAPI::getRecipients(&fax, &recipients), 0);
+    QCOMPARE(QelvoxAPI::getRecipients(&fax, &recipients).status(), 0);
     QCOMPARE(recipients.size(), 1);
     bool extended = true;
-    QCOMPARE(QelvoxAPI::getExtendedTitle(&extended), 0);
+    QCOMPARE(QelvoxAPI::getExtendedTitle(&extended).status(), 0);
     // The stored credentials changing later does not replace those of the log-in.
     SettingsStore::instance().setUserName("someone@example.test");
     QCOMPARE(shiftTime(), 7200);
@@ -130,15 +130,15 @@ void FacadeTest::refusedLogInKeepsCredentials()
 {
     qtAuthenticateInfo wrong = login(bobEmail, digest("not-bobs").toStdString());
     QelvoxAPI::authenticate(&wrong);
-    QCOMPARE(wrong.result, 107);
+    QCOMPARE(wrong.result.kind(), ServiceResult::Kind::Refused);
     // The calls that follow carry what they carried before: here the stored credentials.
     QCOMPARE(shiftTime(), 3600);
 
     qtAuthenticateInfo bob = login(bobEmail, bobDigest());
     QelvoxAPI::authenticate(&bob);
-    QCOMPARE(bob.result, 0);
+    QCOMPARE(bob.result.kind(), ServiceResult::Kind::Done);
     QelvoxAPI::authenticate(&wrong);
-    QCOMPARE(wrong.result, 107);
+    QCOMPARE(wrong.result.kind(), ServiceResult::Kind::Refused);
     QCOMPARE(shiftTime(), 7200);
 
     const QJsonArray requests = fixture.requests();
@@ -152,12 +152,12 @@ void FacadeTest::passwordChangeForGivenAccount()
 {
     const std::string newDigest = digest("changed-b").toStdString();
     int reply = -5;
-    QCOMPARE(QelvoxAPI::setNewPasswordFor(bobEmail, bobDigest(), newDigest, &reply), 0);
+    QCOMPARE(QelvoxAPI::setNewPasswordFor(bobEmail, bobDigest(), newDigest, &reply).status(), 0);
     QCOMPARE(reply, 0);
     // Afterwards the stored credentials are sent again.
     QCOMPARE(shiftTime(), 3600);
     reply = -5;
-    QCOMPARE(QelvoxAPI::setNewPasswordFor(bobEmail, newDigest, bobDigest(), &reply), 0);
+    QCOMPARE(QelvoxAPI::setNewPasswordFor(bobEmail, newDigest, bobDigest(), &reply).status(), 0);
     QCOMPARE(reply, 0);
 
     const QJsonArray requests = fixture.requests();
@@ -181,15 +181,15 @@ void FacadeTest::credentialsFollowAccountChanges()
     const std::string newDigest = digest("changed-c").toStdString();
 
     int reply = -5;
-    QCOMPARE(QelvoxAPI::setNewPassword(newDigest, &reply), 0);
+    QCOMPARE(QelvoxAPI::setNewPassword(newDigest, &reply).status(), 0);
     QCOMPARE(reply, 0);
     QCOMPARE(shiftTime(), 60);
     reply = -5;
-    QCOMPARE(QelvoxAPI::setNewEmail(newEmail, &reply), 0);
+    QCOMPARE(QelvoxAPI::setNewEmail(newEmail, &reply).status(), 0);
     QCOMPARE(reply, 0);
     QCOMPARE(shiftTime(), 60);
     // A change that the service refuses changes nothing.
-    QCOMPARE(QelvoxAPI::setNewEmail(annEmail, &reply), 0);
+    QCOMPARE(QelvoxAPI::setNewEmail(annEmail, &reply).status(), 0);
     QVERIFY(reply != 0);
     QCOMPARE(shiftTime(), 60);
 
@@ -224,7 +224,7 @@ void FacadeTest::callsOfThreeThreadsNeverOverlap()
         threads << QThread::create([&caller] {
             for (int i = 0; i < 20; ++i) {
                 QList<RecipientStatus> list;
-                const int status = QelvoxAPI::getRecipients(caller.item.get(), &list);
+                const int status = QelvoxAPI::getRecipients(caller.item.get(), &list).status();
                 QStringList numbers;
                 for (const RecipientStatus &r : list)
                     numbers << r.recipient;
@@ -271,7 +271,7 @@ void FacadeTest::abandonedLogInHoldsNoLock()
 
     QVERIFY(fixture.standin.control("release").value("ok").toBool());
     QVERIFY(thread->wait(15000));
-    QCOMPARE(slow.result, 0);
+    QCOMPARE(slow.result.kind(), ServiceResult::Kind::Done);
     QCOMPARE(slow.customerid, 5001);
     // The late log-in does not replace the newer credentials.
     QCOMPARE(shiftTime(), 7200);
@@ -316,7 +316,7 @@ void FacadeTest::faxDocumentsTravelAsAttachments()
                         << attachment(QString::fromUtf8("evil\r\nX-Injected: yes\"\\\x01.pdf"), binary);
     request.sentstatus = 2;
     QelvoxAPI::setCredentials(annEmail, annDigest());
-    QCOMPARE(QelvoxAPI::sendFaxRegister(&request), 0);
+    QCOMPARE(QelvoxAPI::sendFaxRegister(&request).status(), 0);
     QCOMPARE(request.sentstatus, 2);
     QVERIFY(request.remoteid > 0);
 
@@ -351,7 +351,7 @@ void FacadeTest::downloadReplacesTarget()
         file.write(before);
     }
     const qtFAXReceivedInfo fax(annReceivedFax, 1);
-    QCOMPARE(QelvoxAPI::downloadFile(&fax, "pdf", target), 0);
+    QCOMPARE(QelvoxAPI::downloadFile(&fax, "pdf", target).status(), 0);
     QCOMPARE(
         fileBytes(target),
         QByteArray::fromBase64("JVBERi0xLjQKJcOkw7zDtsOfCjEgMCBvYmoKPDwvVHlwZS9DYXRhbG9nPj4KZW5kb2JqCg=="));
@@ -394,7 +394,7 @@ void FacadeTest::failedDownloadLeavesTargetAlone()
         file.write("earlier");
     }
     const qtFAXReceivedInfo fax(item, 1);
-    QVERIFY(QelvoxAPI::downloadFile(&fax, "pdf", target) != 0);
+    QVERIFY(QelvoxAPI::downloadFile(&fax, "pdf", target).status() != 0);
     QCOMPARE(fixture.operations(), QStringList{"downloadFile"});
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files),
              existing ? QStringList{"fax.pdf"} : QStringList());

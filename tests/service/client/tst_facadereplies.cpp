@@ -21,6 +21,7 @@
 #include <functional>
 
 using namespace Accounts;
+using Kind = ServiceResult::Kind;
 
 namespace {
 
@@ -118,7 +119,7 @@ protected:
 private slots:
     void initTestCase() { QVERIFY(fixture.start()); }
 
-    void connectionErrors();
+    void statusesTellTheirKind();
     void operationsCarryTheirArguments_data();
     void operationsCarryTheirArguments();
     void sendConvention_data();
@@ -138,12 +139,20 @@ private:
     FacadeFixture fixture;
 };
 
-void FacadeRepliesTest::connectionErrors()
+void FacadeRepliesTest::statusesTellTheirKind()
 {
-    for (int result : {-1, 28})
-        QVERIFY(isConnectionError(result));
-    for (int result : {0, 1, 2, 12, 30, 107, 503, -3333})
-        QVERIFY(!isConnectionError(result));
+    for (int status : {-1, 28})
+        QCOMPARE(ServiceResult::ofStatus(status).kind(), Kind::NotReached);
+    QCOMPARE(ServiceResult::ofStatus(0).kind(), Kind::Done);
+    for (int status : {1, 2, 12, 30, 107, 503})
+        QCOMPARE(ServiceResult::ofStatus(status).kind(), Kind::Refused);
+    // Once a creation's request went out, only a stated answer (a fault, an HTTP status) is not a lost one.
+    for (int status : {SOAP_EOF, SOAP_TCP_ERROR, SOAP_SSL_ERROR, SOAP_LENGTH, SOAP_SYNTAX_ERROR})
+        QCOMPARE(ServiceResult::ofCreation(status, true).kind(), Kind::AnswerLost);
+    for (int status : {SOAP_CLI_FAULT, SOAP_SVR_FAULT, SOAP_FAULT, 503})
+        QCOMPARE(ServiceResult::ofCreation(status, true).kind(), Kind::Refused);
+    QCOMPARE(ServiceResult::ofCreation(28, false).kind(), Kind::NotReached);
+    QCOMPARE(ServiceResult::ofCreation(0, true).kind(), Kind::Done);
 }
 
 void FacadeRepliesTest::operationsCarryTheirArguments_data()
@@ -155,14 +164,14 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
 
     QTest::newRow("change query") << Exchange([] {
         ChangeList list;
-        const int status = QelvoxAPI::getModifiedObjects(0, &list);
+        const int status = QelvoxAPI::getModifiedObjects(0, &list).status();
         return described(status, QString::number(list.timestamp > 0 && !list.entries.isEmpty()));
     }) << "getModifiedObjects"
                                   << R"({"timestamp":0})"
                                   << "0 1";
     QTest::newRow("full review") << Exchange([] {
         ChangeList list;
-        const int status = QelvoxAPI::reviewObjects(&list);
+        const int status = QelvoxAPI::reviewObjects(&list).status();
         const bool named = std::any_of(list.entries.cbegin(), list.entries.cend(), [](const ChangeEntry &e) {
             return e.object == annSentFax && e.type == 1 && e.action == 1;
         });
@@ -173,7 +182,7 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
     QTest::newRow("fetch") << Exchange([] {
         const QList<ObjectRef> batch{ObjectRef(annSentFax, 1), ObjectRef(99999, 2)};
         qtObjectsInfo *fetched = nullptr;
-        const int status = QelvoxAPI::getObjects(&batch, &fetched);
+        const int status = QelvoxAPI::getObjects(&batch, &fetched).status();
         std::unique_ptr<qtObjectsInfo> owned(fetched);
         if (!owned)
             return described(status, "nothing");
@@ -187,21 +196,21 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
                            << "0 fax 30001/2 removed 99999/-1";
     QTest::newRow("account details") << Exchange([] {
         qtAccountInfo account;
-        const int status = QelvoxAPI::getAccountInfo(&account);
+        const int status = QelvoxAPI::getAccountInfo(&account).status();
         return described(status, account.firstname + ' ' + QString::number(account.prepaidbalance));
     }) << "getAccountInfo"
                                      << "{}"
                                      << "0 Ann 250";
     QTest::newRow("account countries") << Exchange([] {
         QList<qtCountryInfo> list;
-        const int status = QelvoxAPI::getAllCountries(&list);
+        const int status = QelvoxAPI::getAllCountries(&list).status();
         return described(status, QString::number(!list.isEmpty()));
     }) << "getAllCountries"
                                        << "{}"
                                        << "0 1";
     QTest::newRow("account languages") << Exchange([] {
         QList<qtLanguageInfo> list;
-        const int status = QelvoxAPI::getAllLanguages(&list);
+        const int status = QelvoxAPI::getAllLanguages(&list).status();
         return described(status, QString::number(!list.isEmpty()));
     }) << "getAllLanguages"
                                        << "{}"
@@ -209,14 +218,14 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
     QTest::newRow("SMS recipients") << Exchange([] {
         const qtSMSSentInfo sms(annSentSms, 1);
         QList<RecipientStatus> list;
-        const int status = QelvoxAPI::getRecipients(&sms, &list);
+        const int status = QelvoxAPI::getRecipients(&sms, &list).status();
         return described(status, list.value(0, RecipientStatus("", 0)).recipient);
     }) << "getRecipients"
                                     << R"({"id":30002,"type":"SMS"})"
                                     << "0 +3366";
     QTest::newRow("version registration") << Exchange([] {
         int reply = -5;
-        const int status = QelvoxAPI::registerApp("2.29", &reply);
+        const int status = QelvoxAPI::registerApp("2.29", &reply).status();
         return described(status, QString::number(reply));
     }) << "registerApp"
                                           << R"({"app":1001,"version":"WIN-2.29"})"
@@ -231,7 +240,7 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
                                    << "0 2.29 1";
     QTest::newRow("extended title") << Exchange([] {
         int reply = -5;
-        const int status = QelvoxAPI::setExtendedTitle(true, &reply);
+        const int status = QelvoxAPI::setExtendedTitle(true, &reply).status();
         return described(status, QString::number(reply));
     }) << "setExtendedTitle"
                                     << R"({"extendedTitle":"1"})"
@@ -239,7 +248,7 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
     QTest::newRow("mark read") << Exchange([] {
         std::unique_ptr<ObjectsRequest> request(objects({{2, {annReceivedFax}}}));
         int reply = -5;
-        const int status = QelvoxAPI::changeStatus(request.get(), true, &reply);
+        const int status = QelvoxAPI::changeStatus(request.get(), true, &reply).status();
         return described(status, QString::number(reply));
     }) << "changeStatus"
                                << R"({"info":[{"ids":[30003],"type":2}],"status":1})"
@@ -249,7 +258,7 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
         request.to_folderid = 30010;
         request.objects = objects({{2, {annReceivedFax}}});
         int reply = -5;
-        const int status = QelvoxAPI::moveToFolder(&request, &reply);
+        const int status = QelvoxAPI::moveToFolder(&request, &reply).status();
         return described(status, QString::number(reply));
     }) << "moveToFolder"
                           << R"({"allobjects":[{"ids":[30003],"type":2}],"folderid":30010})"
@@ -257,7 +266,7 @@ void FacadeRepliesTest::operationsCarryTheirArguments_data()
     QTest::newRow("delete") << Exchange([] {
         std::unique_ptr<ObjectsRequest> request(objects({{4, {annSentSms}}, {1, {annSecondFax}}}));
         int reply = -5;
-        const int status = QelvoxAPI::deleteObjects(request.get(), &reply);
+        const int status = QelvoxAPI::deleteObjects(request.get(), &reply).status();
         return described(status, QString::number(reply));
     }) << "deleteObjects"
                             << R"({"info":[{"ids":[30004],"type":1},{"ids":[30002],"type":4}]})"
@@ -292,7 +301,7 @@ void FacadeRepliesTest::sendConvention_data()
         request.content = "hello";
         request.sentstatus = 2;
         request.remoteid = 11;
-        const int status = QelvoxAPI::sendSmsAsynchronous(&request);
+        const int status = QelvoxAPI::sendSmsAsynchronous(&request).status();
         return Outcome{status, request.sentstatus, request.remoteid};
     };
     const Call fax = [] {
@@ -303,7 +312,7 @@ void FacadeRepliesTest::sendConvention_data()
         request.report = "NOT_AT_ALL";
         request.sentstatus = 2;
         request.remoteid = 11;
-        const int status = QelvoxAPI::sendFaxRegister(&request);
+        const int status = QelvoxAPI::sendFaxRegister(&request).status();
         return Outcome{status, request.sentstatus, request.remoteid};
     };
     const Call forward = [] {
@@ -312,7 +321,7 @@ void FacadeRepliesTest::sendConvention_data()
         entry.to = "+3399";
         entry.sentstatus = 2;
         entry.remoteid = 11;
-        const int status = QelvoxAPI::forwardAsynchronous(&entry);
+        const int status = QelvoxAPI::forwardAsynchronous(&entry).status();
         return Outcome{status, entry.sentstatus, entry.remoteid};
     };
     const QList<std::pair<QByteArray, Call>> operations{
@@ -354,7 +363,7 @@ void FacadeRepliesTest::updateConvention_data()
             qtContactGroupInfo record(id, 5);
             record.localid = localNumber;
             record.name = "Team";
-            const int status = QelvoxAPI::updateContactGroupInfo(&record);
+            const int status = QelvoxAPI::updateContactGroupInfo(&record).status();
             return Outcome{status, record.status, record.id};
         });
     };
@@ -364,7 +373,7 @@ void FacadeRepliesTest::updateConvention_data()
             record.localid = localNumber;
             record.name = "Desk";
             record.number = "+3315";
-            const int status = QelvoxAPI::updateContactInfo(&record);
+            const int status = QelvoxAPI::updateContactInfo(&record).status();
             return Outcome{status, record.status, record.id};
         });
     };
@@ -373,7 +382,7 @@ void FacadeRepliesTest::updateConvention_data()
             QelFolderInfo record(id, 5);
             record.localid = localNumber;
             record.name = "Invoices";
-            const int status = QelvoxAPI::renameFolder(&record);
+            const int status = QelvoxAPI::renameFolder(&record).status();
             return Outcome{status, record.status, record.id};
         });
     };
@@ -441,7 +450,7 @@ void FacadeRepliesTest::folderIdConvention()
     int code = 99;
     int inbox = 0;
     int outbox = 0;
-    const int status = QelvoxAPI::getInboxOutboxID(&inbox, &outbox, &code);
+    const int status = QelvoxAPI::getInboxOutboxID(&inbox, &outbox, &code).status();
     QCOMPARE(QList<int>({status, code, inbox, outbox}), expected);
 }
 
@@ -449,37 +458,37 @@ void FacadeRepliesTest::logInMapping_data()
 {
     QTest::addColumn<QJsonObject>("fault");
     QTest::addColumn<bool>("reachable");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<Kind>("result");
     QTest::addColumn<int>("customerId");
-    QTest::newRow("accepted") << QJsonObject() << true << 0 << 5001;
+    QTest::newRow("accepted") << QJsonObject() << true << Kind::Done << 5001;
     QTest::newRow("client fault") << QJsonObject{{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Client"}}
-                                  << true << 107 << 0;
+                                  << true << Kind::Refused << 0;
     QTest::newRow("sender fault, SOAP 1.2")
-        << QJsonObject{{"kind", "soap12-fault"}, {"code", "SOAP-ENV:Sender"}} << true << 107 << 0;
+        << QJsonObject{{"kind", "soap12-fault"}, {"code", "SOAP-ENV:Sender"}} << true << Kind::Refused << 0;
     QTest::newRow("other fault code")
-        << QJsonObject{{"kind", "soap11-fault"}, {"code", "Refused"}} << true << 107 << 0;
+        << QJsonObject{{"kind", "soap11-fault"}, {"code", "Refused"}} << true << Kind::Refused << 0;
     QTest::newRow("server fault") << QJsonObject{{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Server"}}
-                                  << true << 28 << 0;
+                                  << true << Kind::NotReached << 0;
     // The envelope namespace decides, whatever prefix the reply binds to it.
     const auto underPrefix = [](const char *kind, const char *code, const char *prefix) {
         return QJsonObject{{"kind", kind}, {"code", code}, {"prefix", prefix}};
     };
-    QTest::newRow("client fault under s") << underPrefix("soap11-fault", "s:Client", "s") << true << 107 << 0;
-    QTest::newRow("server fault under s") << underPrefix("soap11-fault", "s:Server", "s") << true << 28 << 0;
+    QTest::newRow("client fault under s") << underPrefix("soap11-fault", "s:Client", "s") << true << Kind::Refused << 0;
+    QTest::newRow("server fault under s") << underPrefix("soap11-fault", "s:Server", "s") << true << Kind::NotReached << 0;
     QTest::newRow("sender fault under env, SOAP 1.2")
-        << underPrefix("soap12-fault", "env:Sender", "env") << true << 107 << 0;
+        << underPrefix("soap12-fault", "env:Sender", "env") << true << Kind::Refused << 0;
     QTest::newRow("receiver fault under env, SOAP 1.2")
-        << underPrefix("soap12-fault", "env:Receiver", "env") << true << 28 << 0;
-    QTest::newRow("HTTP error") << unavailable << true << 28 << 0;
-    QTest::newRow("broken reply") << QJsonObject{{"kind", "malformed"}} << true << 28 << 0;
-    QTest::newRow("connection refused") << QJsonObject() << false << 28 << 0;
+        << underPrefix("soap12-fault", "env:Receiver", "env") << true << Kind::NotReached << 0;
+    QTest::newRow("HTTP error") << unavailable << true << Kind::NotReached << 0;
+    QTest::newRow("broken reply") << QJsonObject{{"kind", "malformed"}} << true << Kind::NotReached << 0;
+    QTest::newRow("connection refused") << QJsonObject() << false << Kind::NotReached << 0;
 }
 
 void FacadeRepliesTest::logInMapping()
 {
     QFETCH(QJsonObject, fault);
     QFETCH(bool, reachable);
-    QFETCH(int, result);
+    QFETCH(Kind, result);
     QFETCH(int, customerId);
     if (!fault.isEmpty())
         fixture.injectOnce("authenticate", fault);
@@ -491,7 +500,7 @@ void FacadeRepliesTest::logInMapping()
     login.customerid = 77;
     QelvoxAPI::authenticate(&login);
     fixture.useHttps();
-    QCOMPARE(login.result, result);
+    QCOMPARE(login.result.kind(), result);
     QCOMPARE(login.customerid, customerId);
 }
 
@@ -564,7 +573,7 @@ void FacadeRepliesTest::extendedTitleReadsLeadingNumber()
                                             {"body", reply("QelvoxService.getExtendedTitle",
                                                            "<param-3>" + text + "</param-3>")}});
     bool flag = !on;
-    QCOMPARE(QelvoxAPI::getExtendedTitle(&flag), 0);
+    QCOMPARE(QelvoxAPI::getExtendedTitle(&flag).status(), 0);
     QCOMPARE(flag, on);
 }
 

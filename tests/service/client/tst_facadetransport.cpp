@@ -35,21 +35,26 @@ QList<int> callBothServices()
 {
     int shift = 0;
     QList<qtDestinationInfo> regions;
-    return {QelvoxAPI::getShiftTime(&shift), QelvoxAPI::getFaxRegions("us|0", &regions) ? 0 : -1};
+    return {QelvoxAPI::getShiftTime(&shift).status(), QelvoxAPI::getFaxRegions("us|0", &regions) ? 0 : -1};
 }
 
 // How a caller tells the results apart.
-QString resultClass(int result)
+QString resultClass(const ServiceResult &result)
 {
-    if (result == proxyRefusedCredentials)
+    switch (result.kind()) {
+    case ServiceResult::Kind::ProxyCredentialsRefused:
         return "proxy refused the credentials";
-    if (result == proxyRefusedConnection)
+    case ServiceResult::Kind::ProxyConnectionRefused:
         return "proxy refused the connection";
-    if (result == answerLost)
+    case ServiceResult::Kind::AnswerLost:
         return "answer lost";
-    if (isConnectionError(result))
+    case ServiceResult::Kind::NotReached:
         return "no connection";
-    return result == SOAP_OK ? "success" : "service error";
+    case ServiceResult::Kind::Done:
+        return "success";
+    default:
+        return "service error";
+    }
 }
 
 
@@ -153,7 +158,7 @@ void FacadeTransportTest::soapCallsAndDownloadSendTheSameCredentials()
     store({1, proxy.port(), "127.0.0.1", "jürgen", "pässwörd€"});
     QelvoxAPI::resetConnection();
     int shift = 0;
-    QCOMPARE(QelvoxAPI::getShiftTime(&shift), 0);
+    QCOMPARE(QelvoxAPI::getShiftTime(&shift).status(), 0);
 
     QTemporaryDir folder;
     Downloader downloader;
@@ -173,23 +178,27 @@ void FacadeTransportTest::serverMustProveItsIdentity_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("caFile"); // "test": the stand-in's CA
+    QTest::addColumn<ServiceResult::Kind>("kind");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("tunnels");
     QTest::newRow("trusted test CA") << "127.0.0.1"
-                                     << "test" << int(SOAP_OK) << 1;
+                                     << "test" << ServiceResult::Kind::Done << int(SOAP_OK) << 1;
     QTest::newRow("unknown CA") << "127.0.0.1"
-                                << "" << certificateRefused << 1;
+                                << "" << ServiceResult::Kind::CertificateRefused << int(SOAP_SSL_ERROR) << 1;
     QTest::newRow("wrong host name") << "wrong-name.test"
-                                     << "test" << certificateRefused << 1;
+                                     << "test" << ServiceResult::Kind::CertificateRefused << int(SOAP_SSL_ERROR)
+                                     << 1;
     // Without the configured trust no connection is even tried.
     QTest::newRow("CA file missing") << "127.0.0.1"
-                                     << "/nonexistent/ca.pem" << int(SOAP_SSL_ERROR) << 0;
+                                     << "/nonexistent/ca.pem" << ServiceResult::Kind::Refused
+                                     << int(SOAP_SSL_ERROR) << 0;
 }
 
 void FacadeTransportTest::serverMustProveItsIdentity()
 {
     QFETCH(QString, host);
     QFETCH(QString, caFile);
+    QFETCH(ServiceResult::Kind, kind);
     QFETCH(int, status);
     QFETCH(int, tunnels);
     // Through the proxy, which leads every name to the stand-in.
@@ -201,7 +210,9 @@ void FacadeTransportTest::serverMustProveItsIdentity()
                                 caFile == "test" ? fixture.standin.caFile().toUtf8() : caFile.toUtf8());
 
     int shift = 0;
-    QCOMPARE(QelvoxAPI::getShiftTime(&shift), status);
+    const ServiceResult result = QelvoxAPI::getShiftTime(&shift);
+    QCOMPARE(result.kind(), kind);
+    QCOMPARE(result.status(), status);
     QCOMPARE(proxy.tunnels().size(), tunnels);
     QCOMPARE(fixture.requests().size(), status == SOAP_OK ? 1 : 0);
 }
@@ -212,9 +223,10 @@ void FacadeTransportTest::logInWithoutTrustIsNoConnection()
     qtAuthenticateInfo login;
     login.username = annEmail;
     login.password = QString::fromStdString(annDigest());
-    login.result = -10001;
+    login.result = ServiceResult::proxyRefused(407);
     QelvoxAPI::authenticate(&login);
-    QCOMPARE(login.result, 28);
+    QCOMPARE(login.result.kind(), ServiceResult::Kind::NotReached);
+    QCOMPARE(login.result.status(), int(SOAP_TCP_ERROR));
     QCOMPARE(fixture.requests().size(), 0);
 }
 
@@ -260,9 +272,9 @@ void FacadeTransportTest::proxyAnswersDecideTheResult()
         fixture.injectOnce("getShiftTime", {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Client"}});
 
     int shift = 0;
-    const int status = QelvoxAPI::getShiftTime(&shift);
+    const ServiceResult status = QelvoxAPI::getShiftTime(&shift);
     QCOMPARE(resultClass(status), result);
-    QCOMPARE(isServiceUnreached(status), result != "service error");
+    QCOMPARE(status.isUnreached(), result != "service error");
     QCOMPARE(fixture.requests().size(), result == "service error" ? 1 : 0);
 }
 
@@ -315,7 +327,7 @@ void FacadeTransportTest::creationWithoutAnswerIsUnknown()
     group.localid = 1003;
     group.name = "Asked once";
 
-    int status = 0;
+    ServiceResult status;
     std::unique_ptr<QThread> call(
         QThread::create([&status, &group] { status = QelvoxAPI::updateContactGroupInfo(&group); }));
     call->start();
@@ -341,7 +353,7 @@ void FacadeTransportTest::refusalIsChargedToTheCredentialsSent()
     QelvoxAPI::resetConnection();
     proxy.refuseWith("407 Proxy Authentication Required");
     proxy.holdRefusals(true);
-    int status = 0;
+    ServiceResult status;
     std::thread call([&status] {
         int shift = 0;
         status = QelvoxAPI::getShiftTime(&shift);
@@ -352,7 +364,7 @@ void FacadeTransportTest::refusalIsChargedToTheCredentialsSent()
     proxy.releaseRefusals();
     call.join();
 
-    QCOMPARE(status, proxyRefusedCredentials);
+    QCOMPARE(status.kind(), ServiceResult::Kind::ProxyCredentialsRefused);
     QVERIFY(!RefusedProxyCredentials::inUse());
     store(sent);
     QVERIFY(RefusedProxyCredentials::inUse());

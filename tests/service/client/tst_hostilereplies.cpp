@@ -37,7 +37,7 @@ QByteArray gzip(const QByteArray &data)
     return out;
 }
 
-int sendSms()
+ServiceResult sendSms()
 {
     SendSmsRequest sms;
     sms.numbers = {QStringLiteral("+3366")};
@@ -45,7 +45,7 @@ int sendSms()
     return QelvoxAPI::sendSmsAsynchronous(&sms);
 }
 
-int queryShift()
+ServiceResult queryShift()
 {
     int shift = 0;
     return QelvoxAPI::getShiftTime(&shift);
@@ -61,11 +61,11 @@ void useProxy(quint16 port)
 }
 
 // An SMS sent, or a query, with how long it took in *elapsedMs, which the log shows beside the allowance.
-int timedCall(bool creation, qint64 *elapsedMs)
+ServiceResult timedCall(bool creation, qint64 *elapsedMs)
 {
     QElapsedTimer clock;
     clock.start();
-    const int result = creation ? sendSms() : queryShift();
+    const ServiceResult result = creation ? sendSms() : queryShift();
     *elapsedMs = clock.elapsed();
     qInfo("%s ended after %lld ms (allowance %lld ms)", QTest::currentDataTag(), *elapsedMs,
           qint64(allowance.count()));
@@ -124,15 +124,12 @@ private slots:
         fixture.injectOnce(operation, fault);
 
         qint64 elapsed = 0;
-        const int result = timedCall(creation, &elapsed);
+        const ServiceResult result = timedCall(creation, &elapsed);
 
         QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
-        if (creation)
-            QCOMPARE(result, answerLost);
-        else
-            QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
+        QCOMPARE(result.kind(), creation ? ServiceResult::Kind::AnswerLost : ServiceResult::Kind::NotReached);
         // The next call has the engine to itself again.
-        QCOMPARE(queryShift(), 0);
+        QCOMPARE(queryShift().kind(), ServiceResult::Kind::Done);
     }
 
     // A document may take the time its announced length needs at the slowest rate on top of the allowance,
@@ -158,13 +155,13 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        const int result = document ? QelvoxAPI::downloadFile(&fax, "pdf", target) : queryShift();
+        const ServiceResult result = document ? QelvoxAPI::downloadFile(&fax, "pdf", target) : queryShift();
         const qint64 elapsed = clock.elapsed();
         qInfo("%s ended after %lld ms (allowance %lld ms)", QTest::currentDataTag(), elapsed,
               qint64(allowance.count()));
 
         if (document) {
-            QCOMPARE(result, 0);
+            QCOMPARE(result.kind(), ServiceResult::Kind::Done);
             QVERIFY2(elapsed > allowance.count(), qPrintable(QString::number(elapsed)));
             QFile file(target);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -172,7 +169,7 @@ private slots:
                                                             "bG9nPj4KZW5kb2JqCg=="));
         } else {
             QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
-            QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
+            QCOMPARE(result.kind(), ServiceResult::Kind::NotReached);
         }
     }
 
@@ -203,7 +200,7 @@ private slots:
                                     fixture.standin.caFile().toUtf8());
 
         qint64 elapsed = 0;
-        const int result = timedCall(creation, &elapsed);
+        const ServiceResult result = timedCall(creation, &elapsed);
         fixture.useHttps();
         useProxy(0);
 
@@ -211,8 +208,8 @@ private slots:
         QCOMPARE(proxy.tunnels().size(), throughProxy ? 1 : 0);
         QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
         // Nothing went out: not even a creation is in doubt.
-        QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
-        QCOMPARE(queryShift(), 0);
+        QCOMPARE(result.kind(), ServiceResult::Kind::NotReached);
+        QCOMPARE(queryShift().kind(), ServiceResult::Kind::Done);
     }
 
     // 400 MB of text in the version: read no further than the bound, and forgotten with the reply.
@@ -225,16 +222,16 @@ private slots:
         QVERIFY(fixture.standin.control("app-version", {{"version", version}}).value("ok").toBool());
         std::string read;
         QString url;
-        QCOMPARE(QelvoxAPI::getAppVersion(&read, &url), 0);
+        QCOMPARE(QelvoxAPI::getAppVersion(&read, &url).status(), 0);
         QCOMPARE(QString::fromStdString(read), version);
         const qint64 before = ProcessMemory::residentMb();
 
         const qint64 floodMb = 400;
         fixture.injectOnce("getAppVersion", {{"kind", "flood"}, {"bytes", floodMb * 1024 * 1024}, {"after", version}});
-        QCOMPARE(QelvoxAPI::getAppVersion(&read, &url), int(SOAP_LENGTH));
+        QCOMPARE(QelvoxAPI::getAppVersion(&read, &url).status(), int(SOAP_LENGTH));
         QVERIFY(read.empty());
         const qint64 after = ProcessMemory::residentMb();
-        QCOMPARE(QelvoxAPI::getAppVersion(&read, &url), 0);
+        QCOMPARE(QelvoxAPI::getAppVersion(&read, &url).status(), 0);
         const qint64 afterNext = ProcessMemory::residentMb();
         qInfo("resident memory: %lld MB before, %lld MB after a %lld MB reply, %lld MB after the next call",
               before, after, floodMb, afterNext);

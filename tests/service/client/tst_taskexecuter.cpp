@@ -28,12 +28,20 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <climits>
 #include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int runTimeoutMs = 20000;
+
+// The run's status; noCall for a run that made no call whose result counts.
+constexpr int noCall = INT_MIN;
+int statusOf(const std::optional<ServiceResult> &result)
+{
+    return result ? result->status() : noCall;
+}
 
 struct Account
 {
@@ -103,7 +111,7 @@ struct CallingTask
 
 void checkSend(const TaskExecuter &executer, int sentStatus, int remoteId)
 {
-    QCOMPARE(executer.resultCode, 0);
+    QCOMPARE(statusOf(executer.result), 0);
     QCOMPARE(sentStatus, 2);
     QVERIFY(remoteId > 10000);
 }
@@ -111,7 +119,7 @@ void checkSend(const TaskExecuter &executer, int sentStatus, int remoteId)
 // An operation that answers a plain int accepted the request.
 void checkAccepted(const TaskExecuter &executer, const Account &)
 {
-    QCOMPARE(executer.resultCode, 0);
+    QCOMPARE(statusOf(executer.result), 0);
     QCOMPARE(executer.outValue, 0);
 }
 
@@ -132,13 +140,13 @@ const QList<CallingTask> &callingTasks()
     static const QList<CallingTask> tasks = {
         {"log-in", TaskType::LOGIN, "authenticate",
          [](TaskExecuter &e, const Account &a) {
-             e.login = {-10001, 0, a.email, a.digest};
+             e.login = {ServiceResult::ofStatus(-10001), 0, a.email, a.digest};
              return Holder();
          },
          [](const Account &) { return QJsonObject(); },
          [](const TaskExecuter &e, const Account &a) {
-             QCOMPARE(e.resultCode, TaskExecuter::noStatus);
-             QCOMPARE(e.login.result, 0);
+             QCOMPARE(statusOf(e.result), noCall);
+             QCOMPARE(e.login.result.status(), 0);
              QCOMPARE(e.login.customerid, a.ids.value("customerId").toInt());
          }},
         {"register the version", TaskType::REGISTER_APP, "registerApp",
@@ -154,7 +162,7 @@ const QList<CallingTask> &callingTasks()
          },
          [](const Account &) { return QJsonObject(); },
          [](const TaskExecuter &e, const Account &) {
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(e.timeShift, 3600);
          }},
         {"inbox and outbox", TaskType::GET_INBOX_OUTBOX_ID, "getInboxOutboxID",
@@ -164,7 +172,7 @@ const QList<CallingTask> &callingTasks()
          },
          [](const Account &) { return QJsonObject(); },
          [](const TaskExecuter &e, const Account &a) {
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(e.outValue, 0);
              QCOMPARE(e.inboxId, a.ids.value("inbox").toInt());
              QCOMPARE(e.outboxId, a.ids.value("outbox").toInt());
@@ -176,7 +184,7 @@ const QList<CallingTask> &callingTasks()
          },
          [](const Account &) { return QJsonObject(); },
          [](const TaskExecuter &e, const Account &a) {
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QVERIFY(e.changes.timestamp > 0);
              QList<int> ids;
              for (const ChangeEntry &entry : e.changes.entries)
@@ -245,7 +253,7 @@ const QList<CallingTask> &callingTasks()
              return QJsonObject{{"os", "WIN"}, {"app", "ZQD"}};
          },
          [](const TaskExecuter &e, const Account &) {
-             QCOMPARE(e.resultCode, TaskExecuter::noStatus);
+             QCOMPARE(statusOf(e.result), noCall);
              QCOMPARE(QByteArray::fromStdString(e.latestVersion), QByteArray("2.29"));
              QVERIFY(e.updateUrl.endsWith("/files/QelvoxdeskSetup.exe"));
          }},
@@ -261,7 +269,7 @@ const QList<CallingTask> &callingTasks()
          },
          [](const TaskExecuter &e, const Account &) {
              const qtContactGroupInfo *group = argument<qtContactGroupInfo>(e);
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(group->status, 0);
              QVERIFY(group->id > 10000);
          }},
@@ -281,7 +289,7 @@ const QList<CallingTask> &callingTasks()
          },
          [](const TaskExecuter &e, const Account &a) {
              const qtContactInfo *contact = argument<qtContactInfo>(e);
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(contact->status, 0);
              QCOMPARE(contact->id, a.id("contacts"));
          }},
@@ -319,7 +327,7 @@ const QList<CallingTask> &callingTasks()
          },
          [](const TaskExecuter &e, const Account &a) {
              const QelFolderInfo *folder = argument<QelFolderInfo>(e);
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(folder->status, 0);
              QCOMPARE(folder->id, a.id("folders"));
          }},
@@ -346,7 +354,7 @@ const QList<CallingTask> &callingTasks()
                                      QJsonObject{{"object", a.id("receivedFaxes")}, {"type", 2}}}}};
          },
          [](const TaskExecuter &e, const Account &a) {
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QVERIFY(e.objects);
              QCOMPARE(e.objects->contactgroups.size(), 1);
              QCOMPARE(e.objects->contactgroups.first().id, a.id("groups"));
@@ -363,7 +371,7 @@ const QList<CallingTask> &callingTasks()
              return QJsonObject{{"timestamp", 1}};
          },
          [](const TaskExecuter &e, const Account &a) {
-             QCOMPARE(e.resultCode, 0);
+             QCOMPARE(statusOf(e.result), 0);
              QVERIFY(e.changes.timestamp > 1);
              QList<int> ids;
              for (const ChangeEntry &entry : e.changes.entries)
@@ -448,7 +456,7 @@ protected:
         TaskExecuter executer;
         logIn(executer, m_account);
         QVERIFY(runTask(executer, TaskType::LOGIN));
-        QCOMPARE(executer.login.result, 0);
+        QCOMPARE(executer.login.result.status(), 0);
         SettingsStore::instance().setCustomerId(executer.login.customerid);
         QVERIFY(m_standin.control("clear-log").value("ok").toBool());
     }
@@ -515,10 +523,10 @@ private slots:
         QFETCH(int, type);
         TaskExecuter executer;
         executer.currentTask = TaskItem(type, QVariant(4711));
-        executer.resultCode = 0;
+        executer.result = ServiceResult();
         executer.outValue = 0;
         QVERIFY(runTask(executer, type));
-        QCOMPARE(executer.resultCode, TaskExecuter::noStatus);
+        QCOMPARE(statusOf(executer.result), noCall);
         QCOMPARE(executer.outValue, -1);
         QCOMPARE(loggedOperations(), QJsonArray());
     }
@@ -562,13 +570,15 @@ private slots:
 
         QVERIFY(runTask(executer, task.type));
 
-        const int result = task.type == TaskType::LOGIN ? executer.login.result : executer.resultCode;
+        const std::optional<ServiceResult> result =
+            task.type == TaskType::LOGIN ? executer.login.result : executer.result;
         if (task.type == TaskType::CHECK_APP_VERSION) {
-            QCOMPARE(result, TaskExecuter::noStatus);
+            QVERIFY(!result);
             QCOMPARE(executer.latestVersion, std::string());
             QCOMPARE(executer.updateUrl, QString());
         } else {
-            QVERIFY2(isConnectionError(result), qPrintable(QString::number(result)));
+            QVERIFY(result);
+            QCOMPARE(result->kind(), ServiceResult::Kind::NotReached);
         }
         QCOMPARE(executer.objects, heldBatch);
         switch (task.type) {
@@ -618,7 +628,7 @@ private slots:
         auto *second = new TaskExecuter(&owner);
         logIn(*second, quick);
         QVERIFY(runTask(*second, TaskType::LOGIN));
-        QCOMPARE(second->login.result, 0);
+        QCOMPARE(second->login.result.status(), 0);
         QCOMPARE(second->login.customerid, quick.ids.value("customerId").toInt());
         QVERIFY(!abandoned.isNull());
 
@@ -627,7 +637,7 @@ private slots:
         QCOMPARE(firstEnd.size(), 0);
         TaskExecuter next;
         QVERIFY(runTask(next, TaskType::GET_SHIFT_TIME));
-        QCOMPARE(next.resultCode, 0);
+        QCOMPARE(statusOf(next.result), 0);
         QCOMPARE(m_standin.lastRequest("getShiftTime").value("email").toString(), quick.email);
     }
 
@@ -687,7 +697,7 @@ private slots:
         executer.currentTask = TaskItem(TaskType::IMPORT_OUTLOOK_CONTACTS, QVariant(0));
         QVERIFY(runTask(executer, TaskType::IMPORT_OUTLOOK_CONTACTS));
 
-        QCOMPARE(executer.resultCode, TaskExecuter::noStatus);
+        QCOMPARE(statusOf(executer.result), noCall);
         QCOMPARE(executer.csvPath, settings.outlookCsvPath());
         QCOMPARE(fileBytes(executer.csvPath), exporterPresent
                                                   ? QByteArray("Ann Example;+33140000001;+33600000001\r\n"
