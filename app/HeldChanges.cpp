@@ -265,19 +265,29 @@ void HeldChanges::endDesktopSession(QSessionManager &manager)
         return;
     // Asking for the user's attention holds the whole desktop's log-off: done only when there is a question.
     if (!manager.allowsInteraction()) {
-        if (unkept.unsaved > 0 && !m_sessionEndNote.write(unkept.unsaved))
-            qWarning("%d unsaved change(s) lost at the end of the desktop session, and no note of it kept",
-                     unkept.unsaved);
-        if (unkept.unsettled > 0)
-            qWarning("%d change(s) carried out at the service but not noted as done may be made again at the "
-                     "next log-in",
-                     unkept.unsettled);
+        noteLoss(unkept);
         return;
     }
     const bool end = askEnding(Ending::Desktop, unkept);
     manager.release();
     if (!end)
         manager.cancel();
+}
+
+void HeldChanges::endUnasked()
+{
+    noteLoss(saveWhatCan());
+}
+
+void HeldChanges::noteLoss(const Unkept &unkept)
+{
+    if (unkept.unsaved > 0 && !m_sessionEndNote.write(unkept.unsaved))
+        qWarning("%d unsaved change(s) lost at the end of the desktop session, and no note of it kept",
+                 unkept.unsaved);
+    if (unkept.unsettled > 0)
+        qWarning("%d change(s) carried out at the service but not noted as done may be made again at the "
+                 "next log-in",
+                 unkept.unsettled);
 }
 
 QString HeldChanges::endingQuestion(Ending ending, const Unkept &unkept) const

@@ -61,6 +61,9 @@ public:
     // where the session manager lets the program ask (and "No" cancels the session's end); else a change
     // only in memory is noted for the next log-in to tell, and one not noted as done is only warned of.
     void endDesktopSession(QSessionManager &manager);
+    // The program is told to end with nobody to answer (SIGTERM at a shut-down, Ctrl+C): what can be saved
+    // and noted is, and what cannot is noted or warned of as at the desktop session's end without asking.
+    void endUnasked();
 
 signals:
     // A reopen found the cache damaged and set it aside: the fresh one must be filled from the service.
@@ -90,6 +93,8 @@ private:
     };
     // Saves, and notes as done, what can be now; what is still unkept.
     Unkept saveWhatCan();
+    // Notes the changes that the end loses for the next log-in to tell, and warns of those it may make again.
+    void noteLoss(const Unkept &unkept);
     bool askEnding(Ending ending, const Unkept &unkept);
     QString endingQuestion(Ending ending, const Unkept &unkept) const;
     QString lossQuestion(Ending ending, int unsaved) const;

@@ -137,6 +137,14 @@ void MainWindow::eventQuit()
     QCoreApplication::quit();
 }
 
+void MainWindow::endUnasked()
+{
+    m_heldChanges.endUnasked();
+    stopContactsImport();
+    // Not quit(), which closes every window first: a question closed so would count as its "No".
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::showSettings()
 {
     setTraySendEnabled(false);

@@ -67,6 +67,9 @@ public:
     // The lock of the data folder this copy runs under (see HeldChanges::setDataLock), not owned.
     void setDataLock(DataFolderLock *lock) { m_heldChanges.setDataLock(lock); }
     void showFromTray();
+    // Ends the program as Quit does, with nobody to answer a question (a shut-down's SIGTERM, Ctrl+C): a
+    // question open meanwhile stays unanswered, and what cannot be kept is noted for the next log-in.
+    void endUnasked();
     void setVisible(bool visible) override;
 
     void setTraySendEnabled(bool enable);

@@ -95,8 +95,10 @@ void MainWindow::askResend(int sequence, const QString &question)
     // A session ended meanwhile let go of the task; its note has the next session look it up again.
     if (!SettingsStore::instance().isLoggedIn())
         return;
-    const bool again = askYesNo(QMessageBox::Question, windowTitle(), question, false, this);
-    m_pump.settleAsked(sequence, again);
+    // Unanswered, the program is ending: the task stays noted as asked, and the next start asks again.
+    const std::optional<bool> again = answerYesNo(QMessageBox::Question, windowTitle(), question, false, this);
+    if (again)
+        m_pump.settleAsked(sequence, *again);
 }
 
 void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)

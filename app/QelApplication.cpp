@@ -9,6 +9,7 @@
 #include "PlatformPaths.h"
 #include "ScreenFit.h"
 #include "SettingsStore.h"
+#include "TerminationSignals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,7 +81,8 @@ int QelApplication::runSingleInstance()
         break;
     }
     startUp(claim == DataFolderLock::Claim::Owner);
-    return exec();
+    // A signal during the start (while a question asked as the window came up waits, say) has ended it.
+    return m_ending ? 0 : exec();
 }
 
 int QelApplication::cannotStart(const QString &reason)
@@ -114,6 +116,9 @@ void QelApplication::closeWayToData()
 
 void QelApplication::startUp(bool dataLocked)
 {
+    // First: the start brings up the window and may ask a question before the event loop runs.
+    m_termination = std::make_unique<TerminationSignals>();
+    connect(m_termination.get(), &TerminationSignals::received, this, &QelApplication::eventTerminate);
     setQuitOnLastWindowClosed(false);
     // A returning user's start logs in by itself and opens the cache once the window is built; nothing else
     // writes the cache meanwhile, so its check need not wait for the window.
@@ -127,6 +132,15 @@ void QelApplication::startUp(bool dataLocked)
     setActiveWindow(m_mainWindow.get());
     m_mainWindow->showMainState(0);
     m_mainWindow->setKeepHidden(arguments().contains(QStringLiteral("-silent")));
+}
+
+void QelApplication::eventTerminate()
+{
+    m_ending = true;
+    if (m_mainWindow)
+        m_mainWindow->endUnasked();
+    else
+        exit(0);
 }
 
 void QelApplication::eventShowRequested()

@@ -8,6 +8,7 @@
 class DataFolderLock;
 class InstanceChannel;
 class MainWindow;
+class TerminationSignals;
 
 // The application object: one instance per user, the catalogues of every text, the main window.
 class QelApplication : public QApplication
@@ -25,6 +26,8 @@ public:
 
 private slots:
     void eventShowRequested();
+    // SIGTERM or SIGINT: the program ends without asking anything.
+    void eventTerminate();
 
 private:
     // dataLocked: this start holds the data's lock, so that no other copy writes its files.
@@ -40,4 +43,6 @@ private:
     // Held until the process ends, past the main window and its cache.
     std::unique_ptr<DataFolderLock> m_dataLock;
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<TerminationSignals> m_termination;
+    bool m_ending = false;
 };

@@ -38,7 +38,8 @@ MessageBoxRequest messageRequest(MessageKind kind, const QString &text, QWidget 
 
 } // namespace
 
-bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent)
+std::optional<bool> answerYesNo(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                bool yesByDefault, QWidget *parent)
 {
     MessageBoxRequest request;
     request.parent = parent;
@@ -48,7 +49,13 @@ bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text,
     request.buttons = {{QCoreApplication::translate("QApplication", "Yes"), QMessageBox::AcceptRole},
                        {QCoreApplication::translate("QApplication", "No"), QMessageBox::RejectRole}};
     request.defaultButton = yesByDefault ? 0 : 1;
-    return Prompts::ask(request) == 0;
+    const int answer = Prompts::ask(request);
+    return answer < 0 ? std::nullopt : std::optional<bool>(answer == 0);
+}
+
+bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent)
+{
+    return answerYesNo(icon, title, text, yesByDefault, parent).value_or(false);
 }
 
 void showMessage(MessageKind kind, const QString &text, QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +17,10 @@ void showInformation(const QString &text, QWidget *parent);
 void showRestriction(const QString &text, QWidget *parent);
 void showError(const QString &text, QWidget *parent);
 
+// A modal "Yes"/"No" question: true for "Yes", false for "No", and nothing when the box was closed without
+// an answer (the program ended under it).
+std::optional<bool> answerYesNo(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                bool yesByDefault, QWidget *parent);
 // A modal "Yes"/"No" question; true only when "Yes" was pressed.
 bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent);
 // Modal "Yes"/"No" questions whose default is "No"; true only when "Yes" was pressed.
