@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QPushButton>
+#include <cstdio>
 
 namespace {
 
@@ -18,6 +19,16 @@ QList<QAbstractButton *> fillMessageBox(QMessageBox &box, const MessageBoxReques
     return buttons;
 }
 
+// With QELVOXDESK_BOX_MARK set, each box's text goes to stderr as it is shown: a test that runs the real
+// program sees which question is up, which no window title tells (a question bears the main window's).
+void markShown(const MessageBoxRequest &request)
+{
+    if (qEnvironmentVariableIsSet("QELVOXDESK_BOX_MARK")) {
+        std::fprintf(stderr, "box shown: %s\n", qPrintable(request.text));
+        std::fflush(stderr);
+    }
+}
+
 const Qt::WindowFlags messageBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
 
 int execMessageBox(const MessageBoxRequest &request)
@@ -25,6 +36,7 @@ int execMessageBox(const MessageBoxRequest &request)
     QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent,
                     messageBoxFlags);
     const QList<QAbstractButton *> buttons = fillMessageBox(box, request);
+    markShown(request);
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
 }
@@ -37,6 +49,7 @@ void showMessageBox(const MessageBoxRequest &request)
     fillMessageBox(*box, request);
     box->setWindowModality(request.parent ? Qt::WindowModal : Qt::NonModal);
     box->show();
+    markShown(request);
 }
 
 // The static save dialog has no default suffix: a name typed without one would be saved without it, and the

@@ -84,6 +84,21 @@ void ClientProcess::runUnderStrace(const QStringList &options)
     setUmask(m_umask);
 }
 
+void ClientProcess::markBoxes()
+{
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.insert("QELVOXDESK_BOX_MARK", "1");
+    process.setProcessEnvironment(environment);
+}
+
+bool ClientProcess::endWith(int signal, int timeoutMs)
+{
+    if (process.state() != QProcess::Running || m_traced)
+        return false;
+    ::kill(pid_t(process.processId()), signal);
+    return process.waitForFinished(timeoutMs) && exitCode() == 0;
+}
+
 bool ClientProcess::start()
 {
     process.start();

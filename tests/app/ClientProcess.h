@@ -40,7 +40,12 @@ public:
     // Each call of that system call on the path fails with the error (ENOLCK, EDQUOT), as a file system that
     // refuses it fails it. Before start().
     void failCallOn(const QString &path, const QString &call, const QString &error);
+    // Writes the text of each message box it shows on its output ("box shown: ..."). Before start().
+    void markBoxes();
     bool start();
+    // As a desktop's shut-down (SIGTERM) or Ctrl+C (SIGINT) ends it; true once it has ended by itself with
+    // the exit code 0, within the time given. Not under strace.
+    bool endWith(int signal, int timeoutMs = 30000);
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();
     bool isRunning() const { return process.state() == QProcess::Running; }
