@@ -75,9 +75,12 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 
 bool MainWindow::endSettleUnit(bool unit, const QList<int> &settled)
 {
-    if (!unit || m_cache.commitTransaction())
+    if (!unit || m_cache.commitTransaction()) {
+        m_lookup.unitEnded(true);
         return true;
+    }
     m_cache.rollbackTransaction();
+    m_lookup.unitEnded(false);
     for (int taskId : settled) {
         if (taskId > 0)
             m_tasks.complete(taskId);
@@ -234,14 +237,16 @@ void adoptServiceId(Record &record, EntitiesView &views, void (EntitiesView::*re
 } // namespace
 
 // A creation the service refused answers no id: nothing is stored and no reference is rewritten. The
-// refusal is the task's outcome all the same, so its persisted rows go. Stored, the result is no lookup's:
-// only what the cache does not hold can be; one the cache did not take is claimed until a fetch stores it.
+// refusal is the task's outcome all the same, so its persisted rows go. The result is claimed in the same
+// unit: no lookup of another creation takes it for its own, whether the cache holds it or not.
 void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 {
     if (group.id > 0) {
         adoptServiceId(group, *m_entities, &EntitiesView::replaceGroupId, m_pump);
+        m_lookup.claim(ObjectType::ContactGroup, group.id);
+        // The change query that follows lists it: one the cache did not take is fetched then.
         if (!m_cache.storeContactGroup(&group))
-            m_lookup.claim(ObjectType::ContactGroup, group.id);
+            qWarning("A new contact group could not be stored: it is fetched with the next synchronisation");
     }
     m_tasks.complete(group.taskid);
     eventSyncGenerate();
@@ -251,8 +256,10 @@ void MainWindow::applyCreatedContact(qtContactInfo &contact)
 {
     if (contact.id > 0) {
         adoptServiceId(contact, *m_entities, &EntitiesView::replaceContactId, m_pump);
+        m_lookup.claim(ObjectType::Contact, contact.id);
+        // The change query that follows lists it: one the cache did not take is fetched then.
         if (!m_cache.storeContact(&contact))
-            m_lookup.claim(ObjectType::Contact, contact.id);
+            qWarning("A new contact could not be stored: it is fetched with the next synchronisation");
     }
     m_tasks.complete(contact.taskid);
     eventSyncGenerate();
@@ -262,8 +269,10 @@ void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 {
     if (folder.id > 0) {
         adoptServiceId(folder, *m_entities, &EntitiesView::replaceFolderId, m_pump);
+        m_lookup.claim(ObjectType::Folder, folder.id);
+        // The change query that follows lists it: one the cache did not take is fetched then.
         if (!m_cache.storeFolder(&folder))
-            m_lookup.claim(ObjectType::Folder, folder.id);
+            qWarning("A new folder could not be stored: it is fetched with the next synchronisation");
     }
     m_tasks.complete(folder.taskid);
 }
@@ -320,16 +329,18 @@ bool MainWindow::applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int
     return true;
 }
 
-// The match claimed the object, and the cache holds it from now on: no claim needs storing for a later start.
+// The object is claimed in the unit that settles the task: no later lookup takes it for another's.
 void MainWindow::applyLookedUp(const TaskItem &task, const BaseObject &made)
 {
     const int type = task.type;
     const QVariant &argument = task.argument;
     if (auto *sms = taskRecord<SendSmsRequest>(type, argument)) {
         sms->remoteid = made.id;
+        m_lookup.claim(made.type, made.id);
         applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, noClaim);
     } else if (auto *fax = taskRecord<SendFaxRequest>(type, argument)) {
         fax->remoteid = made.id;
+        m_lookup.claim(made.type, made.id);
         applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, noClaim);
     } else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
         group->id = made.id;

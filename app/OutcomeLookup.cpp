@@ -18,7 +18,7 @@ const int alikeDoubt = 2;
 
 } // namespace
 
-OutcomeLookup::OutcomeLookup(CacheDatabase &cache) : m_cache(cache), m_window(cache) {}
+OutcomeLookup::OutcomeLookup(CacheDatabase &cache) : m_cache(cache), m_claims(cache), m_window(cache) {}
 
 bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
 {
@@ -69,7 +69,7 @@ OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task)
     const int taskId = taskIdOf(task);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same.
-    if (AttemptNote::hasRows(m_cache, taskId) && (!saveClaims() || !note.write(m_cache, taskId)))
+    if (AttemptNote::hasRows(m_cache, taskId) && (!m_claims.save() || !note.write(m_cache, taskId)))
         return Start::Unnoted;
     m_attempts.insert(task.sequence, note);
     m_inCall = task.sequence;
@@ -98,8 +98,8 @@ void OutcomeLookup::resultApplied(const TaskItem &task)
 bool OutcomeLookup::holdsNothing() const
 {
     return m_held.isEmpty() && m_asking.isEmpty() && m_restoredAsks.isEmpty() && m_matched.isEmpty() &&
-           m_unread.isEmpty() && m_refetching.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() &&
-           m_claimed.isEmpty() && m_unsavedClaims.isEmpty() && !m_window.awaitsConfirmed();
+           m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && m_claims.allSaved() &&
+           !m_window.awaitsConfirmed();
 }
 
 bool OutcomeLookup::hold(const TaskItem &task)
@@ -183,31 +183,79 @@ QList<TaskItem> OutcomeLookup::heldTasks() const
     return tasks;
 }
 
-bool OutcomeLookup::mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const
+bool OutcomeLookup::covers(const Held &held, bool fullReview) const
+{
+    const bool dated = CreationMatch::isDated(CreationMatch::resultType(held.task));
+    // A note of an older run keeps no timestamp: only a sent item's date can place its result.
+    if (!held.changeLogStamp)
+        return true;
+    // A full review lists every object the account has (after a rebuilt cache, every older one as new): a
+    // contact, group or folder carries no date to tell its result from an older namesake by, unless the
+    // attempt was made before any timestamp was known.
+    if (fullReview)
+        return dated || *held.changeLogStamp == 0;
+    // From an older timestamp than the attempt's, the list holds more, never less.
+    return m_changeLogStamp <= *held.changeLogStamp;
+}
+
+bool OutcomeLookup::mayBeResult(const Held &held, const ChangeEntry &entry) const
 {
     if (entry.type != CreationMatch::resultType(held.task))
         return false;
-    // A contact, group or folder carries no date: only a list of what changed since the attempt's
-    // timestamp can hold it. A full review lists every object the account has (after a rebuilt cache, every
-    // older one as new): only an attempt made before any timestamp was known has nothing narrower.
-    if (CreationMatch::isDated(entry.type))
-        return true;
-    if (fullReview)
-        return held.changeLogStamp == 0;
-    return held.changeLogStamp && m_changeLogStamp >= *held.changeLogStamp;
+    return CreationMatch::isDated(entry.type) || held.changeLogStamp;
 }
 
 void OutcomeLookup::listed(const QList<ChangeEntry> &entries, bool fullReview)
 {
+    // A service that cannot tell what changed since the timestamp asks for a review instead: that list
+    // is no list of changes.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const ChangeEntry &entry) { return entry.type == ChangeEntry::AskFullReview; }))
+        return;
     for (Held &held : m_held) {
-        if (held.behind)
+        if (held.behind || !covers(held, fullReview))
             continue;
         held.listed = true;
         for (const ChangeEntry &entry : entries) {
-            if (mayBeResult(held, entry, fullReview))
+            if (mayBeResult(held, entry))
                 held.awaited.insert({entry.type, entry.object});
         }
     }
+}
+
+std::optional<int> OutcomeLookup::lookBackFrom()
+{
+    std::optional<int> from;
+    for (Held &held : m_held) {
+        if (held.behind || held.listed || !held.changeLogStamp)
+            continue;
+        held.lookedBack = true;
+        from = std::min(from.value_or(*held.changeLogStamp), *held.changeLogStamp);
+    }
+    return from;
+}
+
+void OutcomeLookup::forgetOldClaims()
+{
+    // Kept for every note that a later query may list it to, and for the notes to come, which take the
+    // current timestamp. A note that this run could not remove may be older than any it knows of.
+    if (!m_cleared.isEmpty())
+        return;
+    int oldest = m_changeLogStamp;
+    for (const QList<Held> *list : {&m_held, &m_asking}) {
+        for (const Held &held : *list) {
+            if (held.behind)
+                continue;
+            if (!held.changeLogStamp)
+                return;
+            oldest = std::min(oldest, *held.changeLogStamp);
+        }
+    }
+    for (const auto &[held, object] : std::as_const(m_matched))
+        oldest = std::min(oldest, held.changeLogStamp.value_or(0));
+    for (const AttemptNote &note : std::as_const(m_attempts))
+        oldest = std::min(oldest, note.changeLogStamp.value_or(0));
+    m_claims.forgetBefore(oldest);
 }
 
 bool OutcomeLookup::isAwaited(const QPair<int, int> &object) const
@@ -236,12 +284,11 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
     for (const BaseObject *object : std::as_const(objects)) {
         m_window.learnFrom(*object);
         const QPair<int, int> ref{object->type, object->id};
-        // Only what the service listed since an attempt, new to the cache (or stored by the fetch that could
-        // not read its claim) and nobody's yet.
-        if (!isAwaited(ref) || m_claimed.contains(ref) ||
-            (!m_refetching.contains(ref) && m_cache.exists(object->type, object->id)))
+        // Only what the service listed since an attempt and no creation claimed, whether the cache holds it
+        // already or not: an earlier run may have stored it before its task could take it.
+        if (!isAwaited(ref))
             continue;
-        const std::optional<bool> claimed = m_cache.isClaimed(ObjectRef(object->id, object->type));
+        const std::optional<bool> claimed = m_claims.isClaimed(object->type, object->id);
         if (!claimed) {
             m_unread.insert(ref);
             continue;
@@ -263,10 +310,10 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
         }
         if (found == m_held.end())
             continue;
+        // Claimed by the unit that settles it.
         made.append({found->task, object});
         m_matched.append({*found, ref});
         m_held.erase(found);
-        claim(object->type, object->id);
     }
     return made;
 }
@@ -274,21 +321,10 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
 void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)
 {
     m_matched.clear();
-    // Stored now: the cache tells they are no lookup's result, the claims need not.
-    for (const ObjectRef &object : asked) {
-        const QPair<int, int> ref{object.type, object.object};
-        if (!m_unread.contains(ref) && !m_refetching.contains(ref))
-            m_claimed.remove(ref);
-    }
-    if (m_held.isEmpty()) {
-        m_refetching.clear();
-        return;
-    }
     for (const ObjectRef &object : asked) {
         const QPair<int, int> ref{object.type, object.object};
         if (m_unread.contains(ref))
             continue;
-        m_refetching.remove(ref);
         for (Held &held : m_held)
             held.awaited.remove(ref);
     }
@@ -296,17 +332,14 @@ void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)
 
 void OutcomeLookup::fetchNotStored()
 {
-    for (const auto &[held, object] : std::as_const(m_matched)) {
-        m_claimed.remove(object);
+    for (const auto &[held, object] : std::as_const(m_matched))
         m_held.append(held);
-    }
     m_matched.clear();
 }
 
 void OutcomeLookup::fetchGivenUp(const ObjectRef &object)
 {
     const QPair<int, int> ref{object.type, object.object};
-    m_refetching.remove(ref);
     for (Held &held : m_held) {
         if (held.awaited.remove(ref))
             held.unreadable = true;
@@ -317,10 +350,13 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
 {
     Decisions decisions;
     for (auto held = m_held.begin(); held != m_held.end();) {
-        if (held->behind || !held->listed || !held->awaited.isEmpty()) {
+        // Looked back for, and still not listed: the change log did not give the list that could tell.
+        const bool unlisted = held->lookedBack && !held->listed;
+        if (!unlisted && (held->behind || !held->listed || !held->awaited.isEmpty())) {
             ++held;
             continue;
         }
+        held->unreadable = held->unreadable || unlisted;
         if (held->unreadable || held->alike) {
             noteDoubt(*held);
             decisions.ask.append(held->task);
@@ -342,7 +378,6 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
     }
     for (const auto &[type, id] : std::as_const(m_unread))
         decisions.fetchAgain.append(ObjectRef(id, type));
-    m_refetching.unite(m_unread);
     m_unread.clear();
     return decisions;
 }
@@ -391,37 +426,21 @@ QList<TaskItem> OutcomeLookup::takeAll()
     m_restoredAsks.clear();
     m_matched.clear();
     m_unread.clear();
-    m_refetching.clear();
     m_cleared.clear();
     m_attempts.clear();
     m_inCall.reset();
-    m_claimed.clear();
-    m_unsavedClaims.clear();
+    m_claims.clear();
     m_window.clear();
     return all;
 }
 
 void OutcomeLookup::claim(int objectType, int id)
 {
-    m_claimed.insert({objectType, id});
+    m_claims.claim(objectType, id, m_changeLogStamp);
 }
 
 void OutcomeLookup::claimSent(int objectType, int id)
 {
     claim(objectType, id);
     m_window.confirmSent(objectType, id);
-    m_unsavedClaims.append({objectType, id});
-    // One that cannot be stored now is stored before the next creation is noted, or that creation waits.
-    saveClaims();
-}
-
-bool OutcomeLookup::saveClaims()
-{
-    while (!m_unsavedClaims.isEmpty()) {
-        const auto [type, id] = m_unsavedClaims.first();
-        if (!m_cache.rememberClaimed(ObjectRef(id, type)))
-            return false;
-        m_unsavedClaims.removeFirst();
-    }
-    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "AttemptNote.h"
 #include "CreationDependency.h"
+#include "CreationClaims.h"
 #include "CreationMatch.h"
 #include "LookupWindow.h"
 #include "TaskItem.h"
@@ -24,7 +25,8 @@ class qtObjectsInfo;
 // answer came back, or the program ended between the call and the recording of its success. Such a task
 // is not sent again blindly. It waits here, out of the queue, until the service has listed what changed
 // since its attempt and every listed object that could be its result has been fetched and stored: a
-// fetched new object that matches it (and that no other creation has claimed) is its result; when none
+// fetched object that matches it (stored before or not, and claimed by no other creation) is its result;
+// when none
 // does, it goes again; when one of them could not be fetched at all, or a like one is dated where the clocks
 // cannot tell whether it is its result, or is a fax to the same numbers (the service lists nothing of its
 // documents), the user is asked.
@@ -33,9 +35,12 @@ class qtObjectsInfo;
 // change log's timestamp; a task restored with that note is looked up first. A sent item matches only when
 // the service dated it within the attempt's own window, read on the service's item clock (LookupWindow): the
 // clocks narrow a match, and exclude a like item only where they are sure of it; a
-// contact, group or folder, which carry no date, only when a change query from no earlier than the noted
-// timestamp listed it. Only the kinds whose result the service lists with enough to match are looked up:
-// SMS and fax sends, new contact groups, contacts and folders. GUI thread only.
+// contact, group or folder, which carry no date, only when a change query from no later than the noted
+// timestamp listed it. A list that cannot cover the attempt (a full review, or a change query from a later
+// timestamp) decides nothing: the change log is then asked from the note's timestamp (lookBackFrom()), and
+// where even that list is not given, the user is asked. Only the kinds whose result the service lists with
+// enough to match are looked up: SMS and fax sends, new contact groups, contacts and folders. GUI thread
+// only.
 class OutcomeLookup
 {
 public:
@@ -77,9 +82,16 @@ public:
 
     // The change log's timestamp that the next change query starts from.
     void setChangeLogStamp(int stamp) { m_changeLogStamp = stamp; }
-    // A change query (from the current change-log timestamp) or a full review was answered: the objects of
-    // a held task's kind that it lists are to be fetched before the task is decided.
+    // A change query (from the current change-log timestamp) or a full review was answered: for each held
+    // task whose attempt it covers, the objects of the task's kind that it lists are to be fetched before
+    // the task is decided.
     void listed(const QList<ChangeEntry> &entries, bool fullReview);
+    // After decide(): the timestamp to query the change log from, for the held tasks that a cycle's list
+    // could not cover; none when every held task is listed. A task is looked back for once: where that list
+    // does not cover it either, the next decide() asks the user.
+    std::optional<int> lookBackFrom();
+    // The cycle ended: claims no note can list any more are forgotten.
+    void forgetOldClaims();
 
     // Before a fetched batch is stored: the held tasks whose result it brings, each with its object, taken
     // out of the lookup. Stand once fetchStored() confirms them; fetchNotStored() holds them again.
@@ -123,13 +135,14 @@ public:
     // The session ended: every held task, to be released; their rows keep the note.
     QList<TaskItem> takeAll();
 
-    // An object that a creation of this session has (by its answer, or by a match): never another's result.
+    // An object that a creation has made (by its answer, or by a match): never another's result, in this run
+    // or a later one. Where the claim cannot be stored, no creation is noted until it can (see beforeCall()).
     void claim(int objectType, int id);
-    // A sent item that a send's answer named. Claimed in the cache too until a fetch settles it, since the
-    // cache holds it only once fetched: a send restored with a note must not take it for its own. Where the
-    // claim cannot be stored, no creation is noted until it can (see beforeCall()). Its date, once fetched,
-    // tells how the service's dates read against the computer's clock, which the account's cache keeps.
+    // A sent item that a send's answer named, claimed. Its date, once fetched, tells how the service's dates
+    // read against the computer's clock, which the account's cache keeps.
     void claimSent(int objectType, int id);
+    // The unit that settled a change ended; rolled back, its claims are stored again.
+    void unitEnded(bool committed) { m_claims.unitEnded(committed); }
     // At log-in: what the account's cache kept of the service's dates.
     void restoreClock() { m_window.restore(); }
 
@@ -144,6 +157,8 @@ private:
         // The change log's timestamp at the attempt; none in a note of an older run.
         std::optional<int> changeLogStamp;
         bool listed = false;
+        // The change log was asked from the note's timestamp for it.
+        bool lookedBack = false;
         // Waits behind a held creation; never matched itself.
         bool behind = false;
         // A listed object that may be its result could not be fetched.
@@ -153,12 +168,14 @@ private:
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
-    bool mayBeResult(const Held &held, const ChangeEntry &entry, bool fullReview) const;
+    // Whether a list of the changes from the current change-log timestamp (or a full review) holds every
+    // object the held task's attempt may have made.
+    bool covers(const Held &held, bool fullReview) const;
+    bool mayBeResult(const Held &held, const ChangeEntry &entry) const;
     bool isAwaited(const QPair<int, int> &object) const;
     // Whether the task names, by its local id, a record whose creation a task held before it (or any held
     // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
-    bool saveClaims();
     std::optional<AttemptNote> notedAttempt(const TaskItem &task) { return AttemptNote::read(m_cache, task); }
     // Keeps the question with the task's rows, so that a later start asks again.
     void noteDoubt(const Held &held);
@@ -172,10 +189,8 @@ private:
     QList<TaskItem> m_restoredAsks;
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
-    // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet. Once asked for
-    // again, the fetch that stored them already is not what makes them old to the cache.
+    // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet.
     QSet<QPair<int, int>> m_unread;
-    QSet<QPair<int, int>> m_refetching;
     // By sequence number: the attempts of this session whose outcome is still open, and the tasks whose next
     // start goes out without a lookup of the last (theirs found nothing, or their outcome is known and their
     // note could not be removed).
@@ -183,8 +198,6 @@ private:
     QSet<int> m_cleared;
     // The lookup kind's task that made the last call while its outcome is open.
     std::optional<int> m_inCall;
-    // (object type, id)
-    QSet<QPair<int, int>> m_claimed;
-    QList<QPair<int, int>> m_unsavedClaims;
+    CreationClaims m_claims;
     LookupWindow m_window;
 };

@@ -377,8 +377,22 @@ void TaskPump::endCycle()
         emit resendAsked(task);
     if (!decided.fetchAgain.isEmpty())
         m_tasks.add(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
+    m_lookup.forgetOldClaims();
     m_syncTimer.setInterval(SettingsStore::instance().syncInterval() * 60000);
     m_syncTimer.start();
+    lookBack();
+}
+
+void TaskPump::lookBack()
+{
+    const std::optional<int> from = m_lookup.lookBackFrom();
+    if (!from)
+        return;
+    // A query from an older timestamp lists more than the next one would, never less; the cycle stores the
+    // timestamp it answers, as any.
+    if (*from < m_worker->syncTimestamp)
+        setSyncTimestamp(*from);
+    syncNow();
 }
 
 void TaskPump::retryNow()

@@ -154,6 +154,9 @@ private:
     // The creation of the record with this local id did not go through (it is queued or parked again): when
     // the user deleted the record while it was on its way, it is given up now.
     void withdrawIfDeleted(int localId);
+    // The held creations that the cycle's list could not cover are looked up in the change log from their
+    // attempt's timestamp, in a cycle that starts now.
+    void lookBack();
     // Queues again the parked tasks of earlier rounds, or all of them.
     void requeueParked(bool all = false);
     void finishParked();

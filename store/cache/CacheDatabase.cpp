@@ -40,7 +40,7 @@ const char *const schema[] = {
     "CREATE TABLE IF NOT EXISTS recipients(id INT , type INT, recipient VARCHAR(255), status INT, PRIMARY "
     "KEY(id,type,recipient))",
     "CREATE TABLE IF NOT EXISTS unfetched(id INT, type INT, PRIMARY KEY(id,type))",
-    "CREATE TABLE IF NOT EXISTS claimed(id INT, type INT, PRIMARY KEY(id,type))",
+    "CREATE TABLE IF NOT EXISTS claimed(id INT, type INT, stamp INT DEFAULT 0, PRIMARY KEY(id,type))",
 };
 
 // A log that holds no more than its header holds no commit.
@@ -181,7 +181,17 @@ bool CacheDatabase::createSchema()
         if (!query.exec(QString::fromLatin1(statement)))
             return false;
     }
-    return true;
+    return addClaimStamps(query);
+}
+
+// A cache of an older version keeps its claims without the change log's timestamp at each: as old as any.
+bool CacheDatabase::addClaimStamps(QSqlQuery &query)
+{
+    if (!query.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('claimed') WHERE name='stamp'")))
+        return false;
+    if (query.next())
+        return true;
+    return query.exec(QStringLiteral("ALTER TABLE claimed ADD COLUMN stamp INT DEFAULT 0"));
 }
 
 bool CacheDatabase::carryOverTaskRows(const QList<QVariantList> &rows)

@@ -51,6 +51,8 @@ public:
     bool isOpen() const;
     // Opened read-only by the last open().
     bool isReadOnly() const { return readOnly; }
+    // Whether writes go into a unit begun and not yet ended.
+    bool inUnit() const { return unitDepth > 0; }
     // Where the last open() set a damaged file aside; empty when it found none.
     QString damagedCopy() const { return keptDamagedCopy; }
     // The last open() set a damaged file aside without reading its task table.
@@ -148,13 +150,16 @@ public:
     // In the order they were remembered; empty when none is, or they cannot be read.
     QList<ObjectRef> unfetchedObjects();
     bool forgetUnfetched(const QList<ObjectRef> &objects);
-    // Sent items made by this account's sends, by the id their answers gave, until a fetch brings them or
-    // lists them removed: a later start's lookup of a lost answer never takes one for another send's result.
-    bool rememberClaimed(const ObjectRef &object);
+    // Objects made by this account's own creations (sent items, contacts, groups, folders), by the id their
+    // answers or matches gave, with the change log's timestamp known when each was made: a later lookup of a
+    // lost answer never takes one for another creation's result, stored or not.
+    bool rememberClaimed(const ObjectRef &object, int stamp);
     // None when the claims could not be read.
     std::optional<bool> isClaimed(const ObjectRef &object);
-    // Forgets the claims that the snapshot's sent items and removals settle.
+    // Forgets the claims of the objects the snapshot lists removed.
     bool forgetClaimed(const qtObjectsInfo &snapshot);
+    // Forgets the claims made while the change log's timestamp was older than stamp.
+    bool forgetClaimsBefore(int stamp);
 
     // Delivery lists of sent items (the item's id and type are read).
     // Appends the stored list; true when at least one entry was appended.
@@ -219,6 +224,7 @@ private:
     bool openWritable(const QString &path, const CacheRescue &rescue);
     bool openReadOnly(const QString &path);
     bool createSchema();
+    bool addClaimStamps(QSqlQuery &query);
     bool carryOverTaskRows(const QList<QVariantList> &rows);
     static void removeOrphanedTaskDirectories(const QString &path, const QList<QVariantList> &rows);
 

@@ -1,6 +1,6 @@
-// Objects remembered beside the mirror until a fetch settles them: those the service kept refusing to hand
-// out, asked for again in every synchronisation cycle meanwhile, and the sent items that this account's
-// sends made, which a later start's lookup of a lost answer must never take for another send's.
+// Objects remembered beside the mirror: those the service kept refusing to hand out, asked for again in every
+// synchronisation cycle until a fetch settles them, and those that this account's creations made, which a
+// later lookup of a lost answer must never take for another creation's.
 #include "CacheDatabase.h"
 #include "ObjectRef.h"
 #include "qtObjectsInfo.h"
@@ -36,11 +36,12 @@ bool CacheDatabase::forgetUnfetched(const QList<ObjectRef> &objects)
     return forgetRemembered(QStringLiteral("unfetched"), unfetchedMayExist, objects);
 }
 
-bool CacheDatabase::rememberClaimed(const ObjectRef &object)
+bool CacheDatabase::rememberClaimed(const ObjectRef &object, int stamp)
 {
     QMutexLocker locker(&mutex);
     claimedMayExist = true;
-    return run(QStringLiteral("REPLACE INTO claimed(id,type) VALUES(?,?)"), {object.object, object.type});
+    return run(QStringLiteral("REPLACE INTO claimed(id,type,stamp) VALUES(?,?,?)"),
+               {object.object, object.type, stamp});
 }
 
 std::optional<bool> CacheDatabase::isClaimed(const ObjectRef &object)
@@ -57,14 +58,18 @@ bool CacheDatabase::forgetClaimed(const qtObjectsInfo &snapshot)
     QMutexLocker locker(&mutex);
     if (!claimedMayExist)
         return true;
-    QList<ObjectRef> settled;
-    for (const auto &sms : snapshot.smsessent)
-        settled.append(ObjectRef(sms.id, sms.type));
-    for (const auto &fax : snapshot.faxessent)
-        settled.append(ObjectRef(fax.id, fax.type));
+    QList<ObjectRef> removed;
     for (const ChangeEntry &entry : snapshot.removed)
-        settled.append(ObjectRef(entry.object, entry.type));
-    return forgetRemembered(QStringLiteral("claimed"), claimedMayExist, settled);
+        removed.append(ObjectRef(entry.object, entry.type));
+    return forgetRemembered(QStringLiteral("claimed"), claimedMayExist, removed);
+}
+
+bool CacheDatabase::forgetClaimsBefore(int stamp)
+{
+    QMutexLocker locker(&mutex);
+    if (!claimedMayExist)
+        return true;
+    return run(QStringLiteral("DELETE FROM claimed WHERE stamp < ?"), {stamp});
 }
 
 // Nearly every fetch finds the table empty: once it was seen so, nothing is asked of the database until an

@@ -87,6 +87,7 @@ MainWindowSession::Account MainWindowSession::addAccount(QJsonObject seed, bool 
         qWarning() << "seed:" << answer;
     m_account = account;
     m_ids = answer.value("accounts").toArray().first().toObject();
+    m_seedTimestamp = answer.value("timestamp").toInt();
     if (store)
         storeAccount(account);
     return account;

@@ -59,6 +59,8 @@ public:
     // The first service id the seed gave to the last account's objects of that kind ("receivedFaxes",
     // "sentSms", ...).
     int seededId(const char *kind, int index = 0) const;
+    // The service's change-log timestamp once the last account was seeded.
+    int seedTimestamp() const { return m_seedTimestamp; }
 
     // Built on first use, after the settings it starts from.
     MainWindow *window();
@@ -184,4 +186,5 @@ private:
     Account m_account;
     // The service ids of the last account's seeded objects, by kind.
     QJsonObject m_ids;
+    int m_seedTimestamp = 0;
 };

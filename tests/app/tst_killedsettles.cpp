@@ -272,7 +272,10 @@ private slots:
     // side, the service losing the answer of some sends: 104 kills, and each change reaches the service once.
     void killedAtRandomWhileItSends()
     {
-        const quint32 seed = QRandomGenerator::global()->generate();
+        // A failing run is played again with its seed in QELVOX_KILL_SEED.
+        bool given = false;
+        const quint32 fixedSeed = qEnvironmentVariable("QELVOX_KILL_SEED").toUInt(&given);
+        const quint32 seed = given ? fixedSeed : QRandomGenerator::global()->generate();
         qInfo() << "kill seed" << seed;
         QRandomGenerator random(seed);
         const int accounts = 4;
@@ -322,7 +325,7 @@ private slots:
                 ++made[call["params"]["info"]["name"].toString()];
             for (int round = 0; round < rounds; ++round) {
                 QVERIFY2(made.value(QStringLiteral("Round %1").arg(round)) == 1,
-                         qPrintable(m_email + QStringLiteral(": SMS of round %1").arg(round)));
+                         qPrintable(m_email + QStringLiteral(": SMS of round %1 made %2 times, tasks left %3").arg(round).arg(made.value(QStringLiteral("Round %1").arg(round))).arg(persistedTasks().size())));
                 if (round % 2 == 0)
                     QVERIFY2(made.value(QStringLiteral("Contact %1").arg(round)) == 1,
                              qPrintable(m_email + QStringLiteral(": contact of round %1").arg(round)));

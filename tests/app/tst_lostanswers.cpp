@@ -550,7 +550,8 @@ private slots:
         {
             std::unique_ptr<CacheDatabase> cache = m_session.openCache();
             QVERIFY(cache->setTaskParam(taskId, QStringLiteral("GOING_OUT"),
-                                        QString::number(QDateTime::currentSecsSinceEpoch()) + " 40"));
+                                        QString::number(QDateTime::currentSecsSinceEpoch()) + ' ' +
+                                            QString::number(m_session.seedTimestamp())));
         }
 
         m_session.logIn(account);

@@ -279,8 +279,8 @@ private slots:
     }
 
     // A send confirmed just before the program ended is fetched only by a later start: an identical send
-    // restored with a note must not take it for its own, and would otherwise never go out. The claim goes
-    // once a fetch brings the item.
+    // restored with a note must not take it for its own, and would otherwise never go out. The claim stays
+    // once a fetch stores the item, until no note can list it any more.
     void claimOfAnEarlierSendOutlivesARestart()
     {
         const TaskItem task = sms("Hi");
@@ -302,6 +302,13 @@ private slots:
         qtObjectsInfo fetched;
         fetched.smsessent.append(fetchedSms("Hi", {"+3366"}, 1));
         QVERIFY(m_fixture->cache->forgetClaimed(fetched));
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
+        // Made at timestamp 0: while the matched send's note of 0 stands, a query could list it again.
+        restarted.setChangeLogStamp(1);
+        restarted.forgetOldClaims();
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
+        restarted.fetchStored({ObjectRef(own.id, own.type)});
+        restarted.forgetOldClaims();
         QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), false);
         m_queue->finish(task);
     }
@@ -616,8 +623,9 @@ private slots:
         m_queue->finish(task);
     }
 
-    // A new group carries no date: only a change query from the timestamp noted with its attempt can list
-    // it, never a full review (a rebuilt cache lists every older group as new) nor a query from before.
+    // A new group carries no date: only a change query from no later than the timestamp noted with its
+    // attempt can list it, never a full review (a rebuilt cache lists every older group as new). A list
+    // that cannot cover the attempt decides nothing: the change log is asked from the note's timestamp.
     void datelessCreationMatchesOnlyWhatChangedSinceItsAttempt_data()
     {
         QTest::addColumn<int>("queryStart");
@@ -626,7 +634,8 @@ private slots:
         QTest::newRow("change query from the attempt's timestamp") << 50 << false << true;
         QTest::newRow("full review") << 50 << true << false;
         QTest::newRow("full review, attempt before any timestamp") << 0 << true << true;
-        QTest::newRow("change query from an earlier timestamp") << 10 << false << false;
+        QTest::newRow("change query from an earlier timestamp") << 10 << false << true;
+        QTest::newRow("change query from a later timestamp") << 60 << false << false;
     }
 
     void datelessCreationMatchesOnlyWhatChangedSinceItsAttempt()
@@ -647,7 +656,68 @@ private slots:
         qtContactGroupInfo older(fetchedId, 0);
         older.name = "Friends";
         QCOMPARE(fetchAndStore(restarted, older).size(), matches ? 1 : 0);
-        QCOMPARE(restarted.decide().again.size(), matches ? 0 : 1);
+        const OutcomeLookup::Decisions decided = restarted.decide();
+        QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
+        if (!matches) {
+            QCOMPARE(restarted.lookBackFrom().value_or(-1), 50);
+            restarted.setChangeLogStamp(50);
+            listOne(restarted, fetchedId, ObjectType::ContactGroup);
+            QCOMPARE(fetchAndStore(restarted, older).size(), 1);
+        }
+        QVERIFY(!restarted.lookBackFrom());
+        m_queue->finish(group);
+    }
+
+    // The change log does not go back to the attempt (the service asks for a full review again): nothing
+    // tells whether the group was made, so the user is asked.
+    void lookBackNotGivenAsksTheUser()
+    {
+        const TaskItem group = newGroup("Friends");
+        OutcomeLookup lookup(*m_fixture->cache);
+        lookup.setChangeLogStamp(50);
+        QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(group));
+        listOne(lookup, fetchedId, ObjectType::ContactGroup, true);
+        QVERIFY(lookup.decide().ask.isEmpty());
+        QCOMPARE(lookup.lookBackFrom().value_or(-1), 50);
+        lookup.listed({ChangeEntry(0, ChangeEntry::AskFullReview, 1)}, false);
+        listOne(lookup, fetchedId, ObjectType::ContactGroup, true);
+        const OutcomeLookup::Decisions decided = lookup.decide();
+        QVERIFY(decided.again.isEmpty());
+        QCOMPARE(sequences(decided.ask), QList<int>{group.sequence});
+        QVERIFY(lookup.doubtOf(group.sequence)->unreadable);
+        m_queue->finish(group);
+    }
+
+    // An object the cache holds already (an earlier run stored it before its task could take it) is still a
+    // candidate; one a creation of this account made is not, stored or not.
+    void storedObjectIsACandidateUnlessClaimed_data()
+    {
+        QTest::addColumn<bool>("claimed");
+        QTest::newRow("stored by an earlier fetch") << false;
+        QTest::newRow("made by another creation") << true;
+    }
+
+    void storedObjectIsACandidateUnlessClaimed()
+    {
+        QFETCH(bool, claimed);
+        const TaskItem group = newGroup("Friends");
+        qtContactGroupInfo stored(fetchedId, 0);
+        stored.name = "Friends";
+        {
+            OutcomeLookup earlier(*m_fixture->cache);
+            earlier.setChangeLogStamp(50);
+            if (claimed)
+                earlier.claim(ObjectType::ContactGroup, fetchedId);
+            QVERIFY(earlier.beforeCall(group) == OutcomeLookup::Start::Go);
+            QVERIFY(m_fixture->cache->storeContactGroup(&stored));
+        }
+        OutcomeLookup restarted(*m_fixture->cache);
+        restarted.setChangeLogStamp(40);
+        QVERIFY(restarted.holdIfNoted(group));
+        listOne(restarted, fetchedId, ObjectType::ContactGroup);
+        QCOMPARE(fetchAndStore(restarted, stored).size(), claimed ? 0 : 1);
+        QCOMPARE(restarted.decide().again.size(), claimed ? 1 : 0);
         m_queue->finish(group);
     }
 

@@ -181,6 +181,7 @@ private slots:
     void nextTaskId();
     void inboxOutboxIds();
     void unfetchedAreForgottenOnceFetched();
+    void claimsOfAnOlderFileGoByTheirTimestamp();
 
     void snapshotStoreCountsNewUnreadItems();
     void reviewPruning();
@@ -587,6 +588,28 @@ void CacheDatabaseTest::nextTaskId()
     QCOMPARE(fixture->cache->nextTaskId(), expected + 1);
     fixture->cache->setTaskParam(expected + 10, "OBJECT_TYPE", "SEND_SMS");
     QCOMPARE(fixture->cache->nextTaskId(), expected + 11);
+}
+
+// A file of an older version keeps its claims without a timestamp: opened, they read as made before any,
+// and go with the first that no note needs; a fetch of the object no longer takes its claim.
+void CacheDatabaseTest::claimsOfAnOlderFileGoByTheirTimestamp()
+{
+    CacheDatabase &cache = *fixture->cache;
+    QVERIFY(fixture->execute("DROP TABLE claimed"));
+    QVERIFY(fixture->execute("CREATE TABLE claimed(id INT, type INT, PRIMARY KEY(id,type))"));
+    QVERIFY(fixture->execute(QString("INSERT INTO claimed(id,type) VALUES(1,%1)").arg(ObjectType::SmsSent)));
+    QVERIFY(cache.open());
+    QVERIFY(cache.rememberClaimed(ObjectRef(2, ObjectType::Contact), 30));
+
+    qtObjectsInfo fetched;
+    fetched.smsessent.append(qtSMSSentInfo(1, 0));
+    fetched.contacts.append(qtContactInfo(2, 0));
+    QVERIFY(cache.forgetClaimed(fetched));
+    QVERIFY(cache.forgetClaimsBefore(30));
+    QCOMPARE(fixture->rows("SELECT id, stamp FROM claimed"), QStringList{"2|30"});
+    fetched.removed.append(ChangeEntry(2, ObjectType::Contact, -1));
+    QVERIFY(cache.forgetClaimed(fetched));
+    QCOMPARE(cache.isClaimed(ObjectRef(2, ObjectType::Contact)), false);
 }
 
 void CacheDatabaseTest::unfetchedAreForgottenOnceFetched()

@@ -84,7 +84,7 @@ QJsonObject Seeder::apply(const QJsonObject &seed)
     for (const QJsonValue &account : seed.value("accounts").toArray())
         accounts.append(seedAccount(account.toObject()));
     transaction.commit();
-    return {{"accounts", accounts}};
+    return {{"accounts", accounts}, {"timestamp", mailbox.store().currentTimestamp()}};
 }
 
 QJsonObject Seeder::seedAccount(const QJsonObject &json)
