@@ -209,12 +209,16 @@ void OutcomeLookup::listed(const QList<ChangeEntry> &entries, bool fullReview)
 {
     // A service that cannot tell what changed since the timestamp asks for a review instead: that list
     // is no list of changes.
-    if (std::any_of(entries.begin(), entries.end(),
-                    [](const ChangeEntry &entry) { return entry.type == ChangeEntry::AskFullReview; }))
-        return;
+    const bool reviewAsked = std::any_of(entries.begin(), entries.end(), [](const ChangeEntry &entry) {
+        return entry.type == ChangeEntry::AskFullReview;
+    });
     for (Held &held : m_held) {
-        if (held.behind || !covers(held, fullReview))
+        if (held.behind)
             continue;
+        if (reviewAsked || !covers(held, fullReview)) {
+            held.lookBackFailed = held.lookBackFailed || (held.lookedBack && !held.listed);
+            continue;
+        }
         held.listed = true;
         for (const ChangeEntry &entry : entries) {
             if (mayBeResult(held, entry))
@@ -351,7 +355,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
     Decisions decisions;
     for (auto held = m_held.begin(); held != m_held.end();) {
         // Looked back for, and still not listed: the change log did not give the list that could tell.
-        const bool unlisted = held->lookedBack && !held->listed;
+        const bool unlisted = held->lookBackFailed && !held->listed;
         if (!unlisted && (held->behind || !held->listed || !held->awaited.isEmpty())) {
             ++held;
             continue;

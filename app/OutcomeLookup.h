@@ -157,8 +157,10 @@ private:
         // The change log's timestamp at the attempt; none in a note of an older run.
         std::optional<int> changeLogStamp;
         bool listed = false;
-        // The change log was asked from the note's timestamp for it.
+        // The change log was asked from the note's timestamp for it, and (lookBackFailed) answered with a
+        // list that does not cover it either.
         bool lookedBack = false;
+        bool lookBackFailed = false;
         // Waits behind a held creation; never matched itself.
         bool behind = false;
         // A listed object that may be its result could not be fetched.
