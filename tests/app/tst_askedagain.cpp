@@ -147,6 +147,8 @@ private slots:
         QTest::addColumn<End>("first");
         QTest::newRow("zone unknown; quit, then killed") << Cause::ZoneUnknown << smsQuestion << End::Quit;
         QTest::newRow("zone unknown; killed, then quit") << Cause::ZoneUnknown << smsQuestion << End::Kill;
+        QTest::newRow("listed group not fetched; quit, then killed")
+            << Cause::GroupNotFetched << groupQuestion << End::Quit;
         QTest::newRow("listed group not fetched; killed, then quit")
             << Cause::GroupNotFetched << groupQuestion << End::Kill;
     }
