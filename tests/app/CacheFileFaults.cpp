@@ -46,6 +46,20 @@ bool copyAside(const QString &path, const QString &copy, const QString &suffix)
     return QFile::copy(path, copy) && QFile::copy(path + suffix, copy + suffix);
 }
 
+// The page that holds the table's root; 0 when it could not be read.
+int rootPage(const QString &path, const QString &table)
+{
+    int page = 0;
+    onConnection(path, [&](QSqlDatabase &cache) {
+        QSqlQuery query(cache);
+        query.prepare("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?");
+        query.addBindValue(table);
+        page = query.exec() && query.next() ? query.value(0).toInt() : 0;
+        return page > 0;
+    });
+    return page;
+}
+
 } // namespace
 
 bool damageCache(const QString &path, const QString &damage, bool checkpoint)
@@ -54,6 +68,10 @@ bool damageCache(const QString &path, const QString &damage, bool checkpoint)
         return false;
     if (damage == QLatin1String("directory"))
         return QFile::remove(path) && QDir().mkpath(path);
+    if (damage.startsWith(QLatin1String("table "))) {
+        const int page = rootPage(path, damage.mid(6));
+        return page > 0 && damageCache(path, QStringLiteral("page%1").arg(page), false);
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;

@@ -7,7 +7,8 @@
 
 // Damages the cache file as a crash, a disk or another program may: "half" cuts it to half its length,
 // "header" writes over its header, "directory" puts a folder in its place, "pageN" writes random bytes over
-// its page N. Every page goes into the file itself first, unless the log is to keep what it holds.
+// its page N, "table NAME" over the first page of that table. Every page goes into the file itself first,
+// unless the log is to keep what it holds.
 bool damageCache(const QString &path, const QString &damage, bool checkpoint = true);
 
 // Makes the cache file about that many bytes larger, as years of messages would, with its log checkpointed.
