@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 namespace {
@@ -124,8 +125,11 @@ private:
         return taken(TaskType::SEND_FAX, recordToVariant(request));
     }
     // An SMS sent and confirmed, then fetched as dated by a service stamping in that zone.
+    // A real call takes longer than a millisecond; readings within one cannot be ordered, and the lookup then
+    // rightly takes nothing as before or after the confirmation.
     void confirmSend(OutcomeLookup &lookup, int zone)
     {
+        QThread::msleep(2);
         const TaskItem confirmed = sms("Earlier");
         QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
         lookup.claimSent(ObjectType::SmsSent, fetchedId - 1);
@@ -133,6 +137,7 @@ private:
         item.id = fetchedId - 1;
         QVERIFY(lookup.match(batchOf(item)).isEmpty());
         m_queue->finish(confirmed);
+        QThread::msleep(2);
     }
     TaskItem newGroup(const QString &name)
     {
