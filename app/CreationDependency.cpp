@@ -1,25 +1,14 @@
 #include "CreationDependency.h"
 
-#include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectsRequest.h"
-#include "QelFolderInfo.h"
-#include "SendFaxRequest.h"
-#include "SendSmsRequest.h"
 #include "TaskKind.h"
-#include "qtContactGroupInfo.h"
+#include "TaskRecords.h"
 #include "qtContactInfo.h"
 
 int localIdOf(const TaskItem &task)
 {
-    const auto local = [](const auto *record) {
-        return record && record->localid > 0 ? -record->localid : 0;
-    };
-    if (int id = local(taskRecord<qtContactGroupInfo>(task.type, task.argument)))
-        return id;
-    if (int id = local(taskRecord<qtContactInfo>(task.type, task.argument)))
-        return id;
-    return local(taskRecord<QelFolderInfo>(task.type, task.argument));
+    return TaskRecords::localIdOf(task);
 }
 
 namespace {
@@ -54,21 +43,5 @@ QSet<int> namedLocalIds(const TaskItem &task)
 
 int taskIdOf(const TaskItem &task)
 {
-    if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
-        return sms->taskid;
-    if (auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument))
-        return fax->taskid;
-    if (auto *entry = taskRecord<ForwardEntry>(task.type, task.argument))
-        return entry->taskid;
-    if (auto *group = taskRecord<qtContactGroupInfo>(task.type, task.argument))
-        return group->taskid;
-    if (auto *contact = taskRecord<qtContactInfo>(task.type, task.argument))
-        return contact->taskid;
-    if (auto *folder = taskRecord<QelFolderInfo>(task.type, task.argument))
-        return folder->taskid;
-    if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument))
-        return request->taskid;
-    if (auto *move = taskRecord<MoveToFolderRequest>(task.type, task.argument))
-        return move->taskid;
-    return 0;
+    return TaskRecords::taskIdOf(task);
 }

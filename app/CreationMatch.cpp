@@ -6,6 +6,7 @@
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "TaskKind.h"
+#include "TaskRecords.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtFAXSentInfo.h"
@@ -19,11 +20,6 @@ bool sameRecipients(const BaseRecipients &item, const QStringList &numbers)
     if (item.recipients != numbers.size())
         return false;
     return numbers.size() != 1 || item.recipient == numbers.first();
-}
-
-template <typename Record> bool isNewRecord(const Record *record)
-{
-    return record && (record->localid > 0 || record->id <= 0);
 }
 
 // The clocks narrow a match: they exclude a like item only where they are sure.
@@ -44,29 +40,13 @@ CreationMatch::Likeness dateLikeness(const AttemptWindow &attempt, const LookupW
 
 bool CreationMatch::canLookUp(const TaskItem &task)
 {
-    const TaskKind *kind = TaskKind::of(task.type);
-    if (!kind || !kind->createsAtService)
-        return false;
-    const int type = task.type;
-    const QVariant &argument = task.argument;
     // A forward's item carries nothing of what was forwarded, and an e-mail forward is never listed.
-    return taskRecord<SendSmsRequest>(type, argument) || taskRecord<SendFaxRequest>(type, argument) ||
-           isNewRecord(taskRecord<qtContactGroupInfo>(type, argument)) ||
-           isNewRecord(taskRecord<qtContactInfo>(type, argument)) ||
-           isNewRecord(taskRecord<QelFolderInfo>(type, argument));
+    return TaskRecords::createsAtService(task) && TaskKind::of(task.type)->argument != TaskArgument::Forward;
 }
 
 int CreationMatch::resultType(const TaskItem &task)
 {
-    if (taskRecord<SendSmsRequest>(task.type, task.argument))
-        return ObjectType::SmsSent;
-    if (taskRecord<SendFaxRequest>(task.type, task.argument))
-        return ObjectType::FaxSent;
-    if (taskRecord<qtContactGroupInfo>(task.type, task.argument))
-        return ObjectType::ContactGroup;
-    if (taskRecord<qtContactInfo>(task.type, task.argument))
-        return ObjectType::Contact;
-    return ObjectType::Folder;
+    return TaskRecords::madeTypeOf(task);
 }
 
 bool CreationMatch::isDated(int objectType)

@@ -281,8 +281,6 @@ private:
     // that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
     void dropRows(const TaskItem &task);
-    // The name of the contact group, contact or folder that the task creates.
-    static QString createdName(const TaskItem &task);
 
     // Deletions of records made here.
     // The deletions to queue for the request: the records whose creation has not gone out are given up

@@ -2,11 +2,9 @@
 #include "MainWindow.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
-#include "QelFolderInfo.h"
 #include "TaskKind.h"
+#include "TaskRecords.h"
 #include "TaskType.h"
-#include "qtContactGroupInfo.h"
-#include "qtContactInfo.h"
 
 namespace {
 
@@ -40,16 +38,16 @@ bool MainWindow::queueChanges(const QList<TaskItem> &changes, const QString &nam
 
 QString MainWindow::changeName(const TaskItem &change) const
 {
-    const int type = change.type;
-    const QVariant &argument = change.argument;
-    // The names of the actions that make the changes.
-    if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
-        return named(group->id < 0 ? tr("Add contact group") : tr("Edit"), group->name);
-    if (auto *contact = taskRecord<qtContactInfo>(type, argument))
-        return named(contact->id < 0 ? tr("Add contact") : tr("Edit"), contact->name);
-    if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
-        return named(folder->id < 0 ? tr("Create folder") : tr("Rename folder"), folder->name);
-    switch (type) {
+    // The names of the actions that make the changes; a record the service does not hold yet is being added.
+    const bool adds = TaskRecords::serviceIdOf(change) < 0;
+    const QString name = TaskRecords::nameOf(change);
+    switch (change.type) {
+    case TaskType::CHANGE_GROUP:
+        return named(adds ? tr("Add contact group") : tr("Edit"), name);
+    case TaskType::CHANGE_CONTACT:
+        return named(adds ? tr("Add contact") : tr("Edit"), name);
+    case TaskType::CHANGE_FOLDER:
+        return named(adds ? tr("Create folder") : tr("Rename folder"), name);
     case TaskType::SEND_FAX:
         return tr("New Fax");
     case TaskType::SEND_SMS:
@@ -57,7 +55,7 @@ QString MainWindow::changeName(const TaskItem &change) const
     case TaskType::SEND_FORWARD:
         return tr("Forward");
     case TaskType::DELETE_OBJECT: {
-        const auto *request = taskRecord<ObjectsRequest>(type, argument);
+        const auto *request = taskRecord<ObjectsRequest>(change.type, change.argument);
         return request && request->objects.contains(ObjectType::Folder) ? tr("Delete folder") : tr("Delete");
     }
     case TaskType::MARK_READ:

@@ -9,6 +9,7 @@
 #include "ObjectsRequest.h"
 #include "RecordVariant.h"
 #include "SettingsStore.h"
+#include "TaskRecords.h"
 #include "TaskType.h"
 
 #include <memory>
@@ -76,7 +77,7 @@ void MainWindow::tellWithdrawn(int localId, const QList<TaskItem> &tasks)
     QStringList others;
     for (const TaskItem &task : tasks) {
         if (name.isEmpty() && localIdOf(task) == localId)
-            name = createdName(task);
+            name = TaskRecords::nameOf(task);
         // The record's own creation and changes went as the user asked.
         if (namedLocalIds(task) != QSet<int>{localId})
             others += changeName(task);

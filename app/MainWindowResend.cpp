@@ -6,30 +6,16 @@
 #include "EntityEntry.h"
 #include "ItemTexts.h"
 #include "MessageBoxes.h"
+#include "ObjectType.h"
 #include "OutcomeLookup.h"
-#include "QelFolderInfo.h"
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "TaskKind.h"
-#include "qtContactGroupInfo.h"
-#include "qtContactInfo.h"
+#include "TaskRecords.h"
 #include "qtSMSSentInfo.h"
 
 #include <QStringList>
-
-QString MainWindow::createdName(const TaskItem &task)
-{
-    const int type = task.type;
-    const QVariant &argument = task.argument;
-    if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
-        return group->name;
-    if (auto *contact = taskRecord<qtContactInfo>(type, argument))
-        return contact->name.isEmpty() ? contact->number : contact->name;
-    if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
-        return folder->name;
-    return QString();
-}
 
 QString MainWindow::shownDate(const QString &serviceDate)
 {
@@ -49,45 +35,48 @@ QString MainWindow::folderShownIn(int folderId) const
 
 QString MainWindow::resendQuestion(const TaskItem &task)
 {
-    const int type = task.type;
-    const QVariant &argument = task.argument;
+    const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
+    const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
     const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
     // What the user looks at to decide: the item the service lists, its date as the list shows it, and where.
     if (doubt && !doubt->unreadable && !doubt->date.isEmpty()) {
         const QString date = shownDate(doubt->date);
         const QString folder = folderShownIn(doubt->folderId);
-        if (auto *sms = taskRecord<SendSmsRequest>(type, argument))
+        if (sms)
             return tr("Your SMS to %1 may already have gone out: the service lists one with the same text and "
                       "recipients, dated %2, in \"%3\", and cannot tell whether it is yours or one sent from "
                       "elsewhere about then. Look at it there. Send your SMS again?")
                 .arg(sms->numbers.join(QStringLiteral(", ")), date, folder);
-        if (auto *fax = taskRecord<SendFaxRequest>(type, argument))
+        if (fax)
             return tr("Your fax to %1 may already have gone out: the service lists a fax to the same recipients, "
                       "dated %2, in \"%3\", but does not say whether it carries your documents. Look at it "
                       "there. Send your fax again?")
                 .arg(fax->numbers.join(QStringLiteral(", ")), date, folder);
     }
-    if (auto *sms = taskRecord<SendSmsRequest>(type, argument))
+    if (sms)
         return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
                   "Send it again?")
             .arg(sms->numbers.join(QStringLiteral(", ")));
-    if (auto *fax = taskRecord<SendFaxRequest>(type, argument))
+    if (fax)
         return tr("The service may already have sent the fax to %1: it listed one that could not be read. "
                   "Send it again?")
             .arg(fax->numbers.join(QStringLiteral(", ")));
-    if (taskRecord<qtContactGroupInfo>(type, argument))
+    switch (TaskRecords::madeTypeOf(task)) {
+    case ObjectType::ContactGroup:
         return tr("The service may already have made the contact group \"%1\": it listed one that could not "
                   "be read. Make it again?")
-            .arg(createdName(task));
-    if (taskRecord<qtContactInfo>(type, argument))
+            .arg(TaskRecords::nameOf(task));
+    case ObjectType::Contact:
         return tr("The service may already have made the contact \"%1\": it listed one that could not be "
                   "read. Make it again?")
-            .arg(createdName(task));
-    if (taskRecord<QelFolderInfo>(type, argument))
+            .arg(TaskRecords::nameOf(task));
+    case ObjectType::Folder:
         return tr("The service may already have made the folder \"%1\": it listed one that could not be "
                   "read. Make it again?")
-            .arg(createdName(task));
-    return {};
+            .arg(TaskRecords::nameOf(task));
+    default:
+        return {};
+    }
 }
 
 void MainWindow::askResend(int sequence, const QString &question)
@@ -115,22 +104,27 @@ void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependa
     tellMessage(MessageKind::Information,
                 tr("These changes were waiting for \"%1\" to be made, and were not sent: %2\nMake them again "
                    "once it is shown.")
-                    .arg(createdName(task), names.join(QStringLiteral(", "))),
+                    .arg(TaskRecords::nameOf(task), names.join(QStringLiteral(", "))),
                 this);
 }
 
 void MainWindow::dropRows(const TaskItem &task)
 {
-    const int type = task.type;
-    const QVariant &argument = task.argument;
-    if (taskRecord<SendSmsRequest>(type, argument) || taskRecord<SendFaxRequest>(type, argument))
+    switch (TaskRecords::madeTypeOf(task)) {
+    case ObjectType::SmsSent:
+    case ObjectType::FaxSent:
         m_entities->removePendingSend(taskIdOf(task));
-    else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
-        m_entities->removeGroup(group->id);
-    else if (auto *contact = taskRecord<qtContactInfo>(type, argument))
-        m_entities->removeContact(contact->id);
-    else if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
-        m_entities->removeFolderEntity(folder->id);
+        break;
+    case ObjectType::ContactGroup:
+        m_entities->removeGroup(TaskRecords::serviceIdOf(task));
+        break;
+    case ObjectType::Contact:
+        m_entities->removeContact(TaskRecords::serviceIdOf(task));
+        break;
+    case ObjectType::Folder:
+        m_entities->removeFolderEntity(TaskRecords::serviceIdOf(task));
+        break;
+    }
     // When the rows cannot go now, the queue tries again before the next task.
     m_tasks.complete(taskIdOf(task));
 }
