@@ -1,0 +1,153 @@
+// OutcomeLookup: what the service lists and what its fetches bring, against the held creations.
+#include "OutcomeLookup.h"
+
+#include "BaseForView.h"
+#include "ChangeEntry.h"
+#include "ObjectRef.h"
+#include "qtObjectsInfo.h"
+
+#include <algorithm>
+
+bool OutcomeLookup::covers(const Held &held, bool fullReview) const
+{
+    const bool dated = CreationMatch::isDated(CreationMatch::resultType(held.task));
+    // A note of an older run keeps no timestamp: only a sent item's date can place its result.
+    if (!held.changeLogStamp)
+        return true;
+    // A full review lists every object the account has (after a rebuilt cache, every older one as new): a
+    // contact, group or folder carries no date to tell its result from an older namesake by, unless the
+    // attempt was made before any timestamp was known.
+    if (fullReview)
+        return dated || *held.changeLogStamp == 0;
+    // From an older timestamp than the attempt's, the list holds more, never less.
+    return m_changeLogStamp <= *held.changeLogStamp;
+}
+
+bool OutcomeLookup::mayBeResult(const Held &held, const ChangeEntry &entry) const
+{
+    if (entry.type != CreationMatch::resultType(held.task))
+        return false;
+    return CreationMatch::isDated(entry.type) || held.changeLogStamp;
+}
+
+void OutcomeLookup::listed(const QList<ChangeEntry> &entries, bool fullReview)
+{
+    // A service that cannot tell what changed since the timestamp asks for a review instead: that list
+    // is no list of changes.
+    const bool reviewAsked = std::any_of(entries.begin(), entries.end(), [](const ChangeEntry &entry) {
+        return entry.type == ChangeEntry::AskFullReview;
+    });
+    for (Held &held : m_held) {
+        if (held.behind)
+            continue;
+        if (reviewAsked || !covers(held, fullReview)) {
+            held.lookBackFailed = held.lookBackFailed || (held.lookedBack && !held.listed);
+            continue;
+        }
+        held.listed = true;
+        for (const ChangeEntry &entry : entries) {
+            if (mayBeResult(held, entry))
+                held.awaited.insert({entry.type, entry.object});
+        }
+    }
+}
+
+std::optional<int> OutcomeLookup::lookBackFrom()
+{
+    std::optional<int> from;
+    for (Held &held : m_held) {
+        if (held.behind || held.listed || !held.changeLogStamp)
+            continue;
+        held.lookedBack = true;
+        from = std::min(from.value_or(*held.changeLogStamp), *held.changeLogStamp);
+    }
+    return from;
+}
+
+bool OutcomeLookup::isAwaited(const QPair<int, int> &object) const
+{
+    return std::any_of(m_held.begin(), m_held.end(),
+                       [&object](const Held &held) { return held.awaited.contains(object); });
+}
+
+QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsInfo &fetched)
+{
+    QList<QPair<TaskItem, const BaseObject *>> made;
+    if (m_held.isEmpty() && !m_window.awaitsConfirmed())
+        return made;
+    // Groups and folders first, as the service lists them, so that a contact's group is known by then.
+    QList<const BaseObject *> objects;
+    for (const auto &record : fetched.contactgroups)
+        objects.append(&record);
+    for (const auto &record : fetched.folders)
+        objects.append(&record);
+    for (const auto &record : fetched.contacts)
+        objects.append(&record);
+    for (const auto &record : fetched.smsessent)
+        objects.append(&record);
+    for (const auto &record : fetched.faxessent)
+        objects.append(&record);
+    for (const BaseObject *object : std::as_const(objects)) {
+        m_window.learnFrom(*object);
+        const QPair<int, int> ref{object->type, object->id};
+        // Only what the service listed since an attempt and no creation claimed, whether the cache holds it
+        // already or not: an earlier run may have stored it before its task could take it.
+        if (!isAwaited(ref))
+            continue;
+        const std::optional<bool> claimed = m_claims.isClaimed(object->type, object->id);
+        if (!claimed) {
+            m_unread.insert(ref);
+            continue;
+        }
+        if (*claimed)
+            continue;
+        // The oldest first: of two identical sends, the first made is the one the service may have.
+        auto found = m_held.end();
+        for (auto held = m_held.begin(); held != m_held.end() && found == m_held.end(); ++held) {
+            if (held->behind || !held->awaited.contains(ref))
+                continue;
+            const auto likeness = CreationMatch::of(held->task, *held->attempt, m_window, *object);
+            if (likeness == CreationMatch::Likeness::Same) {
+                found = held;
+            } else if (likeness == CreationMatch::Likeness::Alike && !held->alike) {
+                const auto &item = static_cast<const BaseForView &>(*object);
+                held->alike = Doubt{false, item.date, item.folderid};
+            }
+        }
+        if (found == m_held.end())
+            continue;
+        // Claimed by the unit that settles it.
+        made.append({found->task, object});
+        m_matched.append({*found, ref});
+        m_held.erase(found);
+    }
+    return made;
+}
+
+void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)
+{
+    m_matched.clear();
+    for (const ObjectRef &object : asked) {
+        const QPair<int, int> ref{object.type, object.object};
+        if (m_unread.contains(ref))
+            continue;
+        for (Held &held : m_held)
+            held.awaited.remove(ref);
+    }
+}
+
+void OutcomeLookup::fetchNotStored()
+{
+    for (const auto &[held, object] : std::as_const(m_matched))
+        m_held.append(held);
+    m_matched.clear();
+}
+
+void OutcomeLookup::fetchGivenUp(const ObjectRef &object)
+{
+    const QPair<int, int> ref{object.type, object.object};
+    for (Held &held : m_held) {
+        if (held.awaited.remove(ref))
+            held.unreadable = true;
+    }
+}
