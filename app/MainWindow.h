@@ -246,9 +246,9 @@ private:
     // Ends the unit of a settle begun when unit is set. Where it cannot be committed, the settled tasks'
     // rows (by their task ids) go all the same, or are retried, and false.
     bool endSettleUnit(bool unit, const QList<int> &settled);
-    // Stores the fetched objects, all or none, then shows them with the time shift; false when the cache
-    // refused them.
-    bool applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int timeShift);
+    // Stores the fetched objects, all or none, in one unit with the held creations the lookup found they
+    // settle (outcome.lookedUp), then shows them with the time shift; false when the cache refused them.
+    bool applyObjects(TaskOutcome &outcome);
     void applyCreatedGroup(qtContactGroupInfo &group);
     void applyCreatedContact(qtContactInfo &contact);
     void applyCreatedFolder(QelFolderInfo &folder);

@@ -66,7 +66,6 @@ void MainWindow::queueStartupTasks()
     const int timeShift = m_cache.timeShift();
     m_pump.setSyncTimestamp(timestamp);
     m_pump.setTimeShift(timeShift);
-    m_lookup.restoreClock();
     m_entities->setTimeShift(timeShift);
     m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
     int inboxId = 0;
@@ -98,6 +97,7 @@ void MainWindow::restoreLocalTasks()
 {
     QList<TaskItem> restored;
     m_tasks.restore(restored);
+    QList<TaskItem> kept;
     const int outbox = m_entities->outboxFolderId();
     for (const TaskItem &task : std::as_const(restored)) {
         const int type = task.type;
@@ -130,10 +130,7 @@ void MainWindow::restoreLocalTasks()
             releaseTaskArgument(type, argument);
             continue;
         }
-        // One that may have gone out waits for what the service lists before it goes again.
-        if (m_lookup.holdIfNoted(task))
-            continue;
-        // The rows are in the cache already: queued, not persisted again.
-        m_tasks.add(type, argument, true);
+        kept.append(task);
     }
+    m_pump.restoreSession(kept);
 }

@@ -112,7 +112,6 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
         m_entities->setInboxOutboxIds(outcome.inboxId, outcome.outboxId);
         break;
     case TaskType::REVIEW_OBJECTS:
-        m_lookup.listed(outcome.changes.entries, true);
         m_cache.collectRemoved(outcome.changes);
         m_entities->removeChanged(outcome.changes.entries);
         processChangeList(outcome.changes);
@@ -168,7 +167,7 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
     case TaskType::GET_OBJECTS:
         if (!outcome.objects)
             break;
-        if (!applyObjects(task, *outcome.objects, outcome.timeShift))
+        if (!applyObjects(outcome))
             return false;
         forgetFetched(task);
         break;
@@ -279,7 +278,6 @@ void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 
 void MainWindow::applyChangeQuery(ChangeList &changes)
 {
-    m_lookup.listed(changes.entries, false);
     if (changes.entries.isEmpty()) {
         // Nothing changed, but the objects given up before are asked for all the same; the timestamp
         // stays where it is.
@@ -294,27 +292,23 @@ void MainWindow::applyChangeQuery(ChangeList &changes)
     processChangeList(changes);
 }
 
-bool MainWindow::applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int timeShift)
+bool MainWindow::applyObjects(TaskOutcome &outcome)
 {
-    objects.takeDeletedAsRemoved();
-    // Before the store: only what the cache did not hold can be a lost answer's result.
-    const QList<QPair<TaskItem, const BaseObject *>> made = m_lookup.match(objects);
+    qtObjectsInfo &objects = *outcome.objects;
     // A batch that brings a lost creation's result settles it: the batch and the task's rows go in one unit.
-    const bool unit = !made.isEmpty() && m_cache.beginTransaction(CacheDatabase::Unit::Task);
+    const bool unit = !outcome.lookedUp.isEmpty() && m_cache.beginTransaction(CacheDatabase::Unit::Task);
     int fresh = 0;
     if (!storeFetchedObjects(m_cache, objects, fresh)) {
         if (unit)
             m_cache.rollbackTransaction();
-        m_lookup.fetchNotStored();
         return false;
     }
-    if (const auto *asked = taskRecord<QList<ObjectRef>>(fetch.type, fetch.argument))
-        m_lookup.fetchStored(*asked);
+    outcome.batchStored = true;
     removeDocuments(deletedItems(objects.removed));
     // Before the views take the objects, so that each pending row becomes its object's row.
     // Their ids first: a settled task's record goes with it.
     QList<int> settled;
-    for (const auto &[task, object] : made) {
+    for (const auto &[task, object] : std::as_const(outcome.lookedUp)) {
         settled.append(taskIdOf(task));
         applyLookedUp(task, *object);
     }
@@ -322,7 +316,7 @@ bool MainWindow::applyObjects(const TaskItem &fetch, qtObjectsInfo &objects, int
     if (!endSettleUnit(unit, settled))
         return false;
     // Fetched objects carry no time shift of their own: they are shown with the lists' current one.
-    objects.shifttime = timeShift;
+    objects.shifttime = outcome.timeShift;
     m_entities->fillViews(objects);
     if (fresh != 0)
         notifyNewItem(fresh);

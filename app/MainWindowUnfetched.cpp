@@ -15,8 +15,6 @@ bool MainWindow::rememberUnfetched(const ObjectRef &object)
     bool isNew = false;
     if (!m_cache.rememberUnfetched(object, isNew))
         return false;
-    // A creation whose answer was lost and whose result this may be is not decided without the user.
-    m_lookup.fetchGivenUp(object);
     if (!isNew)
         return true;
     // One message for the objects given up in a row of tasks: it waits for the event loop, and the box

@@ -46,7 +46,13 @@ TaskPump::TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, Fetch
       m_pumpTimer(this),
       m_syncTimer(this),
       m_backOffTimer(this),
-      m_fetchRefusals(tasks, std::move(remember))
+      m_fetchRefusals(tasks, [this, remember = std::move(remember)](const ObjectRef &object) {
+          if (!remember(object))
+              return false;
+          // A creation whose answer was lost and whose result this may be is not decided without the user.
+          m_lookup.fetchGivenUp(object);
+          return true;
+      })
 {
     setObjectName(QStringLiteral("taskPump"));
     m_pumpTimer.setObjectName(QStringLiteral("pumpTimer"));
@@ -173,7 +179,10 @@ void TaskPump::endTask()
         return;
     }
     TaskOutcome outcome = takeOutcome(task);
-    if (!m_apply(outcome)) {
+    showLookup(outcome);
+    const bool applied = m_apply(outcome);
+    tellLookupStored(outcome);
+    if (!applied) {
         retryUnapplied(task, result);
         return;
     }
@@ -195,6 +204,8 @@ TaskOutcome TaskPump::takeOutcome(const TaskItem &task)
     outcome.changes = std::move(worker.changes);
     outcome.objects.reset(worker.objects);
     worker.objects = nullptr;
+    if (outcome.objects)
+        outcome.objects->takeDeletedAsRemoved();
     outcome.latestVersion = QByteArray::fromStdString(worker.latestVersion);
     outcome.updateUrl = worker.updateUrl;
     outcome.versionResult = worker.versionResult;

@@ -17,7 +17,9 @@ class TaskQueue;
 struct TaskOutcome;
 
 // Runs the queued tasks one at a time on its worker: takes the next one, judges its result, hands a success
-// to the applier and retries, parks or drops what failed. Owns the worker, the pump's timer, the timer of
+// to the applier and retries, parks or drops what failed. It feeds the lookup of lost answers what each
+// outcome tells (what the service listed, what was fetched and stored, what was given up), and hands the
+// applier what the lookup decided. Owns the worker, the pump's timer, the timer of
 // the synchronisation cycle, the back-off timer of refused tasks, the tasks parked until the cycle's end
 // and the count of refused fetches. GUI thread only.
 class TaskPump : public QObject
@@ -30,7 +32,7 @@ public:
     using Applier = std::function<bool(TaskOutcome &)>;
 
     // The queue and the lookup outlive the pump. remember keeps the objects whose fetch the service refuses
-    // for good.
+    // for good; the lookup learns of those it kept.
     TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
              QObject *parent = nullptr);
 
@@ -86,6 +88,9 @@ public:
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
     // that id from now on. See TaskQueue::replaceLocalId.
     bool replaceLocalId(int localId, int serviceId, int ownerTaskId);
+    // At log-in, the account's cache open: what it kept of the service's dates is taken up again, and the
+    // tasks restored from it are queued, or held for a lookup when their rows say they may have gone out.
+    void restoreSession(const QList<TaskItem> &restored);
     // The restored tasks that an earlier session asked the user about are asked again (resendAsked()).
     void askRestored();
     // The user's answer on a task of resendAsked(): it goes again, or counts as done.
@@ -163,6 +168,10 @@ private:
     void awaitWorker();
     void stopTimers();
     TaskOutcome takeOutcome(const TaskItem &task);
+    // The lookup sees each list and each fetched batch before the applier does (what was listed; the held
+    // creations a batch settles), and learns after it whether the batch was stored.
+    void showLookup(TaskOutcome &outcome);
+    void tellLookupStored(const TaskOutcome &outcome);
     // The tasks, queued or held behind it, that name the creation by its local id, and those that name
     // what they create in turn.
     QList<TaskItem> takeDependants(const TaskItem &creation);
