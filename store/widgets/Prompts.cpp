@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QPushButton>
 #include <cstdio>
@@ -29,6 +31,22 @@ void markShown(const MessageBoxRequest &request)
     }
 }
 
+// Hears the program being quit while a box is up. Quitting closes every window first, and a box closed
+// counts as its escape button: one still up then was not answered.
+class QuitHeard : public QObject
+{
+public:
+    QuitHeard() { QCoreApplication::instance()->installEventFilter(this); }
+    bool heard = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        heard = heard || event->type() == QEvent::Quit;
+        return false;
+    }
+};
+
 const Qt::WindowFlags messageBoxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
 
 int execMessageBox(const MessageBoxRequest &request)
@@ -36,9 +54,10 @@ int execMessageBox(const MessageBoxRequest &request)
     QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent,
                     messageBoxFlags);
     const QList<QAbstractButton *> buttons = fillMessageBox(box, request);
+    const QuitHeard quit;
     markShown(request);
     box.exec();
-    return int(buttons.indexOf(box.clickedButton()));
+    return quit.heard ? -1 : int(buttons.indexOf(box.clickedButton()));
 }
 
 void showMessageBox(const MessageBoxRequest &request)

@@ -49,7 +49,8 @@ public:
     // The chosen file names (one at most unless the kind is OpenFiles); empty when the dialog was cancelled.
     using FileDialogAnswer = std::function<QStringList(const FileDialogRequest &)>;
 
-    // Blocks in a modal event loop unless an answer is installed.
+    // Blocks in a modal event loop unless an answer is installed. -1 also for a box still up when the
+    // program is quit or ends, which closes it.
     static int ask(const MessageBoxRequest &request);
     // Shows the box and returns at once, so that the event loop, its timers and the task pump go on while
     // it is up: modal to its parent window, or a window of its own without a parent. An installed answer

@@ -137,6 +137,38 @@ private slots:
         QCOMPARE(defaultText, QStringLiteral("No"));
     }
 
+    // A question still up when the program ends was not answered, however the end closes it: quitting
+    // closes every window first, and a box closed counts as its escape button, "No".
+    void questionUpWhenTheProgramEndsIsUnanswered_data()
+    {
+        QTest::addColumn<Call>("close");
+        // -1 for none, 0 for "No".
+        QTest::addColumn<int>("answer");
+        QTest::newRow("quit") << Call([] { QCoreApplication::quit(); }) << -1;
+        QTest::newRow("exit") << Call([] { QCoreApplication::exit(0); }) << -1;
+        QTest::newRow("closed by the user") << Call([] { QApplication::activeModalWidget()->close(); }) << 0;
+    }
+    void questionUpWhenTheProgramEndsIsUnanswered()
+    {
+        QFETCH(Call, close);
+        m_prompts.reset();
+        std::optional<bool> answer = true;
+        bool shown = false;
+        // In the application's own loop, where a quit is heard.
+        QTimer::singleShot(0, this, [&] {
+            QTimer::singleShot(0, this, [&] {
+                shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+                close();
+            });
+            answer = answerYesNo(QMessageBox::Question, QStringLiteral("Resend"), QStringLiteral("Send it again?"),
+                                 false, nullptr);
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        QVERIFY(shown);
+        QTEST(answer ? int(*answer) : -1, "answer");
+    }
+
     void realBoxShowsMarkupAsWritten()
     {
         m_prompts.reset();
