@@ -22,7 +22,6 @@ namespace {
 const int firstPumpMs = 1000;
 const int firstSyncMs = 60000;
 const int idlePollMs = 1000;
-const int nextTaskMs = 5;
 const int backOffMs = 60000;
 
 // The task id of a send, which names its pending row; 0 for any other task.
@@ -222,13 +221,6 @@ bool TaskPump::checkResult(const std::optional<ServiceResult> &result)
     return result->isDone();
 }
 
-void TaskPump::lookUp(const TaskItem &task)
-{
-    m_lookup.hold(task);
-    // At once, not at the next cycle: the task waits for what it lists.
-    m_tasks.requestSync();
-}
-
 void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
 {
     const bool answerLost = result.kind() == ServiceResult::Kind::AnswerLost;
@@ -373,37 +365,10 @@ void TaskPump::endCycle()
 {
     m_fetchRefusals.clear();
     requeueParked();
-    // The creations whose list is in and fetched are decided: what matched nothing goes again; where a
-    // listed object could not be read, the user says.
-    const OutcomeLookup::Decisions decided = m_lookup.decide();
-    QSet<int> creations;
-    for (const TaskItem &task : decided.again) {
-        m_tasks.requeue(task);
-        creations.insert(localIdOf(task));
-    }
-    // Once all are back: what waited behind a creation goes with it.
-    for (const int localId : std::as_const(creations))
-        withdrawIfDeleted(localId);
-    for (const TaskItem &task : decided.ask)
-        emit resendAsked(task);
-    if (!decided.fetchAgain.isEmpty())
-        m_tasks.add(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
-    m_lookup.forgetOldClaims();
+    settleDecided();
     m_syncTimer.setInterval(SettingsStore::instance().syncInterval() * 60000);
     m_syncTimer.start();
     lookBack();
-}
-
-void TaskPump::lookBack()
-{
-    const std::optional<int> from = m_lookup.lookBackFrom();
-    if (!from)
-        return;
-    // A query from an older timestamp lists more than the next one would, never less; the cycle stores the
-    // timestamp it answers, as any.
-    if (*from < m_worker->syncTimestamp)
-        setSyncTimestamp(*from);
-    syncNow();
 }
 
 void TaskPump::retryNow()
@@ -417,51 +382,6 @@ void TaskPump::retryNow()
     // A task still running goes on; its end times the next one.
     if (!m_taskRunning)
         schedule(0);
-}
-
-void TaskPump::askRestored()
-{
-    for (const TaskItem &task : m_lookup.takeRestoredAsks())
-        emit resendAsked(task);
-}
-
-void TaskPump::settleAsked(int sequence, bool again)
-{
-    const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again);
-    if (!task)
-        return;
-    if (again) {
-        m_tasks.requeue(*task);
-        withdrawIfDeleted(localIdOf(*task));
-        if (!m_taskRunning)
-            schedule(nextTaskMs);
-        return;
-    }
-    const QList<TaskItem> dependants = takeDependants(*task);
-    emit takenAsDone(*task, dependants);
-    m_tasks.finish(*task);
-    for (const TaskItem &dependant : dependants)
-        m_tasks.finish(dependant);
-}
-
-QList<TaskItem> TaskPump::takeDependants(const TaskItem &creation)
-{
-    QList<TaskItem> taken;
-    QSet<int> gone{localIdOf(creation)};
-    QSet<int> seen;
-    gone.remove(0);
-    while (!gone.isEmpty()) {
-        seen += gone;
-        const auto names = [&gone](const TaskItem &task) { return namedLocalIds(task).intersects(gone); };
-        const QList<TaskItem> more = m_lookup.takeBehind(names) + m_tasks.take(names);
-        taken += more;
-        gone.clear();
-        for (const TaskItem &task : more)
-            gone.insert(localIdOf(task));
-        gone.remove(0);
-        gone -= seen;
-    }
-    return taken;
 }
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const

@@ -134,6 +134,9 @@ signals:
     void takenAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
 
 private:
+    // From one task's end to the next one's start.
+    static constexpr int nextTaskMs = 5;
+
     void schedule(int intervalMs);
     // Whether the run's result (none for a task that made no call whose result counts) is to be applied.
     bool checkResult(const std::optional<ServiceResult> &result);
@@ -159,6 +162,9 @@ private:
     // The creation of the record with this local id did not go through (it is queued or parked again): when
     // the user deleted the record while it was on its way, it is given up now.
     void withdrawIfDeleted(int localId);
+    // At the cycle's end, what the lookup decided is carried out: what matched nothing is queued again, what
+    // it cannot tell is asked, what it could not read is fetched once more.
+    void settleDecided();
     // The held creations that the cycle's list could not cover are looked up in the change log from their
     // attempt's timestamp, in a cycle that starts now.
     void lookBack();
