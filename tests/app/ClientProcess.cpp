@@ -1,9 +1,14 @@
 #include "ClientProcess.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <algorithm>
 #include <csignal>
-#include <unistd.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 ClientProcess::Folders ClientProcess::foldersUnder(const QString &root)
 {
@@ -36,6 +41,8 @@ void ClientProcess::setUmask(int mask)
     process.setChildProcessModifier([mask, group] {
         // A test that dies must not leave the program running.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // Where the kernel lets only a process's ancestors trace it, strace may attach all the same.
+        ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
         if (group)
             ::setpgid(0, 0);
         if (mask >= 0)
@@ -46,6 +53,10 @@ void ClientProcess::setUmask(int mask)
 ClientProcess::~ClientProcess()
 {
     kill();
+    if (attacher.state() != QProcess::NotRunning) {
+        attacher.kill();
+        attacher.waitForFinished();
+    }
 }
 
 void ClientProcess::shiftClockBy(const QString &secondsFile)
@@ -60,20 +71,66 @@ void ClientProcess::shiftClockBy(const QString &secondsFile)
     process.setProcessEnvironment(environment);
 }
 
+namespace {
+
+// strace's options that trace the call on the files only and inject the fault into it (none when empty):
+// "signal=KILL:when=3", "error=ENOSPC".
+QStringList straceOptions(const QStringList &files, const QString &call, const QString &fault,
+                          const QString &log)
+{
+    QStringList options{"-f", "-qq", "-e", "signal=none", "-e", "trace=" + call, "-o", log};
+    for (const QString &file : files)
+        options << "-P" << file;
+    if (!fault.isEmpty())
+        options << "-e"
+                << "inject=" + call + ':' + fault;
+    return options;
+}
+
+} // namespace
+
 void ClientProcess::traceWrites(const QStringList &files, int killAt, const QString &log)
 {
-    QStringList arguments{"-f", "-qq", "-e", "signal=none", "-e", "trace=pwrite64", "-o", log};
-    for (const QString &file : files)
-        arguments << "-P" << file;
-    if (killAt > 0)
-        arguments << "-e" << QStringLiteral("inject=pwrite64:signal=KILL:when=%1").arg(killAt);
-    runUnderStrace(arguments);
+    runUnderStrace(straceOptions(
+        files, "pwrite64", killAt > 0 ? QStringLiteral("signal=KILL:when=%1").arg(killAt) : QString(), log));
 }
 
 void ClientProcess::failCallOn(const QString &path, const QString &call, const QString &error)
 {
-    runUnderStrace({"-f", "-o", "/dev/null", "-P", path, "-e", "trace=" + call,
-                    "-e", "inject=" + call + ":error=" + error});
+    runUnderStrace(straceOptions({path}, call, "error=" + error, "/dev/null"));
+}
+
+bool ClientProcess::failNextCallsOn(const QStringList &files, const QString &call, int calls,
+                                    const QString &error, const QString &log, int timeoutMs)
+{
+    if (process.state() != QProcess::Running || m_traced || attacher.state() != QProcess::NotRunning)
+        return false;
+    attacher.setProgram(QStringLiteral("strace"));
+    const QString fault = QStringLiteral("error=%1:when=1..%2").arg(error).arg(calls);
+    attacher.setArguments(straceOptions(files, call, fault, log) +
+                          QStringList{"-p", QString::number(process.processId())});
+    attacher.setProcessChannelMode(QProcess::MergedChannels);
+    attacher.start();
+    if (!attacher.waitForStarted())
+        return false;
+    // Its calls are caught only once strace holds each of its threads.
+    if (QTest::qWaitFor([this] { return tracedByAttacher() || attacher.state() == QProcess::NotRunning; },
+                        timeoutMs) &&
+        tracedByAttacher())
+        return true;
+    qWarning().noquote() << "strace did not attach:" << attacher.readAll();
+    return false;
+}
+
+bool ClientProcess::tracedByAttacher() const
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(process.processId());
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QByteArray tracer = "TracerPid:\t" + QByteArray::number(attacher.processId()) + '\n';
+    return !threads.isEmpty() && std::all_of(threads.begin(), threads.end(), [&](const QString &thread) {
+        QFile status(tasks + '/' + thread + QStringLiteral("/status"));
+        return status.open(QIODevice::ReadOnly) && status.readAll().contains(tracer);
+    });
 }
 
 void ClientProcess::runUnderStrace(const QStringList &options)

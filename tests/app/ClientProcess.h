@@ -40,6 +40,12 @@ public:
     // Each call of that system call on the path fails with the error (ENOLCK, EDQUOT), as a file system that
     // refuses it fails it. Before start().
     void failCallOn(const QString &path, const QString &call, const QString &error);
+    // Attaches strace to the running program, so that the next calls (that many) of that system call
+    // (pwrite64, fdatasync) it makes on any of the files fail with the error (ENOSPC, EIO), as a disk that
+    // fills up or fails at that instant; the calls from then on are logged. False when strace could not take
+    // every thread of the program within the time given.
+    bool failNextCallsOn(const QStringList &files, const QString &call, int calls, const QString &error,
+                         const QString &log, int timeoutMs = 30000);
     // Writes the text of each message box it shows on its output ("box shown: ..."). Before start().
     void markBoxes();
     bool start();
@@ -60,8 +66,11 @@ public:
 
 private:
     void runUnderStrace(const QStringList &options);
+    bool tracedByAttacher() const;
 
     QProcess process;
+    // strace attached to the running program; it ends when the program does.
+    QProcess attacher;
     int m_umask = -1;
     // Under strace: the program and strace form a process group of their own, killed together.
     bool m_traced = false;

@@ -201,6 +201,15 @@ protected:
 
     int count(const QString &operation) { return int(requests(operation).size()); }
 
+    // The current account's calls of that operation that reached it: those the stand-in did not drop unread.
+    int reached(const QString &operation)
+    {
+        int calls = 0;
+        for (const QJsonValue &call : requests(operation))
+            calls += call["reply"]["injected"].toString() != QLatin1String("drop");
+        return calls;
+    }
+
     // With a file, its wall clock is shifted by the seconds the file holds.
     void startClient(const QString &clockShiftFile = QString())
     {

@@ -61,13 +61,7 @@ private:
     }
 
     // The contacts the service made: its calls that reached the operation.
-    int contactsMade()
-    {
-        int made = 0;
-        for (const QJsonValue &call : requests("updateContactInfo"))
-            made += call["reply"]["injected"].toString() != QLatin1String("drop");
-        return made;
-    }
+    int contactsMade() { return reached("updateContactInfo"); }
 
     // The first fetch after the contact's second call; empty until both went out.
     QJsonObject fetchAfterTheSecondCall()
