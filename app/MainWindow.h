@@ -244,7 +244,7 @@ private:
     bool applyTaskResult(TaskOutcome &outcome);
     bool applyOutcome(TaskOutcome &outcome);
     // Ends the unit of a settle begun when unit is set. Where it cannot be committed, the settled tasks'
-    // rows (by their task ids) go all the same, or are retried, and false.
+    // rows (by their task ids) go all the same, with the claims where they can, or are retried, and false.
     bool endSettleUnit(bool unit, const QList<int> &settled);
     // Stores the fetched objects, all or none, in one unit with the held creations the lookup found they
     // settle (outcome.lookedUp), then shows them with the time shift; false when the cache refused them.

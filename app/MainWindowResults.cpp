@@ -67,8 +67,8 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     const bool unit = kind && kind->persistedName && m_cache.beginTransaction(CacheDatabase::Unit::Task);
     const int taskId = taskIdOf(outcome.task);
     const bool applied = applyOutcome(outcome);
-    // Not committed, the change is made at the service all the same: its rows go as they would alone, and
-    // a later start looks up what the cache did not keep.
+    // Not committed, the change is made at the service all the same: its rows go with its claim, and the
+    // next cycle fetches what the cache did not keep.
     endSettleUnit(unit, {taskId});
     return applied;
 }
@@ -81,10 +81,25 @@ bool MainWindow::endSettleUnit(bool unit, const QList<int> &settled)
     }
     m_cache.rollbackTransaction();
     m_lookup.unitEnded(false);
-    for (int taskId : settled) {
-        if (taskId > 0)
-            m_tasks.complete(taskId);
+    const auto removeRows = [&] {
+        bool removed = true;
+        for (int taskId : settled)
+            removed = (taskId <= 0 || m_tasks.complete(taskId)) && removed;
+        return removed;
+    };
+    // The rows and the claims once more, as a unit of their own: were the rows gone and a claim not stored,
+    // a later start's lookup of a creation noted before would take that result for its own.
+    const bool again = m_cache.beginTransaction(CacheDatabase::Unit::Task);
+    if (again && m_lookup.saveClaims() && removeRows() && m_cache.commitTransaction()) {
+        m_lookup.unitEnded(true);
+        return false;
     }
+    if (again) {
+        m_cache.rollbackTransaction();
+        m_lookup.unitEnded(false);
+    }
+    // The rows go as they would alone, and the claims are stored before the next creation is noted.
+    removeRows();
     return false;
 }
 

@@ -143,6 +143,8 @@ public:
     void claimSent(int objectType, int id);
     // The unit that settled a change ended; rolled back, its claims are stored again.
     void unitEnded(bool committed) { m_claims.unitEnded(committed); }
+    // Stores the claims not stored yet, into the unit open if any; false while one cannot be.
+    bool saveClaims() { return m_claims.save(); }
     // At log-in: what the account's cache kept of the service's dates.
     void restoreClock() { m_window.restore(); }
 
