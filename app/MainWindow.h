@@ -249,10 +249,13 @@ private:
     // Stores the fetched objects, all or none, in one unit with the held creations the lookup found they
     // settle (outcome.lookedUp), then shows them with the time shift; false when the cache refused them.
     bool applyObjects(TaskOutcome &outcome);
+    // A change of a contact group, contact or folder the service made: its own id taken over where it was
+    // made here.
+    void applyChangedRecord(const TaskItem &task);
     void applyCreatedGroup(qtContactGroupInfo &group);
     void applyCreatedContact(qtContactInfo &contact);
     void applyCreatedFolder(QelFolderInfo &folder);
-    void applySendResult(int taskId, int serviceId, int status, int sentType);
+    void applySendResult(int taskId, int serviceId, int status);
     void applyChangeQuery(ChangeList &changes);
     // Applies such a task's result as its success would have been; the task is done with.
     void applyLookedUp(const TaskItem &task, const BaseObject &made);

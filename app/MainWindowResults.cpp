@@ -1,6 +1,7 @@
 // What a task's success changes in the cache and the views.
 #include "MainWindow.h"
 
+#include "CreationMatch.h"
 #include "EntitiesView.h"
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
@@ -12,28 +13,13 @@
 #include "SendSmsRequest.h"
 #include "TaskKind.h"
 #include "TaskOutcome.h"
+#include "TaskRecords.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
 
 namespace {
-
-// A sent item type of 0: nothing to claim.
-const int noClaim = 0;
-
-// The kind of item that a forward leaves in the Outbox; none that the service lists for an e-mail.
-int sentItemType(const ForwardEntry &entry)
-{
-    switch (entry.forward) {
-    case 3:
-        return ObjectType::FaxSent;
-    case 4:
-        return ObjectType::SmsSent;
-    default:
-        return noClaim;
-    }
-}
 
 // The objects a deletion names: those without a document are passed over when their copies are removed.
 QList<ObjectRef> deletedItems(const ObjectsRequest &request)
@@ -67,6 +53,9 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     const bool unit = kind && kind->persistedName && m_cache.beginTransaction(CacheDatabase::Unit::Task);
     const int taskId = taskIdOf(outcome.task);
     const bool applied = applyOutcome(outcome);
+    // What it made is claimed in the same unit: no lookup of another creation takes it for its own.
+    if (applied && kind && kind->createsAtService)
+        m_lookup.claimAnswered(outcome.task);
     // Not committed, the change is made at the service all the same: its rows go with its claim, and the
     // next cycle fetches what the cache did not keep.
     endSettleUnit(unit, {taskId});
@@ -133,26 +122,23 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
         break;
     case TaskType::SEND_SMS:
         if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
-            applySendResult(sms->taskid, sms->remoteid, sms->sentstatus, ObjectType::SmsSent);
+            applySendResult(sms->taskid, sms->remoteid, sms->sentstatus);
         break;
     case TaskType::SEND_FAX:
         if (auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument))
-            applySendResult(fax->taskid, fax->remoteid, fax->sentstatus, ObjectType::FaxSent);
+            applySendResult(fax->taskid, fax->remoteid, fax->sentstatus);
         break;
     case TaskType::SEND_FORWARD:
         if (auto *entry = taskRecord<ForwardEntry>(task.type, task.argument))
-            applySendResult(entry->taskid, entry->remoteid, entry->sentstatus, sentItemType(*entry));
+            applySendResult(entry->taskid, entry->remoteid, entry->sentstatus);
         break;
     case TaskType::CHECK_APP_VERSION:
         handleUpdateCheck(outcome);
         break;
     case TaskType::CHANGE_GROUP:
-        if (auto *group = taskRecord<qtContactGroupInfo>(task.type, task.argument))
-            applyCreatedGroup(*group);
-        break;
     case TaskType::CHANGE_CONTACT:
-        if (auto *contact = taskRecord<qtContactInfo>(task.type, task.argument))
-            applyCreatedContact(*contact);
+    case TaskType::CHANGE_FOLDER:
+        applyChangedRecord(task);
         break;
     case TaskType::DELETE_OBJECT:
         if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument)) {
@@ -168,10 +154,6 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
             m_tasks.complete(request->taskid);
             eventSyncGenerate();
         }
-        break;
-    case TaskType::CHANGE_FOLDER:
-        if (auto *folder = taskRecord<QelFolderInfo>(task.type, task.argument))
-            applyCreatedFolder(*folder);
         break;
     case TaskType::MOVE_TO_FOLDER:
         if (auto *move = taskRecord<MoveToFolderRequest>(task.type, task.argument)) {
@@ -205,11 +187,8 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
     return true;
 }
 
-void MainWindow::applySendResult(int taskId, int serviceId, int status, int sentType)
+void MainWindow::applySendResult(int taskId, int serviceId, int status)
 {
-    // A lookup of another send never takes this one for its own.
-    if (serviceId > 0 && sentType != noClaim)
-        m_lookup.claimSent(sentType, serviceId);
     m_entities->updatePendingSent(taskId, serviceId, status);
     // When the rows cannot go now, the queue tries again before the next task, and the send is never
     // restored in this run meanwhile.
@@ -250,14 +229,29 @@ void adoptServiceId(Record &record, EntitiesView &views, void (EntitiesView::*re
 
 } // namespace
 
+void MainWindow::applyChangedRecord(const TaskItem &task)
+{
+    switch (TaskRecords::madeTypeOf(task)) {
+    case ObjectType::ContactGroup:
+        applyCreatedGroup(*taskRecord<qtContactGroupInfo>(task.type, task.argument));
+        break;
+    case ObjectType::Contact:
+        applyCreatedContact(*taskRecord<qtContactInfo>(task.type, task.argument));
+        break;
+    case ObjectType::Folder:
+        applyCreatedFolder(*taskRecord<QelFolderInfo>(task.type, task.argument));
+        break;
+    default:
+        break;
+    }
+}
+
 // A creation the service refused answers no id: nothing is stored and no reference is rewritten. The
-// refusal is the task's outcome all the same, so its persisted rows go. The result is claimed in the same
-// unit: no lookup of another creation takes it for its own, whether the cache holds it or not.
+// refusal is the task's outcome all the same, so its persisted rows go.
 void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 {
     if (group.id > 0) {
         adoptServiceId(group, *m_entities, &EntitiesView::replaceGroupId, m_pump);
-        m_lookup.claim(ObjectType::ContactGroup, group.id);
         // The change query that follows lists it: one the cache did not take is fetched then.
         if (!m_cache.storeContactGroup(&group))
             qWarning("A new contact group could not be stored: it is fetched with the next synchronisation");
@@ -270,7 +264,6 @@ void MainWindow::applyCreatedContact(qtContactInfo &contact)
 {
     if (contact.id > 0) {
         adoptServiceId(contact, *m_entities, &EntitiesView::replaceContactId, m_pump);
-        m_lookup.claim(ObjectType::Contact, contact.id);
         // The change query that follows lists it: one the cache did not take is fetched then.
         if (!m_cache.storeContact(&contact))
             qWarning("A new contact could not be stored: it is fetched with the next synchronisation");
@@ -283,7 +276,6 @@ void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 {
     if (folder.id > 0) {
         adoptServiceId(folder, *m_entities, &EntitiesView::replaceFolderId, m_pump);
-        m_lookup.claim(ObjectType::Folder, folder.id);
         // The change query that follows lists it: one the cache did not take is fetched then.
         if (!m_cache.storeFolder(&folder))
             qWarning("A new folder could not be stored: it is fetched with the next synchronisation");
@@ -341,28 +333,11 @@ bool MainWindow::applyObjects(TaskOutcome &outcome)
 // The object is claimed in the unit that settles the task: no later lookup takes it for another's.
 void MainWindow::applyLookedUp(const TaskItem &task, const BaseObject &made)
 {
-    const int type = task.type;
-    const QVariant &argument = task.argument;
-    if (auto *sms = taskRecord<SendSmsRequest>(type, argument)) {
-        sms->remoteid = made.id;
-        m_lookup.claim(made.type, made.id);
-        applySendResult(sms->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, noClaim);
-    } else if (auto *fax = taskRecord<SendFaxRequest>(type, argument)) {
-        fax->remoteid = made.id;
-        m_lookup.claim(made.type, made.id);
-        applySendResult(fax->taskid, made.id, static_cast<const BaseRecipients &>(made).sentstatus, noClaim);
-    } else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
-        group->id = made.id;
-        group->status = 0;
-        applyCreatedGroup(*group);
-    } else if (auto *contact = taskRecord<qtContactInfo>(type, argument)) {
-        contact->id = made.id;
-        contact->status = 0;
-        applyCreatedContact(*contact);
-    } else if (auto *folder = taskRecord<QelFolderInfo>(type, argument)) {
-        folder->id = made.id;
-        folder->status = 0;
-        applyCreatedFolder(*folder);
-    }
+    TaskRecords::takeServiceId(task, made.id);
+    m_lookup.claim(made.type, made.id);
+    if (CreationMatch::isDated(made.type))
+        applySendResult(taskIdOf(task), made.id, static_cast<const BaseRecipients &>(made).sentstatus);
+    else
+        applyChangedRecord(task);
     m_tasks.finish(task);
 }

@@ -3,6 +3,7 @@
 #include "CacheDatabase.h"
 #include "ClockReading.h"
 #include "ObjectRef.h"
+#include "TaskRecords.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,7 +39,7 @@ bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
 
 OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
 {
-    // The call whose answer a send's confirmation (claimSent()) brings.
+    // The call whose answer a send's confirmation (claimAnswered()) brings.
     m_window.callStarted();
     m_inCall.reset();
     if (namesHeldCreation(task))
@@ -296,8 +297,14 @@ void OutcomeLookup::claim(int objectType, int id)
     m_claims.claim(objectType, id, m_changeLogStamp);
 }
 
-void OutcomeLookup::claimSent(int objectType, int id)
+void OutcomeLookup::claimAnswered(const TaskItem &task)
 {
-    claim(objectType, id);
-    m_window.confirmSent(objectType, id);
+    const int type = TaskRecords::madeTypeOf(task);
+    const int id = TaskRecords::serviceIdOf(task);
+    // Refused, it made nothing: a record made here keeps its local id.
+    if (type == 0 || id <= 0)
+        return;
+    claim(type, id);
+    if (CreationMatch::isDated(type))
+        m_window.confirmSent(type, id);
 }

@@ -138,9 +138,10 @@ public:
     // An object that a creation has made (by its answer, or by a match): never another's result, in this run
     // or a later one. Where the claim cannot be stored, no creation is noted until it can (see beforeCall()).
     void claim(int objectType, int id);
-    // A sent item that a send's answer named, claimed. Its date, once fetched, tells how the service's dates
-    // read against the computer's clock, which the account's cache keeps.
-    void claimSent(int objectType, int id);
+    // What an answered creation or send made (its record's service id), claimed; nothing when the service
+    // refused it. A sent item's date, once fetched, tells how the service's dates read against the
+    // computer's clock, which the account's cache keeps.
+    void claimAnswered(const TaskItem &task);
     // The unit that settled a change ended; rolled back, its claims are stored again.
     void unitEnded(bool committed) { m_claims.unitEnded(committed); }
     // Stores the claims not stored yet, into the unit open if any; false while one cannot be.

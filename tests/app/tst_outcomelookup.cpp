@@ -112,6 +112,14 @@ private:
         request->content = content;
         return taken(TaskType::SEND_SMS, recordToVariant(request));
     }
+    // A send whose answer named the item it made: claimed, as its settle does.
+    void answeredSend(OutcomeLookup &lookup, int itemId)
+    {
+        const TaskItem sent = sms("Answered");
+        recordFromVariant<SendSmsRequest>(sent.argument)->remoteid = itemId;
+        lookup.claimAnswered(sent);
+        m_queue->finish(sent);
+    }
     // A fax of one document of so many bytes (as the request carries them).
     TaskItem fax(int documentBytes)
     {
@@ -132,7 +140,8 @@ private:
         QThread::msleep(2);
         const TaskItem confirmed = sms("Earlier");
         QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
-        lookup.claimSent(ObjectType::SmsSent, fetchedId - 1);
+        recordFromVariant<SendSmsRequest>(confirmed.argument)->remoteid = fetchedId - 1;
+        lookup.claimAnswered(confirmed);
         qtSMSSentInfo item = fetchedSms("Earlier", {"+3366"}, 0, zone);
         item.id = fetchedId - 1;
         QVERIFY(lookup.match(batchOf(item)).isEmpty());
@@ -291,7 +300,7 @@ private slots:
         const TaskItem task = sms("Hi");
         {
             OutcomeLookup lookup(*m_fixture->cache);
-            lookup.claimSent(ObjectType::SmsSent, fetchedId);
+            answeredSend(lookup, fetchedId);
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         }
         QVERIFY(m_fixture->cache->open());
@@ -328,7 +337,7 @@ private slots:
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             QVERIFY(m_fixture->cache->open());
-            lookup.claimSent(ObjectType::SmsSent, fetchedId);
+            answeredSend(lookup, fetchedId);
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Unnoted);
         }
         QVERIFY(m_fixture->cache->open());
