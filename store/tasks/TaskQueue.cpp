@@ -2,15 +2,12 @@
 
 #include "CacheDatabase.h"
 #include "FileHelpers.h"
+#include "LocalIdRewrite.h"
 #include "LocalTaskReader.h"
 #include "LocalTaskWriter.h"
-#include "MoveToFolderRequest.h"
-#include "QelFolderInfo.h"
 #include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskType.h"
-#include "qtContactGroupInfo.h"
-#include "qtContactInfo.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -31,25 +28,6 @@ bool deleteCompletedTask(CacheDatabase &database, int taskId)
 }
 
 } // namespace
-
-// Replaces one local id, field by field.
-class TaskQueue::IdRewrite
-{
-public:
-    IdRewrite(int localId, int serviceId) : localId(localId), serviceId(serviceId) {}
-
-    // True when the field held the local id and now holds the service's.
-    bool replace(int &field)
-    {
-        if (field != localId)
-            return false;
-        field = serviceId;
-        return true;
-    }
-
-    const int localId;
-    const int serviceId;
-};
 
 TaskQueue::TaskQueue(CacheDatabase *database) : database(database) {}
 
@@ -333,9 +311,9 @@ void TaskQueue::restore(QList<TaskItem> &out)
     const qsizetype first = out.size();
     LocalTaskReader(database, &out, skipped).loadAll();
     for (const PendingRewrite &pending : std::as_const(rewrites)) {
-        IdRewrite rewrite(pending.localId, pending.serviceId);
+        const LocalIdRewrite rewrite(pending.localId, pending.serviceId);
         for (qsizetype i = first; i < out.size(); ++i)
-            replaceInTask(out.at(i), rewrite);
+            rewrite.applyTo(out.at(i));
     }
 }
 
@@ -354,10 +332,10 @@ bool TaskQueue::replaceLocalId(int localId, int serviceId, int ownerTaskId,
                                const QList<TaskItem> &heldOutside)
 {
     QMutexLocker locker(&taskListMutex);
-    IdRewrite rewrite(localId, serviceId);
+    const LocalIdRewrite rewrite(localId, serviceId);
     for (const QList<TaskItem> *tasks : {&std::as_const(items), &heldOutside}) {
         for (const TaskItem &item : *tasks)
-            replaceInTask(item, rewrite);
+            rewrite.applyTo(item);
     }
     if (database->rewriteTaskReferences(localId, serviceId))
         return true;
@@ -450,56 +428,4 @@ int TaskQueue::unsettledCount()
         return !pendingCompletions.contains(pending.ownerTaskId);
     });
     return int(pendingCompletions.size() + ownerless);
-}
-
-void TaskQueue::replaceInObjects(ObjectsRequest &request, IdRewrite &rewrite)
-{
-    for (QList<int> &ids : request.objects) {
-        for (int &id : ids)
-            rewrite.replace(id);
-    }
-}
-
-void TaskQueue::replaceInTask(const TaskItem &item, IdRewrite &rewrite)
-{
-    const TaskKind *kind = TaskKind::of(item.type);
-    // Only persisted tasks are queued with a record that refers to other records.
-    if (!kind || !kind->persistedName || !holdsRecord(item.argument))
-        return;
-    // A record created offline that gets its service id is no longer local.
-    const auto replaceOwnId = [&](BaseObject &record, qtLocalID &local) {
-        if (rewrite.replace(record.id))
-            local.localid = 0;
-    };
-    switch (kind->argument) {
-    case TaskArgument::ContactGroup: {
-        auto *group = recordFromVariant<qtContactGroupInfo>(item.argument);
-        replaceOwnId(*group, *group);
-        break;
-    }
-    case TaskArgument::Folder: {
-        auto *folder = recordFromVariant<QelFolderInfo>(item.argument);
-        replaceOwnId(*folder, *folder);
-        break;
-    }
-    case TaskArgument::Contact: {
-        auto *contact = recordFromVariant<qtContactInfo>(item.argument);
-        replaceOwnId(*contact, *contact);
-        rewrite.replace(contact->groupid);
-        break;
-    }
-    case TaskArgument::Objects:
-        replaceInObjects(*recordFromVariant<ObjectsRequest>(item.argument), rewrite);
-        break;
-    case TaskArgument::Move: {
-        auto *move = recordFromVariant<MoveToFolderRequest>(item.argument);
-        rewrite.replace(move->from_folderid);
-        rewrite.replace(move->to_folderid);
-        if (move->objects)
-            replaceInObjects(*move->objects, rewrite);
-        break;
-    }
-    default:
-        break;
-    }
 }

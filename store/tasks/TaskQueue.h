@@ -118,7 +118,6 @@ public:
 private:
     // Writes the task's rows, for the kinds that have any; false when they could not be written.
     bool persist(int type, const QVariant &argument);
-    class IdRewrite;
     // Queues the task as add() says, and returns it; the list mutex is held.
     TaskItem append(int type, const QVariant &argument, bool persisted);
     struct PendingRewrite
@@ -127,8 +126,6 @@ private:
         int serviceId;
         int ownerTaskId;
     };
-    static void replaceInTask(const TaskItem &item, IdRewrite &rewrite);
-    static void replaceInObjects(ObjectsRequest &request, IdRewrite &rewrite);
     bool isHeld(const TaskItem &item) const;
     bool waitsForBackOff(const TaskItem &item) const;
     bool anyWaitsOutBackOff() const;
