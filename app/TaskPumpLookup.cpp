@@ -19,7 +19,7 @@ void TaskPump::restoreSession(const QList<TaskItem> &restored)
         // One that may have gone out waits for what the service lists before it goes again.
         if (m_lookup.holdIfNoted(task))
             continue;
-        // The rows are in the cache already: queued, not persisted again.
+        // The rows are in the cache already: queued, not persisted again, which cannot fail.
         m_tasks.add(task.type, task.argument, true);
     }
 }
@@ -77,6 +77,7 @@ void TaskPump::settleDecided()
         withdrawIfDeleted(localId);
     for (const TaskItem &task : decided.ask)
         emit resendAsked(task);
+    // A fetch is never persisted: it is always queued.
     if (!decided.fetchAgain.isEmpty())
         m_tasks.add(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
     m_lookup.forgetOldClaims();

@@ -46,8 +46,10 @@ public:
     // every thread of the program within the time given.
     bool failNextCallsOn(const QStringList &files, const QString &call, int calls, const QString &error,
                          const QString &log, int timeoutMs = 30000);
-    // Writes the text of each message box it shows on its output ("box shown: ..."). Before start().
+    // Writes the text of each message box it shows on its output, on a line that starts with boxMark. Before
+    // start().
     void markBoxes();
+    static inline const QString boxMark = QStringLiteral("box shown: ");
     bool start();
     // As a desktop's shut-down (SIGTERM) or Ctrl+C (SIGINT) ends it; true once it has ended by itself with
     // the exit code 0, within the time given. Not under strace.

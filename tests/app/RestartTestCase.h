@@ -211,12 +211,18 @@ protected:
     }
 
     // With a file, its wall clock is shifted by the seconds the file holds.
-    void startClient(const QString &clockShiftFile = QString())
+    void startClient(const QString &clockShiftFile = QString()) { startClientWith(clockShiftFile, false); }
+    // Each message box it shows is written on its output (ClientProcess::boxMark).
+    void startMarked() { startClientWith(QString(), true); }
+
+    void startClientWith(const QString &clockShiftFile, bool markBoxes)
     {
         m_client =
             std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
         if (!clockShiftFile.isEmpty())
             m_client->shiftClockBy(clockShiftFile);
+        if (markBoxes)
+            m_client->markBoxes();
         QVERIFY(m_client->start());
     }
 

@@ -21,7 +21,6 @@ const QString smsQuestion = QStringLiteral("Your SMS to +3366 may already have g
 const QString groupQuestion = QStringLiteral("The service may already have made the contact group \"Group made "
                                              "before a crash\": it listed one that could not be read. Make it "
                                              "again?");
-const QString boxMark = QStringLiteral("box shown: ");
 
 } // namespace
 
@@ -38,10 +37,7 @@ private:
     void startMarked()
     {
         m_output.clear();
-        m_client =
-            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
-        m_client->markBoxes();
-        QVERIFY(m_client->start());
+        RestartTestCase::startMarked();
     }
 
     // The line of the first box shown that starts with the text; empty when none came in time.
@@ -53,7 +49,7 @@ private:
             [&] {
                 m_output += m_client->output();
                 for (const QString &shown : m_output.split('\n')) {
-                    if (shown.startsWith(boxMark + start)) {
+                    if (shown.startsWith(ClientProcess::boxMark + start)) {
                         line = shown;
                         return true;
                     }

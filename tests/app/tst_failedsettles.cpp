@@ -13,7 +13,6 @@ enum class Lost {
 };
 
 const QString contactName = QStringLiteral("Ann");
-const QString boxMark = QStringLiteral("box shown: ");
 
 } // namespace
 
@@ -30,14 +29,6 @@ class FailedSettlesTest : public RestartTestCase
 private:
     // What the program wrote on its output so far, over its starts.
     QString m_output;
-
-    void startMarked()
-    {
-        m_client =
-            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
-        m_client->markBoxes();
-        QVERIFY(m_client->start());
-    }
 
     void setUp() override
     {
@@ -92,7 +83,7 @@ private:
         const QList<qtContactInfo> contacts = cachedObjects().contacts;
         QCOMPARE(contacts.size(), 2);
         QVERIFY(contacts.first().id != contacts.last().id);
-        QVERIFY2(!output().contains(boxMark), qPrintable(output()));
+        QVERIFY2(!output().contains(ClientProcess::boxMark), qPrintable(output()));
     }
 
 private slots:
