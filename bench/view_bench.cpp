@@ -1,13 +1,14 @@
 // Loads 100,000 mixed records into the entity tree's lists (fillViews), adds 100 more, filters the current
-// list by a keystroke, and counts the heap the filled lists hold. Baselines, measured in the same run: bare
-// QTreeWidgets, shown in a stacked layout like the lists, that get the same texts (made from the bytes of
-// each text, so that their heap counts their strings), icons and bold font of unread items in one call per
-// list and are sorted once by the same column in the same order (the Date column in time order), then take
-// the 100 more items with sorting on; once with plain rows that store their icons and font, once with rows
-// that answer them when asked, as the program's do. The keystroke's baseline is a setHidden loop over the
-// current plain list with its texts case-folded in advance. Times are the GUI thread's CPU time, events
-// included (the layout and painting that a held list puts off too), the best of a few runs. Run offscreen
-// from a Release build: QT_QPA_PLATFORM=offscreen bench/view_bench
+// list by keystrokes (digits, and letters in a list whose senders' names hold upper and lower case), and
+// counts the heap the filled lists hold. Baselines, measured in the same run: bare QTreeWidgets, shown in a
+// stacked layout like the lists, that get the same texts (made from the bytes of each text, so that their
+// heap counts their strings), icons and bold font of unread items in one call per list and are sorted once
+// by the same column in the same order (the Date column in time order), then take the 100 more items with
+// sorting on; once with plain rows that store their icons and font, once with rows that answer them when
+// asked, as the program's do. The keystroke's baseline is a setHidden loop over the current plain list with
+// its texts case-folded in advance. Times are the GUI thread's CPU time, events included (the layout and
+// painting that a held list puts off too), the best of a few runs. Run offscreen from a Release build:
+// QT_QPA_PLATFORM=offscreen bench/view_bench
 
 #include "BareRows.h"
 #include "BaseForView.h"
@@ -52,6 +53,18 @@ template <typename Record> void fillItem(Record &record, int n, int folderId)
     record.date = serviceDate(n);
 }
 
+// Who sent an Inbox item: a number, a name in upper and lower case (a quarter of them), or nobody.
+QString senderOf(int n, const QString &number)
+{
+    static const char *const names[] = {"Martin Dupont", "ANNA MARTIN",  "Emma Lambert", "Thomas Moreau",
+                                        "office reception", "Camille Roux", "DR. AHMED", "Marketing"};
+    if (n % 9 == 0)
+        return QString();
+    if (n % 4 == 1)
+        return QString::fromLatin1(names[n / 4 % std::size(names)]);
+    return number;
+}
+
 // Received faxes and voice messages in the Inbox, sent faxes and SMS in the Outbox, a tenth of the items
 // in eight user folders; a tenth of the records are contacts, in 50 groups or without one.
 qtObjectsInfo makeObjects()
@@ -81,7 +94,7 @@ qtObjectsInfo makeObjects()
         case 2: {
             qtFAXReceivedInfo fax(n, 0);
             fillItem(fax, n, inboxId);
-            fax.sender = n % 9 ? number : QString();
+            fax.sender = senderOf(n, number);
             fax.pagescount = 1 + n % 20;
             objects.faxesreceived.append(fax);
             break;
@@ -89,7 +102,7 @@ qtObjectsInfo makeObjects()
         case 3: {
             qtVOICEReceivedInfo voice(n, 0);
             fillItem(voice, n, inboxId);
-            voice.sender = number;
+            voice.sender = senderOf(n, number);
             voice.duration = n % 500;
             objects.voicesreceived.append(voice);
             break;
@@ -398,36 +411,62 @@ int main(int argc, char **argv)
         for (int top = 0; top < bareCurrent->topLevelItemCount(); ++top)
             bareCurrent->topLevelItem(top)->setHidden(!folded[top].contains(filter));
     };
-    double firstKey = 0;
-    const double key = bestOf([&] { views->tree.clearFilter(); }, [&] { views->tree.applyFilter(QStringLiteral("7")); },
-                              &firstKey);
-    int hiddenRows = 0;
-    for (int top = 0; top < current->topLevelItemCount(); ++top)
-        hiddenRows += current->topLevelItem(top)->isHidden() ? 1 : 0;
-    const double bareKey = bestOf([&] { bareFilter(QString()); }, [&] { bareFilter(QStringLiteral("7")); });
-    const double key2 = bestOf([&] { views->tree.applyFilter(QStringLiteral("7")); },
-                               [&] { views->tree.applyFilter(QStringLiteral("77")); });
-    const double bareKey2 = bestOf([&] { bareFilter(QStringLiteral("7")); }, [&] { bareFilter(QStringLiteral("77")); });
+    const auto hiddenCount = [current] {
+        int hidden = 0;
+        for (int top = 0; top < current->topLevelItemCount(); ++top)
+            hidden += current->topLevelItem(top)->isHidden() ? 1 : 0;
+        return hidden;
+    };
+    // A keystroke that takes the filter from one text to the next, in the program and in the bare loop; how
+    // many rows it leaves hidden.
+    struct Keystroke
+    {
+        const char *what;
+        QString from;
+        QString to;
+        double ms = 0;
+        double bareMs = 0;
+        int hidden = 0;
+        int bareHidden = 0;
+        double first = 0;
+    };
+    Keystroke keystrokes[] = {{"keystroke \"7\" over the current list", QString(), QStringLiteral("7")},
+                              {"keystroke \"77\" over the current list", QStringLiteral("7"), QStringLiteral("77")},
+                              {"letter \"m\" over the current list", QString(), QStringLiteral("m")},
+                              {"two letters \"ma\" over the current list", QStringLiteral("m"), QStringLiteral("ma")}};
+    for (Keystroke &keystroke : keystrokes) {
+        keystroke.ms = bestOf([&] { views->tree.applyFilter(keystroke.from); },
+                              [&] { views->tree.applyFilter(keystroke.to); }, &keystroke.first);
+        keystroke.hidden = hiddenCount();
+        keystroke.bareMs = bestOf([&] { bareFilter(keystroke.from); }, [&] { bareFilter(keystroke.to); });
+        for (int top = 0; top < bareCurrent->topLevelItemCount(); ++top)
+            keystroke.bareHidden += bareCurrent->topLevelItem(top)->isHidden() ? 1 : 0;
+    }
     const double clearing = bestOf([&] { views->tree.applyFilter(QStringLiteral("77")); }, [&] { views->tree.clearFilter(); });
     const double bareClearing = bestOf([&] { bareFilter(QStringLiteral("77")); }, [&] { bareFilter(QString()); });
 
     std::printf("%-48s %9s          %-24s %s\n", "", "program", "plain rows", "answering rows");
     printLine("fill, 100,000 records", fill, plain.fill, answering.fill);
     printLine("100 more items into the filled lists", add, plain.add, answering.add);
-    printLine("keystroke \"7\" over the current list", key, bareKey);
-    std::printf("    (%d of %d rows hidden; the first keystroke after the fill "
-                "%.1f ms CPU)\n",
-                hiddenRows, current->topLevelItemCount(), firstKey);
-    printLine("keystroke \"77\" over the current list", key2, bareKey2);
+    for (const Keystroke &keystroke : keystrokes) {
+        printLine(keystroke.what, keystroke.ms, keystroke.bareMs);
+        std::printf("    (%d of %d rows hidden, in the bare list %d of %d; the first time %.1f ms CPU)\n",
+                    keystroke.hidden, current->topLevelItemCount(), keystroke.bareHidden,
+                    bareCurrent->topLevelItemCount(), keystroke.first);
+    }
     printLine("clearing the filter", clearing, bareClearing);
     std::printf("\nheap held by the filled lists          %8.1f MB (%.0f bytes a record)\n", heapAdded / 1048576.0,
                 double(heapAdded) / recordCount);
     for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
         std::printf("heap held by the bare lists, %-9s %8.1f MB (%.0f bytes a record)\n", name,
                     figures.heap / 1048576.0, double(figures.heap) / recordCount);
-    std::printf("goals: fill 2.00x and 500 ms, add 2.00x, keystroke 1.20x and 30 ms, memory 1.50x at most\n");
+    std::printf("goals: fill 2.00x and 500 ms, add 2.00x, keystroke, letter and two letters 1.20x and 30 ms each, "
+                "memory 1.50x at most\n");
+    const auto ratio = [](const Keystroke &keystroke) { return keystroke.ms / keystroke.bareMs; };
     for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
-        std::printf("view_bench against %-9s rows: fill %.2fx, add %.2fx, keystroke %.2fx, memory %.2fx\n", name,
-                    fill / figures.fill, add / figures.add, key / bareKey, double(heapAdded) / double(figures.heap));
+        std::printf("view_bench against %-9s rows: fill %.2fx, add %.2fx, keystroke %.2fx, letter %.2fx, two letters "
+                    "%.2fx, memory %.2fx\n",
+                    name, fill / figures.fill, add / figures.add, ratio(keystrokes[0]), ratio(keystrokes[2]),
+                    ratio(keystrokes[3]), double(heapAdded) / double(figures.heap));
     return 0;
 }

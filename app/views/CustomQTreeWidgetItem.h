@@ -66,6 +66,17 @@ public:
     bool sendConfirmed() const { return m_sendConfirmed; }
     void setSendConfirmed() { m_sendConfirmed = true; }
 
+    // Whether the list's filter hides the row, as the list last told its view: the filter reads it here
+    // rather than asking the view, a look-up of the row's index in a set, for each of many thousand rows.
+    // A row that goes into a list is shown there, whatever it was before (see FolderView::insertSorted).
+    bool filteredOut() const { return m_filteredOut; }
+    void setFilteredOut(bool hidden) { m_filteredOut = hidden; }
+    // Ask the memory for what the filter reads of the row: its own fields, then (once they are at hand) its
+    // search text. Rows lie wherever they were made, seldom in their list's order, and a walk over many
+    // thousand of them would otherwise wait for each in turn.
+    void prefetchFilterFields() const { __builtin_prefetch(&m_filteredOut); }
+    void prefetchSearchText() const { __builtin_prefetch(m_texts.searchText().data()); }
+
 private:
     static int compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other);
     // The Date column's order of any row, its own or that of its record.
@@ -76,6 +87,9 @@ private:
                && (role == Qt::DisplayRole || role == Qt::EditRole);
     }
 
+    // First, so that it lies beside the search text's fields (in what the base class leaves free at its
+    // end): a keystroke reads both of many thousand rows, one line of memory each where it can.
+    bool m_filteredOut = false;
     RowTexts m_texts;
     std::unique_ptr<BaseObject> m_record;
     // The Date column's order (see dateOrder), taken from the record whenever the record or the date changes:

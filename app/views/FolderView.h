@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilterMatcher.h"
 #include "HeldLayoutTree.h"
 #include "PendingKey.h"
 #include "RowIndex.h"
@@ -208,8 +209,11 @@ private:
     void setupColumns();
     QList<QTreeWidgetItem *> visibleSelectedRows() const;
     QList<QTreeWidgetItem *> allRows() const;
-    // Filters the shown rows, the hidden rows or both again, by position; noneHidden when no row is hidden.
-    void refilterRows(bool shownRows = true, bool hiddenRows = true, bool noneHidden = false);
+    // Filters the shown rows, the hidden rows or both again, by position.
+    void refilterRows(bool shownRows = true, bool hiddenRows = true);
+    // Whether the filter hides the row; hides or shows it, at a position under parent when known.
+    bool isFilteredOut(const QTreeWidgetItem *row) const;
+    void setFilteredOut(QTreeWidgetItem *row, bool hide, int position = -1, const QModelIndex &parent = {});
     std::unique_ptr<ObjectsRequest> takeRows(const QList<QTreeWidgetItem *> &rows, bool forDeletion);
     QTreeWidgetItem *firstInTreeOrder(const RowIndex::Rows &rows) const;
     // Gives row a new record and keeps the index in step with the record's key.
@@ -243,8 +247,7 @@ private:
     void unindexTree(QTreeWidgetItem *row);
     void setPendingDate(QTreeWidgetItem *row, int sentStatus, const QString &marker);
 
-    QString m_filterText;
-    Qt::CaseSensitivity m_filterCase = Qt::CaseSensitive;
+    FilterMatcher m_filter;
     int m_batchDepth = 0;
     QList<QTreeWidgetItem *> m_pendingRows;
     int m_folderId;

@@ -2,37 +2,22 @@
 #include "FolderView.h"
 
 #include "CustomQTreeWidgetItem.h"
+#include "FilterMatcher.h"
 
 namespace {
+
+// Every row of a list is one that the list made (see the class comment).
+const CustomQTreeWidgetItem *rowOf(const QTreeWidgetItem *row)
+{
+    return static_cast<const CustomQTreeWidgetItem *>(row);
+}
 
 // The empty filter matches every row; any other is looked for in the row's search text: its searched
 // columns' texts joined by line breaks, as the row holds them (see RowTexts). Pending rows and Outlook
 // contacts have no search text, so any filter hides them.
-struct RowFilter
+bool matches(const FilterMatcher &filter, const QTreeWidgetItem *row)
 {
-    RowFilter(const QString &text, Qt::CaseSensitivity cs) : text(text), cs(cs) {}
-
-    bool matches(const QTreeWidgetItem *item) const
-    {
-        if (text.isEmpty())
-            return true;
-        if (item->type() != CustomQTreeWidgetItem::RowType)
-            return false;
-        return static_cast<const CustomQTreeWidgetItem *>(item)->searchText().contains(text, cs);
-    }
-
-    const QString &text;
-    // That of searchCase for text.
-    const Qt::CaseSensitivity cs;
-};
-
-// A filter without cased characters (digits and signs, most of what is looked for in these lists) finds with
-// regard to case what it finds without, since case folding turns only cased characters into cased ones; and
-// the search with regard to case is several times faster.
-Qt::CaseSensitivity searchCase(const QString &filter)
-{
-    const bool uncased = filter.toCaseFolded() == filter && filter.toUpper() == filter && filter.toLower() == filter;
-    return uncased ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return filter.foundIn(rowOf(row)->searchText());
 }
 
 // Which rows a new filter can change, given the one the rows are filtered by now.
@@ -53,13 +38,10 @@ Recheck rowsToRecheck(const QString &oldFilter, const QString &newFilter)
 
 void FolderView::applyFilter(const QString &text)
 {
-    const Recheck recheck = rowsToRecheck(m_filterText, text);
-    // Without a filter every row is shown, so the first keystroke need not ask the view row by row.
-    const bool noneHidden = m_filterText.isEmpty();
-    m_filterText = text;
-    m_filterCase = searchCase(text);
+    const Recheck recheck = rowsToRecheck(m_filter.text(), text);
+    m_filter = FilterMatcher(text);
     refilterRows(recheck == Recheck::AllRows || recheck == Recheck::ShownRows,
-                 recheck == Recheck::AllRows || recheck == Recheck::HiddenRows, noneHidden);
+                 recheck == Recheck::AllRows || recheck == Recheck::HiddenRows);
     eventRefreshMenu();
 }
 
@@ -68,28 +50,47 @@ void FolderView::filterItem(QTreeWidgetItem *row)
     // Called after every change of a row's texts. A row on its way into the list is filtered once it is there: hiding needs the list.
     if (!row->treeWidget())
         return;
-    const bool hide = !RowFilter(m_filterText, m_filterCase).matches(row);
-    if (row->isHidden() != hide)
+    const bool hide = !matches(m_filter, row);
+    if (isFilteredOut(row) != hide)
+        setFilteredOut(row, hide);
+}
+
+bool FolderView::isFilteredOut(const QTreeWidgetItem *row) const
+{
+    return rowOf(row)->filteredOut();
+}
+
+void FolderView::setFilteredOut(QTreeWidgetItem *row, bool hide, int position, const QModelIndex &parent)
+{
+    static_cast<CustomQTreeWidgetItem *>(row)->setFilteredOut(hide);
+    // The view finds a row by its position faster than the row finds its own.
+    if (position >= 0)
+        setRowHidden(position, parent, hide);
+    else
         row->setHidden(hide);
 }
 
-void FolderView::refilterRows(bool shownRows, bool hiddenRows, bool noneHidden)
+void FolderView::refilterRows(bool shownRows, bool hiddenRows)
 {
-    // By position rather than row by row: a row finds its own position by a search once the rows have
-    // been sorted.
-    const RowFilter filter(m_filterText, m_filterCase);
     const auto filterRow = [&](QTreeWidgetItem *row, int position, const QModelIndex &parent) {
-        const bool hidden = !noneHidden && isRowHidden(position, parent);
+        const bool hidden = isFilteredOut(row);
         if (hidden ? !hiddenRows : !shownRows)
             return;
-        const bool hide = !filter.matches(row);
+        const bool hide = !matches(m_filter, row);
         if (hidden != hide)
-            setRowHidden(position, parent, hide);
+            setFilteredOut(row, hide, position, parent);
     };
     // A group's rows right after the group, while it is still at hand: a second walk over the top-level
     // rows to find the groups would fetch each of them from memory again.
     QTreeWidgetItem *root = invisibleRootItem();
-    for (int top = 0; top < root->childCount(); ++top) {
+    const int count = root->childCount();
+    constexpr int fieldsAhead = 16;
+    constexpr int textAhead = 8;
+    for (int top = 0; top < count; ++top) {
+        if (top + fieldsAhead < count)
+            rowOf(root->child(top + fieldsAhead))->prefetchFilterFields();
+        if (top + textAhead < count)
+            rowOf(root->child(top + textAhead))->prefetchSearchText();
         QTreeWidgetItem *row = root->child(top);
         filterRow(row, top, QModelIndex());
         if (row->childCount() == 0)

@@ -27,6 +27,14 @@ RowIndex::Rows withoutChildRows(const RowIndex::Rows &rows)
     return childless;
 }
 
+void showAsInserted(QTreeWidgetItem *row)
+{
+    // Every row of a list is one that the list made (see the class comment).
+    static_cast<CustomQTreeWidgetItem *>(row)->setFilteredOut(false);
+    for (int child = 0; child < row->childCount(); ++child)
+        showAsInserted(row->child(child));
+}
+
 } // namespace
 
 QList<QTreeWidgetItem *> FolderView::allRows() const
@@ -136,7 +144,7 @@ void FolderView::flushRows()
     QList<QTreeWidgetItem *> rows;
     rows.swap(m_pendingRows);
     insertSorted(nullptr, rows);
-    if (m_filterText.isEmpty())
+    if (m_filter.text().isEmpty())
         return;
     for (QTreeWidgetItem *row : std::as_const(rows)) {
         filterItem(row);
@@ -169,6 +177,9 @@ void FolderView::insertSorted(QTreeWidgetItem *parent, QList<QTreeWidgetItem *> 
         return rowBefore(row, other);
     };
     std::stable_sort(rows.begin(), rows.end(), before);
+    // The view shows a row that comes in, whatever another list or this one made of it before.
+    for (QTreeWidgetItem *row : std::as_const(rows))
+        showAsInserted(row);
     QTreeWidgetItem *level = parent ? parent : invisibleRootItem();
     // New rows go after the rows they tie with, as a stable sort of the whole list would put them; each run
     // of new rows that falls between the same two rows goes in with one call.

@@ -33,9 +33,10 @@ public:
 private:
     static constexpr int count = lastColumn - firstColumn + 1;
 
+    // The search text's fields first, beside each other.
     QString m_joined;
+    qint32 m_searchLength = 0;
     qint32 m_start[count] = {};
     qint32 m_length[count] = {};
-    qint32 m_searchLength = 0;
     int m_recordType = 0;
 };

@@ -1,6 +1,7 @@
 #include "CustomQTreeWidgetItem.h"
 #include "DesktopFixture.h"
 #include "EntitiesView.h"
+#include "FilterMatcher.h"
 #include "FolderView.h"
 #include "MenuActions.h"
 #include "ViewRecords.h"
@@ -158,6 +159,73 @@ private slots:
         QVERIFY(row->isHidden());
         list.setTimeShift(3600);
         QVERIFY(!row->isHidden());
+    }
+
+    // The search without regard to case finds exactly what QString's does, where case folding is at its least
+    // plain too: characters beyond ASCII that fold to ASCII letters, letters without a single other case,
+    // surrogate pairs.
+    void theSearchFindsWhatQStringFinds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filter");
+        const QString kelvin = QString(QChar(0x212A));
+        const QString longS = QString(QChar(0x017F));
+        const QString deseretUpper = QString::fromUcs4(U"\U00010400");
+        const QString deseretLower = QString::fromUcs4(U"\U00010428");
+        const QString texts[] = {QStringLiteral("Martin Dupont\n+3311"), QStringLiteral("ANNA MARTIN"),
+                                 QStringLiteral("\u00c9mile \u00e9t\u00e9"), QStringLiteral("Mar") + kelvin + QStringLiteral("et ") + longS + QStringLiteral("ale"),
+                                 QStringLiteral("x") + deseretUpper + QStringLiteral("y"), QStringLiteral("I\u0130\u0131i"), QStringLiteral("12:05 +4930")};
+        const QString filters[] = {QStringLiteral("m"),   QStringLiteral("MA"),  QStringLiteral("mar"),
+                                   QStringLiteral("k"),   QStringLiteral("ket"), QStringLiteral("s"),
+                                   QStringLiteral("SALE"), QStringLiteral("\u00e9"), QStringLiteral("\u00c9T\u00c9"),
+                                   deseretLower,          QStringLiteral("x") + deseretLower,   QStringLiteral("i"),
+                                   QStringLiteral("\u0130"), QStringLiteral("05 +"), QStringLiteral("n\nd"),
+                                   QStringLiteral("+3311x"), QStringLiteral("z")};
+        const auto oneLine = [](QString text) { return text.replace(u'\n', u' ').toUtf8(); };
+        for (const QString &text : texts) {
+            for (const QString &filter : filters)
+                QTest::addRow("%s in %s", oneLine(filter).constData(), oneLine(text).constData()) << text << filter;
+        }
+    }
+    void theSearchFindsWhatQStringFinds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, filter);
+        QCOMPARE(FilterMatcher(filter).foundIn(text), text.contains(filter, Qt::CaseInsensitive));
+    }
+
+    // A row knows whether the filter hides it: the view must agree however the row came into the list.
+    void rowsMovedOrSortedKeepTheirFilterState()
+    {
+        FolderView source(nullptr, nullptr, FolderView::InboxList, listId);
+        FolderView target(nullptr, nullptr, FolderView::UserFolderList, listId + 1);
+        for (int id = 1; id <= 6; ++id)
+            source.addItem(receivedFax(id, listId, QStringLiteral("2012-05-0%1 10:00:00").arg(id),
+                                       QStringLiteral("+33%1").arg(id * 11)));
+        source.applyFilter(QStringLiteral("+3333"));
+        QTreeWidgetItem *moved = source.findItem(2, ObjectType::FaxReceived);
+        QVERIFY(moved->isHidden());
+        // Into a list without a filter: shown there, and hidden by that list's own filter.
+        source.moveItemTo(2, ObjectType::FaxReceived, &target);
+        QVERIFY(!moved->isHidden());
+        target.applyFilter(QStringLiteral("+3366"));
+        QVERIFY(moved->isHidden());
+        target.applyFilter(QStringLiteral("+3322"));
+        QVERIFY(!moved->isHidden());
+        // Back, under a filter that hides it.
+        target.moveItemTo(2, ObjectType::FaxReceived, &source);
+        QVERIFY(moved->isHidden());
+        // Sorted by another column, then filtered by a longer and a shorter text: as a fresh filter finds.
+        source.sortItems(1, Qt::AscendingOrder);
+        for (const QString &filter : QStringList{"+3333", "+33", "+335", "", "+3322"}) {
+            source.applyFilter(filter);
+            FolderView fresh(nullptr, nullptr, FolderView::InboxList, listId);
+            for (int id = 1; id <= 6; ++id)
+                fresh.addItem(receivedFax(id, listId, QStringLiteral("2012-05-0%1 10:00:00").arg(id),
+                                          QStringLiteral("+33%1").arg(id * 11)));
+            fresh.applyFilter(filter);
+            QCOMPARE(hiddenRows(source), hiddenRows(fresh));
+        }
     }
 
     void applyingAFilterRefreshesTheActions()
