@@ -383,10 +383,11 @@ int main(int argc, char **argv)
     }
     for (const Account &account : accounts) {
         const auto &[baselineBest, programBest] = best[account.size];
-        std::printf("%6d objects  best: baseline %.2f s (CPU %.2f s a run), first log-in %.2f s (CPU %.2f s a run), ratio %.2f\n",
+        std::printf("%6d objects  best: baseline %.2f s (CPU %.2f s a run), first log-in %.2f s (CPU %.2f s a run), "
+                    "ratio %.2f, CPU ratio %.2f\n",
                     account.objects(), baselineBest.elapsedMs / 1000.0, baselineBest.cpu,
                     programBest.elapsedMs / 1000.0, programBest.cpu,
-                    double(programBest.elapsedMs) / double(baselineBest.elapsedMs));
+                    double(programBest.elapsedMs) / double(baselineBest.elapsedMs), programBest.cpu / baselineBest.cpu);
     }
     if (!chosen.isEmpty())
         return 0;
@@ -406,9 +407,9 @@ int main(int argc, char **argv)
     const double programMs = double(best[20000].second.elapsedMs);
     const double baselineMs = double(best[20000].first.elapsedMs);
     std::printf("first sync against a baseline with the pump's first second: %.2fx\n", programMs / baselineMs);
-    std::printf("goals: first sync 1.20x (against the baseline without the pump's first second), growth 1.15x at "
-                "most (growth by the client's CPU time per object)\n");
-    std::printf("sync_bench: first sync %.2fx, growth %.2fx\n", programMs / (baselineMs - pumpStartMs),
-                cpuPerObject(50000) / cpuPerObject(5000));
+    std::printf("goals: first sync 1.10x (against the baseline without the pump's first second), the client's CPU "
+                "time 1.30x the baseline's, growth 1.10x at most (growth by the client's CPU time per object)\n");
+    std::printf("sync_bench: first sync %.2fx, cpu %.2fx, growth %.2fx\n", programMs / (baselineMs - pumpStartMs),
+                best[20000].second.cpu / best[20000].first.cpu, cpuPerObject(50000) / cpuPerObject(5000));
     return 0;
 }

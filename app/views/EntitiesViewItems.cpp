@@ -200,6 +200,16 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         met.insert((quint64(quint32(record.type)) << 32) | quint32(record.id));
         return met.size() == before;
     };
+    // A hold ends by painting the whole held widget again: the current list is held only while rows go into
+    // it, not for the batches of the other lists' items that leave it as it was. The entity tree, whose
+    // counts change with every batch, is held then in its place. The contacts list takes its members'
+    // rows at once, without a batch: it is held whenever it is current.
+    const auto changing = [this]() -> QWidget * {
+        FolderView *current = currentView();
+        const bool takesRows =
+            current->topLevelRowCount() != current->topLevelItemCount() || current == m_contacts.view;
+        return takesRows ? static_cast<QWidget *>(current) : this;
+    };
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     const auto apply = [&](const BaseForView &record) {
@@ -207,9 +217,10 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         addOrUpdateRecord(record, shown);
         if (sinceEvents.hasExpired(millisecondsBetweenEvents)) {
             if (!listsHoldOnlyThisFill) {
-                m_repaints.aboutToChange(currentView());
+                QWidget *changed = changing();
+                m_repaints.aboutToChange(changed);
                 flush();
-                m_repaints.changed(currentView());
+                m_repaints.changed(changed);
             }
             letEventsRun();
             listsHoldOnlyThisFill = listsHoldOnlyThisFill && itemRowCount() == met.size();
@@ -228,13 +239,14 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         addGroupRow(group);
     for (const qtContactInfo &contact : objects.contacts)
         addContactRow(contact);
-    m_repaints.aboutToChange(currentView());
+    QWidget *changed = changing();
+    m_repaints.aboutToChange(changed);
     for (FolderView *list : std::as_const(lists)) {
         if (list)
             list->endRows();
     }
     refreshLabels();
-    m_repaints.changed(currentView());
+    m_repaints.changed(changed);
     letEventsRun();
 
     removeChanged(objects.removed);

@@ -390,6 +390,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(inbox->updatesEnabled() && m_tree->updatesEnabled(), 1000);
     }
 
+    // Fills into another list leave the current one alone: a hold would only paint it again, unchanged. The
+    // tree, whose labels count the rows, is still painted at the pace of the fills.
+    void fillsIntoAnotherListHoldOnlyTheTree()
+    {
+        addFolders();
+        FolderView *inbox = m_tree->currentView();
+        for (int id = 1; id <= 3; ++id) {
+            qtObjectsInfo objects;
+            objects.faxessent.append(*sentFax(id, outboxId, aDate));
+            m_tree->fillViews(objects);
+            QVERIFY(inbox->updatesEnabled());
+        }
+        QVERIFY(!m_tree->updatesEnabled());
+        QCOMPARE(entityItem("Outbox")->text(0), QStringLiteral("Outbox(3)"));
+        // Rows for the current list hold it again.
+        qtObjectsInfo objects;
+        objects.faxesreceived.append(*receivedFax(4, inboxId, aDate));
+        m_tree->fillViews(objects);
+        QVERIFY(!inbox->updatesEnabled());
+        m_tree->showHeldChanges();
+        QVERIFY(inbox->updatesEnabled() && m_tree->updatesEnabled());
+    }
+
     // At the end of a synchronisation no batch follows: what the hold kept back shows at once.
     void theEndOfTheFillsShowsWhatWasHeld()
     {
