@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QList>
-#include <QPair>
 #include <optional>
 
 class CacheDatabase;
+class TaskSettle;
 
 // The objects this account's own creations made (by their answers, or by a lookup's match), kept in the
 // account's cache so that no lookup of a lost answer, in this run or a later one, takes one for its own
-// result, whether the cache holds the object or not. A claim written into a unit that is then rolled back
-// is written again. GUI thread only.
+// result, whether the cache holds the object or not. A claim is stored by the settle of the task that made
+// it, in its unit: were the task's rows kept and its claim stored, a later start could not tell its own
+// result from another's. This run knows its claims from the start. GUI thread only.
 class CreationClaims
 {
 public:
@@ -17,20 +18,14 @@ public:
     explicit CreationClaims(CacheDatabase &cache) : m_cache(cache) {}
 
     // Made while the change log's timestamp was stamp: a change query from a later one no longer lists it
-    // as made.
-    void claim(int objectType, int id, int stamp);
+    // as made. Stored by the settle.
+    void claim(int objectType, int id, int stamp, TaskSettle &settle);
     // None when the stored claims could not be read.
     std::optional<bool> isClaimed(int objectType, int id);
-    // Stores the claims not stored yet; false while one cannot be.
-    bool save();
-    // The unit that took the last claims ended; rolled back, they are stored again.
-    void unitEnded(bool committed);
     // Forgets the claims made before stamp: no lookup can list them any more.
     void forgetBefore(int stamp);
-    // Nothing waits to be stored.
-    bool allSaved() const { return m_unsaved.isEmpty() && m_inUnit.isEmpty(); }
-    // The session ended: what was not stored is lost with it, as the answers it came from.
-    void clear();
+    // The session ended: the next one knows the stored claims.
+    void clear() { m_claimed.clear(); }
 
 private:
     struct Claim
@@ -40,7 +35,6 @@ private:
         int stamp;
     };
     CacheDatabase &m_cache;
-    QList<Claim> m_unsaved;
-    // Written into a unit not ended yet.
-    QList<Claim> m_inUnit;
+    // This run's, stored or not yet.
+    QList<Claim> m_claimed;
 };

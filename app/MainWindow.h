@@ -28,6 +28,7 @@ class AccountDlg;
 class BaseObject;
 class BaseRecipients;
 class ChangeList;
+class MoveToFolderRequest;
 class ObjectsRequest;
 class QelFolderInfo;
 class qtContactGroupInfo;
@@ -243,11 +244,11 @@ private:
     // False when the cache could not record the result: the task is not done.
     bool applyTaskResult(TaskOutcome &outcome);
     bool applyOutcome(TaskOutcome &outcome);
-    // Ends the unit of a settle begun when unit is set. Where it cannot be committed, the settled tasks'
-    // rows (by their task ids) go all the same, with the claims where they can, or are retried, and false.
-    bool endSettleUnit(bool unit, const QList<int> &settled);
-    // Stores the fetched objects, all or none, in one unit with the held creations the lookup found they
-    // settle (outcome.lookedUp), then shows them with the time shift; false when the cache refused them.
+    // Writes the settle that applying a result built (TaskQueue::settle).
+    void writeSettle();
+    // Stores the fetched objects, all or none, in one unit, then settles the held creations the lookup found
+    // they bring the results of (outcome.lookedUp) and shows them with the time shift; false when the cache
+    // refused them.
     bool applyObjects(TaskOutcome &outcome);
     // A change of a contact group, contact or folder the service made: its own id taken over where it was
     // made here.
@@ -256,6 +257,7 @@ private:
     void applyCreatedContact(qtContactInfo &contact);
     void applyCreatedFolder(QelFolderInfo &folder);
     void applySendResult(int taskId, int serviceId, int status);
+    void settleMove(const MoveToFolderRequest &move);
     void applyChangeQuery(ChangeList &changes);
     // Applies such a task's result as its success would have been; the task is done with.
     void applyLookedUp(const TaskItem &task, const BaseObject &made);
@@ -283,7 +285,8 @@ private:
     // The user said it is not to go again: its rows and its row in the views go, with those of the changes
     // that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
-    void dropRows(const TaskItem &task);
+    // Takes the task's pending row or record out of the views; its rows go with the settle.
+    void dropRows(const TaskItem &task, TaskSettle &settle);
 
     // Deletions of records made here.
     // The deletions to queue for the request: the records whose creation has not gone out are given up
@@ -317,6 +320,8 @@ private:
     CacheDatabase m_cache;
     TaskQueue m_tasks;
     OutcomeLookup m_lookup;
+    // What applying a result settles, written once the result is applied (writeSettle()).
+    TaskSettle m_settle;
     // Declared after the queue, the lookup and the cache: it ends before them.
     TaskPump m_pump;
     HeldChanges m_heldChanges;

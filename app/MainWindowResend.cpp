@@ -92,14 +92,19 @@ void MainWindow::askResend(int sequence, const QString &question)
 
 void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)
 {
-    dropRows(task);
-    if (dependants.isEmpty())
-        return;
+    // The creation's rows and its dependants' go in one unit: a dependant left alone would name a record
+    // that nothing makes any more.
+    TaskSettle settle;
+    dropRows(task, settle);
     QStringList names;
     for (const TaskItem &dependant : dependants) {
-        dropRows(dependant);
+        dropRows(dependant, settle);
         names += changeName(dependant);
     }
+    // Where it cannot be written now, it is tried again before the next task.
+    m_tasks.settle(settle);
+    if (dependants.isEmpty())
+        return;
     names.removeDuplicates();
     tellMessage(MessageKind::Information,
                 tr("These changes were waiting for \"%1\" to be made, and were not sent: %2\nMake them again "
@@ -108,7 +113,7 @@ void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependa
                 this);
 }
 
-void MainWindow::dropRows(const TaskItem &task)
+void MainWindow::dropRows(const TaskItem &task, TaskSettle &settle)
 {
     switch (TaskRecords::madeTypeOf(task)) {
     case ObjectType::SmsSent:
@@ -125,6 +130,5 @@ void MainWindow::dropRows(const TaskItem &task)
         m_entities->removeFolderEntity(TaskRecords::serviceIdOf(task));
         break;
     }
-    // When the rows cannot go now, the queue tries again before the next task.
-    m_tasks.complete(taskIdOf(task));
+    settle.remove(taskIdOf(task));
 }

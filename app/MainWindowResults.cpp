@@ -14,10 +14,14 @@
 #include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskRecords.h"
+#include "TaskSettle.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -46,50 +50,26 @@ QList<ObjectRef> deletedItems(const QList<ChangeEntry> &removed)
 
 // What settles a change (its result stored, its claim, the service's id taken over by what waits behind it)
 // and the removal of its rows are one unit: after a crash at any instant, either the task is still there
-// and can recognise its own result, or it is gone and its result is stored.
+// and can recognise its own result, or it is gone and its result is stored. A unit the cache cannot write
+// is tried again as a whole before the next task; this run counts the change as done meanwhile.
 bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 {
     const TaskKind *kind = TaskKind::of(outcome.task.type);
-    const bool unit = kind && kind->persistedName && m_cache.beginTransaction(CacheDatabase::Unit::Task);
-    const int taskId = taskIdOf(outcome.task);
+    m_settle = TaskSettle();
     const bool applied = applyOutcome(outcome);
     // What it made is claimed in the same unit: no lookup of another creation takes it for its own.
     if (applied && kind && kind->createsAtService)
-        m_lookup.claimAnswered(outcome.task);
-    // Not committed, the change is made at the service all the same: its rows go with its claim, and the
-    // next cycle fetches what the cache did not keep.
-    endSettleUnit(unit, {taskId});
+        m_lookup.claimAnswered(outcome.task, m_settle);
+    writeSettle();
     return applied;
 }
 
-bool MainWindow::endSettleUnit(bool unit, const QList<int> &settled)
+void MainWindow::writeSettle()
 {
-    if (!unit || m_cache.commitTransaction()) {
-        m_lookup.unitEnded(true);
-        return true;
-    }
-    m_cache.rollbackTransaction();
-    m_lookup.unitEnded(false);
-    const auto removeRows = [&] {
-        bool removed = true;
-        for (int taskId : settled)
-            removed = (taskId <= 0 || m_tasks.complete(taskId)) && removed;
-        return removed;
-    };
-    // The rows and the claims once more, as a unit of their own: were the rows gone and a claim not stored,
-    // a later start's lookup of a creation noted before would take that result for its own.
-    const bool again = m_cache.beginTransaction(CacheDatabase::Unit::Task);
-    if (again && m_lookup.saveClaims() && removeRows() && m_cache.commitTransaction()) {
-        m_lookup.unitEnded(true);
-        return false;
-    }
-    if (again) {
-        m_cache.rollbackTransaction();
-        m_lookup.unitEnded(false);
-    }
-    // The rows go as they would alone, and the claims are stored before the next creation is noted.
-    removeRows();
-    return false;
+    // One the cache cannot write now is tried again before the next task, and counted among what a way out
+    // of the session asks about meanwhile.
+    if (!m_settle.isEmpty())
+        m_tasks.settle(std::exchange(m_settle, TaskSettle()));
 }
 
 bool MainWindow::applyOutcome(TaskOutcome &outcome)
@@ -142,23 +122,24 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
         break;
     case TaskType::DELETE_OBJECT:
         if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument)) {
-            m_cache.deleteObjects(*request);
+            m_settle.write(
+                [deleted = *request](CacheDatabase &cache) { return cache.deleteObjects(deleted); });
+            m_settle.remove(request->taskid);
             removeDocuments(deletedItems(*request));
-            m_tasks.complete(request->taskid);
             eventSyncGenerate();
         }
         break;
     case TaskType::MARK_READ:
     case TaskType::MARK_UNREAD:
         if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument)) {
-            m_tasks.complete(request->taskid);
+            m_settle.remove(request->taskid);
             eventSyncGenerate();
         }
         break;
     case TaskType::MOVE_TO_FOLDER:
         if (auto *move = taskRecord<MoveToFolderRequest>(task.type, task.argument)) {
-            m_cache.moveObjects(*move);
-            m_tasks.complete(move->taskid);
+            settleMove(*move);
+            m_settle.remove(move->taskid);
         }
         break;
     case TaskType::GET_OBJECTS:
@@ -190,9 +171,18 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
 void MainWindow::applySendResult(int taskId, int serviceId, int status)
 {
     m_entities->updatePendingSent(taskId, serviceId, status);
-    // When the rows cannot go now, the queue tries again before the next task, and the send is never
-    // restored in this run meanwhile.
-    m_tasks.complete(taskId);
+    m_settle.remove(taskId);
+}
+
+void MainWindow::settleMove(const MoveToFolderRequest &move)
+{
+    // The request owns its objects: the settle keeps a copy of its own.
+    auto moved = std::make_shared<MoveToFolderRequest>();
+    moved->from_folderid = move.from_folderid;
+    moved->to_folderid = move.to_folderid;
+    if (move.objects)
+        moved->objects = new ObjectsRequest(*move.objects);
+    m_settle.write([moved](CacheDatabase &cache) { return cache.moveObjects(*moved); });
 }
 
 namespace {
@@ -213,18 +203,17 @@ bool storeFetchedObjects(CacheDatabase &cache, const qtObjectsInfo &objects, int
 }
 
 // A record created offline takes the service's id in the views and in every task still to run that refers
-// to it, queued or parked.
-template <typename Record>
+// to it, queued or parked, and in their rows with the settle; the record is stored with it.
+template <typename Record, typename Stored>
 void adoptServiceId(Record &record, EntitiesView &views, void (EntitiesView::*replaceInViews)(int, int),
-                    TaskPump &pump)
+                    TaskPump &pump, TaskSettle &settle, bool (CacheDatabase::*store)(const Stored *))
 {
-    if (record.localid <= 0)
-        return;
-    (views.*replaceInViews)(-record.localid, record.id);
-    // When the rows cannot follow, the creation's own rows stay until they do: a restart then makes the
-    // record again for the rows that still name it by its local id.
-    pump.replaceLocalId(-record.localid, record.id, record.taskid);
-    record.localid = 0;
+    if (record.localid > 0) {
+        (views.*replaceInViews)(-record.localid, record.id);
+        pump.replaceLocalId(-record.localid, record.id, settle);
+        record.localid = 0;
+    }
+    settle.write([record, store](CacheDatabase &cache) { return (cache.*store)(&record); });
 }
 
 } // namespace
@@ -250,37 +239,28 @@ void MainWindow::applyChangedRecord(const TaskItem &task)
 // refusal is the task's outcome all the same, so its persisted rows go.
 void MainWindow::applyCreatedGroup(qtContactGroupInfo &group)
 {
-    if (group.id > 0) {
-        adoptServiceId(group, *m_entities, &EntitiesView::replaceGroupId, m_pump);
-        // The change query that follows lists it: one the cache did not take is fetched then.
-        if (!m_cache.storeContactGroup(&group))
-            qWarning("A new contact group could not be stored: it is fetched with the next synchronisation");
-    }
-    m_tasks.complete(group.taskid);
+    if (group.id > 0)
+        adoptServiceId(group, *m_entities, &EntitiesView::replaceGroupId, m_pump, m_settle,
+                       &CacheDatabase::storeContactGroup);
+    m_settle.remove(group.taskid);
     eventSyncGenerate();
 }
 
 void MainWindow::applyCreatedContact(qtContactInfo &contact)
 {
-    if (contact.id > 0) {
-        adoptServiceId(contact, *m_entities, &EntitiesView::replaceContactId, m_pump);
-        // The change query that follows lists it: one the cache did not take is fetched then.
-        if (!m_cache.storeContact(&contact))
-            qWarning("A new contact could not be stored: it is fetched with the next synchronisation");
-    }
-    m_tasks.complete(contact.taskid);
+    if (contact.id > 0)
+        adoptServiceId(contact, *m_entities, &EntitiesView::replaceContactId, m_pump, m_settle,
+                       &CacheDatabase::storeContact);
+    m_settle.remove(contact.taskid);
     eventSyncGenerate();
 }
 
 void MainWindow::applyCreatedFolder(QelFolderInfo &folder)
 {
-    if (folder.id > 0) {
-        adoptServiceId(folder, *m_entities, &EntitiesView::replaceFolderId, m_pump);
-        // The change query that follows lists it: one the cache did not take is fetched then.
-        if (!m_cache.storeFolder(&folder))
-            qWarning("A new folder could not be stored: it is fetched with the next synchronisation");
-    }
-    m_tasks.complete(folder.taskid);
+    if (folder.id > 0)
+        adoptServiceId(folder, *m_entities, &EntitiesView::replaceFolderId, m_pump, m_settle,
+                       &CacheDatabase::storeFolder);
+    m_settle.remove(folder.taskid);
 }
 
 void MainWindow::applyChangeQuery(ChangeList &changes)
@@ -302,26 +282,16 @@ void MainWindow::applyChangeQuery(ChangeList &changes)
 bool MainWindow::applyObjects(TaskOutcome &outcome)
 {
     qtObjectsInfo &objects = *outcome.objects;
-    // A batch that brings a lost creation's result settles it: the batch and the task's rows go in one unit.
-    const bool unit = !outcome.lookedUp.isEmpty() && m_cache.beginTransaction(CacheDatabase::Unit::Task);
     int fresh = 0;
-    if (!storeFetchedObjects(m_cache, objects, fresh)) {
-        if (unit)
-            m_cache.rollbackTransaction();
+    if (!storeFetchedObjects(m_cache, objects, fresh))
         return false;
-    }
     outcome.batchStored = true;
     removeDocuments(deletedItems(objects.removed));
-    // Before the views take the objects, so that each pending row becomes its object's row.
-    // Their ids first: a settled task's record goes with it.
-    QList<int> settled;
-    for (const auto &[task, object] : std::as_const(outcome.lookedUp)) {
-        settled.append(taskIdOf(task));
+    // Before the views take the objects, so that each pending row becomes its object's row. The creations
+    // the batch brings the results of are settled after it, in the task's settle: their objects, stored
+    // now, are found again by a lookup after a restart that comes first.
+    for (const auto &[task, object] : std::as_const(outcome.lookedUp))
         applyLookedUp(task, *object);
-    }
-    // Their objects stay claimed for this run: the batch fetched again settles nothing twice.
-    if (!endSettleUnit(unit, settled))
-        return false;
     // Fetched objects carry no time shift of their own: they are shown with the lists' current one.
     objects.shifttime = outcome.timeShift;
     m_entities->fillViews(objects);
@@ -334,7 +304,7 @@ bool MainWindow::applyObjects(TaskOutcome &outcome)
 void MainWindow::applyLookedUp(const TaskItem &task, const BaseObject &made)
 {
     TaskRecords::takeServiceId(task, made.id);
-    m_lookup.claim(made.type, made.id);
+    m_lookup.claim(made.type, made.id, m_settle);
     if (CreationMatch::isDated(made.type))
         applySendResult(taskIdOf(task), made.id, static_cast<const BaseRecipients &>(made).sentstatus);
     else

@@ -37,7 +37,7 @@ bool OutcomeLookup::namesHeldCreation(const TaskItem &task) const
     return std::any_of(m_held.begin(), self, names) || std::any_of(m_asking.begin(), m_asking.end(), names);
 }
 
-OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
+OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task, bool settlePending)
 {
     // The call whose answer a send's confirmation (claimAnswered()) brings.
     m_window.callStarted();
@@ -49,7 +49,7 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     // A call after a lookup that found nothing, or after an outcome known, is an attempt of its own: its
     // result is dated after it, not after the first, and a later start must look up this one.
     if (m_cleared.contains(task.sequence)) {
-        const Start start = noteAttempt(task);
+        const Start start = noteAttempt(task, settlePending);
         if (start == Start::Go)
             m_cleared.remove(task.sequence);
         return start;
@@ -58,16 +58,17 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task)
     // that has no rows, known to this run only (its call came back, but its result could not be applied).
     if (m_attempts.contains(task.sequence) || notedAttempt(task))
         return Start::LookUpFirst;
-    return noteAttempt(task);
+    return noteAttempt(task, settlePending);
 }
 
-OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task)
+OutcomeLookup::Start OutcomeLookup::noteAttempt(const TaskItem &task, bool settlePending)
 {
     const AttemptNote note{m_window.attemptNow(task), m_changeLogStamp};
     const int taskId = taskIdOf(task);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
-    // of its attempt all the same.
-    if (AttemptNote::hasRows(m_cache, taskId) && (!m_claims.save() || !note.write(m_cache, taskId)))
+    // of its attempt all the same. While an earlier result's claim is not stored, a later start could take
+    // that result for this one's.
+    if (AttemptNote::hasRows(m_cache, taskId) && (settlePending || !note.write(m_cache, taskId)))
         return Start::Unnoted;
     m_attempts.insert(task.sequence, note);
     m_inCall = task.sequence;
@@ -96,8 +97,7 @@ void OutcomeLookup::resultApplied(const TaskItem &task)
 bool OutcomeLookup::holdsNothing() const
 {
     return m_held.isEmpty() && m_asking.isEmpty() && m_restoredAsks.isEmpty() && m_matched.isEmpty() &&
-           m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && m_claims.allSaved() &&
-           !m_window.awaitsConfirmed();
+           m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && !m_window.awaitsConfirmed();
 }
 
 bool OutcomeLookup::hold(const TaskItem &task)
@@ -292,19 +292,19 @@ QList<TaskItem> OutcomeLookup::takeAll()
     return all;
 }
 
-void OutcomeLookup::claim(int objectType, int id)
+void OutcomeLookup::claim(int objectType, int id, TaskSettle &settle)
 {
-    m_claims.claim(objectType, id, m_changeLogStamp);
+    m_claims.claim(objectType, id, m_changeLogStamp, settle);
 }
 
-void OutcomeLookup::claimAnswered(const TaskItem &task)
+void OutcomeLookup::claimAnswered(const TaskItem &task, TaskSettle &settle)
 {
     const int type = TaskRecords::madeTypeOf(task);
     const int id = TaskRecords::serviceIdOf(task);
     // Refused, it made nothing: a record made here keeps its local id.
     if (type == 0 || id <= 0)
         return;
-    claim(type, id);
+    claim(type, id, settle);
     if (CreationMatch::isDated(type))
         m_window.confirmSent(type, id);
 }

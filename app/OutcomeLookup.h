@@ -19,6 +19,7 @@ class BaseObject;
 class CacheDatabase;
 class ChangeEntry;
 class ObjectRef;
+class TaskSettle;
 class qtObjectsInfo;
 
 // The owner of every creation whose outcome at the service is unknown: the request went out whole and no
@@ -54,17 +55,18 @@ public:
         // The task names a record whose creation is being looked up: sent now, it would make the record
         // again or name nothing. It waits with the creation (see holdBehind()).
         WaitForCreation,
-        // The note, or a claim of an earlier send, could not be written: nothing may go out whose success a
-        // later start might not tell from another's.
+        // The note could not be written, or an earlier settle (with its claims) is not written yet: nothing
+        // may go out whose success a later start might not tell from another's.
         Unnoted,
     };
-    // Before the task's call: notes the attempt in its rows unless a note is there already.
-    Start beforeCall(const TaskItem &task);
+    // Before the task's call: notes the attempt in its rows unless a note is there already. settlePending:
+    // the settle of an earlier change waits to be written.
+    Start beforeCall(const TaskItem &task, bool settlePending = false);
     // The service did not create the task's object (it was not reached, or it said no): the note goes.
     void outcomeKnown(const TaskItem &task);
     // The task's result is applied and its rows are gone: nothing of its attempt is kept.
     void resultApplied(const TaskItem &task);
-    // Nothing held, asked, claimed or kept of an attempt: what a session of creations whose answers came
+    // Nothing held, asked or kept of an attempt: what a session of creations whose answers came
     // and whose results were stored leaves.
     bool holdsNothing() const;
     // The answer is lost: the task waits for the service's list. True when it is held (a lookup kind).
@@ -136,16 +138,13 @@ public:
     QList<TaskItem> takeAll();
 
     // An object that a creation has made (by its answer, or by a match): never another's result, in this run
-    // or a later one. Where the claim cannot be stored, no creation is noted until it can (see beforeCall()).
-    void claim(int objectType, int id);
+    // or a later one once the settle that stores the claim is written; no creation is noted before (see
+    // beforeCall()).
+    void claim(int objectType, int id, TaskSettle &settle);
     // What an answered creation or send made (its record's service id), claimed; nothing when the service
     // refused it. A sent item's date, once fetched, tells how the service's dates read against the
     // computer's clock, which the account's cache keeps.
-    void claimAnswered(const TaskItem &task);
-    // The unit that settled a change ended; rolled back, its claims are stored again.
-    void unitEnded(bool committed) { m_claims.unitEnded(committed); }
-    // Stores the claims not stored yet, into the unit open if any; false while one cannot be.
-    bool saveClaims() { return m_claims.save(); }
+    void claimAnswered(const TaskItem &task, TaskSettle &settle);
     // At log-in: what the account's cache kept of the service's dates.
     void restoreClock() { m_window.restore(); }
 
@@ -185,7 +184,7 @@ private:
     // Keeps the question with the task's rows, so that a later start asks again.
     void noteDoubt(const Held &held);
     // Notes the attempt in the task's rows, and for this run.
-    Start noteAttempt(const TaskItem &task);
+    Start noteAttempt(const TaskItem &task, bool settlePending);
 
     CacheDatabase &m_cache;
     int m_changeLogStamp = 0;

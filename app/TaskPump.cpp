@@ -130,7 +130,8 @@ void TaskPump::startNext()
         schedule(nextTaskMs);
         return;
     }
-    switch (m_lookup.beforeCall(task)) {
+    const bool settlePending = m_tasks.settlePending();
+    switch (m_lookup.beforeCall(task, settlePending)) {
     case OutcomeLookup::Start::LookUpFirst:
         lookUp(task);
         schedule(nextTaskMs);
@@ -140,9 +141,10 @@ void TaskPump::startNext()
         schedule(nextTaskMs);
         return;
     case OutcomeLookup::Start::Unnoted:
-        // Its success might not be recorded either: a restart would then make it twice.
+        // Its success might not be recorded either: a restart would then make it twice. A settle that
+        // waits is tried again before each task: this one goes once it is written, at a next poll.
         m_tasks.requeue(task);
-        schedule(backOffMs);
+        schedule(settlePending ? idlePollMs : backOffMs);
         return;
     case OutcomeLookup::Start::Go:
         break;
@@ -392,10 +394,10 @@ QList<TaskItem> TaskPump::tasksOutsideQueue() const
     return tasks + m_lookup.heldTasks();
 }
 
-bool TaskPump::replaceLocalId(int localId, int serviceId, int ownerTaskId)
+void TaskPump::replaceLocalId(int localId, int serviceId, TaskSettle &settle)
 {
     // A parked task waits outside the queue; sent later with the local id, it would name nothing.
-    return m_tasks.replaceLocalId(localId, serviceId, ownerTaskId, tasksOutsideQueue());
+    m_tasks.replaceLocalId(localId, serviceId, settle, tasksOutsideQueue());
 }
 
 void TaskPump::awaitWorker()

@@ -14,6 +14,7 @@
 class OutcomeLookup;
 class TaskExecuter;
 class TaskQueue;
+class TaskSettle;
 struct TaskOutcome;
 
 // Runs the queued tasks one at a time on its worker: takes the next one, judges its result, hands a success
@@ -86,8 +87,8 @@ public:
     // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
-    // that id from now on. See TaskQueue::replaceLocalId.
-    bool replaceLocalId(int localId, int serviceId, int ownerTaskId);
+    // that id from now on, and their rows once the settle is written. See TaskQueue::replaceLocalId.
+    void replaceLocalId(int localId, int serviceId, TaskSettle &settle);
     // At log-in, the account's cache open: what it kept of the service's dates is taken up again, and the
     // tasks restored from it are queued, or held for a lookup when their rows say they may have gone out.
     void restoreSession(const QList<TaskItem> &restored);

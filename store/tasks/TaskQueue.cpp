@@ -20,13 +20,6 @@ namespace {
 // Guards the lists and sync flags of every queue.
 QMutex taskListMutex;
 
-// Rows first: a directory without rows is never restored, rows without their directory would be.
-bool deleteCompletedTask(CacheDatabase &database, int taskId)
-{
-    return database.deleteTask(taskId) &&
-           (!QFileInfo::exists(taskDirectoryPath(taskId)) || removeTaskDirectory(taskId));
-}
-
 } // namespace
 
 TaskQueue::TaskQueue(CacheDatabase *database) : database(database) {}
@@ -300,17 +293,19 @@ void TaskQueue::clear()
 void TaskQueue::restore(QList<TaskItem> &out)
 {
     QSet<int> skipped;
-    QList<PendingRewrite> rewrites;
+    QList<TaskSettle::Rewrite> rewrites;
     {
         QMutexLocker locker(&taskListMutex);
         if (pendingIsCurrent()) {
-            skipped = pendingCompletions;
-            rewrites = pendingRewrites;
+            for (const TaskSettle &pending : std::as_const(pendingSettles)) {
+                skipped.unite(QSet<int>(pending.removed().cbegin(), pending.removed().cend()));
+                rewrites += pending.rewrites();
+            }
         }
     }
     const qsizetype first = out.size();
     LocalTaskReader(database, &out, skipped).loadAll();
-    for (const PendingRewrite &pending : std::as_const(rewrites)) {
+    for (const TaskSettle::Rewrite &pending : std::as_const(rewrites)) {
         const LocalIdRewrite rewrite(pending.localId, pending.serviceId);
         for (qsizetype i = first; i < out.size(); ++i)
             rewrite.applyTo(out.at(i));
@@ -322,13 +317,13 @@ bool TaskQueue::pendingIsCurrent()
     if (pendingCustomer == SettingsStore::instance().customerId())
         return true;
     // That customer's cache is closed; what failed on it will be restored from its rows at its next log-in.
-    pendingRewrites.clear();
-    pendingCompletions.clear();
+    pendingSettles.clear();
+    pendingDirectories.clear();
     pendingCustomer = 0;
     return false;
 }
 
-bool TaskQueue::replaceLocalId(int localId, int serviceId, int ownerTaskId,
+void TaskQueue::replaceLocalId(int localId, int serviceId, TaskSettle &settle,
                                const QList<TaskItem> &heldOutside)
 {
     QMutexLocker locker(&taskListMutex);
@@ -337,35 +332,57 @@ bool TaskQueue::replaceLocalId(int localId, int serviceId, int ownerTaskId,
         for (const TaskItem &item : *tasks)
             rewrite.applyTo(item);
     }
-    if (database->rewriteTaskReferences(localId, serviceId))
-        return true;
-    pendingIsCurrent();
-    pendingCustomer = SettingsStore::instance().customerId();
-    pendingRewrites.append({localId, serviceId, ownerTaskId});
-    return false;
+    settle.rewrite(localId, serviceId);
 }
 
-bool TaskQueue::waitsForRewrite(int taskId) const
-{
-    return std::any_of(pendingRewrites.cbegin(), pendingRewrites.cend(),
-                       [taskId](const PendingRewrite &pending) { return pending.ownerTaskId == taskId; });
-}
-
-bool TaskQueue::complete(int taskId)
+bool TaskQueue::settle(const TaskSettle &settle)
 {
     QMutexLocker locker(&taskListMutex);
     // What failed on another customer's cache is forgotten first.
     pendingIsCurrent();
-    if (!waitsForRewrite(taskId) && deleteCompletedTask(*database, taskId))
+    pendingCustomer = SettingsStore::instance().customerId();
+    // Those that wait first, as the settles of the tasks before it.
+    writeSettles();
+    if (writeSettle(settle))
         return true;
-    completeLater(taskId);
+    pendingSettles.append(settle);
     return false;
 }
 
-void TaskQueue::completeLater(int taskId)
+bool TaskQueue::writeSettles()
+{
+    // Each in a unit of its own, in their order: one that cannot be written holds back none of the others,
+    // which carry their own claims and rewrites.
+    for (auto pending = pendingSettles.begin(); pending != pendingSettles.end();) {
+        if (writeSettle(*pending))
+            pending = pendingSettles.erase(pending);
+        else
+            ++pending;
+    }
+    return pendingSettles.isEmpty();
+}
+
+bool TaskQueue::writeSettle(const TaskSettle &settle)
+{
+    // Where the unit cannot even begin, no part is written on its own.
+    if (!database->beginTransaction(CacheDatabase::Unit::Task))
+        return false;
+    if (!settle.writeInto(*database) || !database->commitTransaction()) {
+        database->rollbackTransaction();
+        return false;
+    }
+    // Rows first: a directory without rows is never restored, rows without their directory would be.
+    for (int taskId : settle.removed()) {
+        if (QFileInfo::exists(taskDirectoryPath(taskId)) && !removeTaskDirectory(taskId))
+            removeDirectoryLater(taskId);
+    }
+    return true;
+}
+
+void TaskQueue::removeDirectoryLater(int taskId)
 {
     pendingCustomer = SettingsStore::instance().customerId();
-    pendingCompletions.insert(taskId);
+    pendingDirectories.insert(taskId);
 }
 
 bool TaskQueue::discard(int taskId)
@@ -377,8 +394,6 @@ bool TaskQueue::discardAll(const QList<int> &taskIds)
 {
     QMutexLocker locker(&taskListMutex);
     pendingIsCurrent();
-    if (std::any_of(taskIds.cbegin(), taskIds.cend(), [this](int taskId) { return waitsForRewrite(taskId); }))
-        return false;
     // Each task's own unit nests in this one and commits into it.
     const bool oneUnit = taskIds.size() > 1;
     if (oneUnit && !database->beginTransaction())
@@ -393,7 +408,7 @@ bool TaskQueue::discardAll(const QList<int> &taskIds)
         return false;
     for (const int taskId : taskIds) {
         if (QFileInfo::exists(taskDirectoryPath(taskId)) && !removeTaskDirectory(taskId))
-            completeLater(taskId);
+            removeDirectoryLater(taskId);
     }
     return true;
 }
@@ -403,19 +418,14 @@ bool TaskQueue::retryPending()
     QMutexLocker locker(&taskListMutex);
     if (!pendingIsCurrent())
         return true;
-    for (auto pending = pendingRewrites.begin(); pending != pendingRewrites.end();) {
-        if (database->rewriteTaskReferences(pending->localId, pending->serviceId))
-            pending = pendingRewrites.erase(pending);
-        else
-            ++pending;
-    }
-    for (auto taskId = pendingCompletions.begin(); taskId != pendingCompletions.end();) {
-        if (!waitsForRewrite(*taskId) && deleteCompletedTask(*database, *taskId))
-            taskId = pendingCompletions.erase(taskId);
+    writeSettles();
+    for (auto taskId = pendingDirectories.begin(); taskId != pendingDirectories.end();) {
+        if (!QFileInfo::exists(taskDirectoryPath(*taskId)) || removeTaskDirectory(*taskId))
+            taskId = pendingDirectories.erase(taskId);
         else
             ++taskId;
     }
-    return pendingRewrites.isEmpty() && pendingCompletions.isEmpty();
+    return pendingSettles.isEmpty() && pendingDirectories.isEmpty();
 }
 
 int TaskQueue::unsettledCount()
@@ -423,9 +433,14 @@ int TaskQueue::unsettledCount()
     QMutexLocker locker(&taskListMutex);
     if (!pendingIsCurrent())
         return 0;
-    // A rewrite waits for its record's own task, counted once among the completions.
-    const auto ownerless = std::count_if(pendingRewrites.cbegin(), pendingRewrites.cend(), [this](const PendingRewrite &pending) {
-        return !pendingCompletions.contains(pending.ownerTaskId);
-    });
-    return int(pendingCompletions.size() + ownerless);
+    int count = 0;
+    for (const TaskSettle &pending : std::as_const(pendingSettles))
+        count += int(pending.removed().size());
+    return count;
+}
+
+bool TaskQueue::settlePending()
+{
+    QMutexLocker locker(&taskListMutex);
+    return pendingIsCurrent() && !pendingSettles.isEmpty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TaskItem.h"
+#include "TaskSettle.h"
 
 #include <QList>
 #include <QSet>
@@ -60,32 +61,31 @@ public:
     // Empties the list and releases the records of its tasks; persisted rows and task directories stay. A
     // task taken and not handed back yet is left alone: the worker may still be running it.
     void clear();
-    // Rewrites every reference to a record created offline (negative localId) in the queued tasks, in the
-    // tasks taken from the queue that the caller holds back (heldOutside, e.g. parked; never one a worker is
-    // running), and in the rows of all of them, once the service has given the record its id. The records
-    // in memory always change, so that this run sends the service's id. False when the rows could not
-    // follow: the rewrite of the rows is then retried by retryPending(), and the record's own task
-    // (ownerTaskId), whose rows a restart needs to make the record again while other rows still name it by
-    // its local id, is not completed before.
-    bool replaceLocalId(int localId, int serviceId, int ownerTaskId = 0,
+    // Rewrites every reference to a record created offline (negative localId) in the queued tasks and in
+    // the tasks taken from the queue that the caller holds back (heldOutside, e.g. parked; never one a
+    // worker is running), once the service has given the record its id, so that this run sends the
+    // service's id; their rows are rewritten by the settle of the record's creation, in its unit.
+    void replaceLocalId(int localId, int serviceId, TaskSettle &settle,
                         const QList<TaskItem> &heldOutside = {});
-    // Deletes the rows and the directory of a task that has been carried out. When they cannot be
-    // deleted (or wait for a rewrite of the task's record, see replaceLocalId), retryPending() tries again
-    // and the task is left out of every restore of this run for the same customer. False when not done yet.
-    bool complete(int taskId);
-    // Deletes the rows of a task given up before it ran, unless another task's rewrite waits for them. False
+    // Writes the settle in one unit of the cache, after the settles that could not be written before, each
+    // in its own. True when it is committed. Otherwise nothing of it counts: its rows stay as they were,
+    // retryPending() writes it again as a whole, and meanwhile its tasks are left out of every restore of
+    // this run, whose rows take its rewrites.
+    bool settle(const TaskSettle &settle);
+    // Deletes the rows of a task given up before it ran. False
     // when they could not be deleted: nothing is left to retry, and the task is still the caller's to run or
-    // to give up later. A directory that outlives its rows is retried as a completion.
+    // to give up later. A directory that outlives its rows is removed by retryPending().
     bool discard(int taskId);
     // The same for several tasks given up together, in one unit of the cache: all their rows go, or none.
     bool discardAll(const QList<int> &taskIds);
-    // Retries the row rewrites and completions that failed before; true when none is left. Only for the
-    // customer whose cache they concern: for another, nothing is tried.
+    // Retries the settles and the removals of task directories that failed before; true when none is left.
+    // Only for the customer whose cache they concern: for another, nothing is tried.
     bool retryPending();
-    // The changes carried out at the service whose rows retryPending() has not yet deleted or rewritten:
-    // a restart would run them again, or leave the tasks that name their record with its local id. Only
-    // for the customer whose cache they concern.
+    // The tasks settled in this run whose settle retryPending() has not yet written: a restart finds them
+    // and looks up what they made. Only for the customer whose cache they concern.
     int unsettledCount();
+    // Whether a settle waits to be written: a claim on what it made is not stored yet.
+    bool settlePending();
     // While set, the tasks that change the account (those that are persisted) stay queued and are not
     // taken: the queue is idle when only they are left.
     void holdUserTasks(bool hold);
@@ -111,7 +111,7 @@ public:
     // cache that was set aside): all of them count as unsaved until saveUnsaved() has written them.
     void markUnsaved(const QList<TaskItem> &heldOutside = {});
     // Appends the persisted tasks of the current customer, their records owned by the caller until it
-    // adds them; nothing is queued by this call. Tasks this run has completed are left out, and the
+    // adds them; nothing is queued by this call. Tasks this run has settled are left out, and the
     // service ids this run has learnt replace the local ids that their rows may still hold.
     void restore(QList<TaskItem> &out);
 
@@ -120,20 +120,16 @@ private:
     bool persist(int type, const QVariant &argument);
     // Queues the task as add() says, and returns it; the list mutex is held.
     TaskItem append(int type, const QVariant &argument, bool persisted);
-    struct PendingRewrite
-    {
-        int localId;
-        int serviceId;
-        int ownerTaskId;
-    };
     bool isHeld(const TaskItem &item) const;
     bool waitsForBackOff(const TaskItem &item) const;
     bool anyWaitsOutBackOff() const;
     // Whether the pending work concerns the cache that is open now; forgets it when another customer's is.
     bool pendingIsCurrent();
-    bool waitsForRewrite(int taskId) const;
-    // Under the list mutex: retryPending() deletes what is left of the task's rows and directory.
-    void completeLater(int taskId);
+    // Under the list mutex: each pending settle in a unit of its own; true when none is left.
+    bool writeSettles();
+    bool writeSettle(const TaskSettle &settle);
+    // Under the list mutex: retryPending() removes the directory of a task whose rows are gone.
+    void removeDirectoryLater(int taskId);
 
     CacheDatabase *database;
     QList<TaskItem> items;
@@ -147,7 +143,7 @@ private:
     QSet<int> unsaved;
     // Work of the GUI thread that failed on the cache of pendingCustomer; see retryPending().
     int pendingCustomer = 0;
-    QList<PendingRewrite> pendingRewrites;
-    // Carried out, their rows still there: never restored again while they are pending.
-    QSet<int> pendingCompletions;
+    QList<TaskSettle> pendingSettles;
+    // Directories of tasks whose rows are gone.
+    QSet<int> pendingDirectories;
 };

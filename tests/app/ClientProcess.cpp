@@ -100,33 +100,83 @@ void ClientProcess::failCallOn(const QString &path, const QString &call, const Q
     runUnderStrace(straceOptions({path}, call, "error=" + error, "/dev/null"));
 }
 
-bool ClientProcess::failNextCallsOn(const QStringList &files, const QString &call, int calls,
-                                    const QString &error, const QString &log, int timeoutMs)
+QString ClientProcess::whyStraceCannotTrace()
 {
-    if (process.state() != QProcess::Running || m_traced || attacher.state() != QProcess::NotRunning)
-        return false;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start("strace", {"-f", "-qq", "-o", "/dev/null", "--", "true"});
+    if (!probe.waitForStarted())
+        return QStringLiteral("strace cannot be started: ") + probe.errorString();
+    if (probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        return QString();
+    return QStringLiteral("strace cannot trace here: ") + QString::fromLocal8Bit(probe.readAll()).trimmed();
+}
+
+ClientProcess::Attach ClientProcess::failNextCallsOn(const QStringList &files, const QString &call, int calls,
+                                                     const QString &error, const QString &log, QString *why,
+                                                     int timeoutMs)
+{
+    return attachFault(files, call, QStringLiteral("error=%1:when=1..%2").arg(error).arg(calls), log, why,
+                       timeoutMs);
+}
+
+ClientProcess::Attach ClientProcess::attachFault(const QStringList &files, const QString &call,
+                                                 const QString &fault, const QString &log, QString *why,
+                                                 int timeoutMs)
+{
+    if (process.state() != QProcess::Running || m_traced || attacher.state() != QProcess::NotRunning) {
+        *why = QStringLiteral("the program is not running, or is traced already");
+        return Attach::TimedOut;
+    }
     attacher.setProgram(QStringLiteral("strace"));
-    const QString fault = QStringLiteral("error=%1:when=1..%2").arg(error).arg(calls);
     attacher.setArguments(straceOptions(files, call, fault, log) +
                           QStringList{"-p", QString::number(process.processId())});
     attacher.setProcessChannelMode(QProcess::MergedChannels);
     attacher.start();
-    if (!attacher.waitForStarted())
-        return false;
+    if (!attacher.waitForStarted()) {
+        *why = QStringLiteral("strace cannot be started: ") + attacher.errorString();
+        return Attach::Refused;
+    }
     // Its calls are caught only once strace holds each of its threads.
     if (QTest::qWaitFor([this] { return tracedByAttacher() || attacher.state() == QProcess::NotRunning; },
                         timeoutMs) &&
         tracedByAttacher())
+        return Attach::Attached;
+    const bool ended = attacher.state() == QProcess::NotRunning;
+    *why =
+        QStringLiteral("strace cannot attach here: ") + QString::fromLocal8Bit(attacher.readAll()).trimmed();
+    return ended ? Attach::Refused : Attach::TimedOut;
+}
+
+bool ClientProcess::detach()
+{
+    if (attacher.state() == QProcess::NotRunning)
         return true;
-    qWarning().noquote() << "strace did not attach:" << attacher.readAll();
-    return false;
+    // Ended by a signal it handles, strace detaches from every thread before it exits.
+    attacher.terminate();
+    if (!attacher.waitForFinished())
+        return false;
+    return QTest::qWaitFor(
+        [this] {
+            const QString tasks = QStringLiteral("/proc/%1/task").arg(process.processId());
+            const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            return std::all_of(threads.begin(), threads.end(), [&](const QString &thread) {
+                QFile status(tasks + '/' + thread + QStringLiteral("/status"));
+                return !status.open(QIODevice::ReadOnly) || status.readAll().contains("TracerPid:\t0\n");
+            });
+        },
+        5000);
 }
 
 bool ClientProcess::tracedByAttacher() const
 {
+    // An attacher that has ended has no process id: 0, the tracer of every thread that nobody traces.
+    const qint64 tracerId = attacher.processId();
+    if (tracerId <= 0 || attacher.state() != QProcess::Running)
+        return false;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(process.processId());
     const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const QByteArray tracer = "TracerPid:\t" + QByteArray::number(attacher.processId()) + '\n';
+    const QByteArray tracer = "TracerPid:\t" + QByteArray::number(tracerId) + '\n';
     return !threads.isEmpty() && std::all_of(threads.begin(), threads.end(), [&](const QString &thread) {
         QFile status(tasks + '/' + thread + QStringLiteral("/status"));
         return status.open(QIODevice::ReadOnly) && status.readAll().contains(tracer);

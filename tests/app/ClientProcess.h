@@ -40,12 +40,28 @@ public:
     // Each call of that system call on the path fails with the error (ENOLCK, EDQUOT), as a file system that
     // refuses it fails it. Before start().
     void failCallOn(const QString &path, const QString &call, const QString &error);
+    // Why strace cannot run a program under its trace here (ptrace refused: a container without the
+    // capability, a tracer already there); empty when it can. A test that needs it skips with this reason.
+    static QString whyStraceCannotTrace();
+    enum class Attach {
+        Attached,
+        // strace ended without holding the program: the machine refuses it ptrace.
+        Refused,
+        // strace did not take every thread of the program within the time given.
+        TimedOut,
+    };
     // Attaches strace to the running program, so that the next calls (that many) of that system call
     // (pwrite64, fdatasync) it makes on any of the files fail with the error (ENOSPC, EIO), as a disk that
-    // fills up or fails at that instant; the calls from then on are logged. False when strace could not take
-    // every thread of the program within the time given.
-    bool failNextCallsOn(const QStringList &files, const QString &call, int calls, const QString &error,
-                         const QString &log, int timeoutMs = 30000);
+    // fills up or fails at that instant; the calls from then on are logged. Unless attached, why holds
+    // strace's own words.
+    Attach failNextCallsOn(const QStringList &files, const QString &call, int calls, const QString &error,
+                           const QString &log, QString *why, int timeoutMs = 30000);
+    // The same with the fault as strace's inject gives it, counted from the attachment: "signal=KILL:when=3"
+    // kills it at its third such call, as a crash there would.
+    Attach attachFault(const QStringList &files, const QString &call, const QString &fault,
+                       const QString &log, QString *why, int timeoutMs = 30000);
+    // strace lets go of the running program, which goes on untraced.
+    bool detach();
     // Writes the text of each message box it shows on its output, on a line that starts with boxMark. Before
     // start().
     void markBoxes();

@@ -1,6 +1,11 @@
 #include "RestartTestCase.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <csignal>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,6 +18,22 @@ enum class Lost {
 };
 
 const QString contactName = QStringLiteral("Ann");
+const QString smsText = QStringLiteral("Ann, the keys are under the mat");
+
+// What the user makes twice alike.
+enum class Made { Contact, Sms };
+
+QString makingOperation(Made made)
+{
+    return made == Made::Contact ? QStringLiteral("updateContactInfo")
+                                 : QStringLiteral("sendSmsAsynchronous");
+}
+
+int linesWith(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count(text)) : 0;
+}
 
 } // namespace
 
@@ -46,11 +67,14 @@ private:
     // The contacts the service made: its calls that reached the operation.
     int contactsMade() { return reached("updateContactInfo"); }
 
-    // Both contacts settled: no task left, and the cache holds two of the service's.
-    bool bothSettled()
+    // Both contacts settled: no task left, and the cache holds two of the service's; or, for SMS, no task
+    // left.
+    bool bothSettled(Made made = Made::Contact)
     {
         if (!persistedTasks().isEmpty())
             return false;
+        if (made == Made::Sms)
+            return true;
         const QList<qtContactInfo> contacts = cachedObjects().contacts;
         return contacts.size() == 2 &&
                std::all_of(contacts.begin(), contacts.end(), [](const qtContactInfo &contact) {
@@ -91,10 +115,9 @@ private slots:
     {
         if (!startStandin())
             QSKIP("the build's service host is not the loopback address");
-        QProcess probe;
-        probe.start("strace", {"-qq", "-o", "/dev/null", "--", "true"});
-        if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-            QSKIP("strace cannot trace here");
+        const QString whyNot = ClientProcess::whyStraceCannotTrace();
+        if (!whyNot.isEmpty())
+            QSKIP(qPrintable(whyNot));
     }
 
     void identicalContactAfterAFailedSettle_data()
@@ -150,13 +173,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count("updateContactInfo") == (secondFirst ? 2 : 1), runTimeoutMs);
         const QString cache = cacheFile();
         const QString log = m_root->filePath("writes.log");
-        QVERIFY(m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", refused, "ENOSPC", log));
+        QString why;
+        const ClientProcess::Attach attach =
+            m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", refused, "ENOSPC", log, &why);
+        // Where the machine lets strace run a program but not attach to one (a tracer only for descendants).
+        if (attach == ClientProcess::Attach::Refused)
+            QSKIP(qPrintable(why));
+        QVERIFY2(attach == ClientProcess::Attach::Attached, qPrintable(why));
         QVERIFY(m_standin.control("release").value("ok").toBool());
-        const auto refusals = [&log] {
-            QFile file(log);
-            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("ENOSPC")) : 0;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(refusals(), refused, runTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(log, "ENOSPC"), refused, runTimeoutMs);
         // The settle rolled back, the first contact's rows go all the same: its contact was made.
         QTRY_VERIFY_WITH_TIMEOUT(!persistedTasks().contains(first), runTimeoutMs);
 
@@ -179,6 +204,263 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count("getModifiedObjects") >= queriesBefore + 2, runTimeoutMs);
         QVERIFY2(bothSettled(), qPrintable(state()));
         verifyMadeTwiceAndAskedNothing();
+    }
+
+    // A first creation whose call was dropped waits for its lookup, whose change query is held; an identical
+    // second one is answered, and the disk refuses the unit of its settle and the retry of it. The program
+    // then ends at a write of the settle's next try (or of what comes before it), killed or by SIGTERM, at
+    // each one in turn: a restart finds both changes, the service ends with both, each made once, and
+    // nobody is asked. One run counts the writes; then one program for each instant, side by side.
+    void endedAtEachWriteOfARefusedSettleTriedAgain_data()
+    {
+        QTest::addColumn<Made>("made");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("contact, killed") << Made::Contact << SIGKILL;
+        QTest::newRow("contact, SIGTERM") << Made::Contact << SIGTERM;
+        QTest::newRow("SMS, killed") << Made::Sms << SIGKILL;
+        QTest::newRow("SMS, SIGTERM") << Made::Sms << SIGTERM;
+    }
+
+    void endedAtEachWriteOfARefusedSettleTriedAgain()
+    {
+        QFETCH(Made, made);
+        QFETCH(int, signal);
+        std::vector<Run> counting(1);
+        refuseSettlesThenEnd(made, counting);
+        if (!m_whyNotAttached.isEmpty())
+            QSKIP(qPrintable(m_whyNotAttached));
+        if (QTest::currentTestFailed())
+            return;
+        // Up to the settle's commit, which alone is synced.
+        QFile file(counting.front().writes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray traced = file.readAll();
+        const int writes = int(traced.left(traced.indexOf("fdatasync(")).count("pwrite64("));
+        QVERIFY(writes > 0);
+
+        // A commit writes each page it changes as a frame's header and then its page, and an end at either
+        // leaves the cache in the same state: every commit is still cut short once.
+        std::vector<Run> runs;
+        for (int at = 1; at <= writes; at += 2) {
+            runs.emplace_back();
+            runs.back().at = at;
+            runs.back().signal = signal;
+        }
+        refuseSettlesThenEnd(made, runs);
+    }
+
+    // A new group, and a new contact in it waiting behind it: the disk refuses one write of the group's
+    // settle, whose retry must name the group by the service's id in the contact's rows too. The contact's
+    // call is dropped and its lookup held; killed then, the next start sends the contact again from its rows:
+    // in the group, which the service holds once.
+    void newGroupWithAContactAfterARefusedSettle()
+    {
+        startMarked();
+        QTRY_VERIFY_WITH_TIMEOUT(storedTimestamp() > 0, runTimeoutMs);
+        m_client->kill();
+        int group = 0;
+        QVERIFY(persistGroup(&group) >= 1000);
+        QVERIFY(persistContact(contactName, group) > group);
+        for (const auto &[name, kind] : {std::pair{"updateContactGroupInfo", "hold"},
+                                         {"updateContactInfo", "drop"},
+                                         {"getModifiedObjects", "hold"}}) {
+            const QJsonObject fault{{"operation", name}, {"kind", kind}, {"times", 1}, {"email", m_email}};
+            QVERIFY(m_standin.control("inject", fault).value("ok").toBool());
+        }
+        const int queries = count("getModifiedObjects");
+
+        startMarked();
+        QTRY_VERIFY_WITH_TIMEOUT(count("updateContactGroupInfo") == 1, runTimeoutMs);
+        const QString cache = cacheFile();
+        const QString log = m_root->filePath("writes.log");
+        QString why;
+        const ClientProcess::Attach attach =
+            m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", 1, "ENOSPC", log, &why);
+        if (attach == ClientProcess::Attach::Refused)
+            QSKIP(qPrintable(why));
+        QVERIFY2(attach == ClientProcess::Attach::Attached, qPrintable(why));
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(log, "ENOSPC"), 1, runTimeoutMs);
+        // The contact went out in this run with the group's id, its answer lost; its lookup waits.
+        QTRY_VERIFY_WITH_TIMEOUT(count("updateContactInfo") == 1 && count("getModifiedObjects") > queries,
+                                 runTimeoutMs);
+        m_client->kill();
+        output();
+        m_standin.control("clear-injections");
+
+        startMarked();
+        const auto inTheGroup = [this] {
+            const qtObjectsInfo objects = cachedObjects();
+            return persistedTasks().isEmpty() && objects.contactgroups.size() == 1 &&
+                   objects.contacts.size() == 1 && objects.contactgroups.first().id > 0 &&
+                   objects.contacts.first().groupid == objects.contactgroups.first().id;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(inTheGroup(), qPrintable(state()), 2 * runTimeoutMs);
+        QCOMPARE(reached("updateContactGroupInfo"), 1);
+        QCOMPARE(reached("updateContactInfo"), 1);
+        for (const QJsonValue &call : requests("updateContactInfo")) {
+            if (call["reply"]["injected"].toString() != QLatin1String("drop"))
+                QVERIFY2(!QJsonDocument(call.toObject()).toJson().contains("-" + QByteArray::number(group)),
+                         "the contact went out naming the group's local id");
+        }
+        QVERIFY2(!output().contains(ClientProcess::boxMark), qPrintable(output()));
+    }
+
+private:
+    struct Run
+    {
+        // The write the program ends at, 0 for none; then by a kill, or by SIGTERM.
+        int at = 0;
+        int signal = SIGKILL;
+        User user;
+        std::unique_ptr<ClientProcess> client;
+        QString output;
+        int answered = 0;
+        QString refusals;
+        QString writes;
+    };
+    QString m_whyNotAttached;
+
+    void startRun(Run &run)
+    {
+        use(run.user);
+        run.client =
+            std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
+        run.client->markBoxes();
+        QVERIFY(run.client->start());
+    }
+
+    void stopRun(Run &run)
+    {
+        run.client->kill();
+        run.output += run.client->output();
+    }
+
+    template <typename Each> bool forEach(std::vector<Run> &runs, Each each)
+    {
+        for (Run &run : runs) {
+            use(run.user);
+            each(run);
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        return true;
+    }
+
+    template <typename Done> bool allOf(std::vector<Run> &runs, Done done, int timeoutMs = runTimeoutMs)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return std::all_of(runs.begin(), runs.end(), [&](Run &run) {
+                    use(run.user);
+                    return done(run);
+                });
+            },
+            timeoutMs);
+    }
+
+    // Each run goes the road above, in step with the others; a run at 0 is only traced.
+    void refuseSettlesThenEnd(Made made, std::vector<Run> &runs)
+    {
+        m_whyNotAttached.clear();
+        const QString operation = makingOperation(made);
+        const QString query = QStringLiteral("getModifiedObjects");
+        // Each account reviewed by a first start, so that the next one only sends.
+        for (Run &run : runs) {
+            newUser(false);
+            run.user = user();
+            startRun(run);
+        }
+        QVERIFY(allOf(runs, [this](Run &) { return storedTimestamp() > 0; }));
+        forEach(runs, [&](Run &run) {
+            stopRun(run);
+            const auto persist = [&] {
+                return made == Made::Contact ? persistContact(contactName) : persistSend(smsText);
+            };
+            const int lost = persist();
+            run.answered = persist();
+            QVERIFY(lost >= 1000 && run.answered > lost);
+            // The account's own faults go first, each used up by one call: the first call dropped unread, the
+            // lookup's change query held.
+            for (const auto &[name, kind] : {std::pair{operation, "drop"}, {query, "hold"}}) {
+                const QJsonObject fault{
+                    {"operation", name}, {"kind", kind}, {"times", 1}, {"email", m_email}};
+                QVERIFY(m_standin.control("inject", fault).value("ok").toBool());
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        // Then each second call's answer held back.
+        const QJsonObject heldAnswer{{"operation", operation}, {"kind", "hold"}, {"times", int(runs.size())}};
+        QVERIFY(m_standin.control("inject", heldAnswer).value("ok").toBool());
+
+        if (!forEach(runs, [this](Run &run) { startRun(run); }))
+            return;
+        QVERIFY(allOf(runs, [&](Run &) { return count(operation) == 2; }));
+        std::map<QString, int> queries;
+        forEach(runs, [&](Run &run) {
+            queries[m_email] = count(query);
+            const QString cache = cacheFile();
+            run.refusals = m_root->filePath("refusals.log");
+            QString why;
+            const ClientProcess::Attach attach = run.client->failNextCallsOn(
+                {cache, cache + "-wal"}, "pwrite64", 2, "ENOSPC", run.refusals, &why);
+            if (attach == ClientProcess::Attach::Refused)
+                m_whyNotAttached = why;
+            QVERIFY2(attach != ClientProcess::Attach::TimedOut, qPrintable(why));
+        });
+        if (QTest::currentTestFailed() || !m_whyNotAttached.isEmpty())
+            return;
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+        // The settle and its retry refused; the change query held, so that nothing more is tried meanwhile.
+        QVERIFY(allOf(runs, [&](Run &run) {
+            return linesWith(run.refusals, "ENOSPC") == 2 && count(query) > queries[m_email];
+        }));
+        forEach(runs, [&](Run &run) {
+            QVERIFY2(persistedTasks().contains(run.answered), qPrintable(state()));
+            QVERIFY(run.client->detach());
+            const QString cache = cacheFile();
+            run.writes = m_root->filePath("writes.log");
+            const QString end =
+                QStringLiteral("signal=%1:when=%2").arg(run.signal == SIGKILL ? "KILL" : "TERM").arg(run.at);
+            QString why;
+            QVERIFY2(run.client->attachFault(
+                         {cache, cache + "-wal"}, run.at > 0 ? "pwrite64" : "pwrite64,fdatasync",
+                         run.at > 0 ? end : QString(), run.writes, &why) == ClientProcess::Attach::Attached,
+                     qPrintable(why));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+        // Ended at its write; one traced only writes its settle whole, with the rows' removal.
+        QVERIFY(allOf(runs, [this](Run &run) {
+            return run.at > 0
+                       ? !run.client->isRunning()
+                       : linesWith(run.writes, "fdatasync(") > 0 && !persistedTasks().contains(run.answered);
+        }));
+        forEach(runs, [&](Run &run) {
+            if (run.at > 0 && run.signal == SIGTERM)
+                QCOMPARE(run.client->exitCode(), 0);
+            stopRun(run);
+        });
+        m_standin.control("clear-injections");
+
+        if (!forEach(runs, [this](Run &run) { startRun(run); }))
+            return;
+        const auto settled = [&](Run &) { return bothSettled(made) && reached(operation) == 2; };
+        if (!allOf(runs, settled, 2 * runTimeoutMs)) {
+            forEach(runs, [&](Run &run) {
+                QVERIFY2(settled(run), qPrintable(QStringLiteral("ended at write %1: made %2, %3")
+                                                      .arg(run.at)
+                                                      .arg(reached(operation))
+                                                      .arg(state())));
+            });
+            return;
+        }
+        forEach(runs, [&](Run &run) {
+            stopRun(run);
+            QVERIFY2(!run.output.contains(ClientProcess::boxMark), qPrintable(run.output));
+        });
     }
 };
 

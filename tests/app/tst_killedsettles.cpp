@@ -32,7 +32,7 @@ private:
         std::unique_ptr<ClientProcess> client;
     };
 
-    bool m_traceable = false;
+    QString m_whyNotTraceable;
 
     // The change queued in the current user's cache, and the fault that loses its answer armed.
     void queue(Change change)
@@ -234,10 +234,7 @@ private slots:
     {
         if (!startStandin())
             QSKIP("the build's service host is not the loopback address");
-        QProcess probe;
-        probe.start("strace", {"-f", "-qq", "-o", "/dev/null", "--", "true"});
-        m_traceable =
-            probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        m_whyNotTraceable = ClientProcess::whyStraceCannotTrace();
     }
 
     // Every write for the SMS. Every second one for the others: a commit writes each page it changes as a
@@ -257,8 +254,8 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(int, step);
-        if (!m_traceable)
-            QSKIP("strace cannot trace here");
+        if (!m_whyNotTraceable.isEmpty())
+            QSKIP(qPrintable(m_whyNotTraceable));
         QElapsedTimer timer;
         timer.start();
         const int writes = writesOfASettle(change);

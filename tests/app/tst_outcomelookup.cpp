@@ -12,6 +12,7 @@
 #include "SendSmsRequest.h"
 #include "ServiceClock.h"
 #include "TaskQueue.h"
+#include "TaskSettle.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
@@ -113,12 +114,16 @@ private:
         return taken(TaskType::SEND_SMS, recordToVariant(request));
     }
     // A send whose answer named the item it made: claimed, as its settle does.
-    void answeredSend(OutcomeLookup &lookup, int itemId)
+    // False when the settle could not be written: the queue holds it.
+    bool answeredSend(OutcomeLookup &lookup, int itemId)
     {
         const TaskItem sent = sms("Answered");
         recordFromVariant<SendSmsRequest>(sent.argument)->remoteid = itemId;
-        lookup.claimAnswered(sent);
+        TaskSettle settle;
+        lookup.claimAnswered(sent, settle);
+        const bool written = m_queue->settle(settle);
         m_queue->finish(sent);
+        return written;
     }
     // A fax of one document of so many bytes (as the request carries them).
     TaskItem fax(int documentBytes)
@@ -141,7 +146,9 @@ private:
         const TaskItem confirmed = sms("Earlier");
         QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
         recordFromVariant<SendSmsRequest>(confirmed.argument)->remoteid = fetchedId - 1;
-        lookup.claimAnswered(confirmed);
+        TaskSettle settle;
+        lookup.claimAnswered(confirmed, settle);
+        QVERIFY(m_queue->settle(settle));
         qtSMSSentInfo item = fetchedSms("Earlier", {"+3366"}, 0, zone);
         item.id = fetchedId - 1;
         QVERIFY(lookup.match(batchOf(item)).isEmpty());
@@ -228,8 +235,9 @@ private slots:
         QVERIFY(lookup.hold(task));
         if (listed)
             listOne(lookup, fetchedId, ObjectType::SmsSent);
+        TaskSettle settle;
         if (claimed)
-            lookup.claim(ObjectType::SmsSent, fetchedId);
+            lookup.claim(ObjectType::SmsSent, fetchedId, settle);
 
         const QList<TaskItem> found = fetchAndStore(lookup, fetchedSms(content, numbers, secondsAfterAttempt));
         QCOMPARE(found.size(), matches ? 1 : 0);
@@ -300,7 +308,7 @@ private slots:
         const TaskItem task = sms("Hi");
         {
             OutcomeLookup lookup(*m_fixture->cache);
-            answeredSend(lookup, fetchedId);
+            QVERIFY(answeredSend(lookup, fetchedId));
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         }
         QVERIFY(m_fixture->cache->open());
@@ -337,11 +345,12 @@ private slots:
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             QVERIFY(m_fixture->cache->open());
-            answeredSend(lookup, fetchedId);
-            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Unnoted);
+            QVERIFY(!answeredSend(lookup, fetchedId));
+            QVERIFY(lookup.beforeCall(task, m_queue->settlePending()) == OutcomeLookup::Start::Unnoted);
         }
         QVERIFY(m_fixture->cache->open());
-        QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+        QVERIFY(m_queue->retryPending());
+        QVERIFY(lookup.beforeCall(task, m_queue->settlePending()) == OutcomeLookup::Start::Go);
         QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
         m_queue->finish(task);
     }
@@ -721,8 +730,10 @@ private slots:
         {
             OutcomeLookup earlier(*m_fixture->cache);
             earlier.setChangeLogStamp(50);
+            TaskSettle settle;
             if (claimed)
-                earlier.claim(ObjectType::ContactGroup, fetchedId);
+                earlier.claim(ObjectType::ContactGroup, fetchedId, settle);
+            QVERIFY(m_queue->settle(settle));
             QVERIFY(earlier.beforeCall(group) == OutcomeLookup::Start::Go);
             QVERIFY(m_fixture->cache->storeContactGroup(&stored));
         }

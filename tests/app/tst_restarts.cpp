@@ -365,6 +365,10 @@ private slots:
     {
         QFETCH(QString, call);
         QFETCH(QString, error);
+        // strace stands in for the file system that refuses the lock.
+        const QString whyNot = ClientProcess::whyStraceCannotTrace();
+        if (!whyNot.isEmpty())
+            QSKIP(qPrintable(whyNot));
         QVERIFY(persistChanges());
         std::unique_ptr<ClientProcess> first = clientWithOwnRuntime("runtime-a");
         std::unique_ptr<ClientProcess> second = clientWithOwnRuntime("runtime-b");

@@ -1,3 +1,4 @@
+#include "CacheDatabase.h"
 #include "CacheFixture.h"
 #include "FileHelpers.h"
 #include "ForwardEntry.h"
@@ -10,6 +11,7 @@
 #include "SendSmsRequest.h"
 #include "TaskKind.h"
 #include "TaskQueue.h"
+#include "TaskSettle.h"
 #include "TaskText.h"
 #include "TaskType.h"
 #include "qtContactGroupInfo.h"
@@ -153,7 +155,7 @@ private slots:
 
     void scriptedSequence();
     void replaceLocalIdRewritesEveryReference();
-    void failedRewriteIsRetriedBeforeItsCreationCompletes();
+    void settleThatCannotBeWrittenIsRetriedWhole();
     void failedWritesNeverRepeatATask();
     void heldUserTasksWait();
     void refusedTaskHoldsOnlyWhatDependsOnIt_data();
@@ -290,7 +292,9 @@ void TaskQueueTest::replaceLocalIdRewritesEveryReference()
     for (int i = 0; i < 4; ++i)
         heldOutside << queue->takeNext();
 
-    QVERIFY(queue->replaceLocalId(-1003, 77, 0, heldOutside));
+    TaskSettle settle;
+    queue->replaceLocalId(-1003, 77, settle, heldOutside);
+    QVERIFY(queue->settle(settle));
 
     const QStringList expected{
         "type 10: type=5 id=77 taskid=1000 localid=0 status=0 name=''",
@@ -310,35 +314,54 @@ void TaskQueueTest::replaceLocalIdRewritesEveryReference()
         queue->finish(item);
 }
 
-void TaskQueueTest::failedRewriteIsRetriedBeforeItsCreationCompletes()
+// A settle whose unit the cache refuses keeps nothing of it: not the rewrites of what waits behind the
+// creation, not its claim, not the removal of its rows. It is written again whole, with the settles that
+// followed it, in their order.
+void TaskQueueTest::settleThatCannotBeWrittenIsRetriedWhole()
 {
     for (const auto &[type, argument] : referencesToLocal())
         add(type, argument);
     const QStringList before = inMemory();
     const QString references("SELECT count(*) FROM localtask WHERE value='-1003'");
+    const QString claims("SELECT count(*) FROM claimed");
+    const QString settledRows("SELECT count(*) FROM localtask WHERE id IN (1000, 1005)");
+    const QStringList rowsBefore = fixture->rows(settledRows);
     QCOMPARE(fixture->rows(references), QStringList{"9"});
-    QVERIFY(fixture->execute("CREATE TRIGGER full BEFORE UPDATE ON localtask "
+    QVERIFY(fixture->execute("CREATE TRIGGER full BEFORE DELETE ON localtask "
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
 
-    // The group 1000 was created as -1003; the other tasks name it.
-    QVERIFY(!queue->replaceLocalId(-1003, 77, 1000));
-    QVERIFY(!queue->complete(1000));
+    // The group 1000 was created as -1003, the other tasks name it; then the deletion 1005 is carried out.
+    TaskSettle group;
+    queue->replaceLocalId(-1003, 77, group);
+    group.write([](CacheDatabase &cache) { return cache.rememberClaimed(ObjectRef(77, 5), 1); });
+    group.remove(1000);
+    QVERIFY(!queue->settle(group));
+    TaskSettle deletion;
+    deletion.remove(1005);
+    QVERIFY(!queue->settle(deletion));
+    QVERIFY(queue->settlePending());
+    QCOMPARE(queue->unsettledCount(), 2);
 
-    // This run sends the service's id; the rows keep the creation, so that a restart makes the group
-    // again for the tasks that still name it by its local id.
+    // This run sends the service's id; the rows keep the creation with every reference to it, and no claim.
     const QStringList rewritten = inMemory();
     QVERIFY(rewritten != before);
     QCOMPARE(fixture->rows(references), QStringList{"9"});
-    QCOMPARE(fixture->rows("SELECT count(*) FROM localtask WHERE id=1000"), QStringList{"6"});
-    // A log-in again in this run restores what this run knows: no second creation, the service's id.
-    QCOMPARE(fromRows(), rewritten.mid(1, 7));
+    QCOMPARE(fixture->rows(settledRows), rowsBefore);
+    QCOMPARE(fixture->rows(claims), QStringList{"0"});
+    // A log-in again in this run restores what this run knows: nothing settled, the service's id.
+    QStringList restored = rewritten.mid(1, 7);
+    restored.removeAt(4);
+    QCOMPARE(fromRows(), restored);
 
     QVERIFY(!queue->retryPending());
     QVERIFY(fixture->execute("DROP TRIGGER full"));
     QVERIFY(queue->retryPending());
+    QVERIFY(!queue->settlePending());
+    QCOMPARE(queue->unsettledCount(), 0);
     QCOMPARE(fixture->rows(references), QStringList{"0"});
-    QCOMPARE(fixture->rows("SELECT count(*) FROM localtask WHERE id=1000"), QStringList{"0"});
-    QCOMPARE(fromRows(), rewritten.mid(1, 7));
+    QCOMPARE(fixture->rows(settledRows), QStringList{"0"});
+    QCOMPARE(fixture->rows(claims), QStringList{"1"});
+    QCOMPARE(fromRows(), restored);
 }
 
 void TaskQueueTest::failedWritesNeverRepeatATask()
@@ -359,14 +382,19 @@ void TaskQueueTest::failedWritesNeverRepeatATask()
     const int unsavedId = recordFromVariant<qtContactGroupInfo>(unsaved)->taskid;
     QCOMPARE(fixture->rows("SELECT DISTINCT id FROM localtask ORDER BY id"),
              (QStringList{QString::number(unsavedId + 1), QString::number(unsavedId + 2)}));
-    // Its completion deletes nothing of the others.
-    QVERIFY(queue->complete(unsavedId));
+    // Its settle deletes nothing of the others.
+    const auto settleTask = [this](int taskId) {
+        TaskSettle settle;
+        settle.remove(taskId);
+        return queue->settle(settle);
+    };
+    QVERIFY(settleTask(unsavedId));
     QCOMPARE(fixture->rows("SELECT count(DISTINCT id) FROM localtask"), QStringList{"2"});
 
     // A completion that cannot be recorded is tried again, and its task is never restored meanwhile.
     QVERIFY(fixture->execute("CREATE TRIGGER locked BEFORE DELETE ON localtask "
                              "BEGIN SELECT RAISE(ABORT, 'read-only'); END"));
-    QVERIFY(!queue->complete(unsavedId + 2));
+    QVERIFY(!settleTask(unsavedId + 2));
     QCOMPARE(fromRows(), QStringList{inMemory().at(0)});
     QVERIFY(!queue->retryPending());
     QVERIFY(fixture->execute("DROP TRIGGER locked"));
