@@ -21,8 +21,6 @@ namespace {
 
 // A redirect chain longer than this is taken for a loop.
 constexpr int maximumRedirects = 10;
-// Without a byte for this long the transfer is given up.
-constexpr int stallTimeoutMs = 60000;
 // How long the proxy may take to accept a connection when a failed download asks whether it is there.
 constexpr int probeTimeoutMs = 10000;
 // What the network may hold of a body before it is written: a peer sending faster than the disk takes it
@@ -30,6 +28,8 @@ constexpr int probeTimeoutMs = 10000;
 constexpr qint64 readBufferBytes = 1024 * 1024;
 
 std::chrono::milliseconds allowance = ExchangeBound::defaultAllowance;
+std::chrono::milliseconds floorWindow = RateFloor::defaultWindow;
+qint64 floorRate = RateFloor::defaultRate;
 
 const QByteArray proxyAuthorizationHeader = QByteArrayLiteral("Proxy-Authorization");
 
@@ -61,11 +61,18 @@ Downloader::Downloader(QObject *parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] { stop(tooSlow); });
+    connect(&m_paceCheck, &QTimer::timeout, this, &Downloader::checkPace);
 }
 
 void Downloader::setAllowance(std::chrono::milliseconds value)
 {
     allowance = value;
+}
+
+void Downloader::setRateFloor(std::chrono::milliseconds window, qint64 bytesPerSecond)
+{
+    floorWindow = window;
+    floorRate = bytesPerSecond;
 }
 
 Downloader::~Downloader()
@@ -98,9 +105,13 @@ bool Downloader::download(const QString &path, const QUrl &url)
     m_redirects = 0;
     m_certificateError = 0;
     m_bound = 0;
+    m_received = 0;
     m_clock.start();
     // Until an answer announces its length, the time of the largest body the download takes.
     m_deadline.start(ExchangeBound::of(allowance, maximumBytes));
+    // A trickle gets no more time from the length it announces: the pace is checked from the start.
+    m_floor = RateFloor(floorWindow, floorRate);
+    m_paceCheck.start(m_floor.step());
     get(url);
     return true;
 }
@@ -111,7 +122,6 @@ void Downloader::get(const QUrl &url)
     // Redirects are followed here, one request each: every hop gets the proxy's credentials as its scheme
     // needs them, and a plain-http request's header never travels on to an https server.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(stallTimeoutMs);
     applyProxy(&request);
     m_reply = m_network.get(request);
     m_reply->setReadBufferSize(readBufferBytes);
@@ -189,12 +199,27 @@ void Downloader::eventHead()
 void Downloader::eventReadyRead()
 {
     const QByteArray bytes = m_reply->readAll();
-    if (isRedirect(m_reply))
+    if (!count(bytes.size()) || isRedirect(m_reply))
         return;
-    if (m_file->pos() + bytes.size() > maximumBytes)
-        stop(tooLarge);
-    else if (m_file->write(bytes) != bytes.size())
+    if (m_file->write(bytes) != bytes.size())
         m_reply->abort();
+}
+
+bool Downloader::count(qint64 bytes)
+{
+    // A redirect's body is read too, and one without end would otherwise run for ever.
+    m_received += bytes;
+    m_floor.add(bytes, m_clock.elapsed());
+    if (m_received <= maximumBytes)
+        return true;
+    stop(tooLarge);
+    return false;
+}
+
+void Downloader::checkPace()
+{
+    if (!m_floor.holds(m_clock.elapsed()))
+        stop(tooSlow);
 }
 
 void Downloader::stop(int bound)
@@ -223,7 +248,8 @@ void Downloader::eventDone()
     // An aborted reply has nothing left to read.
     const bool answered = reply->error() == QNetworkReply::NoError && httpStatus(reply) / 100 == 2;
     const QByteArray rest = answered ? reply->readAll() : QByteArray();
-    if (answered && m_bound == 0 && m_file->pos() + rest.size() > maximumBytes)
+    m_received += rest.size();
+    if (answered && m_bound == 0 && m_received > maximumBytes)
         m_bound = tooLarge;
     const bool received =
         answered && m_bound == 0 && m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
@@ -284,6 +310,7 @@ void Downloader::probeProxy()
 void Downloader::finish(const ServiceResult &result)
 {
     m_deadline.stop();
+    m_paceCheck.stop();
     if (m_probe) {
         m_probe->disconnect(this);
         m_probe.release()->deleteLater();

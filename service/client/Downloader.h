@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProxySettings.h"
+#include "RateFloor.h"
 #include "ServiceResult.h"
 
 #include <QElapsedTimer>
@@ -20,9 +21,10 @@ class QTcpSocket;
 
 // Fetches one file (an update installer) over HTTP or HTTPS, through the settings' proxy when it is
 // switched on. The body goes to a temporary file beside the path through a bounded buffer, and appears at
-// its path only when the whole body of a 2xx answer has arrived; any failure leaves nothing there. A body
-// past maximumBytes, or a download that takes longer than ExchangeBound gives it (the allowance plus the
-// time of the length the answer announces, or of maximumBytes when it announces none), is given up.
+// its path only when the whole body of a 2xx answer has arrived; any failure leaves nothing there. Bodies
+// (the redirects' too) past maximumBytes in all, a download that takes longer than ExchangeBound gives it
+// (the allowance plus the time of the length the answer announces, or of maximumBytes when it announces
+// none), and one that falls below RateFloor's pace, are given up.
 // GUI thread only; one download at a time.
 class Downloader : public QObject
 {
@@ -54,6 +56,8 @@ public:
     static constexpr qint64 maximumBytes = 256 * 1024 * 1024;
     // For tests: the allowance of the downloads started from now on (ExchangeBound::defaultAllowance).
     static void setAllowance(std::chrono::milliseconds allowance);
+    // For tests: the floor of the downloads started from now on (RateFloor's defaults otherwise).
+    static void setRateFloor(std::chrono::milliseconds window, qint64 bytesPerSecond);
 
 signals:
     // Once per started download.
@@ -75,6 +79,9 @@ private:
     void probeProxy();
     // Gives the pending reply up past a bound (tooLarge or tooSlow).
     void stop(int bound);
+    // Counts bytes read from any reply of the download; false once they pass maximumBytes, which stopped it.
+    bool count(qint64 bytes);
+    void checkPace();
     // Emits the end of the download with its result.
     void finish(const ServiceResult &result);
 
@@ -88,9 +95,13 @@ private:
     ProxySettings m_proxy;
     int m_redirects = 0;
     ServiceResult m_result;
-    // Since the download started, redirects included; it ends at m_deadline.
+    // Since the download started, redirects included; it ends at m_deadline, or at a check of m_floor.
     QElapsedTimer m_clock;
     QTimer m_deadline;
+    RateFloor m_floor;
+    QTimer m_paceCheck;
+    // Body bytes read so far, the redirects' included.
+    qint64 m_received = 0;
     // The bound that stopped the pending download; 0 while none did.
     int m_bound = 0;
     // The verification error that refused the pending reply's server; X509_V_OK (0) when none did.

@@ -7,6 +7,7 @@
 #include "QelvoxAPI.h"
 #include "QelvoxTestCase.h"
 #include "QuitWatch.h"
+#include "RateFloor.h"
 #include "SettingsStore.h"
 #include "TaskExecuter.h"
 #include "TaskType.h"
@@ -57,12 +58,15 @@ private:
     {
         QVERIFY(standin().control("app-version", {{"version", version}, {"link", link}}).value("ok").toBool());
     }
-    void serve(const QString &name, const QByteArray &content, const char *mode, int intervalMs = 1000)
+    // With a location, the file is a redirect there whose body is the content.
+    void serve(const QString &name, const QByteArray &content, const char *mode, int intervalMs = 1000,
+               const QString &location = {})
     {
         const QJsonObject body{{"name", name},
                                {"base64", QString::fromLatin1(content.toBase64())},
                                {"mode", mode},
-                               {"intervalMs", intervalMs}};
+                               {"intervalMs", intervalMs},
+                               {"location", location}};
         QVERIFY(standin().control("file", body).value("ok").toBool());
     }
     void invoke(const char *slot)
@@ -312,28 +316,39 @@ private slots:
                  QStringList({"A newer version is available", "The new version could not be downloaded."}));
     }
 
-    // A body without end, and one that comes a byte every 20 s, are stopped at their bounds (the time's
-    // shortened here); the user is told why, the memory stays where it was, and nothing is left under the
-    // installer's name or beside it.
+    // A body without end, and one that comes a byte every 20 s, are stopped at their bounds, straight or
+    // behind a redirect, and so is a redirect whose own body has no end; the trickle is let go at the floor
+    // (its window shortened here), long before the three minutes its announced length would give. The user
+    // is told why, the memory stays where it was, and nothing is left under the installer's name or beside it.
     void boundlessDownloadIsStopped_data()
     {
+        QTest::addColumn<QByteArray>("redirect"); // the redirect's mode; empty: none
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("endless") << QByteArray("endless")
-                                 << "The download was stopped: the file is larger than 256 MB, far more than an "
-                                    "installer.";
-        QTest::newRow("a byte every 20 s")
-            << QByteArray("trickle") << "The download was stopped: it took too long. Check the internet connection.";
+        const QString tooLarge =
+            "The download was stopped: the file is larger than 256 MB, far more than an installer.";
+        const QString tooSlow = "The download was stopped: it took too long. Check the internet connection.";
+        QTest::newRow("endless") << QByteArray() << QByteArray("endless") << tooLarge;
+        QTest::newRow("a byte every 20 s") << QByteArray() << QByteArray("trickle") << tooSlow;
+        QTest::newRow("a redirect's endless body") << QByteArray("endless") << QByteArray("serve") << tooLarge;
+        QTest::newRow("endless behind a redirect") << QByteArray("serve") << QByteArray("endless") << tooLarge;
+        QTest::newRow("a byte every 20 s behind a redirect")
+            << QByteArray("serve") << QByteArray("trickle") << tooSlow;
     }
 
     void boundlessDownloadIsStopped()
     {
+        QFETCH(QByteArray, redirect);
         QFETCH(QByteArray, mode);
         QFETCH(QString, reason);
-        Downloader::setAllowance(std::chrono::seconds(3));
-        const auto restore = qScopeGuard([] { Downloader::setAllowance(std::chrono::minutes(3)); });
+        Downloader::setRateFloor(std::chrono::seconds(2), RateFloor::defaultRate);
+        const auto restore =
+            qScopeGuard([] { Downloader::setRateFloor(RateFloor::defaultWindow, RateFloor::defaultRate); });
+        const QString installer = fileUrl(QStringLiteral("QelvoxdeskSetup.exe"));
         serve(QStringLiteral("QelvoxdeskSetup.exe"), QByteArray(1000, 'x'), mode.constData(), 20000);
-        announce(QStringLiteral("99.0"), fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
+        if (!redirect.isEmpty())
+            serve(QStringLiteral("moved.exe"), "moved", redirect.constData(), 20000, installer);
+        announce(QStringLiteral("99.0"), redirect.isEmpty() ? installer : fileUrl(QStringLiteral("moved.exe")));
         prompts().boxAnswers = {0};
         const qint64 before = ProcessMemory::residentMb();
 

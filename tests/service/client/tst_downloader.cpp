@@ -1,5 +1,7 @@
 #include "Downloader.h"
+#include "ExchangeBound.h"
 #include "QelvoxTestCase.h"
+#include "RateFloor.h"
 #include "RefusingPort.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
@@ -8,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -342,6 +345,42 @@ private slots:
         QCOMPARE(fetch(QUrl(m_server->origin() + "/old")), QList<QVariant>({m_path, false}));
         QCOMPARE(fileBytes(m_path), QByteArray("new"));
         QCOMPARE(requestLine(m_server->heads.last()), QByteArray("GET /new/setup.exe HTTP/1.1"));
+    }
+
+    // A body that stops coming is let go of, whatever length it announced: one that announces a lot at the
+    // floor (its window shortened), long before the time of its length; one that announces little at the
+    // allowance plus that little's time (the allowance shortened), long before the floor.
+    void stalledBodyIsGivenUp_data()
+    {
+        QTest::addColumn<int>("allowanceMs");
+        QTest::addColumn<int>("floorWindowMs");
+        QTest::addColumn<qint64>("announced");
+        QTest::newRow("200 MB announced: the floor") << 180000 << 1000 << qint64(200) * 1024 * 1024;
+        QTest::newRow("10 bytes announced: the allowance") << 1000 << 60000 << qint64(10);
+    }
+    void stalledBodyIsGivenUp()
+    {
+        QFETCH(int, allowanceMs);
+        QFETCH(int, floorWindowMs);
+        QFETCH(qint64, announced);
+        Downloader::setAllowance(std::chrono::milliseconds(allowanceMs));
+        Downloader::setRateFloor(std::chrono::milliseconds(floorWindowMs), RateFloor::defaultRate);
+        const auto restore = qScopeGuard([] {
+            Downloader::setAllowance(ExchangeBound::defaultAllowance);
+            Downloader::setRateFloor(RateFloor::defaultWindow, RateFloor::defaultRate);
+        });
+        m_server->script = [&](const QByteArray &) {
+            return ScriptedHttpServer::Reply{
+                "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(announced) + "\r\n\r\nMZ", false};
+        };
+        Downloader downloader;
+        QSignalSpy done(&downloader, &Downloader::signalDone);
+        QVERIFY(downloader.download(m_path, QUrl(m_server->origin() + "/setup.exe")));
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.takeFirst(), QList<QVariant>({m_path, true}));
+        QCOMPARE(downloader.result().kind(), ServiceResult::Kind::Refused);
+        QCOMPARE(downloader.result().status(), Downloader::tooSlow);
+        QVERIFY(!QFile::exists(m_path));
     }
 
     // What the proxy answers decides the result that names it to the user; the credentials go once, as the

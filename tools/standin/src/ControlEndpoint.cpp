@@ -190,7 +190,7 @@ HttpReply ControlEndpoint::file(const QJsonObject &body)
     const bool done =
         body.contains("base64")
             ? parts.files.put(name, QByteArray::fromBase64(body.value("base64").toString().toLatin1()), *mode,
-                              intervalMs)
+                              intervalMs, body.value("location").toString().toUtf8())
             : parts.files.setMode(name, *mode, intervalMs);
     return done ? ok() : failure(400, "no file of that name");
 }

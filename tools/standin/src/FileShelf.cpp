@@ -10,11 +10,12 @@ bool FileShelf::isPlainName(const QString &name)
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
 }
 
-bool FileShelf::put(const QString &name, const QByteArray &content, Mode mode, int intervalMs)
+bool FileShelf::put(const QString &name, const QByteArray &content, Mode mode, int intervalMs,
+                    const QByteArray &location)
 {
-    if (!isPlainName(name))
+    if (!isPlainName(name) || location.contains('\r') || location.contains('\n'))
         return false;
-    files.insert(name, {content, mode, intervalMs});
+    files.insert(name, {content, mode, intervalMs, location});
     return true;
 }
 
@@ -47,7 +48,10 @@ HttpReply FileShelf::get(const QString &name) const
     const auto found = files.constFind(name);
     if (found == files.constEnd() || found->mode == Mode::NotFound)
         return HttpReply::make(404, "text/plain", "no such file\n");
-    HttpReply reply = HttpReply::make(200, "application/octet-stream", found->content);
+    HttpReply reply = HttpReply::make(found->location.isEmpty() ? 200 : 302, "application/octet-stream",
+                                      found->content);
+    if (!found->location.isEmpty())
+        reply.bytes.insert(reply.bytes.indexOf("\r\n") + 2, "Location: " + found->location + "\r\n");
     const qsizetype headSize = reply.bytes.size() - found->content.size();
     switch (found->mode) {
     case Mode::Cut:

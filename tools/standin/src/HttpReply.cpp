@@ -17,6 +17,8 @@ QByteArray HttpReply::reason(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 400:
         return "Bad Request";
     case 403:
