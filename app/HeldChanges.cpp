@@ -223,6 +223,15 @@ void HeldChanges::tellHeld(const QString &unsaved)
 
 void HeldChanges::tellRebuilt(bool inSession)
 {
+    if (m_cache.damagedWasForeign()) {
+        tellMessage(MessageKind::Information,
+                    tr("%1 was in the place of the account's local copy and is not a plain file of the program's "
+                       "own, so the program did not use it. It has been moved to %2 and the copy is being "
+                       "rebuilt from the service.")
+                        .arg(native(SettingsStore::instance().cacheDatabasePath()), native(m_cache.damagedCopy())),
+                    m_window);
+        return;
+    }
     const QString tasks =
         !inSession && m_cache.damagedTasksLost()
             ? tr("The changes that were waiting to be sent could not be read from it.")

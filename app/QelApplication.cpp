@@ -56,6 +56,11 @@ int QelApplication::runSingleInstance()
     // First, so that a start that cannot go on says why in the user's language.
     SettingsStore::instance().load();
     m_languages.load(SettingsStore::instance().effectiveLanguage());
+    if (SettingsStore::instance().isFileForeign())
+        return cannotStart(tr("%1 is in the place of the program's settings file and is not a plain file of "
+                              "the program's own, so the settings cannot be read. Remove or rename it, then "
+                              "start the program again.")
+                               .arg(QDir::toNativeSeparators(SettingsStore::settingsFilePath())));
     switch (m_channel->claim()) {
     case InstanceChannel::Claim::Forwarded:
         return 0;

@@ -719,6 +719,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>Das Konto wird so angezeigt, wie es zuletzt gespeichert wurde. Was Sie ändern, wartet, bis diese Kopie des Programms die Sperre der Daten hält, und wird dann gesendet.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 stand an der Stelle der lokalen Kopie des Kontos und ist keine einfache Datei des Programms selbst, daher hat das Programm sie nicht verwendet. Sie wurde nach %2 verschoben, und die Kopie wird vom Dienst neu aufgebaut.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1257,6 +1261,10 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>Andere Benutzer können in %1 schreiben und so die Daten des Programms verschieben oder Programme hinzufügen, die mit Ihrer Sitzung starten. Das Programm konnte das nicht ändern: Lassen Sie die Berechtigungen dieser Ordner ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 steht an der Stelle der Einstellungsdatei des Programms und ist keine einfache Datei des Programms selbst, daher können die Einstellungen nicht gelesen werden. Entfernen Sie sie oder benennen Sie sie um und starten Sie das Programm dann erneut.</translation>
     </message>
 </context>
 <context>

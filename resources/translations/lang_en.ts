@@ -719,6 +719,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1257,6 +1261,10 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</translation>
     </message>
 </context>
 <context>

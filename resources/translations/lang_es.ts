@@ -719,6 +719,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>La cuenta se muestra tal como se guardó por última vez. Lo que cambie espera hasta que esta copia del programa tenga el bloqueo de los datos, y se envía entonces.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 estaba en el lugar de la copia local de la cuenta y no es un archivo normal propio del programa, por lo que el programa no lo ha usado. Se ha movido a %2 y la copia se está reconstruyendo desde el servicio.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1257,6 +1261,10 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>Otros usuarios pueden escribir en %1, por lo que podrían mover los datos del programa o añadir programas que se inicien con su sesión. El programa no ha podido cambiarlo: haga cambiar los permisos de estas carpetas.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 está en el lugar del archivo de configuración del programa y no es un archivo normal propio del programa, por lo que la configuración no se puede leer. Elimínelo o cámbiele el nombre y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>Le compte est affiché tel qu&apos;il a été enregistré en dernier. Ce que vous modifiez attend que cette copie du programme détienne le verrou des données, et est envoyé à ce moment-là.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 se trouvait à la place de la copie locale du compte et n&apos;est pas un simple fichier propre au programme : le programme ne l&apos;a donc pas utilisé. Il a été déplacé vers %2 et la copie est reconstruite à partir du service.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1257,6 +1261,10 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>D&apos;autres utilisateurs peuvent écrire dans %1 : ils pourraient déplacer les données du programme ou ajouter des programmes qui démarrent avec votre session. Le programme n&apos;a pas pu y remédier : faites modifier les droits de ces dossiers.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 se trouve à la place du fichier de paramètres du programme et n&apos;est pas un simple fichier propre au programme : les paramètres ne peuvent donc pas être lus. Supprimez-le ou renommez-le, puis redémarrez le programme.</translation>
     </message>
 </context>
 <context>

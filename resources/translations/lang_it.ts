@@ -719,6 +719,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>L&apos;account è mostrato come salvato l&apos;ultima volta. Ciò che modifichi attende finché questa copia del programma non detiene il blocco dei dati, e viene inviato allora.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 si trovava al posto della copia locale dell&apos;account e non è un semplice file proprio del programma, quindi il programma non lo ha usato. È stato spostato in %2 e la copia viene ricostruita dal servizio.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1257,6 +1261,10 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>Altri utenti possono scrivere in %1, quindi potrebbero spostare i dati del programma o aggiungere programmi che si avviano con la tua sessione. Il programma non ha potuto cambiarlo: fai modificare i permessi di queste cartelle.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 si trova al posto del file delle impostazioni del programma e non è un semplice file proprio del programma, quindi le impostazioni non possono essere lette. Eliminalo o rinominalo, poi riavvia il programma.</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>Contul este afișat așa cum a fost salvat ultima dată. Ce modificați așteaptă până când această copie a programului deține blocarea datelor și este trimis atunci.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 se afla în locul copiei locale a contului și nu este un fișier simplu propriu al programului, deci programul nu l-a folosit. A fost mutat în %2, iar copia este reconstruită din serviciu.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1272,6 +1276,10 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>Alți utilizatori pot scrie în %1, deci ar putea muta datele programului sau adăuga programe care pornesc odată cu sesiunea dvs. Programul nu a putut schimba acest lucru: cereți modificarea permisiunilor acestor foldere.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 se află în locul fișierului de setări al programului și nu este un fișier simplu propriu al programului, deci setările nu pot fi citite. Ștergeți-l sau redenumiți-l, apoi porniți din nou programul.</translation>
     </message>
 </context>
 <context>

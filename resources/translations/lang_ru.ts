@@ -731,6 +731,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
         <source>The account is shown as last stored. What you change waits until this copy of the program holds the data&apos;s lock, and is sent then.</source>
         <translation>Учётная запись показана в последнем сохранённом виде. Ваши изменения ждут, пока эта копия программы не получит блокировку данных, и тогда отправляются.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
+        <translation>%1 находился на месте локальной копии учётной записи и не является обычным собственным файлом программы, поэтому программа его не использовала. Он перемещён в %2, а копия восстанавливается с сервиса.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1272,6 +1276,10 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>Other users can write into %1, so they could move the program&apos;s data away or add programs that start with your session. The program could not change that: have the permissions of these folders changed.</source>
         <translation>Другие пользователи могут записывать в %1, поэтому они могут переместить данные программы или добавить программы, запускаемые вместе с вашим сеансом. Программа не смогла это изменить: попросите изменить права на эти папки.</translation>
+    </message>
+    <message>
+        <source>%1 is in the place of the program&apos;s settings file and is not a plain file of the program&apos;s own, so the settings cannot be read. Remove or rename it, then start the program again.</source>
+        <translation>%1 находится на месте файла настроек программы и не является обычным собственным файлом программы, поэтому настройки нельзя прочитать. Удалите или переименуйте его, затем снова запустите программу.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,7 @@ bool CacheDatabase::open()
     unfetchedMayExist = true;
     claimedMayExist = true;
     keptDamagedCopy.clear();
+    keptForeign = false;
     damagedTasksUnreadable = false;
     rescueRoom = 0;
     const QString path = SettingsStore::instance().cacheDatabasePath();
@@ -93,16 +94,20 @@ bool CacheDatabase::open()
         verdict = CacheRescue::Verdict::Unusable;
         rescueRoom = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
     }
-    if (verdict == CacheRescue::Verdict::Damaged && !rescue.setAside(path))
+    // What is not the program's own goes aside unread: its rows are nobody's changes.
+    const bool foreign = verdict == CacheRescue::Verdict::Foreign;
+    const bool setAside = foreign || verdict == CacheRescue::Verdict::Damaged;
+    if (setAside && !rescue.setAside(path))
         return false;
     if (verdict != CacheRescue::Verdict::Unusable && openWritable(path, rescue)) {
         keptDamagedCopy = rescue.keptPath();
-        damagedTasksUnreadable = !keptDamagedCopy.isEmpty() && !rescue.tasksReadable();
+        keptForeign = foreign;
+        damagedTasksUnreadable = !keptDamagedCopy.isEmpty() && !foreign && !rescue.tasksReadable();
         opened = true;
         return true;
     }
     // The damaged file stays the only copy of its task rows until a fresh cache has taken them.
-    if (verdict == CacheRescue::Verdict::Damaged) {
+    if (setAside) {
         rescue.putBack(path);
         return false;
     }
@@ -114,8 +119,9 @@ bool CacheDatabase::open()
 
 bool CacheDatabase::openWritable(const QString &path, const CacheRescue &rescue)
 {
-    // SQLite makes the file as the umask says, and its log and index like the file: made first, owner-only.
-    if (!QFileInfo::exists(path) && !PlatformPaths::makePrivateFile(path))
+    // SQLite makes the file as the umask says, and its log and index like the file: made first, owner-only,
+    // and an older one narrowed to that.
+    if (!PlatformPaths::makePrivateFile(path))
         return false;
     database.setConnectOptions(QString());
     database.setDatabaseName(path);

@@ -55,6 +55,8 @@ public:
     bool inUnit() const { return unitDepth > 0; }
     // Where the last open() set a damaged file aside; empty when it found none.
     QString damagedCopy() const { return keptDamagedCopy; }
+    // What the last open() set aside was not a plain file of the program's own (CacheRescue::Foreign).
+    bool damagedWasForeign() const { return keptForeign; }
     // The last open() set a damaged file aside without reading its task table.
     bool damagedTasksLost() const { return damagedTasksUnreadable; }
     // The room a damaged file that the last open() left in place, for want of room to read it, needs
@@ -233,6 +235,7 @@ private:
     bool readOnly = false;
     bool writeAheadLog = false;
     QString keptDamagedCopy;
+    bool keptForeign = false;
     bool damagedTasksUnreadable = false;
     qint64 rescueRoom = 0;
     // The highest id nextTaskId() gave out in this run.

@@ -1,6 +1,7 @@
 #include "CacheRescue.h"
 
 #include "OwnConnection.h"
+#include "OwnFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cerrno>
 #include <future>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,11 +103,12 @@ CacheRescue::Verdict CacheRescue::examine(const QString &path)
 
 CacheRescue::Verdict CacheRescue::examineNow(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return Verdict::Sound;
-    if (!info.isFile())
-        return Verdict::Damaged;
+    // Nothing is opened through a link, nor a file of another name written: SQLite would follow both.
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT ? Verdict::Sound : Verdict::Unusable;
+    if (!OwnFile::isOwn(status))
+        return Verdict::Foreign;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Verdict::Unusable;

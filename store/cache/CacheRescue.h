@@ -14,7 +14,7 @@ class QSqlError;
 // fresh cache that takes its place. The objects are not: the service has them all, and a first
 // synchronisation brings them back.
 //
-// Only damage sets a file aside. A file that cannot be read for any other reason (a full disk, a folder
+// Only damage, or something in the file's place that is not the program's own, sets a file aside. A file that cannot be read for any other reason (a full disk, a folder
 // that cannot be written, a lock, an I/O error) is left where it is: the next attempt may well read it.
 class CacheRescue
 {
@@ -23,6 +23,7 @@ public:
         Sound,    // missing (a new cache), or opens and passes the quick check
         Damaged,  // SQLite calls it corrupt or not a database, or its quick check finds problems
         Unusable, // could not be checked now, for a reason other than damage
+        Foreign,  // not a plain file of this user with one name (a link, a second name, a FIFO): never read
     };
     static Verdict examine(const QString &path);
     // Starts examine(path) on a thread of its own, so that a start checks its cache while it builds its

@@ -2,6 +2,7 @@
 
 #include "AutostartEntry.h"
 #include "InstallerValues.h"
+#include "OwnFile.h"
 #include "PlatformPaths.h"
 
 #include <QCoreApplication>
@@ -74,17 +75,32 @@ QString SettingsStore::settingsFilePath()
     return dataDirectory() + settingsFileName;
 }
 
-bool SettingsStore::openSettingsFile()
+SettingsStore::FileState SettingsStore::openSettingsFile()
 {
     const QString directory = dataPath();
     const QString path = directory + settingsFileName;
     // The file holds the password digest, which the service accepts as the credential. Made here first,
     // so that QSettings, which would create a missing file and folder readable by all, never has to.
-    const bool ownerOnly =
-        PlatformPaths::makePrivateDirectory(directory) && PlatformPaths::makePrivateFile(path);
+    const bool folder = PlatformPaths::makePrivateDirectory(directory);
+    OwnFile file;
+    OwnFile::Status status = file.open(path, OwnFile::Access::Create);
+    // A file that cannot be made or narrowed (a read-only folder) is still read, when it is the user's own.
+    if (status == OwnFile::Status::Failed && file.open(path, OwnFile::Access::Read) == OwnFile::Status::Foreign)
+        status = OwnFile::Status::Foreign;
+    // QSettings would follow a link, write through a second name, and wait on a FIFO for ever.
+    if (status == OwnFile::Status::Foreign) {
+        m_settings.reset();
+        return FileState::Foreign;
+    }
     if (!m_settings || m_settings->fileName() != path)
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    return ownerOnly;
+    return folder && status == OwnFile::Status::Open ? FileState::Private : FileState::NotPrivate;
+}
+
+bool SettingsStore::isFileForeign() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_foreign;
 }
 
 bool SettingsStore::load()
@@ -92,7 +108,10 @@ bool SettingsStore::load()
     QMutexLocker locker(&m_mutex);
     // Read afresh, not from what an earlier file object cached.
     m_settings.reset();
-    const bool ownerOnly = openSettingsFile();
+    const FileState state = openSettingsFile();
+    m_foreign = state == FileState::Foreign;
+    if (m_foreign)
+        return false;
     QSettings &file = *m_settings;
 
     file.beginGroup(QLatin1String(clientGroup));
@@ -122,13 +141,13 @@ bool SettingsStore::load()
     m_proxyEnabled =
         m_proxyHost.isEmpty() ? 0 : file.value(QStringLiteral("ProxyEnabled"), QStringLiteral("1")).toInt();
     file.endGroup();
-    return ownerOnly;
+    return state == FileState::Private;
 }
 
 bool SettingsStore::writeValue(const char *group, const char *key, const QVariant &value)
 {
     // Nothing is handed to QSettings that it would write where the owner-only file is missing.
-    if (!openSettingsFile())
+    if (openSettingsFile() != FileState::Private)
         return false;
     m_settings->beginGroup(QLatin1String(group));
     // A number, flag or text that the file holds already is not written again: every write syncs the disk,

@@ -28,8 +28,12 @@ public:
     static SettingsStore &instance();
 
     // False when the settings directory or file could not be made (or narrowed to) owner-only; the values
-    // are loaded all the same, from whatever the file holds.
+    // are loaded all the same, from whatever the file holds. Something other than a plain file of this
+    // user with one name in the file's place (a link, a second name of another file, a FIFO) is neither
+    // read nor written: the values stay as they were, and isFileForeign() says so.
     bool load();
+    // Whether the last load() found something foreign in the settings file's place.
+    bool isFileForeign() const;
 
     static QString settingsFilePath();
 
@@ -116,11 +120,13 @@ private:
         field = value;
         return writeValue(group, key, QVariant::fromValue(value));
     }
+    enum class FileState { Private, NotPrivate, Foreign };
     // Both with the mutex held. The file is that of the current data location.
     bool writeValue(const char *group, const char *key, const QVariant &value);
-    bool openSettingsFile();
+    FileState openSettingsFile();
 
     mutable QMutex m_mutex;
+    bool m_foreign = false;
     int m_customerId = 0;
     int m_inboxId = 0;
     int m_outboxId = 0;

@@ -66,8 +66,6 @@ bool damageCache(const QString &path, const QString &damage, bool checkpoint)
 {
     if (checkpoint && !checkpointAll(path))
         return false;
-    if (damage == QLatin1String("directory"))
-        return QFile::remove(path) && QDir().mkpath(path);
     if (damage.startsWith(QLatin1String("table "))) {
         const int page = rootPage(path, damage.mid(6));
         return page > 0 && damageCache(path, QStringLiteral("page%1").arg(page), false);
@@ -84,6 +82,13 @@ bool damageCache(const QString &path, const QString &damage, bool checkpoint)
         byte = char(QRandomGenerator::global()->bounded(256));
     const qint64 offset = header ? 0 : (damage.mid(4).toInt() - 1) * pageSize;
     return file.size() >= offset + noise.size() && file.seek(offset) && file.write(noise) == noise.size();
+}
+
+bool makeOtherDatabase(const QString &path)
+{
+    return onConnection(path, [](QSqlDatabase &database) {
+        return QSqlQuery(database).exec(QStringLiteral("CREATE TABLE mine(x)"));
+    });
 }
 
 bool growCache(const QString &path, int bytes)

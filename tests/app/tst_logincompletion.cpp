@@ -21,6 +21,7 @@
 #include "StandinWaits.h"
 #include "TaskExecuter.h"
 #include "TaskType.h"
+#include "TestFiles.h"
 #include "qtObjectsInfo.h"
 
 #include <QDir>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -151,7 +153,7 @@ int setAsideCount(const QString &path)
 {
     // The date and the time, apart: "??-" would read as a trigraph.
     const QString kept = QStringLiteral("cache.db.damaged-????????") + QStringLiteral("-??????");
-    return int(QFileInfo(path).dir().entryList({kept}, QDir::AllEntries).size());
+    return int(QFileInfo(path).dir().entryList({kept}, QDir::AllEntries | QDir::System).size());
 }
 
 QStringList taskFolders(const QString &cachePath)
@@ -448,7 +450,6 @@ private slots:
         QTest::addColumn<bool>("tasksReadable");
         QTest::newRow("truncated to half") << "half" << true;
         QTest::newRow("garbage header") << "header" << true;
-        QTest::newRow("directory in its place") << "directory" << false;
         QTest::newRow("random bytes over page 3") << "page3" << true;
     }
 
@@ -488,6 +489,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
         QVERIFY(m_session.prompts().boxes.isEmpty());
         QCOMPARE(m_session.count("sendSmsAsynchronous"), tasksReadable ? 1 : 0);
+    }
+
+    // Something planted in the cache's place is set aside unread, whatever it leads to, and a fresh, owner-only
+    // cache takes its place: another SQLite file of the user's gets none of the program's tables and keeps its
+    // mode, a FIFO holds nothing up, and the user is told what was moved where.
+    void foreignCacheIsSetAsideUnread_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("symbolic link to another SQLite file") << "symlink";
+        QTest::newRow("hard link of another SQLite file") << "hardlink";
+        QTest::newRow("folder") << "folder";
+    }
+    void foreignCacheIsSetAsideUnread()
+    {
+        QFETCH(QString, kind);
+        const MainWindowSession::Account account = m_session.addAccount();
+        const QString path = SettingsStore::instance().cacheDatabasePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile::remove(path);
+        const QString other = SettingsStore::dataPath() + QStringLiteral("other.db");
+        QVERIFY(makeOtherDatabase(other));
+        QVERIFY(QFile::setPermissions(other, QFileDevice::Permissions(0x6644)));
+        const QByteArray otherBytes = fileBytes(other);
+        QVERIFY(plantForeign(path, kind, other));
+
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
+        QCOMPARE(m_session.prompts().boxes.size(), 1);
+        const QString told = m_session.prompts().boxes.takeFirst().text;
+        QVERIFY2(told.startsWith(QDir::toNativeSeparators(path) + " was in the place of the account's local copy") &&
+                     told.contains(QDir::toNativeSeparators(path) + ".damaged-"),
+                 qPrintable(told));
+        QCOMPARE(setAsideCount(path), 1);
+        QCOMPARE(fileBytes(other), otherBytes);
+        QCOMPARE(QFile::permissions(other) & 0x0777, QFileDevice::Permissions(0x0644));
+        struct stat fresh = {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &fresh), 0);
+        QVERIFY(S_ISREG(fresh.st_mode) && fresh.st_nlink == 1);
+        QCOMPARE(fresh.st_mode & 0777, mode_t(0600));
+        QCOMPARE(m_session.count("reviewObjects"), 1);
+
+        // Told once: the fresh cache is the program's own.
+        m_session.logOut();
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
+        QVERIFY(m_session.prompts().boxes.isEmpty());
     }
 
     // A storage fault at log-in sets nothing aside but a damaged file, holds back nothing the fault does

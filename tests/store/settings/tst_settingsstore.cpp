@@ -322,6 +322,41 @@ private slots:
         QCOMPARE(QFileInfo(folder + blocked).isDir(), !blocked.isEmpty());
     }
 
+    // Something planted in the file's place is neither read (a FIFO would hold the start for ever) nor written
+    // through, and what it leads to keeps its bytes and its mode; the store says so and keeps its values.
+    void foreignFileIsNeitherReadNorWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("symbolic link") << "symlink";
+        QTest::newRow("hard link") << "hardlink";
+        QTest::newRow("folder") << "folder";
+    }
+    void foreignFileIsNeitherReadNorWritten()
+    {
+        QFETCH(QString, kind);
+        const QString path = SettingsStore::settingsFilePath();
+        const QString other = m_home->path() + QStringLiteral("/other.ini");
+        const QByteArray otherText = "[CLIENT]\nUSERNAME=someone@else.test\n";
+        QVERIFY(writeFile(other, otherText));
+        QVERIFY(QFile::setPermissions(other, QFileDevice::Permissions(0x6644)));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(plantForeign(path, kind, other));
+        store.setUserName(QStringLiteral("before@qelvox.test"));
+
+        QVERIFY(!store.load());
+        QVERIFY(store.isFileForeign());
+        QCOMPARE(store.userName(), QStringLiteral("before@qelvox.test"));
+        QVERIFY(!store.setUserName(QStringLiteral("after@qelvox.test")));
+        QCOMPARE(fileBytes(other), otherText);
+        QCOMPARE(QFile::permissions(other) & 0x0777, QFileDevice::Permissions(0x0644));
+
+        // Once it is gone, the file is the program's again.
+        QVERIFY(kind == "folder" ? QDir().rmdir(path) : QFile::remove(path));
+        QVERIFY(store.load());
+        QVERIFY(!store.isFileForeign());
+    }
+
     void existingFileIsNarrowedAtLoad()
     {
         QVERIFY(QFile::setPermissions(SettingsStore::settingsFilePath(), QFileDevice::Permissions(0x6644)));
