@@ -2,6 +2,7 @@
 
 #include "FileLock.h"
 #include "PlatformPaths.h"
+#include "ReachableSocketPath.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -13,7 +14,6 @@
 #include <QSysInfo>
 #include <QThread>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -23,29 +23,21 @@ const int connectTimeoutMs = 1000;
 const int decisionTimeoutMs = 5000;
 const int retryMs = 50;
 
-bool fitsASocket(const QString &path)
-{
-    return QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path));
-}
-
-
 } // namespace
 
 QString LocalInstanceChannel::socketPath()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QString inRuntime = runtime + QStringLiteral("/qelvoxdesk-%1.socket").arg(::getuid());
-    if (!runtime.isEmpty() && fitsASocket(inRuntime) && PlatformPaths::isPrivateDirectory(runtime))
+    if (!runtime.isEmpty() && ReachableSocketPath::fits(inRuntime) && PlatformPaths::isPrivateDirectory(runtime))
         return inRuntime;
-    // Never a folder that others can write into, where anyone could plant the name. The host is in the name
-    // for a home that several computers share, as a digest, so that a long host name makes it no longer.
-    const QString name = u'/' + hostSocketName();
-    const QString own =
+    // Never a folder that others can write into, where anyone could plant the name, however deep the home
+    // (ReachableSocketPath). The host is in the name for a home that several computers share, as a digest,
+    // so that a long host name makes it no longer.
+    const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/qelvoxdesk");
-    // A home too deep for a socket's path: a folder of the user's own in the machine's temporary folder.
-    const QString folder = fitsASocket(own + name) ? own : QStringLiteral("/tmp/qelvoxdesk-%1").arg(::getuid());
     PlatformPaths::makePrivateDirectory(folder);
-    return folder + name;
+    return folder + u'/' + hostSocketName();
 }
 
 QString LocalInstanceChannel::hostSocketName()
@@ -84,8 +76,9 @@ InstanceChannel::Claim LocalInstanceChannel::claim()
 
 bool LocalInstanceChannel::askToShow(const QString &path)
 {
+    const ReachableSocketPath reachable(path);
     QLocalSocket socket;
-    socket.connectToServer(path);
+    socket.connectToServer(reachable.path());
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
     // A peer of another user is told nothing: the start goes on as if nobody had answered.
@@ -106,8 +99,9 @@ bool LocalInstanceChannel::listen()
 {
     // Nobody answered, so a socket file still there belongs to an instance that died.
     QLocalServer::removeServer(socketPath());
+    m_listening = std::make_unique<ReachableSocketPath>(socketPath());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(socketPath())) {
+    if (m_listening->path().isEmpty() || !m_server.listen(m_listening->path())) {
         // Qt's own text can name a stale error number (a path too long for a socket); the path tells more.
         m_error = tr("The socket %1 cannot be opened: %2")
                       .arg(QDir::toNativeSeparators(socketPath()), m_server.errorString());

@@ -1,7 +1,9 @@
 #include "FileLock.h"
 #include "LocalInstanceChannel.h"
 #include "LocalUser.h"
+#include "PlatformPaths.h"
 #include "QelvoxTestCase.h"
+#include "ReachableSocketPath.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -434,20 +436,45 @@ private slots:
     }
 
     // A socket's path holds about a hundred bytes: under a runtime folder and a home too deep for one, the
-    // channel goes to a folder of the user's own in the machine's temporary folder.
+    // channel stays in the user's own folder, reached through a descriptor of it. Another local user who
+    // made the shared temporary folder's name first, where the channel once went, stops nothing.
+    void deepFoldersStillHoldTheChannel_data()
+    {
+        QTest::addColumn<bool>("intruder");
+        QTest::newRow("alone") << false;
+        QTest::newRow("another user made /tmp/qelvoxdesk-<uid> first") << true;
+    }
     void deepFoldersStillHoldTheChannel()
     {
+        QFETCH(bool, intruder);
+        std::unique_ptr<LocalUser> other;
+        const QString shared = QStringLiteral("/tmp/qelvoxdesk-%1").arg(::getuid());
+        const auto removeShared = qScopeGuard([&] {
+            if (other)
+                QDir(shared).removeRecursively();
+        });
+        if (intruder) {
+            other = std::make_unique<LocalUser>("t");
+            if (!other->isValid())
+                QSKIP(qPrintable(other->error()));
+            QDir(shared).removeRecursively();
+            QProcess mkdir;
+            other->runAs(mkdir, QStringLiteral("mkdir"), {QStringLiteral("-m"), QStringLiteral("755"), shared});
+            mkdir.start();
+            QVERIFY(mkdir.waitForFinished() && mkdir.exitCode() == 0);
+            QVERIFY(PlatformPaths::isOwnedByAnotherUser(shared));
+        }
         const QString deep = m_root->filePath(QString(120, QLatin1Char('d')));
         useRuntime(deep + "/runtime");
         QProcessEnvironment environment = environmentUnder(m_root->path(), m_runtime);
         environment.insert("HOME", deep + "/home");
         environment.remove("XDG_CACHE_HOME");
-        const QString channel =
-            QStringLiteral("/tmp/qelvoxdesk-%1/").arg(::getuid()) + LocalInstanceChannel::hostSocketName();
+        const QString channel = deep + "/home/.cache/qelvoxdesk/" + LocalInstanceChannel::hostSocketName();
         Start &first = startWith(environment);
         const auto listens = [&channel] {
+            const ReachableSocketPath reachable(channel);
             QLocalSocket probe;
-            probe.connectToServer(channel);
+            probe.connectToServer(reachable.path());
             return probe.waitForConnected(200);
         };
         QTRY_VERIFY_WITH_TIMEOUT(listens(), startTimeoutMs);
@@ -456,6 +483,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), startTimeoutMs);
         QCOMPARE(later.exitCode(), 0);
         QVERIFY(first.isRunning());
+        if (intruder)
+            QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 };
 
