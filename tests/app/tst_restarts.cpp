@@ -419,6 +419,13 @@ private slots:
         QTest::newRow("lock: link") << "lock" << "link" << notALock;
         QTest::newRow("lock: second name") << "lock" << "hard link" << notALock;
         QTest::newRow("lock: FIFO") << "lock" << "FIFO" << notALock;
+        const QString notSettings = "is in the place of the program's settings file and is not a plain file";
+        QTest::newRow("settings: link") << "settings" << "link" << notSettings;
+        QTest::newRow("settings: second name") << "settings" << "hard link" << notSettings;
+        QTest::newRow("settings: FIFO") << "settings" << "FIFO" << notSettings;
+        QTest::newRow("cache: link") << "cache" << "link" << QString();
+        QTest::newRow("cache: second name") << "cache" << "hard link" << QString();
+        QTest::newRow("cache: FIFO") << "cache" << "FIFO" << QString();
         QTest::newRow("channel folder: link")
             << "channel" << "link" << QString("cannot hold the channel of the program");
         QTest::newRow("autostart folders open to all") << "autostart" << "0777" << QString();
@@ -444,9 +451,12 @@ private slots:
             SettingsStore::dataPath() + QString::number(SettingsStore::instance().customerId());
         const QMap<QString, QString> paths{{"note", customer + "/session-end.note"},
                                            {"lock", SettingsStore::dataPath() + "qelvoxdesk.lock"},
+                                           {"settings", SettingsStore::settingsFilePath()},
+                                           {"cache", customer + "/cache.db"},
                                            {"channel", folders.home + "/.cache/qelvoxdesk"}};
         const QString path = paths.value(place);
         QVERIFY(path.isEmpty() || QDir().mkpath(QFileInfo(path).path()));
+        QFile::remove(path);
         if (plant == "link")
             QVERIFY(QFile::link(place == "channel" ? targetFolder : target, path));
         else if (plant == "hard link")
@@ -481,11 +491,11 @@ private slots:
         QCOMPARE(file.readAll(), content);
         QCOMPARE(modeOf(target), 0644);
         QCOMPARE(modeOf(targetFolder), 0755);
-        if (place == "note") {
-            // The note is a file of the program's own now, the user's file keeps its one name.
-            struct stat note = {};
-            QVERIFY(::lstat(QFile::encodeName(path).constData(), &note) == 0);
-            QVERIFY(S_ISREG(note.st_mode) && note.st_nlink == 1 && (note.st_mode & 0777) == 0600);
+        if (place == "note" || place == "cache") {
+            // The file is the program's own now, the user's file keeps its one name.
+            struct stat own = {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &own) == 0);
+            QVERIFY(S_ISREG(own.st_mode) && own.st_nlink == 1 && (own.st_mode & 0777) == 0600);
             QCOMPARE(QFileInfo(target).size(), content.size());
         }
         // Others can no longer add an entry; nothing else of the folders changed.

@@ -4,7 +4,6 @@
 #include "PlatformPaths.h"
 #include "QelvoxTestCase.h"
 #include "ReachableSocketPath.h"
-#include "TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -390,37 +389,6 @@ private slots:
                  qPrintable(output));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
-    }
-
-    // Something planted in the settings file's place stops the start at once with a word on what to do; a
-    // FIFO holds nothing up, and nothing is written through a link.
-    void foreignSettingsFileStopsTheStart_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("FIFO") << "fifo";
-        QTest::newRow("symbolic link") << "symlink";
-        QTest::newRow("hard link") << "hardlink";
-    }
-    void foreignSettingsFileStopsTheStart()
-    {
-        QFETCH(QString, kind);
-        const QString folder = m_root->filePath("data/Qelvox");
-        QVERIFY(QDir().mkpath(folder));
-        const QString path = folder + "/Qelvoxdesk.ini";
-        const QString other = m_root->filePath("other.ini");
-        const QByteArray otherText = "[CLIENT]\nLANGUAGE=de\n";
-        QVERIFY(writeFile(other, otherText));
-        QVERIFY(plantForeign(path, kind, other));
-
-        Start &refused = start();
-        QTRY_VERIFY_WITH_TIMEOUT(refused.hasEnded(), startTimeoutMs);
-        QCOMPARE(refused.exitCode(), 1);
-        const QString output = refused.output();
-        QVERIFY2(output.contains(QStringLiteral("Qelvoxdesk cannot start: %1 is in the place of the program's "
-                                                "settings file").arg(path)) &&
-                     output.contains("Remove or rename it"),
-                 qPrintable(output));
-        QCOMPARE(fileBytes(other), otherText);
     }
 
     void channelThatCannotBeOpenedEndsWithAMessage()
