@@ -456,7 +456,8 @@ private slots:
                                            {"channel", folders.home + "/.cache/qelvoxdesk"}};
         const QString path = paths.value(place);
         QVERIFY(path.isEmpty() || QDir().mkpath(QFileInfo(path).path()));
-        QFile::remove(path);
+        if (!path.isEmpty())
+            QFile::remove(path);
         if (plant == "link")
             QVERIFY(QFile::link(place == "channel" ? targetFolder : target, path));
         else if (plant == "hard link")
