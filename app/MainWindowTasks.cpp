@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
+#include "TaskKind.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -38,7 +39,10 @@ void MainWindow::connectPump()
     // The words now, while the task's record is there; the question once the pump has gone on.
     connect(&m_pump, &TaskPump::resendAsked, this, [this](const TaskItem &task) {
         QMetaObject::invokeMethod(
-            this, [this, sequence = task.sequence, question = resendQuestion(task)] { askResend(sequence, question); },
+            this,
+            [this, sequence = task.sequence, question = resendQuestion(task), list = listAskedAbout(task)] {
+                askResend(sequence, question, list);
+            },
             Qt::QueuedConnection);
     });
     connect(&m_pump, &TaskPump::takenAsDone, this, &MainWindow::dropAsDone);
@@ -49,10 +53,19 @@ void MainWindow::showChangesLeft()
     // A language change may come before the status bar has its label.
     if (!m_changesLeft)
         return;
-    const int left = m_tasks.queuedChangeCount();
-    m_changesLeft->setVisible(left > 0);
+    // Those refused or waiting for a lookup of their outcome are still to go.
+    int left = m_tasks.queuedChangeCount();
+    for (const TaskItem &task : m_pump.tasksOutsideQueue()) {
+        const TaskKind *kind = TaskKind::of(task.type);
+        left += kind && kind->persistedName ? 1 : 0;
+    }
+    // The synchronisation that the changes asked for goes on after the last of them.
+    const bool working = left > 0 || !m_tasks.isIdle();
+    m_changesLeft->setVisible(working);
     if (left > 0)
         m_changesLeft->setText(tr("Changes left to send: %1").arg(QLocale().toString(left)));
+    else if (working)
+        m_changesLeft->setText(tr("Synchronising…"));
 }
 
 void MainWindow::tellProxyRefused()

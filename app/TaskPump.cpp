@@ -359,8 +359,9 @@ void TaskPump::syncNow()
     // a query queued now would run first in the next one, before its start-up tasks.
     if (!SettingsStore::instance().isLoggedIn())
         return;
-    ++m_round;
-    m_tasks.requestSync();
+    // One asked for while a query waits is that query's cycle, and its round.
+    if (m_tasks.requestSync())
+        ++m_round;
 }
 
 void TaskPump::endCycle()

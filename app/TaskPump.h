@@ -50,7 +50,8 @@ public:
     void startNext();
     // The worker's run has ended: its result is judged and applied, or the task retried.
     void endTask();
-    // Queues a change query at once while somebody is logged in; the cycle's timer waits for its end.
+    // Queues a change query at once while somebody is logged in, unless one waits in the queue already: that
+    // one is the cycle asked for. The cycle's timer waits for its end.
     void syncNow();
     // The cycle has ended: the tasks parked before it began come back, and the next cycle is timed.
     void endCycle();

@@ -38,16 +38,32 @@ bool TaskQueue::persist(int type, const QVariant &argument)
 bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
 {
     QMutexLocker locker(&taskListMutex);
-    if (type == TaskType::GET_MODIFIED_OBJECTS)
-        syncPending = true;
+    if (type == TaskType::GET_MODIFIED_OBJECTS) {
+        queueChangeQuery();
+        return true;
+    }
     const bool persisted = noPersist || persist(type, argument);
     append(type, argument, persisted);
     return persisted;
 }
 
-void TaskQueue::requestSync()
+bool TaskQueue::requestSync()
 {
-    add(TaskType::GET_MODIFIED_OBJECTS, 0);
+    QMutexLocker locker(&taskListMutex);
+    return queueChangeQuery();
+}
+
+bool TaskQueue::queueChangeQuery()
+{
+    syncPending = true;
+    // Each contact of an import asks for a synchronisation when it is made: a query for each would list the
+    // same changes a thousand times before the first fetch.
+    const bool waiting = std::any_of(items.cbegin(), items.cend(), [](const TaskItem &item) {
+        return item.type == TaskType::GET_MODIFIED_OBJECTS;
+    });
+    if (!waiting)
+        append(TaskType::GET_MODIFIED_OBJECTS, QVariant(0), true);
+    return !waiting;
 }
 
 QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
@@ -71,8 +87,10 @@ QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
     QList<TaskItem> notSaved;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskItem &task = tasks.at(i);
-        if (task.type == TaskType::GET_MODIFIED_OBJECTS)
-            syncPending = true;
+        if (task.type == TaskType::GET_MODIFIED_OBJECTS) {
+            queueChangeQuery();
+            continue;
+        }
         const TaskItem queued = append(task.type, task.argument, saved.at(i));
         if (!saved.at(i))
             notSaved += queued;

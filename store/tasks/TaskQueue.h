@@ -28,7 +28,7 @@ public:
 
     // Persists the task unless noPersist is set (restored tasks are stored already), then queues it: last,
     // or, for a change of the user's (a persisted kind), ahead of the tasks at the end of the queue that
-    // are ranked after it (see TaskItem's order). The queue owns the record from then on. A change query also marks a sync as pending. False when the task
+    // are ranked after it (see TaskItem's order). The queue owns the record from then on. A change query goes as requestSync() says. False when the task
     // could not be persisted: it is queued all the same, so that nothing is lost in this run. Kinds that are
     // never persisted (the synchronisation's tasks, the Outlook import) are always added, so only callers of
     // the user's changes have a result to act on.
@@ -38,8 +38,10 @@ public:
     // unit cannot be committed, each task is written again on its own. Returns the tasks that could not be
     // persisted: they are queued all the same, each where add() would queue it.
     QList<TaskItem> addAll(const QList<TaskItem> &tasks);
-    // Queues a change query, which is never persisted and so cannot fail, and marks a sync as pending.
-    void requestSync();
+    // Marks a sync as pending and queues a change query, which is never persisted and so cannot fail, unless
+    // one is queued already: a synchronisation asked for while one waits is that one. True when a query was
+    // queued. add() does the same with a change query.
+    bool requestSync();
     // True also when every queued task is held: by holdUserTasks(), or by a task waiting out its back-off,
     // which holds back the tasks ranked after it that bear on the timestamp or need the mailbox ids (see
     // TaskKind). While such a task waits, a pending sync asks for no new change query either.
@@ -118,6 +120,8 @@ public:
 private:
     // Writes the task's rows, for the kinds that have any; false when they could not be written.
     bool persist(int type, const QVariant &argument);
+    // requestSync() with the list mutex held.
+    bool queueChangeQuery();
     // Queues the task as add() says, and returns it; the list mutex is held.
     TaskItem append(int type, const QVariant &argument, bool persisted);
     bool isHeld(const TaskItem &item) const;

@@ -230,9 +230,22 @@ void TaskQueueTest::scriptedSequence()
     QVERIFY(dry.sequence > asked.sequence);
     QVERIFY(queue->isIdle());
 
-    queue->add(TaskType::GET_MODIFIED_OBJECTS, QVariant(0));
-    queue->add(TaskType::GET_MODIFIED_OBJECTS, QVariant(0));
-    QCOMPARE(types(take(*queue, 3)), (QList<int>{25, 25, 25}));
+    // Asked for again while one waits, however often, it is that one: a thousand contacts made, each asking
+    // for a synchronisation, make one query (and the one on the empty list), not a thousand.
+    QVERIFY(queue->requestSync());
+    for (int i = 0; i < 1000; ++i) {
+        queue->add(TaskType::CHANGE_CONTACT, QVariant(0), true);
+        QVERIFY(!queue->requestSync());
+    }
+    QVERIFY(queue->addAll({TaskItem(TaskType::GET_MODIFIED_OBJECTS, QVariant(0))}).isEmpty());
+    QCOMPARE(types(take(*queue, 1000)), QList<int>(1000, TaskType::CHANGE_CONTACT));
+    QCOMPARE(types(take(*queue, 2)), (QList<int>{25, 25}));
+    QVERIFY(queue->isIdle());
+    // One asked for while a query runs is a cycle of its own, after it.
+    QVERIFY(queue->requestSync());
+    QCOMPARE(queue->takeNext().type, int(TaskType::GET_MODIFIED_OBJECTS));
+    QVERIFY(queue->requestSync());
+    QCOMPARE(types(take(*queue, 2)), (QList<int>{25, 25}));
     QVERIFY(queue->isIdle());
     QCOMPARE(fixture->rows("SELECT count(*) FROM localtask"), QStringList{"0"});
 
