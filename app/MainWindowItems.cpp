@@ -136,8 +136,11 @@ void MainWindow::eventDelete()
         return;
     // Outlook contacts stay out of the request: it names only objects the service knows.
     std::unique_ptr<ObjectsRequest> request = list->deletionRequest();
-    if (!request)
+    if (!request) {
+        // Rows that existed only here may have gone, and with them a count.
+        m_entities->refreshLabels();
         return;
+    }
     giveUpSends(*request);
     const QList<TaskItem> deletions = deletionTasks(*request);
     m_entities->removeObjects(*request);

@@ -64,6 +64,7 @@ public:
     // The entities whose lists hold items, for the folder chooser; valid until the user folders change.
     const EntityEntry &inboxEntry() const { return m_inbox; }
     const EntityEntry &outboxEntry() const { return m_outbox; }
+    const EntityEntry &contactsEntry() const { return m_contacts; }
     const std::vector<EntityEntry> &userFolderEntries() const { return m_userFolders; }
     bool isContactsCurrent() const;
     FolderView *contactsView() const { return m_contacts.view; }

@@ -83,8 +83,9 @@ public:
     // Over the visible selected rows; with wholeList over every row, those the filter hides included, as
     // a folder's deletion takes them all.
     DeletionCheck checkDeletion(bool wholeList) const;
-    // The visible selected rows as a deletion request, or null. Selected Outlook contact rows leave the
-    // list without going into the request, since they exist only here. The selection is cleared.
+    // The visible selected rows as a deletion request, or null. Selected Outlook contact rows, and the
+    // pending rows of sends the service refused in its answer, leave the list without going into the
+    // request, since they exist only here. The selection is cleared.
     std::unique_ptr<ObjectsRequest> deletionRequest();
     // The visible selected sent and received items (types 1 to 4) as a request to mark them read or
     // unread, or null. The selection is cleared.

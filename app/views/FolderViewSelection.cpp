@@ -20,6 +20,15 @@ BaseObject *recordOf(const QTreeWidgetItem *row)
     return CustomQTreeWidgetItem::record(row);
 }
 
+// A pending row whose send the service refused in its answer: it gave no id and holds nothing of it, and the
+// send's task is done. The row is all that is left of it.
+bool isRefusedSend(const QTreeWidgetItem *row)
+{
+    const BaseObject *record = recordOf(row);
+    return RecordKinds::isPending(record->type) && static_cast<const CustomQTreeWidgetItem *>(row)->sendConfirmed()
+        && record->id <= 0;
+}
+
 // Adds the group row's member contacts to the check, and the group when it has any.
 void addGroupMembers(const QTreeWidgetItem &groupRow, FolderView::DeletionCheck &check)
 {
@@ -131,7 +140,7 @@ FolderView::DeletionCheck FolderView::checkDeletion(bool wholeList) const
         const BaseObject *record = recordOf(row);
         check.refused = check.refused || !mayDelete(*record);
         check.objects.insert({record->type, record->id});
-        if (RecordKinds::isPending(record->type))
+        if (RecordKinds::isPending(record->type) && !isRefusedSend(row))
             check.pendingSends.append(record->id);
         if (record->type == ObjectType::ContactGroup)
             addGroupMembers(*row, check);
@@ -156,18 +165,19 @@ std::unique_ptr<ObjectsRequest> FolderView::takeRows(const QList<QTreeWidgetItem
         return nullptr;
     }
     auto request = std::make_unique<ObjectsRequest>();
-    QList<QTreeWidgetItem *> outlookRows;
+    QList<QTreeWidgetItem *> localRows;
     for (QTreeWidgetItem *row : rows) {
         const BaseObject *record = recordOf(row);
-        // Outlook contacts exist only in this list, and marks concern sent and received items only.
-        if (record->type == ObjectType::OutlookContact)
-            outlookRows.append(row);
+        // Outlook contacts and refused sends exist only in this list, and marks concern sent and received
+        // items only.
+        if (record->type == ObjectType::OutlookContact || isRefusedSend(row))
+            localRows.append(row);
         else if (forDeletion || RecordKinds::isServiceItem(record->type))
             request->objects[record->type].append(record->id);
     }
     clearSelection();
     if (forDeletion) {
-        for (QTreeWidgetItem *row : outlookRows)
+        for (QTreeWidgetItem *row : localRows)
             deleteRow(row);
     }
     if (request->objects.isEmpty())

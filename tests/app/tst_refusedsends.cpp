@@ -6,8 +6,11 @@
 #include "ModalDriver.h"
 #include "ObjectType.h"
 #include "PendingSend.h"
+#include "RecordVariant.h"
+#include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
+#include "TaskType.h"
 
 #include <QLabel>
 
@@ -175,6 +178,40 @@ private slots:
         QVERIFY(pendingRows().isEmpty());
         QCOMPARE(sends(), 1);
         QVERIFY(!session().operations().contains("deleteObjects"));
+    }
+
+    // A send the service refuses in its answer (more numbers than it takes) is done with: its row reads the
+    // service's status and is all that is left of it, so a deletion takes it at once, with nothing said but the
+    // question, and nothing of it reaches the service or comes back after a new start.
+    void sendRefusedInItsAnswerIsDeletedAtOnce()
+    {
+        QVERIFY(session().logInSeeded({}));
+        const MainWindowSession::Account account = session().account();
+        session().logOut();
+        auto *sms = new SendSmsRequest;
+        sms->taskid = session().nextTaskId();
+        for (int i = 0; i < 501; ++i)
+            sms->numbers += QString("+33%1").arg(700000 + i);
+        sms->content = "Refused";
+        QVERIFY(session().persistTask(TaskType::SEND_SMS, recordToVariant(sms)) > 0);
+        session().logIn(account);
+        QVERIFY(QTest::qWaitFor([&] { return sends() == 1 && session().persistedTasks().isEmpty(); },
+                                standinTimeoutMs));
+        QVERIFY(session().settle());
+        QCOMPARE(pendingRows().size(), 1);
+        QCOMPARE(pendingRows().first()->text(2), QStringLiteral("More than 500 numbers"));
+        QCOMPARE(session().label("Outbox"), "Outbox(1)");
+
+        QCOMPARE(deleteFirstPendingRow(), QStringList{"Do you want to delete 1 item?"});
+        QVERIFY(pendingRows().isEmpty());
+        QCOMPARE(session().label("Outbox"), "Outbox(0)");
+        QVERIFY(session().settle());
+        QVERIFY(!session().operations().contains("deleteObjects"));
+        session().closeWindow();
+        session().logIn(account);
+        QVERIFY(session().settle());
+        QVERIFY(pendingRows().isEmpty());
+        QCOMPARE(sends(), 1);
     }
 
     // A send on its way to the service (here waiting out the back-off of an unreachable service) cannot
