@@ -23,6 +23,7 @@
 #include <optional>
 
 struct TaskOutcome;
+struct EntityEntry;
 
 class AccountDlg;
 class BaseObject;
@@ -239,7 +240,8 @@ private:
 
     // Task results.
     void connectPump();
-    // The status bar says how many of the user's changes are queued to go out; nothing when none is.
+    // The status bar says how many of the user's changes are still to go out, wherever they wait, and that
+    // the synchronisation goes on once none is left; nothing when the queue is idle.
     void showChangesLeft();
     // False when the cache could not record the result: the task is not done.
     bool applyTaskResult(TaskOutcome &outcome);
@@ -280,8 +282,18 @@ private:
     QString resendQuestion(const TaskItem &task);
     // A date of the service as the lists show it, and the name of the list a folder's items show in.
     QString shownDate(const QString &serviceDate);
-    QString folderShownIn(int folderId) const;
-    void askResend(int sequence, const QString &question);
+    // The entity that shows the items of this folder: a user folder, the Inbox, or else the Outbox.
+    const EntityEntry &entityShownIn(int folderId) const;
+    // The list a question about a lost answer sends the user to.
+    struct AskedList
+    {
+        enum Kind { None, Items, Contacts } kind = None;
+        // For items: the folder of the item the service lists (0: none, the Outbox shows the send).
+        int folderId = 0;
+    };
+    AskedList listAskedAbout(const TaskItem &task) const;
+    void showAskedList(const AskedList &list);
+    void askResend(int sequence, const QString &question, const AskedList &list);
     // The user said it is not to go again: its rows and its row in the views go, with those of the changes
     // that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);

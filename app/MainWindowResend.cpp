@@ -24,13 +24,41 @@ QString MainWindow::shownDate(const QString &serviceDate)
     return dateText(item, m_cache.timeShift());
 }
 
-QString MainWindow::folderShownIn(int folderId) const
+const EntityEntry &MainWindow::entityShownIn(int folderId) const
 {
     if (const EntityEntry *folder = m_entities->findUserFolder(folderId))
-        return folder->name;
+        return *folder;
     if (folderId != 0 && folderId == SettingsStore::instance().inboxId())
-        return m_entities->inboxEntry().name;
-    return m_entities->outboxEntry().name;
+        return m_entities->inboxEntry();
+    return m_entities->outboxEntry();
+}
+
+MainWindow::AskedList MainWindow::listAskedAbout(const TaskItem &task) const
+{
+    switch (TaskRecords::madeTypeOf(task)) {
+    case ObjectType::SmsSent:
+    case ObjectType::FaxSent: {
+        const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
+        return {AskedList::Items, doubt && !doubt->unreadable ? doubt->folderId : 0};
+    }
+    case ObjectType::ContactGroup:
+    case ObjectType::Contact:
+        return {AskedList::Contacts, 0};
+    default:
+        return {AskedList::None, 0};
+    }
+}
+
+void MainWindow::showAskedList(const AskedList &list)
+{
+    // The question sends the user to a list: the window shows it, whether the start left it in the tray or
+    // the user put it there.
+    m_keepHidden = false;
+    if (list.kind == AskedList::Items)
+        m_entities->setCurrentItem(entityShownIn(list.folderId).item);
+    else if (list.kind == AskedList::Contacts)
+        m_entities->setCurrentItem(m_entities->contactsEntry().item);
+    showMainState(2);
 }
 
 QString MainWindow::resendQuestion(const TaskItem &task)
@@ -41,7 +69,7 @@ QString MainWindow::resendQuestion(const TaskItem &task)
     // What the user looks at to decide: the item the service lists, its date as the list shows it, and where.
     if (doubt && !doubt->unreadable && !doubt->date.isEmpty()) {
         const QString date = shownDate(doubt->date);
-        const QString folder = folderShownIn(doubt->folderId);
+        const QString folder = entityShownIn(doubt->folderId).name;
         if (sms)
             return tr("Your SMS to %1 may already have gone out: the service lists one with the same text and "
                       "recipients, dated %2, in \"%3\", and cannot tell whether it is yours or one sent from "
@@ -79,15 +107,20 @@ QString MainWindow::resendQuestion(const TaskItem &task)
     }
 }
 
-void MainWindow::askResend(int sequence, const QString &question)
+void MainWindow::askResend(int sequence, const QString &question, const AskedList &list)
 {
     // A session ended meanwhile let go of the task; its note has the next session look it up again.
     if (!SettingsStore::instance().isLoggedIn())
         return;
-    // Unanswered, the program is ending: the task stays noted as asked, and the next start asks again.
-    const std::optional<bool> again = answerYesNo(QMessageBox::Question, windowTitle(), question, false, this);
-    if (again)
-        m_pump.settleAsked(sequence, *again);
+    showAskedList(list);
+    // Modal to the window alone: the tray and the pump go on while the user looks. Unanswered, the program
+    // is ending: the task stays noted as asked, and the next start asks again. An answer given after a
+    // log-out names a task the pump no longer holds, and settles nothing.
+    answerYesNoLater(QMessageBox::Question, windowTitle(), question, false, this,
+                     [this, sequence](std::optional<bool> again) {
+                         if (again && SettingsStore::instance().isLoggedIn())
+                             m_pump.settleAsked(sequence, *again);
+                     });
 }
 
 void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)

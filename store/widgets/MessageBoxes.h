@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,10 @@ void showError(const QString &text, QWidget *parent);
 // an answer (the program ended under it).
 std::optional<bool> answerYesNo(QMessageBox::Icon icon, const QString &title, const QString &text,
                                 bool yesByDefault, QWidget *parent);
+// The same question, shown modal to its parent window alone (Prompts::askLater): answered gets the answer
+// once the box is done, while the rest of the program goes on.
+void answerYesNoLater(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault,
+                      QWidget *parent, std::function<void(std::optional<bool>)> answered);
 // A modal "Yes"/"No" question; true only when "Yes" was pressed.
 bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent);
 // Modal "Yes"/"No" questions whose default is "No"; true only when "Yes" was pressed.

@@ -60,13 +60,20 @@ int execMessageBox(const MessageBoxRequest &request)
     return quit.heard ? -1 : int(buttons.indexOf(box.clickedButton()));
 }
 
-void showMessageBox(const MessageBoxRequest &request)
+void showMessageBox(const MessageBoxRequest &request, std::function<void(int)> answered = {})
 {
     auto *box = new QMessageBox(request.icon, request.title, request.text, QMessageBox::NoButton,
                                 request.parent, messageBoxFlags);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    fillMessageBox(*box, request);
+    const QList<QAbstractButton *> buttons = fillMessageBox(*box, request);
     box->setWindowModality(request.parent ? Qt::WindowModal : Qt::NonModal);
+    if (answered) {
+        auto *quit = new QuitHeard;
+        quit->setParent(box);
+        QObject::connect(box, &QMessageBox::finished, box, [box, quit, buttons, answered = std::move(answered)] {
+            answered(quit->heard ? -1 : int(buttons.indexOf(box->clickedButton())));
+        });
+    }
     box->show();
     markShown(request);
 }
@@ -126,6 +133,14 @@ void Prompts::tell(const MessageBoxRequest &request)
         messageBoxAnswer()(request);
     else
         showMessageBox(request);
+}
+
+void Prompts::askLater(const MessageBoxRequest &request, std::function<void(int)> answered)
+{
+    if (messageBoxAnswer())
+        answered(messageBoxAnswer()(request));
+    else
+        showMessageBox(request, std::move(answered));
 }
 
 QString Prompts::askSaveFileName(FileDialogRequest request)

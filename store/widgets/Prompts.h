@@ -56,6 +56,9 @@ public:
     // it is up: modal to its parent window, or a window of its own without a parent. An installed answer
     // is asked as for ask(), its answer unused.
     static void tell(const MessageBoxRequest &request);
+    // As tell(), and answered gets what ask() would return once the box is done: the user goes on with the
+    // window and the tray meanwhile. An installed answer is passed to answered before the call returns.
+    static void askLater(const MessageBoxRequest &request, std::function<void(int)> answered);
     // The chosen name, or an empty text when cancelled; the request's kind is set by the call.
     static QString askSaveFileName(FileDialogRequest request);
     static QString askOpenFileName(FileDialogRequest request);

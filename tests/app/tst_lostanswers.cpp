@@ -1,4 +1,5 @@
 #include "ConnectProxy.h"
+#include "EntitiesView.h"
 #include "FolderView.h"
 #include "MainWindowTestCase.h"
 #include "ObjectType.h"
@@ -525,7 +526,13 @@ private slots:
         m_session.prompts().boxAnswers = {1};
 
         QVERIFY(m_session.sendSms(smsText));
+        // The user looks at the Inbox, then puts the window in the tray: the question brings it back, with
+        // the list it speaks of.
+        m_session.show(MainWindowSession::Inbox);
+        m_session.window()->setKeepHidden(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.prompts().boxes.size() == 1, standinTimeoutMs);
+        QVERIFY(m_session.window()->isVisible());
+        QCOMPARE(m_session.entities()->currentView(), m_session.outbox());
         QVERIFY(m_session.settleThroughBackOffs());
         const QStringList boxes = m_session.takeBoxTexts();
 
