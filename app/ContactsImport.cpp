@@ -20,6 +20,17 @@ const int modalPollMs = 50;
 const int firstSliceRecords = 50;
 const int maxSliceRecords = 5000;
 
+// A first line of words without a digit, two of them at least: "Name;Fax;SMS" names the columns.
+bool readsLikeHeading(const QStringList &fields)
+{
+    const auto hasDigit = [](const QString &field) {
+        return std::any_of(field.cbegin(), field.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    const auto words = std::count_if(fields.cbegin(), fields.cend(),
+                                     [](const QString &field) { return !field.trimmed().isEmpty(); });
+    return words >= 2 && std::none_of(fields.cbegin(), fields.cend(), hasDigit);
+}
+
 } // namespace
 
 struct ContactsImport::OpenFile
@@ -93,6 +104,10 @@ QString ContactsImport::report(const QString &path, const Summary &summary)
                      .arg(lineNumbersText(summary.withoutNumber));
     if (!summary.national.isEmpty())
         parts += nationalLinesNote(summary.national);
+    if (!summary.controlsReplaced.isEmpty())
+        parts += tr("%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.",
+                    nullptr, int(summary.controlsReplaced.size()))
+                     .arg(lineNumbersText(summary.controlsReplaced));
     if (summary.count == 0 && summary.national.isEmpty())
         parts += tr("Each line should read Name;Fax;SMS: a name, a fax number and an SMS number, separated by "
                     "semicolons, commas or tabs, the numbers with their country code. For example:\n"
@@ -152,6 +167,8 @@ std::optional<TaskItem> ContactsImport::take(const QStringList &fields, int line
 {
     if (fields.size() == 1 && fields.first().trimmed().isEmpty())
         return std::nullopt;
+    if (line == 1 && readsLikeHeading(fields))
+        return std::nullopt;
     const QString fax = fields.value(1);
     const QString sms = fields.value(2);
     if (lacksCountryCode(fax) || lacksCountryCode(sms)) {
@@ -163,6 +180,8 @@ std::optional<TaskItem> ContactsImport::take(const QStringList &fields, int line
         change = m_make(fields.at(0), fax, sms);
     if (!change)
         m_summary.withoutNumber += line;
+    else if (const QString name = fields.at(0).trimmed(); xmlText(name) != name)
+        m_summary.controlsReplaced += line;
     return change;
 }
 

@@ -42,6 +42,8 @@ public:
         // its country code (which a "+" put before it would turn into another country's number).
         QList<int> withoutNumber;
         QList<int> national;
+        // The lines of the contacts whose names held characters that cannot be sent, made spaces.
+        QList<int> controlsReplaced;
         QString encoding; // the file's, as decodeText() names it
         End end = End::Read;
     };

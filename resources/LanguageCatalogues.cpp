@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 
 LanguageCatalogues::LanguageCatalogues(const QString &qtFolder) : m_qtFolder(qtFolder) {}
 
@@ -22,6 +23,11 @@ void LanguageCatalogues::install()
 
 bool LanguageCatalogues::load(const QString &languageCode)
 {
+    // Numbers and dates follow the language the user reads: the system's own conventions where it speaks
+    // that language (a Swiss German keeps his separators), the language's otherwise.
+    const QLocale chosen(languageCode);
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == chosen.language() ? system : chosen);
     const bool own = loadLanguage(m_own, languageCode);
     const QString qtFile =
         QFileInfo(m_qtFolder + QStringLiteral("/qtbase_%1.qm").arg(languageCode)).absoluteFilePath();

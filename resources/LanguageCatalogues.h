@@ -20,7 +20,8 @@ public:
     // is asked first where both translate a text. Each leaves the application as it is destroyed.
     void install();
     // The program's own as loadLanguage loads it, and Qt's for the same language, or none where the system
-    // has none (English then). False only when the program's own could not be loaded.
+    // has none (English then), and the language's conventions for numbers and dates (QLocale's default).
+    // False only when the program's own could not be loaded.
     bool load(const QString &languageCode);
 
     const QTranslator &own() const { return m_own; }

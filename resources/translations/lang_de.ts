@@ -408,6 +408,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln Name enthielt Zeichen, die nicht gesendet werden können; sie wurden durch Leerzeichen ersetzt: Zeile %1.</numerusform>
+            <numerusform>%Ln Namen enthielten Zeichen, die nicht gesendet werden können; sie wurden durch Leerzeichen ersetzt: Zeilen %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1217,6 +1224,10 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
         <translation>Ihr Fax an %1 ist vielleicht schon verschickt worden: Der Dienst führt in „%3“ ein Fax an dieselben Empfänger vom %2, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
     </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Synchronisierung…</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1844,10 +1855,6 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>Das Anlegen wird bei der nächsten Synchronisierung automatisch erneut versucht. Löschen Sie den Eintrag, um darauf zu verzichten.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1865,6 +1872,10 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
             <numerusform>%1 und %Ln weitere</numerusform>
             <numerusform>%1 und %Ln weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel %1</translation>
     </message>
 </context>
 <context>

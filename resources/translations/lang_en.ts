@@ -408,6 +408,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln contacts imported from %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln name held characters that cannot be sent, which were replaced by spaces: line %1.</numerusform>
+            <numerusform>%Ln names held characters that cannot be sent, which were replaced by spaces: lines %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1217,6 +1224,10 @@ It stays, and is still to be made at the service.</translation>
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
         <translation>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
     </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Synchronising…</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1844,10 +1855,6 @@ Please visit our site and contact the support team.</translation>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>It will be tried again automatically at the next synchronisation. Delete it to give it up.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Type the number with its country code, for example +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1865,6 +1872,10 @@ Please visit our site and contact the support team.</translation>
             <numerusform>%1 and %Ln more</numerusform>
             <numerusform>%1 and %Ln more</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Type the number with its country code, for example %1</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln contactos importados de %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln nombre contenía caracteres que no se pueden enviar, sustituidos por espacios: línea %1.</numerusform>
+            <numerusform>%Ln nombres contenían caracteres que no se pueden enviar, sustituidos por espacios: líneas %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1217,6 +1224,10 @@ Se mantiene y se seguirá creando en el servicio.</translation>
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
         <translation>Es posible que su fax a %1 ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %2, en «%3», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
     </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Sincronizando…</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1844,10 +1855,6 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>La creación se volverá a intentar automáticamente en la próxima sincronización. Elimine la entrada para renunciar a ella.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Escriba el número con su prefijo de país, por ejemplo +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1865,6 +1872,10 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
             <numerusform>%1 y %Ln más</numerusform>
             <numerusform>%1 y %Ln más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Escriba el número con su prefijo de país, por ejemplo %1</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln contacts importés depuis %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln nom contenait des caractères qui ne peuvent pas être envoyés, remplacés par des espaces : ligne %1.</numerusform>
+            <numerusform>%Ln noms contenaient des caractères qui ne peuvent pas être envoyés, remplacés par des espaces : lignes %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1217,6 +1224,10 @@ Il reste en place et sera toujours créé auprès du service.</translation>
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
         <translation>Votre fax à %1 est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %2, dans « %3 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
     </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Synchronisation…</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1844,10 +1855,6 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>La création sera retentée automatiquement à la prochaine synchronisation. Supprimez l&apos;entrée pour y renoncer.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Saisissez le numéro avec son indicatif de pays, par exemple +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1865,6 +1872,10 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
             <numerusform>%1 et %Ln autre</numerusform>
             <numerusform>%1 et %Ln autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Saisissez le numéro avec son indicatif de pays, par exemple %1</translation>
     </message>
 </context>
 <context>

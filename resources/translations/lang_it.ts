@@ -408,6 +408,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln contatti importati da %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln nome conteneva caratteri che non si possono inviare, sostituiti da spazi: riga %1.</numerusform>
+            <numerusform>%Ln nomi contenevano caratteri che non si possono inviare, sostituiti da spazi: righe %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1217,6 +1224,10 @@ Rimane e verrà comunque creato presso il servizio.</translation>
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
         <translation>Il suo fax a %1 potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %2, in «%3», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
     </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Sincronizzazione…</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1844,10 +1855,6 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>La creazione verrà ritentata automaticamente alla prossima sincronizzazione. Elimina la voce per rinunciarvi.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Digitare il numero con il prefisso internazionale, ad esempio +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1865,6 +1872,10 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
             <numerusform>%1 e altre %Ln</numerusform>
             <numerusform>%1 e altre %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Digitare il numero con il prefisso internazionale, ad esempio %1</translation>
     </message>
 </context>
 <context>

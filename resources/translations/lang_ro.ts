@@ -410,6 +410,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln de contacte importate din %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln nume conținea caractere care nu pot fi trimise, înlocuite cu spații: linia %1.</numerusform>
+            <numerusform>%Ln nume conțineau caractere care nu pot fi trimise, înlocuite cu spații: liniile %1.</numerusform>
+            <numerusform>%Ln de nume conțineau caractere care nu pot fi trimise, înlocuite cu spații: liniile %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1232,6 +1240,10 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
         <translation>Este posibil ca faxul dumneavoastră către %1 să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %2, în „%3”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
     </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Sincronizare…</translation>
+    </message>
 </context>
 <context>
     <name>MovetoFolderDlg</name>
@@ -1862,10 +1874,6 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>Crearea va fi reîncercată automat la următoarea sincronizare. Ștergeți intrarea pentru a renunța la ea.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Introduceți numărul cu prefixul țării, de exemplu +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1885,6 +1893,10 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
             <numerusform>%1 și încă %Ln</numerusform>
             <numerusform>%1 și încă %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Introduceți numărul cu prefixul țării, de exemplu %1</translation>
     </message>
 </context>
 <context>

@@ -410,6 +410,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln контактов импортировано из %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln name(s) held characters that cannot be sent, which were replaced by spaces: line(s) %1.</source>
+        <translation>
+            <numerusform>%Ln имя содержало символы, которые нельзя отправить; они заменены пробелами: строка %1.</numerusform>
+            <numerusform>%Ln имени содержали символы, которые нельзя отправить; они заменены пробелами: строки %1.</numerusform>
+            <numerusform>%Ln имён содержали символы, которые нельзя отправить; они заменены пробелами: строки %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>
@@ -1226,11 +1234,15 @@ It stays, and is still to be made at the service.</source>
     </message>
     <message>
         <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Возможно, ваше SMS на %1 уже отправлено: сервис показывает в «%3» SMS с тем же текстом тем же получателям от %2, но не может определить, ваше ли это SMS или отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
+        <translation>Возможно, ваше SMS на %1 уже отправлено: в папке «%3» сервис показывает SMS с тем же текстом и теми же получателями, датированное %2, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
     </message>
     <message>
         <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Возможно, ваш факс на %1 уже отправлен: сервис показывает в «%3» факс тем же получателям от %2, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
+        <translation>Возможно, ваш факс на %1 уже отправлен: в папке «%3» сервис показывает факс тем же получателям, датированный %2, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
+    </message>
+    <message>
+        <source>Synchronising…</source>
+        <translation>Синхронизация…</translation>
     </message>
 </context>
 <context>
@@ -1862,10 +1874,6 @@ Please visit our site and contact the support team.</source>
         <source>It will be tried again automatically at the next synchronisation. Delete it to give it up.</source>
         <translation>Создание будет автоматически повторено при следующей синхронизации. Удалите запись, чтобы отказаться от неё.</translation>
     </message>
-    <message>
-        <source>Type the number with its country code, for example +33 6 12 34 56 78</source>
-        <translation>Введите номер с кодом страны, например +33 6 12 34 56 78</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line(s) skipped, as the numbers in them begin with 0: %1. Type each number with its country code, for example +33 6 12 34 56 78, and import these lines again.</source>
         <translation>
@@ -1885,6 +1893,10 @@ Please visit our site and contact the support team.</source>
             <numerusform>%1 и ещё %Ln</numerusform>
             <numerusform>%1 и ещё %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the number with its country code, for example %1</source>
+        <translation>Введите номер с кодом страны, например %1</translation>
     </message>
 </context>
 <context>

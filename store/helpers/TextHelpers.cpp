@@ -193,7 +193,9 @@ bool lacksCountryCode(const QString &number)
 
 QString countryCodeHint()
 {
-    return Utils::tr("Type the number with its country code, for example +33 6 12 34 56 78");
+    // The example is one word: a narrow window breaks the line before it, never inside the number.
+    return Utils::tr("Type the number with its country code, for example %1")
+        .arg(QStringLiteral("+33\u00a06\u00a012\u00a034\u00a056\u00a078"));
 }
 
 QString nationalLinesNote(const QList<int> &lines)

@@ -191,6 +191,24 @@ class ContactsTest : public MainWindowTestCase
             text += "Contact " + QByteArray::number(n) + ";+33" + QByteArray::number(14000000 + n) + ";\r\n";
         return text;
     }
+    // A fax of one page to the number, sent from the send dialog; false when the dialog did not show.
+    bool sendFax(const QString &number)
+    {
+        const QString pdf = writeFile("order.pdf", "%PDF-1.4\n% a small order\n%%EOF\n");
+        ModalDriver driver;
+        driver.whenShown(
+            [&](QWidget *shown) {
+                auto *dialog = qobject_cast<SendDlg *>(shown);
+                auto *picker = dialog->findChild<RecipientsWidget *>();
+                picker->directNumber->setText(number);
+                picker->btnAdd->click();
+                dialog->findChild<AttachmentWidget *>()->addFiles({pdf});
+                dialog->btnSend->click();
+            },
+            10000, "SendDlg");
+        session().invoke("eventSendFax");
+        return driver.shown();
+    }
     QString statusText() { return session().window()->statusBar()->currentMessage(); }
     ContactsImport *contactsImport() { return session().window()->findChild<ContactsImport *>("contactsImport"); }
     // A file is read a slice at a time, the first once the event loop turns: waits for the end of its reading.
@@ -360,8 +378,17 @@ private slots:
                                       << "1 contact imported from %1.\n\nThe file was read as Windows-1252.";
         QTest::newRow("comma-separated, a heading and a quoted name")
             << QByteArray("Name,Fax,SMS\r\nAnn,+331,+336\r\n\"Meier, Jo\",+332,\r\n")
-            << QStringList{"Ann|+331|+336", "Meier, Jo|+332|"}
-            << "2 contacts imported from %1.\n\n1 line skipped, without a fax or SMS number: 1.";
+            << QStringList{"Ann|+331|+336", "Meier, Jo|+332|"} << "";
+        QTest::newRow("a heading of semicolons") << QByteArray("Name;Fax;SMS\nAnn;+331;+336\n")
+                                                 << QStringList{"Ann|+331|+336"} << "";
+        // Only the first line names the columns.
+        QTest::newRow("a line of words after the first")
+            << QByteArray("Ann;+331\nName;Fax;SMS\n") << QStringList{"Ann|+331|"}
+            << "1 contact imported from %1.\n\n1 line skipped, without a fax or SMS number: 2.";
+        QTest::newRow("control characters in names")
+            << QByteArray("A\x01nn;+331\nBob;+332\nC\x02\x1Fy;+333\n") << QStringList{"A nn|+331|", "Bob|+332|", "C  y|+333|"}
+            << "3 contacts imported from %1.\n\n2 names held characters that cannot be sent, which were replaced by "
+               "spaces: lines 1, 3.";
         QTest::newRow("tab-separated") << QByteArray("Bob\t+3312\t+3366\n") << QStringList({"Bob|+3312|+3366"}) << "";
         QTest::newRow("one semicolon beside tabs") << QByteArray("Carl\tX;+3313\n") << QStringList({"Carl\tX|+3313|"})
                                                    << "";
@@ -370,7 +397,9 @@ private slots:
             << "1 contact imported from %1.\n\n2 lines skipped, as the numbers in them begin with 0: 1, 2. Type each "
                "number with its country code, for example +33 6 12 34 56 78, and import these lines again.";
         QTest::newRow("a vertical tab in a cell, as spreadsheets write a line break")
-            << QByteArray("Line1\vLine2 Meier;+331\n") << QStringList{"Line1 Line2 Meier|+331|"} << "";
+            << QByteArray("Line1\vLine2 Meier;+331\n") << QStringList{"Line1 Line2 Meier|+331|"}
+            << "1 contact imported from %1.\n\n1 name held characters that cannot be sent, which were replaced by "
+               "spaces: line 1.";
         QTest::newRow("no usable line") << QByteArray("Dora\n\n;;\nIvy;none;n/a\n") << QStringList()
                                         << "0 contacts imported from %1.\n\n3 lines skipped, without a fax or SMS "
                                            "number: 1, 3, 4.\n\n" + expectedForm;
@@ -538,21 +567,8 @@ private slots:
                                 standinTimeoutMs));
         QVERIFY2(changesLeft() > 0, qPrintable(left->text()));
 
-        const QString pdf = writeFile("order.pdf", "%PDF-1.4\n% a small order\n%%EOF\n");
-        ModalDriver driver;
-        driver.whenShown(
-            [&](QWidget *shown) {
-                auto *dialog = qobject_cast<SendDlg *>(shown);
-                auto *picker = dialog->findChild<RecipientsWidget *>();
-                picker->directNumber->setText("+3311");
-                picker->btnAdd->click();
-                dialog->findChild<AttachmentWidget *>()->addFiles({pdf});
-                dialog->btnSend->click();
-            },
-            10000, "SendDlg");
         const int sentBefore = int(contactCalls().size());
-        session().invoke("eventSendFax");
-        QVERIFY(driver.shown());
+        QVERIFY(sendFax("+3311"));
         QVERIFY(QTest::qWaitFor([this] { return session().operations().contains("sendFaxRegister"); },
                                 standinTimeoutMs));
         const QStringList operations = session().operations();
@@ -561,6 +577,67 @@ private slots:
         QVERIFY2(contactsBefore <= sentBefore + 1, qPrintable(QString("%1 after %2").arg(contactsBefore).arg(sentBefore)));
         QVERIFY(contactsBefore < lines);
         QVERIFY(changesLeft() > 0);
+    }
+
+    // Each contact made asks for a synchronisation; while one waits they are all that one: after the last
+    // creation a cycle or two, each of one change query, its fetches at once. A fax the service delivered
+    // meanwhile reads "OK" after that cycle, an SMS whose answer was lost is settled by it, and the status
+    // bar says that work goes on until it ends.
+    void anImportAsksForOneChangeQueryACycle()
+    {
+        QVERIFY(logIn());
+        contacts();
+        auto *left = session().window()->findChild<QLabel *>("changesLeft");
+        const int lines = 1000;
+        m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
+        session().invoke("eventImport");
+        QVERIFY(importDone(120000));
+        QVERIFY(QTest::qWaitFor([&] { return !contactCalls().isEmpty(); }, standinTimeoutMs));
+        QVERIFY(sendFax("+3311"));
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        QVERIFY(m_session.sendSms("Lost on its way back"));
+        QVERIFY(QTest::qWaitFor([this] { return m_session.count("sendSmsAsynchronous") == 1; }, standinTimeoutMs));
+        // Taken on by the service, the pending row bears the service's id (the stand-in's are above 10000).
+        int faxId = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingFax);
+                faxId = pending.isEmpty() ? 0 : recordOf(pending.first())->id;
+                return faxId > 10000;
+            },
+            standinTimeoutMs));
+        QVERIFY(m_session.standin().control("advance", {{"id", faxId}, {"status", 1}}).value("ok").toBool());
+
+        // No task runs but the status bar says that work goes on.
+        bool toldThroughout = true;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            toldThroughout = toldThroughout && (left->isVisibleTo(session().window()) || !m_session.worker()->isRunning());
+        });
+        watch.start(10);
+        QVERIFY(QTest::qWaitFor([this] { return m_session.persistedTasks().isEmpty(); }, 120000));
+        QVERIFY(m_session.settle());
+        watch.stop();
+        QVERIFY(toldThroughout);
+        QVERIFY(!left->isVisibleTo(session().window()));
+
+        const QStringList operations = m_session.operations();
+        const qsizetype lastCreation = operations.lastIndexOf("updateContactInfo");
+        const QStringList after = operations.mid(lastCreation + 1);
+        qInfo("%d contacts made: %lld change queries in all, %lld after the last creation: %s", lines,
+              operations.count("getModifiedObjects"), after.count("getModifiedObjects"),
+              qPrintable(after.join(' ')));
+        QVERIFY2(operations.count("getModifiedObjects") <= 6, qPrintable(QString::number(operations.count("getModifiedObjects"))));
+        QVERIFY2(after.count("getModifiedObjects") <= 3 && after.value(0) == "getModifiedObjects"
+                     && after.value(1) == "getObjects",
+                 qPrintable(after.join(' ')));
+        QCOMPARE(operations.count("updateContactInfo"), lines);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), "Lost on its way back"), 1);
+        QVERIFY(m_session.takeBoxTexts().isEmpty());
+        const QTreeWidgetItem *fax = m_session.outbox()->findItem(faxId, ObjectType::FaxSent);
+        QVERIFY(fax);
+        QCOMPARE(fax->text(2), QStringLiteral("OK"));
     }
 
     // The contacts of an import go out one by one and each is stored as its answer comes: the lookup of lost

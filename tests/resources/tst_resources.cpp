@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -156,9 +157,12 @@ private slots:
 
         QVERIFY(languages.load(QStringLiteral("de")));
         QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        // Numbers as the language writes them, whatever the system's language (the tests run in C).
+        QCOMPARE(QLocale().toString(1689), QStringLiteral("1.689"));
         QVERIFY(languages.load(QStringLiteral("ru")));
         QCOMPARE(cancel(), QStringLiteral("Cancel"));
         QCOMPARE(languages.own().language(), QStringLiteral("ru"));
+        QCOMPARE(QLocale().toString(1689), QStringLiteral("1\u00a0689"));
         QVERIFY(languages.load(QStringLiteral("de")));
         QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
         QVERIFY(languages.load(QStringLiteral("en")));
