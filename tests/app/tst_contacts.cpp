@@ -553,6 +553,8 @@ private slots:
         QVERIFY(logIn());
         contacts();
         auto *left = session().window()->findChild<QLabel *>("changesLeft");
+        // Nothing left, once the start's synchronisation is over.
+        QVERIFY(m_session.settle());
         QVERIFY(left && !left->isVisibleTo(session().window()));
         const int lines = 3000;
         m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};

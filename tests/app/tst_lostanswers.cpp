@@ -188,6 +188,9 @@ private:
 
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), calls);
         QCOMPARE(m_session.requests("sendFaxRegister").size(), calls);
+        // A send that went again after its lookup is listed by the next cycle, as any send.
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
         const qtObjectsInfo objects = m_session.cachedObjects();
         QCOMPARE(MainWindowSession::countSms(objects, smsText), held);
         QCOMPARE(objects.faxessent.size(), held);
