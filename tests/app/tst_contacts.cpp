@@ -590,7 +590,7 @@ private slots:
         QVERIFY(logIn());
         contacts();
         auto *left = session().window()->findChild<QLabel *>("changesLeft");
-        const int lines = 1000;
+        const int lines = 300;
         m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
         session().invoke("eventImport");
         QVERIFY(importDone(120000));

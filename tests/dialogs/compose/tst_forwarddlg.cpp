@@ -1,11 +1,17 @@
 #include "ForwardDlg.h"
+#include "Languages.h"
 #include "ModalDriver.h"
 #include "ObjectType.h"
 #include "QelvoxTestCase.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTranslator>
 
 namespace {
 
@@ -168,6 +174,33 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.forwardRequest());
         QVERIFY(!dialog.forwardRequest());
+    }
+
+    // The hint's example number is one word in every language: the narrow dialog breaks the line before it,
+    // never inside it. With QELVOX_GRAB_DIR set, the dialog is written there as a picture to look at.
+    void hintKeepsItsExampleOnOneLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"en", "de", "ru"})
+            QTest::newRow(code) << code;
+    }
+    void hintKeepsItsExampleOnOneLine()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(loadLanguage(translator, language));
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        ForwardDlg dialog(nullptr, requestOf({ObjectType::FaxReceived}));
+        QTest::keyClicks(destination(dialog), QStringLiteral("0612345678"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto *hint = dialog.findChild<QLabel *>("numberHint");
+        QVERIFY(hint->isVisible());
+        QVERIFY2(hint->text().endsWith(QStringLiteral(" +33\u00a06\u00a012\u00a034\u00a056\u00a078")),
+                 qPrintable(hint->text()));
+        if (const QString folder = qEnvironmentVariable("QELVOX_GRAB_DIR"); !folder.isEmpty())
+            QVERIFY(dialog.grab().save(QDir(folder).filePath("forward-hint-" + language + ".png")));
     }
 };
 
