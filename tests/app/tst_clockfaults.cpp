@@ -253,6 +253,9 @@ private slots:
         }
         const QStringList boxes = m_session.takeBoxTexts();
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        // A send that went again after its question is listed by the next cycle, as any send.
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
         const qtObjectsInfo objects = m_session.cachedObjects();
         const bool faxLost = Fault(fault) != Fault::StepDuringSlowCall && Fault(fault) != Fault::ZoneMovedWithinSession;
         QCOMPARE(boxes.size(), int(smsAsked) + int(faxLost));
