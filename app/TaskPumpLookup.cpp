@@ -59,7 +59,7 @@ void TaskPump::lookUp(const TaskItem &task)
 {
     m_lookup.hold(task);
     // At once, not at the next cycle: the task waits for what it lists.
-    m_tasks.requestSync();
+    m_tasks.requestLaterSync();
 }
 
 void TaskPump::settleDecided()

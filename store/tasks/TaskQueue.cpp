@@ -53,6 +53,13 @@ bool TaskQueue::requestSync()
     return queueChangeQuery();
 }
 
+void TaskQueue::requestLaterSync()
+{
+    QMutexLocker locker(&taskListMutex);
+    syncPending = true;
+    append(TaskType::GET_MODIFIED_OBJECTS, QVariant(0), true);
+}
+
 bool TaskQueue::queueChangeQuery()
 {
     syncPending = true;

@@ -42,6 +42,10 @@ public:
     // one is queued already: a synchronisation asked for while one waits is that one. True when a query was
     // queued. add() does the same with a change query.
     bool requestSync();
+    // Queues a change query of its own behind any that waits, and marks a sync as pending: what it lists
+    // begins where the waiting one's list ends (the lookup of a lost answer needs a list from after its
+    // attempt, which a query queued before the attempt may begin long before).
+    void requestLaterSync();
     // True also when every queued task is held: by holdUserTasks(), or by a task waiting out its back-off,
     // which holds back the tasks ranked after it that bear on the timestamp or need the mailbox ids (see
     // TaskKind). While such a task waits, a pending sync asks for no new change query either.

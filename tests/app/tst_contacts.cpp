@@ -629,9 +629,10 @@ private slots:
         qInfo("%d contacts made: %lld change queries in all, %lld after the last creation: %s", lines,
               operations.count("getModifiedObjects"), after.count("getModifiedObjects"),
               qPrintable(after.join(' ')));
-        QVERIFY2(operations.count("getModifiedObjects") <= 6, qPrintable(QString::number(operations.count("getModifiedObjects"))));
-        QVERIFY2(after.count("getModifiedObjects") <= 3 && after.value(0) == "getModifiedObjects"
-                     && after.value(1) == "getObjects",
+        QVERIFY2(operations.count("getModifiedObjects") <= 7, qPrintable(QString::number(operations.count("getModifiedObjects"))));
+        // The lost SMS's lookup asked for a query of its own, behind the one the contacts asked for.
+        QVERIFY2(after.count("getModifiedObjects") <= 4 && after.value(0) == "getModifiedObjects"
+                     && after.mid(0, 3).contains("getObjects"),
                  qPrintable(after.join(' ')));
         QCOMPARE(operations.count("updateContactInfo"), lines);
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
