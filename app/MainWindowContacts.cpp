@@ -228,8 +228,8 @@ void MainWindow::tellContactsImported(const QString &path, const ContactsImport:
     const QString file = QDir::toNativeSeparators(path);
     const int count = summary.count;
     statusbar->showMessage(summary.end == ContactsImport::End::Read
-                               ? tr("%n contact(s) imported from %1.", nullptr, count).arg(file)
-                               : tr("%n contact(s) imported from %1. The rest of the file was not read: the "
+                               ? tr("%Ln contact(s) imported from %1.", nullptr, count).arg(file)
+                               : tr("%Ln contact(s) imported from %1. The rest of the file was not read: the "
                                     "contacts could not be saved on this computer.",
                                     nullptr, count)
                                      .arg(file));

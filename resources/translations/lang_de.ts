@@ -1165,17 +1165,17 @@ Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem:
         <translation>Kontakte werden aus %1 importiert ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n Kontakt aus %1 importiert.</numerusform>
-            <numerusform>%n Kontakte aus %1 importiert.</numerusform>
+            <numerusform>%Ln Kontakt aus %1 importiert.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n Kontakt aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
-            <numerusform>%n Kontakte aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
+            <numerusform>%Ln Kontakt aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
         </translation>
     </message>
     <message>

@@ -1165,17 +1165,17 @@ It is a program for another operating system and does not run on this one: copy 
         <translation>Importing contacts from %1 ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n contact imported from %1.</numerusform>
-            <numerusform>%n contacts imported from %1.</numerusform>
+            <numerusform>%Ln contact imported from %1.</numerusform>
+            <numerusform>%Ln contacts imported from %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n contact imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
-            <numerusform>%n contacts imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
+            <numerusform>%Ln contact imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
+            <numerusform>%Ln contacts imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
         </translation>
     </message>
     <message>

@@ -1165,17 +1165,17 @@ Es un programa para otro sistema operativo y no funciona en este: cópielo a un 
         <translation>Importando contactos de %1 ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n contacto importado de %1.</numerusform>
-            <numerusform>%n contactos importados de %1.</numerusform>
+            <numerusform>%Ln contacto importado de %1.</numerusform>
+            <numerusform>%Ln contactos importados de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n contacto importado de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
-            <numerusform>%n contactos importados de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
+            <numerusform>%Ln contacto importado de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
+            <numerusform>%Ln contactos importados de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
         </translation>
     </message>
     <message>

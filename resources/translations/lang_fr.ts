@@ -1165,17 +1165,17 @@ C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonct
         <translation>Importation des contacts de %1 ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n contact importé de %1.</numerusform>
-            <numerusform>%n contacts importés de %1.</numerusform>
+            <numerusform>%Ln contact importé de %1.</numerusform>
+            <numerusform>%Ln contacts importés de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n contact importé de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
-            <numerusform>%n contacts importés de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
+            <numerusform>%Ln contact importé de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
+            <numerusform>%Ln contacts importés de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
         </translation>
     </message>
     <message>

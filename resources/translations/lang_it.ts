@@ -1165,17 +1165,17 @@ It is a program for another operating system and does not run on this one: copy 
         <translation>Importazione dei contatti da %1 ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n contatto importato da %1.</numerusform>
-            <numerusform>%n contatti importati da %1.</numerusform>
+            <numerusform>%Ln contatto importato da %1.</numerusform>
+            <numerusform>%Ln contatti importati da %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n contatto importato da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
-            <numerusform>%n contatti importati da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
+            <numerusform>%Ln contatto importato da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
+            <numerusform>%Ln contatti importati da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
         </translation>
     </message>
     <message>

@@ -1179,19 +1179,19 @@ Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați
         <translation>Se importă contactele din %1 ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n contact importat din %1.</numerusform>
-            <numerusform>%n contacte importate din %1.</numerusform>
-            <numerusform>%n de contacte importate din %1.</numerusform>
+            <numerusform>%Ln contact importat din %1.</numerusform>
+            <numerusform>%Ln contacte importate din %1.</numerusform>
+            <numerusform>%Ln de contacte importate din %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n contact importat din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
-            <numerusform>%n contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
-            <numerusform>%n de contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
+            <numerusform>%Ln contact importat din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
+            <numerusform>%Ln contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
+            <numerusform>%Ln de contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
         </translation>
     </message>
     <message>

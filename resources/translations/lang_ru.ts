@@ -1179,19 +1179,19 @@ It is a program for another operating system and does not run on this one: copy 
         <translation>Импорт контактов из %1 ...</translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1.</source>
+        <source>%Ln contact(s) imported from %1.</source>
         <translation>
-            <numerusform>%n контакт импортирован из %1.</numerusform>
-            <numerusform>%n контакта импортированы из %1.</numerusform>
-            <numerusform>%n контактов импортировано из %1.</numerusform>
+            <numerusform>%Ln контакт импортирован из %1.</numerusform>
+            <numerusform>%Ln контакта импортированы из %1.</numerusform>
+            <numerusform>%Ln контактов импортировано из %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
         <translation>
-            <numerusform>%n контакт импортирован из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
-            <numerusform>%n контакта импортированы из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
-            <numerusform>%n контактов импортировано из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
+            <numerusform>%Ln контакт импортирован из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
+            <numerusform>%Ln контакта импортированы из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
+            <numerusform>%Ln контактов импортировано из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
         </translation>
     </message>
     <message>

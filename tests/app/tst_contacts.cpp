@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -530,7 +531,7 @@ private slots:
         QVERIFY2(holds.last() < 1000, qPrintable(QString::number(holds.last())));
         QVERIFY(action("actionImport")->isEnabled());
         QCOMPARE(statusText(),
-                 QString("%1 contacts imported from %2.").arg(lines).arg(QDir::toNativeSeparators(path)));
+                 QString("%1 contacts imported from %2.").arg(QLocale().toString(lines)).arg(QDir::toNativeSeparators(path)));
         QCOMPARE(contactRows(contacts(), true).filter(" local").size(), lines);
         QCOMPARE(namesWithFax("+3314000000"), QStringList{"\"Bob's shop"});
         // Each line stored once, as its own creation.
@@ -716,7 +717,7 @@ private slots:
         QVERIFY(queued > 0 && queued < 2000);
         QCOMPARE(statusText(), QString("%1 contacts imported from %2. The rest of the file was not read: the "
                                        "contacts could not be saved on this computer.")
-                                   .arg(queued)
+                                   .arg(QLocale().toString(queued))
                                    .arg(QDir::toNativeSeparators(path)));
         QVERIFY(action("actionImport")->isEnabled());
 
