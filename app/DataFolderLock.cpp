@@ -7,19 +7,22 @@
 #include <QDir>
 #include <QSysInfo>
 #include <QThread>
+#include <cstdio>
 #include <utility>
 
 namespace {
 
 const int decisionTimeoutMs = 5000;
 const int retryMs = 100;
+const QByteArray endingMark = "ending";
 
-// What the owner notes in the lock file, one line each.
+// What the owner notes in the lock file, one line each; the fourth says that it is ending.
 struct Holder
 {
     qint64 pid = 0;
     QString host;
     QString channel;
+    bool ending = false;
 
     static Holder read(const QString &path)
     {
@@ -33,19 +36,24 @@ struct Holder
             return Holder();
         holder.host = QString::fromUtf8(lines.at(1).trimmed());
         holder.channel = QString::fromUtf8(lines.at(2).trimmed());
+        holder.ending = lines.size() > 3 && lines.at(3).trimmed() == endingMark;
         return holder;
     }
 
     QByteArray note() const
     {
-        return QByteArray::number(pid) + '\n' + host.toUtf8() + '\n' + channel.toUtf8() + '\n';
+        return QByteArray::number(pid) + '\n' + host.toUtf8() + '\n' + channel.toUtf8() + '\n' +
+               (ending ? endingMark + '\n' : QByteArray());
     }
 };
 
 } // namespace
 
-DataFolderLock::DataFolderLock(const QString &folder)
-    : m_folder(QDir::cleanPath(folder)), m_lock(QDir(folder).filePath(QStringLiteral("qelvoxdesk.lock")))
+// A copy that ends cuts its exchanges with the service and lets go within seconds; the wait for it is bounded
+// all the same, by far more than that.
+DataFolderLock::DataFolderLock(const QString &folder, int endingWaitMs)
+    : m_folder(QDir::cleanPath(folder)), m_lock(QDir(folder).filePath(QStringLiteral("qelvoxdesk.lock"))),
+      m_endingWaitMs(endingWaitMs)
 {
 }
 
@@ -65,7 +73,8 @@ FileLock::Result DataFolderLock::lockAndNote()
 DataFolderLock::Claim DataFolderLock::claim(const QString &channel)
 {
     m_channel = channel;
-    const QDeadlineTimer deadline(decisionTimeoutMs);
+    QDeadlineTimer deadline(decisionTimeoutMs);
+    bool waitingForEnd = false;
     do {
         switch (lockAndNote()) {
         case FileLock::Result::Locked:
@@ -83,13 +92,28 @@ DataFolderLock::Claim DataFolderLock::claim(const QString &channel)
             break;
         }
         // The owner may not have noted its channel yet; the note of an earlier owner answers nobody.
-        const QString owner = Holder::read(m_lock.path()).channel;
-        if (!owner.isEmpty() && owner != channel && LocalInstanceChannel::askToShow(owner))
+        const Holder owner = Holder::read(m_lock.path());
+        if (owner.ending && !waitingForEnd) {
+            waitingForEnd = true;
+            deadline.setRemainingTime(m_endingWaitMs);
+            std::fprintf(stderr, "%s\n", qPrintable(tr("Another copy of the program is ending; this start waits "
+                                                       "for it.")));
+        } else if (!owner.ending && !owner.channel.isEmpty() && owner.channel != channel &&
+                   LocalInstanceChannel::askToShow(owner.channel)) {
             return Claim::Forwarded;
+        }
         QThread::msleep(retryMs);
     } while (!deadline.hasExpired());
     m_error = inUseText();
     return Claim::InUse;
+}
+
+void DataFolderLock::noteEnding()
+{
+    if (m_held && !m_lock.writeNote(Holder{QCoreApplication::applicationPid(), QSysInfo::machineHostName(),
+                                           QString(), true}
+                                        .note()))
+        qWarning("This copy could not note in %s that it is ending", qPrintable(m_lock.path()));
 }
 
 QString DataFolderLock::whyNotHeld()
@@ -128,6 +152,8 @@ QString DataFolderLock::inUseText() const
 {
     const QString folder = QDir::toNativeSeparators(m_folder);
     const Holder holder = Holder::read(m_lock.path());
+    if (holder.ending)
+        return tr("Another copy of the program is still ending. Start the program again in a moment.");
     if (holder.pid == 0)
         return tr("The data in %1 is in use by another running copy of the program.").arg(folder);
     if (!holder.host.isEmpty() && holder.host != QSysInfo::machineHostName())

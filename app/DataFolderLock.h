@@ -24,13 +24,17 @@ public:
         NoLock,    // no lock can be made in the folder (a read-only folder without one); errorText() says why
     };
 
-    explicit DataFolderLock(const QString &folder);
+    // endingWaitMs: how long a start waits for a copy that is ending (a minute; shorter for tests).
+    explicit DataFolderLock(const QString &folder, int endingWaitMs = 60000);
     DataFolderLock(const DataFolderLock &) = delete;
     DataFolderLock &operator=(const DataFolderLock &) = delete;
 
     // Takes the lock, or hands "show" to the copy that holds it. channel is the socket where this copy
-    // hears "show". Blocks for a few seconds at most while the owner has not said yet where it listens.
+    // hears "show". Blocks for a few seconds at most while the owner has not said yet where it listens, and
+    // for up to the ending wait while the owner is ending (noteEnding()), saying so on the terminal.
     Claim claim(const QString &channel);
+    // This copy is ending: a later start waits for it to let go instead of asking it to show itself.
+    void noteEnding();
     QString errorText() const { return m_error; }
 
     // While the program runs, before it sends a change: empty while this copy holds the lock on the file at
@@ -46,6 +50,7 @@ private:
 
     QString m_folder;
     FileLock m_lock;
+    int m_endingWaitMs;
     QString m_channel;
     QString m_error;
     bool m_held = false;

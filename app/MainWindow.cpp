@@ -5,6 +5,7 @@
 #include "FilterBox.h"
 #include "LanguageCatalogues.h"
 #include "LoginDlg.h"
+#include "QelvoxAPI.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,9 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
 MainWindow::~MainWindow()
 {
     m_pump.endSession();
+    // The cut of an end goes with the window that made it: the program ends here anyway.
+    if (m_exchangesCut)
+        QelvoxAPI::allowExchanges();
 }
 
 void MainWindow::connectActions()
@@ -133,16 +138,26 @@ void MainWindow::eventQuit()
 {
     if (!m_heldChanges.confirmEnding(HeldChanges::Ending::Quit))
         return;
-    stopContactsImport();
+    leaveWorkInFlight();
     QCoreApplication::quit();
 }
 
 void MainWindow::endUnasked()
 {
+    leaveWorkInFlight();
     m_heldChanges.endUnasked();
-    stopContactsImport();
     // Not quit(), which closes every window first: a question closed so would count as its "No".
     QCoreApplication::exit(0);
+}
+
+void MainWindow::leaveWorkInFlight()
+{
+    // The exchanges in flight are cut and no other begins: their answers are lost, and looked up at the next
+    // start, as after a kill.
+    if (!std::exchange(m_exchangesCut, true))
+        QelvoxAPI::cutExchanges();
+    cancelDocumentDownload();
+    stopContactsImport();
 }
 
 void MainWindow::showSettings()
@@ -181,6 +196,7 @@ void MainWindow::eventLogout()
     if (!m_heldChanges.confirmEnding(HeldChanges::Ending::LogOut))
         return;
     stopContactsImport();
+    cancelDocumentDownload();
     m_updateTimer.stop();
     m_pump.endSession();
     m_heldChanges.endSession();

@@ -29,6 +29,7 @@ class AccountDlg;
 class BaseObject;
 class BaseRecipients;
 class ChangeList;
+class DocumentDownloadDialog;
 class MoveToFolderRequest;
 class ObjectsRequest;
 class QelFolderInfo;
@@ -184,8 +185,13 @@ private:
     void connectDocumentActions();
     // Empty for items without a document.
     QString attachmentExtension(const BaseObject &record) const;
-    // Downloads the document when it is not on disk yet (blocking, under the busy cursor), then opens it.
+    // Opens the document, once it is downloaded when it is not on disk yet: the download runs on a thread of
+    // its own, one at a time, under a dialog that shows its progress and can cancel it.
     void openAttachment(const BaseObject &record);
+    // What the download of the item's document to path came to: opened, or the user told why not.
+    void openDownloaded(const BaseObject &record, const QString &path, const ServiceResult &status);
+    // The download running, if any, is cancelled and its dialog closed: the session ends.
+    void cancelDocumentDownload();
     // Removes the local copies of the documents of items deleted at the service; tells the user of those
     // that stay.
     void removeDocuments(const QList<ObjectRef> &items);
@@ -227,6 +233,9 @@ private:
     void tellContactsImported(const QString &path, const ContactsImport::Summary &summary);
     // The session ends: the rest of the file is not read, and nothing is told of it.
     void stopContactsImport();
+    // The program ends: the exchanges with the service are cut, not waited for; a document's download and
+    // the import stop.
+    void leaveWorkInFlight();
     // The Outlook exporter was ended for taking too long: the Outlook rows stay as they were.
     void tellImportFailed();
 
@@ -351,6 +360,9 @@ private:
     QelFolderMenu m_folderTreeMenu;
     Downloader m_downloader;
     DocumentFiles m_documents;
+    QPointer<DocumentDownloadDialog> m_documentDownload;
+    // The program is ending: the exchanges with the service are cut (leaveWorkInFlight()).
+    bool m_exchangesCut = false;
     bool m_automaticUpdate = true;
     // In the status bar, beside its messages.
     QLabel *m_changesLeft = nullptr;

@@ -3,9 +3,9 @@
 #include "MainWindow.h"
 
 #include "BaseFAXSentInfo.h"
-#include "BusyCursor.h"
 #include "ConnectionProblem.h"
 #include "DesktopOpen.h"
+#include "DocumentDownloadDialog.h"
 #include "DocumentFiles.h"
 #include "EntitiesView.h"
 #include "MessageBoxes.h"
@@ -64,30 +64,47 @@ void MainWindow::openAttachment(const BaseObject &record)
     if (extension.isEmpty())
         return;
     const QString path = DocumentFiles::path(record.type, record.id, extension);
-    if (!QFileInfo::exists(path)) {
-        ServiceResult status;
-        {
-            BusyCursor busy(this);
-            // The facade writes the file only once the whole document has arrived.
-            status = QelvoxAPI::downloadFile(&record, extension, path);
-        }
-        if (status.isUnreached()) {
-            // Not the service's word on the document: it was never asked.
-            showError(ConnectionProblem::explain(tr("The document could not be downloaded because the service "
-                                                    "could not be reached."),
-                                                 status),
-                      this);
-            return;
-        }
-        if (!status.isDone() || !QFileInfo::exists(path)) {
-            // Shown as the service's own words, in every language.
-            showError(QStringLiteral("resource is not available"), this);
-            return;
-        }
-        if (static_cast<const BaseForView &>(record).status == 0)
-            markItemRead(record);
+    if (QFileInfo::exists(path)) {
+        openDocument(path, this);
+        return;
     }
+    if (m_documentDownload) {
+        m_documentDownload->show();
+        m_documentDownload->raise();
+        m_documentDownload->activateWindow();
+        return;
+    }
+    m_documentDownload = new DocumentDownloadDialog(record.type, record.id, extension, path, this);
+    // The item's row may be gone by the end: the mark goes by a copy of the record.
+    const std::shared_ptr<const BaseObject> kept(record.clone());
+    connect(m_documentDownload, &DocumentDownloadDialog::downloaded, this,
+            [this, kept, path](const ServiceResult &status) { openDownloaded(*kept, path, status); });
+}
+
+void MainWindow::openDownloaded(const BaseObject &record, const QString &path, const ServiceResult &status)
+{
+    if (status.isUnreached()) {
+        // Not the service's word on the document: it was never asked.
+        showError(ConnectionProblem::explain(tr("The document could not be downloaded because the service "
+                                                "could not be reached."),
+                                             status),
+                  this);
+        return;
+    }
+    if (!status.isDone() || !QFileInfo::exists(path)) {
+        // Shown as the service's own words, in every language.
+        showError(QStringLiteral("resource is not available"), this);
+        return;
+    }
+    if (static_cast<const BaseForView &>(record).status == 0)
+        markItemRead(record);
     openDocument(path, this);
+}
+
+void MainWindow::cancelDocumentDownload()
+{
+    if (m_documentDownload)
+        m_documentDownload->cancelDownload();
 }
 
 void MainWindow::removeDocuments(const QList<ObjectRef> &items)

@@ -159,7 +159,7 @@ bool MainWindow::startInstaller(const QString &filename)
         // Quitting is only for an installer that is about to replace the program: otherwise the user
         // would be left with neither the program nor the new version.
         if (launcher->launch(filename)) {
-            stopContactsImport();
+            leaveWorkInFlight();
             QCoreApplication::quit();
             return true;
         }

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "PlatformPaths.h"
+#include "QelvoxAPI.h"
 #include "ScreenFit.h"
 #include "SettingsStore.h"
 #include "TerminationSignals.h"
@@ -87,7 +88,18 @@ int QelApplication::runSingleInstance()
     }
     startUp(claim == DataFolderLock::Claim::Owner);
     // A signal during the start (while a question asked as the window came up waits, say) has ended it.
-    return m_ending ? 0 : exec();
+    const int code = m_ending ? 0 : exec();
+    letNextStartWait();
+    return code;
+}
+
+void QelApplication::letNextStartWait()
+{
+    // Asked to show itself now, this copy would not, and a start would end having shown nothing: with the
+    // channel closed a start waits for the data instead.
+    m_channel.reset();
+    if (m_dataLock)
+        m_dataLock->noteEnding();
 }
 
 int QelApplication::cannotStart(const QString &reason)
@@ -122,7 +134,8 @@ void QelApplication::closeWayToData()
 void QelApplication::startUp(bool dataLocked)
 {
     // First: the start brings up the window and may ask a question before the event loop runs.
-    m_termination = std::make_unique<TerminationSignals>();
+    // The exchanges in flight are cut the moment a signal comes, even while a call holds the event loop.
+    m_termination = std::make_unique<TerminationSignals>(&QelvoxAPI::cutExchanges);
     connect(m_termination.get(), &TerminationSignals::received, this, &QelApplication::eventTerminate);
     setQuitOnLastWindowClosed(false);
     // A returning user's start logs in by itself and opens the cache once the window is built; nothing else

@@ -37,6 +37,8 @@ private:
     void closeWayToData();
     // Says why on the terminal and, where a user can close it, in a message box; the exit code.
     int cannotStart(const QString &reason);
+    // The event loop has ended: a start from now on waits until this copy has let go of the data.
+    void letNextStartWait();
 
     LanguageCatalogues m_languages;
     std::unique_ptr<InstanceChannel> m_channel;

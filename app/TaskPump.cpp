@@ -75,7 +75,10 @@ void TaskPump::startSession()
 void TaskPump::endSession()
 {
     stopTimers();
+    // The task's exchange is cut rather than waited for: its answer counts as lost.
+    QelvoxAPI::cutExchanges();
     awaitWorker();
+    QelvoxAPI::allowExchanges();
     // Whatever that result started, nothing runs after the session.
     stopTimers();
     finishParked();
@@ -406,8 +409,9 @@ void TaskPump::awaitWorker()
     // The run may have ended with its end not delivered yet: the flag, not the thread, tells.
     if (!m_taskRunning)
         return;
-    // The wait lasts up to the service's time-outs. The cursor changes without an event loop pass: no
-    // event may run here, the end of the run is delivered below.
+    // The exchange was cut, so the wait is short (a host name still being looked up ends at the resolver's
+    // time-out). The cursor changes without an event loop pass: no event may run here, the end of the run is
+    // delivered below.
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     m_worker->wait();
     QGuiApplication::restoreOverrideCursor();

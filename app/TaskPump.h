@@ -41,8 +41,8 @@ public:
 
     // At log-in: the first task and the first change query after their start-up delays.
     void startSession();
-    // Stops both timers, waits (bounded by the service's time-outs) for a task still running and applies
-    // its result to the session still open, then lets go of the parked tasks.
+    // Stops both timers, cuts the exchange of a task still running (its answer is lost) and waits for its end,
+    // applies its result to the session still open, then lets go of the parked tasks.
     void endSession();
 
     // Takes the next task and starts it, or polls again later when there is none. Does nothing while a

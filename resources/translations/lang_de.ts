@@ -450,6 +450,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>Die Daten in %1 können nicht gesperrt werden (%2). Eine andere Kopie des Programms könnte dieselben Änderungen senden.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>Eine andere Kopie des Programms wird gerade beendet; dieser Start wartet darauf.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>Eine andere Kopie des Programms wird noch beendet. Starten Sie das Programm gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -509,6 +517,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Das Dokument wird heruntergeladen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Das Dokument wird heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Dokument herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>Another copy of the program is ending; this start waits for it.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>Another copy of the program is still ending. Start the program again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -509,6 +517,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Downloading the document: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Downloading the document: %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Document download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>No se pueden bloquear los datos de %1 (%2). Otra copia del programa podría enviar los mismos cambios.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>Otra copia del programa se está cerrando; este inicio espera a que termine.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>Otra copia del programa todavía se está cerrando. Vuelva a iniciar el programa dentro de un momento.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -509,6 +517,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Descargando el documento: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Descargando el documento: %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Descarga del documento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>Aucun verrou ne peut être posé sur les données de %1 (%2). Une autre copie du programme pourrait envoyer les mêmes modifications.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>Une autre copie du programme est en train de se fermer ; ce démarrage attend qu&apos;elle ait fini.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>Une autre copie du programme est encore en train de se fermer. Relancez le programme dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -509,6 +517,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Téléchargement du document : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Téléchargement du document : %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Téléchargement du document</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>Non è possibile bloccare i dati in %1 (%2). Un&apos;altra copia del programma potrebbe inviare le stesse modifiche.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>Un&apos;altra copia del programma si sta chiudendo; questo avvio attende che termini.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>Un&apos;altra copia del programma si sta ancora chiudendo. Riavvia il programma tra un momento.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -509,6 +517,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Download del documento: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Download del documento: %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Download del documento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

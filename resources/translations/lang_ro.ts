@@ -453,6 +453,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>Datele din %1 nu pot fi blocate (%2). O altă copie a programului ar putea trimite aceleași modificări.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>O altă copie a programului se închide; această pornire așteaptă să se termine.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>O altă copie a programului încă se închide. Porniți din nou programul peste câteva momente.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -515,6 +523,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Se descarcă documentul: %1 din %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Se descarcă documentul: %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Descărcarea documentului</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,14 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
         <source>No lock can be taken on the data in %1 (%2). Another copy of the program could send the same changes.</source>
         <translation>Невозможно заблокировать данные в %1 (%2). Другая копия программы может отправить те же изменения.</translation>
     </message>
+    <message>
+        <source>Another copy of the program is ending; this start waits for it.</source>
+        <translation>Другая копия программы завершает работу; этот запуск ждёт её завершения.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is still ending. Start the program again in a moment.</source>
+        <translation>Другая копия программы ещё завершает работу. Запустите программу снова через минуту.</translation>
+    </message>
 </context>
 <context>
     <name>DeletionQuestion</name>
@@ -515,6 +523,25 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDownloadDialog</name>
+    <message>
+        <source>Downloading the document: %1 of %2</source>
+        <translation>Загрузка документа: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Downloading the document: %1</source>
+        <translation>Загрузка документа: %1</translation>
+    </message>
+    <message>
+        <source>Document download</source>
+        <translation>Загрузка документа</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

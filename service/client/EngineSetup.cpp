@@ -16,7 +16,8 @@ const char *const accountPath = "/index.php?service=Qelvox";
 const char *const signupPath = "/index.php?service=Client";
 
 // A stalled or trickling peer must not hold the facade for ever: each wait has its limit, and the whole
-// exchange its allowance, which grows with the bytes of a large fax going out or a document announced.
+// exchange its allowance, which grows with the bytes of a large fax going out or of a document coming in at
+// a usable rate.
 const int connectTimeoutSeconds = 20;
 const int stallTimeoutSeconds = 60;
 

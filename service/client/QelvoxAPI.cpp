@@ -2,6 +2,8 @@
 
 #include "BindingTypes.h"
 #include "ClientProxy.h"
+#include "DocumentReceiver.h"
+#include "DownloadProgress.h"
 #include "QelvoxProxy.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsStore.h"
@@ -76,13 +78,18 @@ int QelvoxAPI::ensureServiceProxy()
             return status;
         serviceProxy = std::move(engine);
     }
-    if (authHeader.email.empty()) {
-        const SettingsStore &settings = SettingsStore::instance();
-        authHeader.email = utf8(settings.userName());
-        authHeader.password = utf8(settings.password());
-    }
+    loadCredentials();
     prepare(*serviceProxy, &authHeader, current.accountUrl());
     return SOAP_OK;
+}
+
+void QelvoxAPI::loadCredentials()
+{
+    if (!authHeader.email.empty())
+        return;
+    const SettingsStore &settings = SettingsStore::instance();
+    authHeader.email = utf8(settings.userName());
+    authHeader.password = utf8(settings.password());
 }
 
 int QelvoxAPI::ensureClientProxy()
@@ -116,6 +123,19 @@ void QelvoxAPI::replaceCredentials(const SOAP_ENV__Header &header)
     authHeader = header;
 }
 
+template <class Call>
+ServiceResult QelvoxAPI::onOwnEngine(const EngineSetup &setup, SOAP_ENV__Header header, Call call)
+{
+    // The engine points at the copies of header and setup, which outlive it.
+    QelvoxProxy engine;
+    if (const int status = setup.apply(&engine))
+        return ServiceResult::ofStatus(status);
+    prepare(engine, &header, setup.accountUrl());
+    const ServiceResult result = engine.result(call(engine));
+    RefusedProxyCredentials::note(result, setup.proxySettings());
+    return result;
+}
+
 template <class Call, class Update>
 ServiceResult QelvoxAPI::withOwnEngine(const SOAP_ENV__Header &header, Call call, Update update)
 {
@@ -127,19 +147,7 @@ ServiceResult QelvoxAPI::withOwnEngine(const SOAP_ENV__Header &header, Call call
         setup = api.setup();
         ticket = api.nextCredentials();
     }
-    // The engine points at the copies of header and setup, which outlive it.
-    SOAP_ENV__Header ownHeader = header;
-    ServiceResult result;
-    {
-        QelvoxProxy engine;
-        if (const int status = setup.apply(&engine)) {
-            result = ServiceResult::ofStatus(status);
-        } else {
-            prepare(engine, &ownHeader, setup.accountUrl());
-            result = engine.result(call(engine));
-            RefusedProxyCredentials::note(result, setup.proxySettings());
-        }
-    }
+    const ServiceResult result = onOwnEngine(setup, header, call);
     QMutexLocker locker(&api.mutex);
     if (ticket == api.credentialsTicket)
         update(api);
@@ -168,6 +176,35 @@ void QelvoxAPI::authenticate(qtAuthenticateInfo *info)
         });
 }
 
+ServiceResult QelvoxAPI::downloadFile(int type, int id, const QString &format, const QString &path,
+                                      DownloadProgress *progress)
+{
+    QelvoxAPI &api = instance();
+    EngineSetup setup;
+    SOAP_ENV__Header header;
+    {
+        QMutexLocker locker(&api.mutex);
+        setup = api.setup();
+        api.loadCredentials();
+        header = api.authHeader;
+    }
+    return onOwnEngine(setup, header, [&](QelvoxProxy &engine) {
+        DocumentReceiver receiver(&engine, path);
+        if (!receiver.isReady())
+            return SOAP_NO_DATA;
+        engine.setReplyKind(ServiceProxy::ReplyKind::Document);
+        engine.reportTo(progress);
+        if (progress)
+            progress->attach(&engine);
+        // The operation's own text result carries nothing the client uses.
+        std::string unused;
+        const int status = engine.downloadFile(id, type, format.toLatin1().toStdString(), unused);
+        if (progress)
+            progress->attach(nullptr);
+        return receiver.finish(status);
+    });
+}
+
 void QelvoxAPI::setCredentials(const std::string &email, const std::string &passwordDigest)
 {
     QelvoxAPI &api = instance();
@@ -194,6 +231,16 @@ ServiceResult QelvoxAPI::setNewPasswordFor(const std::string &email, const std::
 void QelvoxAPI::resetConnection()
 {
     instance().resetPending = true;
+}
+
+void QelvoxAPI::cutExchanges()
+{
+    ServiceProxy::cutAll();
+}
+
+void QelvoxAPI::allowExchanges()
+{
+    ServiceProxy::allowAll();
 }
 
 void QelvoxAPI::setServiceOrigin(const QByteArray &origin, const QByteArray &caFile)

@@ -17,6 +17,7 @@
 class BaseObject;
 class ChangeList;
 class ClientProxy;
+class DownloadProgress;
 class ForwardEntry;
 class MoveToFolderRequest;
 class ObjectRef;
@@ -75,8 +76,11 @@ public:
     static ServiceResult deleteObjects(ObjectsRequest *request, int *reply);
 
     static ServiceResult getRecipients(const BaseObject *item, QList<RecipientStatus> *list);
-    // Writes the item's document to path, replacing it only when the whole document arrived.
-    static ServiceResult downloadFile(const BaseObject *item, const QString &format, const QString &path);
+    // Writes the document of the item (its type and id) to path, replacing it only when the whole document
+    // arrived. Runs on an engine of its own and holds no lock during the exchange, so that a long download
+    // keeps no other call waiting; notes its progress in progress, which can cancel it (may be null).
+    static ServiceResult downloadFile(int type, int id, const QString &format, const QString &path,
+                                      DownloadProgress *progress = nullptr);
 
     static ServiceResult getAllCountries(QList<qtCountryInfo> *list);
     static ServiceResult getAllLanguages(QList<qtLanguageInfo> *list);
@@ -109,6 +113,12 @@ public:
     // the engine it began with.
     static void resetConnection();
 
+    // Cuts every exchange in flight, on any thread, and fails every call made until as many
+    // allowExchanges() calls followed: an end of the program or the session does not wait for the network.
+    // A call cut short ends as one whose connection was lost (its answer lost, for a creation). Any thread.
+    static void cutExchanges();
+    static void allowExchanges();
+
     // For tests: the services at origin ("https://127.0.0.1:port"), trusting caFile. The program never
     // calls it and reads no other source for these values.
     static void setServiceOrigin(const QByteArray &origin, const QByteArray &caFile);
@@ -128,6 +138,9 @@ private:
         return withAccount(call, ServiceProxy::Exchange::Creation);
     }
     template <class Call> static int withSignup(Call call);
+    // Runs call on an account engine of its own, set up from setup, that sends header; holds no lock.
+    template <class Call>
+    static ServiceResult onOwnEngine(const EngineSetup &setup, SOAP_ENV__Header header, Call call);
     // Runs call on an account engine of its own that sends header, without holding the mutex; then, with
     // the mutex held, runs update only when no other change of the credentials began meanwhile.
     template <class Call, class Update>
@@ -136,6 +149,8 @@ private:
     int ensureServiceProxy();
     int ensureClientProxy();
     void dropEngines();
+    // The stored credentials, unless the calls carry others already; with the mutex held.
+    void loadCredentials();
     // The engine setup, after a pending reset; with the mutex held.
     const EngineSetup &setup();
     // Takes a ticket for a change of the credentials; with the mutex held.

@@ -1,6 +1,5 @@
 #include "BindingTypes.h"
 #include "ChangeList.h"
-#include "DocumentReceiver.h"
 #include "FaxAttachments.h"
 #include "ForwardEntry.h"
 #include "FromService.h"
@@ -293,19 +292,6 @@ ServiceResult QelvoxAPI::getRecipients(const BaseObject *item, QList<RecipientSt
         if (status == SOAP_OK && reply.return_)
             fromArrayOfRecipientInfo(*list, *reply.return_);
         return status;
-    });
-}
-
-ServiceResult QelvoxAPI::downloadFile(const BaseObject *item, const QString &format, const QString &path)
-{
-    return withAccount([&](QelvoxProxy &engine) {
-        DocumentReceiver receiver(&engine, path);
-        if (!receiver.isReady())
-            return SOAP_NO_DATA;
-        engine.setReplyKind(ServiceProxy::ReplyKind::Document);
-        // The operation's own text result carries nothing the client uses.
-        std::string unused;
-        return receiver.finish(engine.downloadFile(item->id, item->type, latin1(format), unused));
     });
 }
 

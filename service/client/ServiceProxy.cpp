@@ -1,6 +1,7 @@
 #include "ServiceProxy.h"
 
 #include "CertificateCheck.h"
+#include "DownloadProgress.h"
 #include "ExchangeBound.h"
 #include "HttpPost.h"
 #include "ServiceClock.h"
@@ -10,7 +11,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
+#include <sys/socket.h>
 
 namespace {
 
@@ -40,6 +44,19 @@ FaultSide faultSide(const char *code)
 // The program-wide table starts with the rows SOAP-ENV, SOAP-ENC, xsi and xsd.
 const size_t EnvelopeRows = 4;
 
+// Every engine there is, so that cutAll() reaches them. Its lock is also held while an engine closes a
+// socket, so that a cut never shuts down a number that is closed already and may belong to another file.
+std::mutex enginesLock;
+std::set<ServiceProxy *> &engines()
+{
+    // Never destroyed: an engine of an abandoned thread may still go while the process ends.
+    static auto *const all = new std::set<ServiceProxy *>;
+    return *all;
+}
+// The cutAll() calls not yet followed by allowAll(); with the lock held.
+int cutsInForce = 0;
+std::atomic<bool> allCut{false};
+
 } // namespace
 
 ServiceProxy::ServiceProxy(const char *defaultEndpoint, const NamespaceTable &table)
@@ -48,13 +65,72 @@ ServiceProxy::ServiceProxy(const char *defaultEndpoint, const NamespaceTable &ta
     init(0, 0);
     runtimeParse = fparse;
     runtimeParseHeader = fparsehdr;
+    const std::lock_guard<std::mutex> locked(enginesLock);
+    engines().insert(this);
 }
 
 ServiceProxy::~ServiceProxy()
 {
+    {
+        const std::lock_guard<std::mutex> locked(enginesLock);
+        engines().erase(this);
+        // The runtime closes the socket once this part of the engine is gone.
+        if (fclosesocket == &ServiceProxy::closeSocket)
+            fclosesocket = runtimeCloseSocket;
+    }
     // The runtime's own destructor only closes the context down; the objects and the temporary data
     // of the last reply would be lost with it.
     destroy();
+}
+
+void ServiceProxy::cut()
+{
+    const std::lock_guard<std::mutex> locked(enginesLock);
+    cutOff = true;
+    if (TlsDeadline *deadline = tlsDeadline.load())
+        deadline->cut();
+    shutDownSocket();
+}
+
+void ServiceProxy::cutAll()
+{
+    const std::lock_guard<std::mutex> locked(enginesLock);
+    ++cutsInForce;
+    allCut = true;
+    TlsDeadline::cutAll(true);
+    for (ServiceProxy *engine : engines())
+        engine->shutDownSocket();
+}
+
+void ServiceProxy::allowAll()
+{
+    const std::lock_guard<std::mutex> locked(enginesLock);
+    cutsInForce = std::max(cutsInForce - 1, 0);
+    allCut = cutsInForce > 0;
+    TlsDeadline::cutAll(allCut);
+}
+
+bool ServiceProxy::isCut() const
+{
+    return cutOff || allCut;
+}
+
+void ServiceProxy::shutDownSocket()
+{
+    // The engine's thread sets the socket as it connects, before the connection's wait; a number is only
+    // ever closed under the lock held here, which takes it out of the engine first.
+    const SOAP_SOCKET open = __atomic_load_n(&socket, __ATOMIC_ACQUIRE);
+    if (soap_valid_socket(open))
+        ::shutdown(open, SHUT_RDWR);
+}
+
+int ServiceProxy::closeSocket(struct soap *engine, SOAP_SOCKET socket)
+{
+    auto *self = static_cast<ServiceProxy *>(engine);
+    const std::lock_guard<std::mutex> locked(enginesLock);
+    if (engine->socket == socket)
+        __atomic_store_n(&engine->socket, SOAP_INVALID_SOCKET, __ATOMIC_RELEASE);
+    return self->runtimeCloseSocket(engine, socket);
 }
 
 void ServiceProxy::init(int imode, int omode)
@@ -185,6 +261,8 @@ int ServiceProxy::parseHeader(struct soap *engine, const char *key, const char *
     if (!self->readingTunnelAnswer && announcedLength) {
         const std::int64_t bound = std::int64_t(self->replyBound);
         self->announcedBytes = std::clamp<std::int64_t>(std::strtoll(value, nullptr, 10), 0, bound);
+        if (self->progress)
+            self->progress->noteAnnounced(self->announcedBytes);
     }
     return self->runtimeParseHeader(engine, key, value);
 }
@@ -214,8 +292,11 @@ bool ServiceProxy::requireCertifiedHost(const std::string &host)
 
 bool ServiceProxy::boundTlsConnections()
 {
-    tlsDeadline = TlsDeadline::of(ctx);
-    return tlsDeadline != nullptr;
+    TlsDeadline *deadline = TlsDeadline::of(ctx);
+    if (deadline && cutOff)
+        deadline->cut();
+    tlsDeadline = deadline;
+    return deadline != nullptr;
 }
 
 namespace {
@@ -238,13 +319,15 @@ void ServiceProxy::installBoundedTransport()
     interpose(fsend, &ServiceProxy::sendBounded, runtimeSend);
     interpose(frecv, &ServiceProxy::receiveBounded, runtimeReceive);
     interpose(fpreparerecv, &ServiceProxy::readBounded, runtimeRead);
+    interpose(fclosesocket, &ServiceProxy::closeSocket, runtimeCloseSocket);
 }
 
 std::chrono::steady_clock::time_point ServiceProxy::deadline() const
 {
     if (allowance <= std::chrono::milliseconds::zero())
         return std::chrono::steady_clock::time_point::max();
-    return exchangeStart + ExchangeBound::of(allowance, std::max(requestBytes, bytesSent) + announcedBytes);
+    const std::int64_t arrived = replyKind == ReplyKind::Document ? std::int64_t(bytesReceived) : 0;
+    return exchangeStart + ExchangeBound::of(allowance, std::max(requestBytes, bytesSent) + arrived);
 }
 
 std::int64_t ServiceProxy::timeLeftMs() const
@@ -258,8 +341,8 @@ std::int64_t ServiceProxy::timeLeftMs() const
 
 void ServiceProxy::passDeadlineOn()
 {
-    if (tlsDeadline)
-        tlsDeadline->set(deadline());
+    if (TlsDeadline *connections = tlsDeadline.load())
+        connections->set(deadline());
 }
 
 int ServiceProxy::waitWithin(int limitSeconds) const
@@ -276,7 +359,7 @@ int ServiceProxy::waitWithin(int limitSeconds) const
 SOAP_SOCKET ServiceProxy::openBounded(struct soap *engine, const char *endpoint, const char *host, int port)
 {
     auto *self = static_cast<ServiceProxy *>(engine);
-    if (self->timeLeftMs() <= 0) {
+    if (self->isCut() || self->timeLeftMs() <= 0) {
         engine->errnum = 0;
         engine->error = SOAP_TCP_ERROR;
         return SOAP_INVALID_SOCKET;
@@ -292,7 +375,7 @@ SOAP_SOCKET ServiceProxy::openBounded(struct soap *engine, const char *endpoint,
 int ServiceProxy::sendBounded(struct soap *engine, const char *data, size_t size)
 {
     auto *self = static_cast<ServiceProxy *>(engine);
-    if (self->timeLeftMs() <= 0)
+    if (self->isCut() || self->timeLeftMs() <= 0)
         return engine->error = SOAP_EOF;
     engine->send_timeout = self->waitWithin(self->stallSeconds);
     self->passDeadlineOn();
@@ -306,12 +389,14 @@ size_t ServiceProxy::receiveBounded(struct soap *engine, char *data, size_t size
 {
     auto *self = static_cast<ServiceProxy *>(engine);
     // A read of nothing is the end of the reply to the runtime.
-    if (self->timeLeftMs() <= 0 || self->replyOverBound)
+    if (self->isCut() || self->timeLeftMs() <= 0 || self->replyOverBound)
         return 0;
     engine->recv_timeout = self->waitWithin(self->stallSeconds);
     self->passDeadlineOn();
     const size_t received = self->runtimeReceive(engine, data, size);
     self->bytesReceived += received;
+    if (self->progress)
+        self->progress->noteReceived(std::int64_t(self->bytesReceived));
     if (self->bytesReceived > self->replyBound) {
         self->replyOverBound = true;
         return 0;
@@ -335,8 +420,8 @@ int ServiceProxy::connectFailure()
     const int failure = proxyRefusal(soap_closesock(this), Stage::Connect);
     if (proxyAnswer != 0 || failure != SOAP_SSL_ERROR)
         return failure;
-    // A handshake cut off at the deadline: the service was not reached in time.
-    if (certificateError == 0 && timeLeftMs() <= 0)
+    // A handshake cut off at the deadline, or cut: the service was not reached in time.
+    if (certificateError == 0 && (isCut() || timeLeftMs() <= 0))
         return error = SOAP_EOF;
     refusedCertificate = certificateError;
     return failure;

@@ -5,6 +5,7 @@
 #include "ServiceResult.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <string>
 
+class DownloadProgress;
 class TlsDeadline;
 
 // The engine and the exchange shared by both service proxies. A proxy is itself the engine through
@@ -61,17 +63,21 @@ public:
     static constexpr size_t replyLimit = 32 * 1024 * 1024;
     static constexpr size_t documentReplyLimit = 512 * 1024 * 1024;
     // An ordinary call's reply is bound by replyLimit and gets no time for its own bytes; a document's by
-    // documentReplyLimit, and its deadline also gives the time of the length its head announces (within that
-    // bound), fixed once announced.
+    // documentReplyLimit, and its deadline also gives the time of the bytes that have arrived at the slowest
+    // rate the client waits for (ExchangeBound): a document that comes at that rate or faster is given the
+    // time it takes, one that comes slower runs out of time whatever length its head announced.
     enum class ReplyKind { Call, Document };
     // The kind of the calls' replies from now on, until the next setReplyKind().
     void setReplyKind(ReplyKind kind);
+    // The calls from now on note what their replies announce and bring in progress (null: nowhere).
+    void reportTo(DownloadProgress *progress) { this->progress = progress; }
 
     // How long a peer may take. Each wait for a connection or a byte is bounded by connectSeconds or
     // stallSeconds; the whole exchange, from the connection (its TLS handshake and a proxy's tunnel
     // included) to the reply's last byte, by ExchangeBound with this allowance and the request's bytes. The
     // bytes the peer sends never extend it, so a peer feeding a reply at any rate cannot hold the caller past
-    // it. An exchange past its deadline ends as one whose connection was lost.
+    // it (but for a document's, see ReplyKind). An exchange past its deadline ends as one whose connection was
+    // lost.
     void setTimeouts(int connectSeconds, int stallSeconds, std::chrono::milliseconds allowance);
 
     // Makes a TLS connection accept only a certificate that names host (CertificateCheck); after the
@@ -81,6 +87,15 @@ public:
     // the runtime runs on its own: a peer answering the hello a byte at a time would otherwise hold it for as
     // long as it likes. After the runtime's TLS set-up; false when the context cannot take it.
     bool boundTlsConnections();
+
+    // Ends this engine's exchange in flight at once, from any thread, and fails every later one before it
+    // connects: a socket it waits on is shut down, a TLS handshake stops at its next read. The exchange ends
+    // as one whose connection was lost.
+    void cut();
+    // cut() for every engine there is, and for every exchange begun until as many allowAll() calls followed:
+    // an ending program cuts the exchanges in flight instead of waiting for their answers. Any thread.
+    static void cutAll();
+    static void allowAll();
 
     // The functions and names of one operation's request and reply records.
     template <class Request, class Reply> struct Operation
@@ -188,6 +203,12 @@ private:
     // The runtime's transport, bounded by the deadline and the reply's bound (see setTimeouts and
     // setReplyKind); each passes on to the transport that the engine had.
     static SOAP_SOCKET openBounded(struct soap *engine, const char *endpoint, const char *host, int port);
+    // The runtime's socket closing, done where cut() cannot meet a number that is free for reuse already.
+    static int closeSocket(struct soap *engine, SOAP_SOCKET socket);
+    // Whether this engine's exchanges are cut (cut(), cutAll()).
+    bool isCut() const;
+    // Shuts the socket of the exchange in flight down; with the engines' lock held.
+    void shutDownSocket();
     static int sendBounded(struct soap *engine, const char *data, size_t size);
     static size_t receiveBounded(struct soap *engine, char *data, size_t size);
     // Sees the reply as the runtime reads it, inflated when it came compressed: a small compressed reply
@@ -220,6 +241,7 @@ private:
     int (*runtimeSend)(struct soap *, const char *, size_t) = nullptr;
     size_t (*runtimeReceive)(struct soap *, char *, size_t) = nullptr;
     int (*runtimeRead)(struct soap *, const char *, size_t) = nullptr;
+    int (*runtimeCloseSocket)(struct soap *, SOAP_SOCKET) = nullptr;
     int connectSeconds = 0;
     int stallSeconds = 0;
     std::chrono::milliseconds allowance{0};
@@ -228,11 +250,13 @@ private:
     // a request sent without a counted length has only the latter).
     std::int64_t requestBytes = 0;
     std::int64_t bytesSent = 0;
-    // The reply's announced length, counted for a document only.
+    // The reply's announced length, noted for a document only.
     std::int64_t announcedBytes = 0;
+    DownloadProgress *progress = nullptr;
     ReplyKind replyKind = ReplyKind::Call;
-    // Owned by the TLS context; null until boundTlsConnections().
-    TlsDeadline *tlsDeadline = nullptr;
+    // Owned by the TLS context; null until boundTlsConnections(). Read by cut() on other threads.
+    std::atomic<TlsDeadline *> tlsDeadline{nullptr};
+    std::atomic<bool> cutOff{false};
     size_t replyBound = replyLimit;
     size_t bytesReceived = 0;
     size_t bytesRead = 0;

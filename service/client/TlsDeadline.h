@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 typedef struct ssl_ctx_st SSL_CTX;
@@ -19,10 +20,16 @@ public:
 
     // No read or write of the context's connections goes past until; Clock::time_point::max() for none.
     void set(Clock::time_point until) { this->until = until; }
-    bool hasPassed() const { return Clock::now() >= until; }
+    // Ends the context's connections at their next read or write whatever the deadline, for good; any thread.
+    void cut() { cutOff = true; }
+    // Ends every context's connections so while on; any thread.
+    static void cutAll(bool on) { allCut = on; }
+    bool hasPassed() const { return cutOff || allCut || Clock::now() >= until; }
 
 private:
     TlsDeadline() = default;
 
     Clock::time_point until = Clock::time_point::max();
+    std::atomic<bool> cutOff{false};
+    static inline std::atomic<bool> allCut{false};
 };

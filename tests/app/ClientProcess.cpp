@@ -202,8 +202,19 @@ bool ClientProcess::endWith(int signal, int timeoutMs)
 {
     if (process.state() != QProcess::Running || m_traced)
         return false;
-    ::kill(pid_t(process.processId()), signal);
-    return process.waitForFinished(timeoutMs) && exitCode() == 0;
+    sendSignal(signal);
+    return awaitEnd(timeoutMs);
+}
+
+void ClientProcess::sendSignal(int signal)
+{
+    if (process.state() == QProcess::Running)
+        ::kill(pid_t(process.processId()), signal);
+}
+
+bool ClientProcess::awaitEnd(int timeoutMs)
+{
+    return (process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs)) && exitCode() == 0;
 }
 
 bool ClientProcess::start()

@@ -70,6 +70,9 @@ public:
     // As a desktop's shut-down (SIGTERM) or Ctrl+C (SIGINT) ends it; true once it has ended by itself with
     // the exit code 0, within the time given. Not under strace.
     bool endWith(int signal, int timeoutMs = 30000);
+    // The signal alone, and the wait for the end it brings, between which a test may act.
+    void sendSignal(int signal);
+    bool awaitEnd(int timeoutMs = 30000);
     // As a crash or a power cut would end it: no destructor runs, nothing is flushed. Blocks until it ended.
     void kill();
     bool isRunning() const { return process.state() == QProcess::Running; }

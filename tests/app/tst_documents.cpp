@@ -1,6 +1,8 @@
 #include "BaseFAXSentInfo.h"
 #include "DetailDlg.h"
+#include "DocumentDownloadDialog.h"
 #include "EntitiesView.h"
+#include "ExchangeBound.h"
 #include "ListRows.h"
 #include "MainWindowTestCase.h"
 #include "ObjectType.h"
@@ -14,6 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -76,6 +82,13 @@ private:
                    : nullptr;
     }
 
+    // The preview command, and the download it starts (on a thread of its own) to its end.
+    void preview()
+    {
+        session().invoke("eventItemPreview");
+        QTRY_VERIFY_WITH_TIMEOUT(!session().window()->findChild<DocumentDownloadDialog *>(), standinTimeoutMs);
+    }
+
     QString documentPath(const QString &name) const
     {
         return SettingsStore::instance().customerDirectory() + u'/' + name;
@@ -121,7 +134,7 @@ private slots:
         const int id = recordOf(row)->id;
         const QString path = documentPath(fileName.arg(id));
 
-        session().invoke("eventItemPreview");
+        preview();
         QCOMPARE(session().operations(), QStringList{"downloadFile"});
         const QJsonObject params = session().lastParams("downloadFile");
         QCOMPARE(params.value("id").toInt(), id);
@@ -139,7 +152,7 @@ private slots:
 
         // The document is on disk now: opened again without a call and without a mark.
         desktop().standin().control("clear-log");
-        session().invoke("eventItemPreview");
+        preview();
         QCOMPARE(desktop().urls.opened.size(), 2);
         QCOMPARE(desktop().urls.opened.last(), QUrl::fromLocalFile(path));
         QCOMPARE(session().persistedTaskKinds().values(), QStringList());
@@ -182,7 +195,7 @@ private slots:
         const bool unread = isBold(row);
         const QString path = documentPath(fileName.arg(recordOf(row)->id));
 
-        session().invoke("eventItemPreview");
+        preview();
         session().setReachable(true);
         QCOMPARE(session().operations(), reachable ? QStringList("downloadFile") : QStringList());
         QCOMPARE(session().takeBoxTexts(), QStringList{box});
@@ -194,7 +207,7 @@ private slots:
             return;
 
         // Nothing stands in the way of the next attempt.
-        session().invoke("eventItemPreview");
+        preview();
         const QStringList twice{"downloadFile", "downloadFile"};
         QCOMPARE(session().operations(), reachable ? twice : QStringList{"downloadFile"});
         QCOMPARE(fileBytes(path), pdfBytes);
@@ -211,7 +224,7 @@ private slots:
         QVERIFY(row);
         const QString path = documentPath(QStringLiteral("Fax_rx_%1.pdf").arg(recordOf(row)->id));
         desktop().prompts.boxAnswers = {1};
-        session().invoke("eventItemPreview");
+        preview();
         QCOMPARE(session().takeBoxTexts(),
                  QStringList{QStringLiteral("No application could open the file %1. Do you want to open the folder "
                                             "that holds it?")
@@ -228,7 +241,7 @@ private slots:
         int recipients = 0;
         driver.whenShown([&](QWidget *dialog) { recipients = qobject_cast<DetailDlg *>(dialog)->details->topLevelItemCount(); },
                          10000, "DetailDlg");
-        session().invoke("eventItemPreview");
+        preview();
         QVERIFY(driver.shown());
         QCOMPARE(recipients, 2);
         QCOMPARE(session().operations(), QStringList{"getRecipients"});
@@ -304,9 +317,69 @@ private slots:
         FolderView &inbox = session().show(MainWindowSession::Inbox);
         inbox.selectAll();
         QCOMPARE(inbox.countSelected(), 3);
-        session().invoke("eventItemPreview");
+        preview();
         QCOMPARE(desktop().urls.opened, QList<QUrl>());
         QCOMPARE(session().operations(), QStringList());
+    }
+
+    // A document announced at 512 MB that arrives at 1,000 bytes a second: the window answers meanwhile (a
+    // timer keeps turning), its dialog shows what has come of what was announced, and an SMS queued meanwhile
+    // goes at once. Cancelled, the download ends at once, and nothing is told or left behind; left alone, it
+    // ends at its bound (with an allowance of 2 s, some 2.1 s at that rate, where the announced length would
+    // have given it nine hours) as a download that could not reach the service.
+    void slowDocumentLeavesTheWindowFree_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("left to its bound") << false;
+    }
+
+    void slowDocumentLeavesTheWindowFree()
+    {
+        QFETCH(bool, cancelled);
+        if (!cancelled)
+            QelvoxAPI::setCallAllowance(std::chrono::seconds(2));
+        auto restore = qScopeGuard([] { QelvoxAPI::setCallAllowance(ExchangeBound::defaultAllowance); });
+        desktop().service().injectOnce("downloadFile", {{"kind", "flood"}, {"bytes", 512 * 1024 * 1024 - 64 * 1024},
+                                                        {"rate", 1000}, {"after", "Body>"}, {"filler", " "}});
+        QTreeWidgetItem *row = selectOnly("receivedFax0");
+        QVERIFY(row);
+        const QString path = documentPath(QStringLiteral("Fax_rx_%1.pdf").arg(recordOf(row)->id));
+        int turns = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+        ticker.start(20);
+
+        QElapsedTimer clock;
+        clock.start();
+        session().invoke("eventItemPreview");
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QPointer<DocumentDownloadDialog> dialog = session().window()->findChild<DocumentDownloadDialog *>();
+        QVERIFY(dialog);
+        if (cancelled) {
+            // The bar counts kilobytes of the announced length.
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->maximum() > 500 * 1024 && dialog->value() > 0,
+                                     standinTimeoutMs);
+            QVERIFY(session().sendSms(QStringLiteral("Sent during a download")));
+            QTRY_COMPARE_WITH_TIMEOUT(session().count("sendSmsAsynchronous"), 1, standinTimeoutMs);
+            QVERIFY(dialog);
+            QPushButton *cancel = dialog->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+            cancel->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog, 2000);
+            QCOMPARE(session().takeBoxTexts(), QStringList());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog, standinTimeoutMs);
+            QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(session().takeBoxTexts(),
+                     QStringList{"The document could not be downloaded because the service could not be reached."});
+        }
+        // Far more than one turn a second while the download lasted.
+        QVERIFY2(turns > clock.elapsed() / 1000, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(clock.elapsed())));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(desktop().urls.opened, QList<QUrl>());
+        QVERIFY(isBold(row));
     }
 };
 

@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <thread>
 
 namespace {
 
@@ -136,8 +135,8 @@ protected:
     void setUpTestCase() override { m_proxy.redirectTo(m_session.standin().httpsPort()); }
 
 private slots:
-    // Ann's send is held at the service when she logs out; Bob logs in through the form. Ann's result is
-    // hers alone: Bob's views and cache never hold it, and Ann finds it in her own cache the next time.
+    // Ann's send is held at the service when she logs out, which cuts it; Bob logs in through the form. Ann's
+    // result is hers alone: Bob's views and cache never hold it, and Ann finds it in her own cache the next time.
     void logOutAndLogInAsAnotherAccount()
     {
         const MainWindowSession::Account ann = m_session.addAccount(annSeed());
@@ -155,10 +154,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("sendSmsAsynchronous"), 1, cycleTimeoutMs);
         QVERIFY(m_session.worker()->isRunning());
 
-        // The service answers while the log-out waits for it.
-        std::thread release([this] { m_session.standin().control("release"); });
+        // The log-out cuts the exchange rather than waiting for the answer, which is lost: Ann's next session
+        // finds the send at the service.
         action("actionLogout")->trigger();
-        release.join();
+        m_session.standin().control("release");
         QVERIFY(!settings().isLoggedIn());
         QCOMPARE(m_session.label("Invoices"), QString());
         QCOMPARE(m_session.outbox()->topLevelItemCount(), 0);

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
+#include <memory>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qsessionmanager_p.h>
 #include <qpa/qplatformsessionmanager.h>
@@ -240,6 +242,30 @@ private slots:
         QVERIFY(session().settle());
         QCOMPARE(session().count("sendSmsAsynchronous"), 1);
         session().takeBoxTexts();
+    }
+
+    // A start that meets a copy that is ending waits for it instead of asking it to show itself: it takes the
+    // data once that copy lets go; where the copy does not let go within the wait, it says a copy is still
+    // ending.
+    void startWaitsForACopyThatIsEnding()
+    {
+        const QString folder = SettingsStore::dataDirectory();
+        auto ending = std::make_unique<DataFolderLock>(folder);
+        QCOMPARE(ending->claim(QStringLiteral("/nowhere/channel.socket")), DataFolderLock::Claim::Owner);
+        ending->noteEnding();
+
+        DataFolderLock refused(folder, 300);
+        QCOMPARE(refused.claim(QString()), DataFolderLock::Claim::InUse);
+        QCOMPARE(refused.errorText(),
+                 QStringLiteral("Another copy of the program is still ending. Start the program again in a moment."));
+
+        DataFolderLock waiting(folder);
+        DataFolderLock::Claim claimed = DataFolderLock::Claim::InUse;
+        std::unique_ptr<QThread> start(QThread::create([&] { claimed = waiting.claim(QString()); }));
+        start->start();
+        ending.reset();
+        QVERIFY(start->wait(10000));
+        QCOMPARE(claimed, DataFolderLock::Claim::Owner);
     }
 
 private:

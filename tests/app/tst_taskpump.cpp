@@ -19,6 +19,8 @@
 #include "TaskType.h"
 #include "qtObjectsInfo.h"
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -731,6 +733,45 @@ private slots:
         QVERIFY(!m_session.contacts()->findGroupItem(0));
         QVERIFY(!m_session.contacts()->findItem(0, ObjectType::Contact));
         QVERIFY(!m_session.entities()->findUserFolder(0));
+    }
+
+    // Quit and log-out cut the exchange of a task in flight instead of waiting for its answer: the window goes,
+    // or the session ends, within seconds, and the SMS whose answer was lost goes once: the next log-in finds
+    // it at the service.
+    void endCutsTheExchangeInFlight_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("quit") << true;
+        QTest::newRow("log-out") << false;
+    }
+
+    void endCutsTheExchangeInFlight()
+    {
+        QFETCH(bool, quit);
+        const QString text = QStringLiteral("Held while the program ends");
+        const MainWindowSession::Account account = m_session.addAccount();
+        QVERIFY(m_session.fillCache(account));
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
+        QVERIFY(m_session.sendSms(text));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.count("sendSmsAsynchronous"), 1, standinTimeoutMs);
+
+        QElapsedTimer ending;
+        ending.start();
+        if (quit) {
+            m_session.window()->findChild<QAction *>(QStringLiteral("actionTrayQuit"))->trigger();
+            m_session.closeWindow();
+        } else {
+            m_session.logOut();
+        }
+        QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
+
+        m_session.logIn(account);
+        QVERIFY(m_session.settleThroughBackOffs());
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), text), 1);
+        QVERIFY(m_session.persistedTasks().isEmpty());
     }
 };
 

@@ -351,7 +351,7 @@ void FacadeTest::downloadReplacesTarget()
         file.write(before);
     }
     const qtFAXReceivedInfo fax(annReceivedFax, 1);
-    QCOMPARE(QelvoxAPI::downloadFile(&fax, "pdf", target).status(), 0);
+    QCOMPARE(QelvoxAPI::downloadFile(fax.type, fax.id, "pdf", target).status(), 0);
     QCOMPARE(
         fileBytes(target),
         QByteArray::fromBase64("JVBERi0xLjQKJcOkw7zDtsOfCjEgMCBvYmoKPDwvVHlwZS9DYXRhbG9nPj4KZW5kb2JqCg=="));
@@ -394,7 +394,7 @@ void FacadeTest::failedDownloadLeavesTargetAlone()
         file.write("earlier");
     }
     const qtFAXReceivedInfo fax(item, 1);
-    QVERIFY(QelvoxAPI::downloadFile(&fax, "pdf", target).status() != 0);
+    QVERIFY(QelvoxAPI::downloadFile(fax.type, fax.id, "pdf", target).status() != 0);
     QCOMPARE(fixture.operations(), QStringList{"downloadFile"});
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files),
              existing ? QStringList{"fax.pdf"} : QStringList());

@@ -2,6 +2,8 @@
 // reply fed for ever, a reply far past any real one's size. Against the stand-in's injections and a peer
 // that never finishes its hello.
 #include "ConnectProxy.h"
+#include "DownloadProgress.h"
+#include "ExchangeBound.h"
 #include "FacadeFixture.h"
 #include "FixtureTransport.h"
 #include "ProcessMemory.h"
@@ -13,6 +15,8 @@
 #include "qtFAXReceivedInfo.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <zlib.h>
@@ -132,22 +136,28 @@ private slots:
         QCOMPARE(queryShift().kind(), ServiceResult::Kind::Done);
     }
 
-    // A document may take the time its announced length needs at the slowest rate on top of the allowance,
-    // and arrives whole though it comes slower than the allowance alone lets; a call's reply announcing the
-    // same length may not.
-    void announcedLengthExtendsOnlyADocument_data()
+    // A document that comes at the slowest rate or faster is given the time it takes, and arrives whole though
+    // it takes longer than the allowance alone lets; one that comes slower runs out of time whatever length it
+    // announces (512 MB at 1,000 bytes a second, which the announced length would have given nine hours); a
+    // call's reply fed as fast as the first gets no time for its bytes.
+    void documentIsGivenTheTimeOfWhatArrives_data()
     {
         QTest::addColumn<bool>("document");
-        QTest::newRow("document") << true;
-        QTest::newRow("query") << false;
+        QTest::addColumn<QJsonObject>("feed");
+        // Blanks before the reply's element: five seconds of them at 32 KB/s.
+        const QJsonObject fast{{"kind", "flood"}, {"bytes", 160 * 1024}, {"rate", 32 * 1024},
+                               {"after", "Body>"}, {"filler", " "}};
+        const QJsonObject slow{{"kind", "flood"}, {"bytes", 512 * 1024 * 1024 - 64 * 1024}, {"rate", 1000},
+                               {"after", "Body>"}, {"filler", " "}};
+        QTest::newRow("document at 32 KB/s") << true << fast;
+        QTest::newRow("document of 512 MB at 1,000 bytes a second") << true << slow;
+        QTest::newRow("query at 32 KB/s") << false << fast;
     }
 
-    void announcedLengthExtendsOnlyADocument()
+    void documentIsGivenTheTimeOfWhatArrives()
     {
         QFETCH(bool, document);
-        // Five seconds of blanks before the reply's element: the document's bound is some 13 s.
-        const QJsonObject feed{{"kind", "flood"}, {"bytes", 160 * 1024}, {"rate", 32 * 1024},
-                               {"after", "Body>"}, {"filler", " "}};
+        QFETCH(QJsonObject, feed);
         fixture.injectOnce(document ? "downloadFile" : "getShiftTime", feed);
         QTemporaryDir folder;
         const QString target = folder.filePath("fax.pdf");
@@ -155,12 +165,13 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        const ServiceResult result = document ? QelvoxAPI::downloadFile(&fax, "pdf", target) : queryShift();
+        const ServiceResult result =
+            document ? QelvoxAPI::downloadFile(fax.type, fax.id, "pdf", target) : queryShift();
         const qint64 elapsed = clock.elapsed();
         qInfo("%s ended after %lld ms (allowance %lld ms)", QTest::currentDataTag(), elapsed,
               qint64(allowance.count()));
 
-        if (document) {
+        if (document && feed["rate"].toInt() > ExchangeBound::slowestRate) {
             QCOMPARE(result.kind(), ServiceResult::Kind::Done);
             QVERIFY2(elapsed > allowance.count(), qPrintable(QString::number(elapsed)));
             QFile file(target);
@@ -170,7 +181,81 @@ private slots:
         } else {
             QVERIFY2(endedAtTheDeadline(elapsed), qPrintable(QString::number(elapsed)));
             QCOMPARE(result.kind(), ServiceResult::Kind::NotReached);
+            QVERIFY(!QFile::exists(target));
         }
+    }
+
+    // An exchange held by the peer (a held reply, a trickled handshake, a document fed slower than any
+    // allowance lets it end) ends at once when the ending program cuts every exchange, or when its download is
+    // cancelled, as one whose connection was lost. While the cut is in force a call fails before it connects;
+    // once it is lifted the calls go again.
+    void cutEndsTheExchangeAtOnce_data()
+    {
+        QTest::addColumn<QString>("call"); // "query", "creation", "handshake" or "document"
+        QTest::addColumn<bool>("cancelled"); // the download's own cancellation rather than the cut of every call
+        QTest::newRow("held query") << "query" << false;
+        QTest::newRow("held creation") << "creation" << false;
+        QTest::newRow("trickled handshake") << "handshake" << false;
+        QTest::newRow("fed document") << "document" << false;
+        QTest::newRow("fed document, cancelled") << "document" << true;
+    }
+
+    void cutEndsTheExchangeAtOnce()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, cancelled);
+        // Nothing but the cut ends the exchange within the test's time.
+        QelvoxAPI::setCallAllowance(std::chrono::minutes(10));
+        auto restore = qScopeGuard([] {
+            QelvoxAPI::setCallAllowance(allowance);
+            QelvoxAPI::allowExchanges();
+        });
+        TricklingPeer peer(80);
+        if (call == "handshake")
+            QelvoxAPI::setServiceOrigin("https://127.0.0.1:" + QByteArray::number(peer.port()),
+                                        fixture.standin.caFile().toUtf8());
+        else if (call == "document")
+            fixture.injectOnce("downloadFile", {{"kind", "flood"}, {"bytes", 64 * 1024 * 1024}, {"rate", 1000},
+                                                {"after", "Body>"}, {"filler", " "}});
+        else
+            fixture.injectOnce(call == "query" ? "getShiftTime" : "sendSmsAsynchronous", {{"kind", "hold"}});
+        QTemporaryDir folder;
+        DownloadProgress progress;
+        ServiceResult result;
+        std::unique_ptr<QThread> caller(QThread::create([&] {
+            const qtFAXReceivedInfo fax(Accounts::annReceivedFax, 1);
+            if (call == "document")
+                result = QelvoxAPI::downloadFile(fax.type, fax.id, "pdf", folder.filePath("fax.pdf"), &progress);
+            else
+                result = call == "creation" ? sendSms() : queryShift();
+        }));
+        caller->start();
+        // Under way: the peer holds it.
+        QTRY_VERIFY_WITH_TIMEOUT(call == "handshake" ? peer.connections() == 1
+                                 : call == "document" ? progress.received() > 0
+                                                      : fixture.requests().size() == 1,
+                                 10000);
+
+        QElapsedTimer clock;
+        clock.start();
+        if (cancelled)
+            progress.cancel();
+        else
+            QelvoxAPI::cutExchanges();
+        QVERIFY(caller->wait(10000));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(result.kind(), call == "creation" ? ServiceResult::Kind::AnswerLost : ServiceResult::Kind::NotReached);
+        QVERIFY(!QFile::exists(folder.filePath("fax.pdf")));
+        fixture.standin.control("release");
+        fixture.useHttps();
+
+        fixture.standin.control("clear-log");
+        if (!cancelled) {
+            QCOMPARE(queryShift().kind(), ServiceResult::Kind::NotReached);
+            QCOMPARE(fixture.requests().size(), 0);
+            QelvoxAPI::allowExchanges();
+        }
+        QCOMPARE(queryShift().kind(), ServiceResult::Kind::Done);
     }
 
     // A peer that answers the hello a byte every 80 ms, on the way or behind a proxy's tunnel, would hold
