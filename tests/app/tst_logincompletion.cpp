@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -408,7 +407,7 @@ private slots:
     void logOutDuringASendSendsItOnce_data()
     {
         QTest::addColumn<bool>("replyFirst");
-        QTest::newRow("reply while the log-out waits") << false;
+        QTest::newRow("reply held: the log-out cuts it") << false;
         QTest::newRow("reply in, its end not yet handled") << true;
     }
 
@@ -428,12 +427,13 @@ private slots:
             m_session.standin().control("release");
             QVERIFY(m_session.worker()->wait(standinTimeoutMs));
             m_session.logOut();
+            QVERIFY(m_session.persistedTasks().isEmpty());
         } else {
-            std::thread release([this] { m_session.standin().control("release"); });
+            // Its answer is lost: the send stays, to be looked up by the next session.
             m_session.logOut();
-            release.join();
+            m_session.standin().control("release");
+            QCOMPARE(m_session.persistedTasks().size(), 1);
         }
-        QVERIFY(m_session.persistedTasks().isEmpty());
         QVERIFY(!m_session.pumpTimer()->isActive());
         QVERIFY(!m_session.syncTimer()->isActive());
 

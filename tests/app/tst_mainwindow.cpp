@@ -15,9 +15,8 @@
 #include "TrayPresence.h"
 #include "qtObjectsInfo.h"
 
-#include <QCursor>
 #include <QDialogButtonBox>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTest>
@@ -25,7 +24,6 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -241,8 +239,9 @@ private slots:
         QCOMPARE(m_session.persistedTasks(), QList<int>{kept});
     }
 
-    // A held reply comes in while the log-out or the exit waits: applied to the session that asked for it,
-    // then the session is cleared, with no thread destroyed while it runs.
+    // The log-out or the exit cuts a call the service holds rather than waiting for its reply: over within
+    // seconds, with no thread destroyed while it runs, the cursor as it was, and nothing of the call applied;
+    // the next session fetches what it was fetching.
     void logOutOrExitWhileTheWorkerHoldsACall_data()
     {
         QTest::addColumn<bool>("exit");
@@ -260,19 +259,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("getObjects"), 1, standinTimeoutMs);
         QVERIFY(m_session.worker()->isRunning());
 
-        // The wait shows the busy cursor: the held call goes on only once it shows, or after a bound. The window
-        // thread sets the cursor before it blocks and restores it only once the call has ended, so nothing
-        // changes the cursor while the other thread reads it.
-        bool busyCursorShown = false;
-        std::thread release([this, &busyCursorShown] {
-            const QDeadlineTimer bound(standinTimeoutMs);
-            while (!busyCursorShown && !bound.hasExpired()) {
-                const QCursor *cursor = QGuiApplication::overrideCursor();
-                busyCursorShown = cursor && cursor->shape() == Qt::BusyCursor;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            m_session.standin().control("release");
-        });
+        QElapsedTimer ending;
+        ending.start();
         if (exit) {
             m_session.closeWindow();
         } else {
@@ -283,10 +271,16 @@ private slots:
             QVERIFY(!m_session.pumpTimer()->isActive());
             QVERIFY(!m_session.syncTimer()->isActive());
         }
-        release.join();
-        QVERIFY(busyCursorShown);
+        QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
+        m_session.standin().control("release");
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         qtObjectsInfo cached;
+        m_session.openCache()->loadAll(cached);
+        QCOMPARE(cached.faxesreceived.size(), 0);
+
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        cached = qtObjectsInfo();
         m_session.openCache()->loadAll(cached);
         QCOMPARE(cached.faxesreceived.size(), 2);
     }

@@ -367,8 +367,8 @@ private slots:
         QCOMPARE(takeBoxTexts(), QStringList({"A newer version is available", told}));
     }
 
-    // Log-out waits for the running check and applies its answer to the closing session: no question then,
-    // and no check armed for a session that is gone.
+    // Log-out cuts the running check rather than waiting for its answer: no question then, and no check armed
+    // for a session that is gone.
     void answerDuringLogOutIsDropped()
     {
         announce(QStringLiteral("99.0"), fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
@@ -384,7 +384,6 @@ private slots:
         QTRY_VERIFY(settled);
         QVERIFY(prompts().boxes.isEmpty());
         QVERIFY(!updateTimer().isActive());
-        QCOMPARE(m_fixture->service().operations().count("getAppVersion"), 2);
     }
 
     // The check reports no service status: neither its answer nor its failure touches the tray's look.
