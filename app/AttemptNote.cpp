@@ -38,7 +38,12 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
     if (const int stamp = parts.value(1).toInt(&ok); ok)
         note.changeLogStamp = stamp;
     const QStringList doubt = parts.value(3).split(doubtSeparator);
-    note.doubt = doubt.value(0).toInt();
+    // A note of an older run has no such field: nobody was asked. One that cannot be read says somebody was,
+    // for a reason this run cannot tell.
+    const QString code = doubt.value(0);
+    note.doubt = code.isEmpty() ? 0 : code.toInt(&ok);
+    if (!ok && !code.isEmpty())
+        note.doubt = unreadDoubt;
     note.doubtFolder = doubt.value(1).toInt();
     note.doubtDate = QUrl::fromPercentEncoding(doubt.value(2).toLatin1());
     return note;

@@ -18,6 +18,8 @@ struct AttemptNote
     // Why the user was asked whether it goes again (a code of the lookup's), none while nobody is asked: the
     // question outlives the session and is asked again at the next start.
     int doubt = 0;
+    // The code of a doubt field that could not be read.
+    static constexpr int unreadDoubt = -1;
     // The listed item that question is about, so that it is named again: its date as the service gave it,
     // and its folder. No date when the question names none.
     QString doubtDate = QString();

@@ -24,7 +24,8 @@ public:
         Same,
         // Like it in all the service lists of it, yet maybe another's: dated where the clocks cannot tell
         // (outside the attempt's window only under a reading they are not sure of: a zone moved, a clock set,
-        // a guess), or a fax, whose documents the service does not list.
+        // a guess; or within a window that only a guess placed), or a fax, whose documents the service does
+        // not list.
         Alike,
     };
     // What the fetched object is to the task attempted as attempt says, its dates read by window.

@@ -54,6 +54,11 @@ AttemptWindow::Placement LookupWindow::place(const AttemptWindow &attempt, const
     return attempt.place(ServiceClock::itemDate(date), m_stamps, ClockReading::now());
 }
 
+AttemptWindow::Nearness LookupWindow::nearness(const AttemptWindow &attempt, const QString &date) const
+{
+    return attempt.nearness(ServiceClock::itemDate(date), m_stamps);
+}
+
 void LookupWindow::confirmSent(int objectType, int id)
 {
     m_confirmed.insert({objectType, id}, {m_callStart, ClockReading::now()});

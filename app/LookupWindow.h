@@ -28,6 +28,8 @@ public:
     AttemptWindow attemptNow(const TaskItem &task) const;
     // Where a sent item's date puts it against an attempt's window.
     AttemptWindow::Placement place(const AttemptWindow &attempt, const QString &date) const;
+    // How near an attempt a sent item's date puts it (AttemptWindow::nearness()).
+    AttemptWindow::Nearness nearness(const AttemptWindow &attempt, const QString &date) const;
 
     // A call starts now: the window of a send that its answer confirms (confirmSent()).
     void callStarted() { m_callStart = ClockReading::now(); }

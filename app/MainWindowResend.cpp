@@ -15,7 +15,19 @@
 #include "TaskRecords.h"
 #include "qtSMSSentInfo.h"
 
+#include <QDateTime>
 #include <QStringList>
+
+namespace {
+
+// When the user's own call went out (the computer's wall clock, ms since the epoch), on the computer's clock
+// as the user sent it, in the form the lists show dates in.
+QString attemptShown(qint64 wallMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(wallMs).toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+}
+
+} // namespace
 
 QString MainWindow::shownDate(const QString &serviceDate)
 {
@@ -66,29 +78,48 @@ QString MainWindow::resendQuestion(const TaskItem &task)
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
     const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
-    // What the user looks at to decide: the item the service lists, its date as the list shows it, and where.
-    if (doubt && !doubt->unreadable && !doubt->date.isEmpty()) {
+    const QString numbers = sms ? sms->numbers.join(QStringLiteral(", "))
+                                : fax ? fax->numbers.join(QStringLiteral(", ")) : QString();
+    using Cause = OutcomeLookup::Doubt::Cause;
+    // What the user looks at to decide: the item the service lists, its date as the list shows it, and where,
+    // beside when the user's own went out.
+    if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0) {
+        const QString sent = attemptShown(doubt->attemptMs);
         const QString date = shownDate(doubt->date);
         const QString folder = entityShownIn(doubt->folderId).name;
         if (sms)
-            return tr("Your SMS to %1 may already have gone out: the service lists one with the same text and "
-                      "recipients, dated %2, in \"%3\", and cannot tell whether it is yours or one sent from "
-                      "elsewhere about then. Look at it there. Send your SMS again?")
-                .arg(sms->numbers.join(QStringLiteral(", ")), date, folder);
+            return tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same "
+                      "text and recipients, dated %3, in \"%4\", and cannot tell whether it is yours or one sent "
+                      "from elsewhere about then. Look at it there. Send your SMS again?")
+                .arg(numbers, sent, date, folder);
         if (fax)
-            return tr("Your fax to %1 may already have gone out: the service lists a fax to the same recipients, "
-                      "dated %2, in \"%3\", but does not say whether it carries your documents. Look at it "
-                      "there. Send your fax again?")
-                .arg(fax->numbers.join(QStringLiteral(", ")), date, folder);
+            return tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same "
+                      "recipients, dated %3, in \"%4\", but does not say whether it carries your documents. Look "
+                      "at it there. Send your fax again?")
+                .arg(numbers, sent, date, folder);
+    }
+    // Nothing known of what the service listed: nothing is said of it.
+    if (!doubt || doubt->cause != Cause::Unreadable) {
+        if (sms)
+            return tr("The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. "
+                      "Send it again?")
+                .arg(numbers);
+        if (fax)
+            return tr("The answer to your fax to %1 was lost, and whether the service sent it cannot be told. "
+                      "Send it again?")
+                .arg(numbers);
+        return tr("The answer to this change was lost, and whether the service made it cannot be told: %1. "
+                  "Make it again?")
+            .arg(changeName(task));
     }
     if (sms)
         return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
                   "Send it again?")
-            .arg(sms->numbers.join(QStringLiteral(", ")));
+            .arg(numbers);
     if (fax)
         return tr("The service may already have sent the fax to %1: it listed one that could not be read. "
                   "Send it again?")
-            .arg(fax->numbers.join(QStringLiteral(", ")));
+            .arg(numbers);
     switch (TaskRecords::madeTypeOf(task)) {
     case ObjectType::ContactGroup:
         return tr("The service may already have made the contact group \"%1\": it listed one that could not "

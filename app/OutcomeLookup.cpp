@@ -144,10 +144,17 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     Held held(task);
     held.attempt = note->attempt;
     held.changeLogStamp = note->changeLogStamp;
-    held.unreadable = note->doubt == unreadableDoubt;
-    // The question names the item the earlier one named; a note of an older run names none.
-    if (!held.unreadable)
-        held.alike = Doubt{false, note->doubtDate, note->doubtFolder};
+    // The question names the item the earlier one named. A note of an older run names none, and one of a
+    // later run may give a reason this one does not know: nothing is said of what the service listed.
+    Doubt doubt{Doubt::Cause::Unknown, QString(), 0, note->attempt.attempt().wallMs};
+    if (note->doubt == unreadableDoubt) {
+        doubt.cause = Doubt::Cause::Unreadable;
+    } else if (note->doubt == alikeDoubt && !note->doubtDate.isEmpty()) {
+        doubt.cause = Doubt::Cause::Alike;
+        doubt.date = note->doubtDate;
+        doubt.folderId = note->doubtFolder;
+    }
+    held.asked = doubt;
     m_asking.append(held);
     m_restoredAsks.append(task);
     return true;
@@ -161,13 +168,12 @@ QList<TaskItem> OutcomeLookup::takeRestoredAsks()
 void OutcomeLookup::noteDoubt(const Held &held)
 {
     std::optional<AttemptNote> note = notedAttempt(held.task);
-    if (!note)
+    if (!note || !held.asked)
         return;
-    note->doubt = held.unreadable ? unreadableDoubt : alikeDoubt;
-    if (!held.unreadable && held.alike) {
-        note->doubtDate = held.alike->date;
-        note->doubtFolder = held.alike->folderId;
-    }
+    const bool alike = held.asked->cause == Doubt::Cause::Alike;
+    note->doubt = alike ? alikeDoubt : unreadableDoubt;
+    note->doubtDate = alike ? held.asked->date : QString();
+    note->doubtFolder = alike ? held.asked->folderId : 0;
     // Not kept, the question is asked in this session all the same; a later start looks the task up again.
     note->write(m_cache, taskIdOf(held.task));
 }
@@ -204,22 +210,71 @@ void OutcomeLookup::forgetOldClaims()
     m_claims.forgetBefore(oldest);
 }
 
+bool OutcomeLookup::isReady(const Held &held)
+{
+    // Looked back for, and still not listed: the change log did not give the list that could tell.
+    const bool unlisted = held.lookBackFailed && !held.listed;
+    return unlisted || (!held.behind && held.listed && held.awaited.isEmpty());
+}
+
+std::optional<QPair<int, int>> OutcomeLookup::offeredLike(int index) const
+{
+    const Held &held = m_held.at(index);
+    const auto nearerElsewhere = [this, index](const QPair<int, int> &ref, const Like &mine) {
+        for (int other = 0; other < m_held.size(); ++other) {
+            const auto theirs = m_held.at(other).likes.constFind(ref);
+            if (other == index || theirs == m_held.at(other).likes.cend())
+                continue;
+            // Alike near: the older creation's.
+            if (theirs->nearness < mine.nearness || (theirs->nearness == mine.nearness && other < index))
+                return true;
+        }
+        return std::any_of(m_asking.begin(), m_asking.end(),
+                           [&ref](const Held &asking) { return asking.offered == ref; });
+    };
+    std::optional<QPair<int, int>> offered;
+    for (auto like = held.likes.cbegin(); like != held.likes.cend(); ++like) {
+        if (nearerElsewhere(like.key(), *like))
+            continue;
+        if (!offered || like->nearness < held.likes.value(*offered).nearness)
+            offered = like.key();
+    }
+    return offered;
+}
+
+OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<Like> &like)
+{
+    const qint64 attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
+    if (held.unreadable || !like)
+        return Doubt{Doubt::Cause::Unreadable, QString(), 0, attemptMs};
+    return Doubt{Doubt::Cause::Alike, like->date, like->folderId, attemptMs};
+}
+
 OutcomeLookup::Decisions OutcomeLookup::decide()
 {
     Decisions decisions;
-    for (auto held = m_held.begin(); held != m_held.end();) {
-        // Looked back for, and still not listed: the change log did not give the list that could tell.
-        const bool unlisted = held->lookBackFailed && !held->listed;
-        if (!unlisted && (held->behind || !held->listed || !held->awaited.isEmpty())) {
+    // What each is offered is weighed among all held before any leaves: an item like two goes to the one
+    // whose attempt it is nearest, whether that one is decided now or later.
+    QList<std::optional<QPair<int, int>>> offers;
+    for (int index = 0; index < m_held.size(); ++index)
+        offers.append(isReady(m_held.at(index)) ? offeredLike(index) : std::nullopt);
+    int index = 0;
+    for (auto held = m_held.begin(); held != m_held.end(); ++index) {
+        if (!isReady(*held)) {
             ++held;
             continue;
         }
-        held->unreadable = held->unreadable || unlisted;
-        if (held->unreadable || held->alike) {
+        held->unreadable = held->unreadable || !held->listed;
+        const std::optional<QPair<int, int>> offered = offers.at(index);
+        if (held->unreadable || offered) {
+            held->asked = doubtFor(*held, offered ? std::optional<Like>(held->likes.value(*offered)) : std::nullopt);
+            if (held->asked->cause == Doubt::Cause::Alike)
+                held->offered = offered;
             noteDoubt(*held);
             decisions.ask.append(held->task);
             m_asking.append(*held);
         } else {
+            // Like items it was found beside, if any, are nearer other attempts: theirs to ask about.
             m_cleared.insert(held->task.sequence);
             decisions.again.append(held->task);
         }
@@ -246,7 +301,7 @@ std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
                                     [sequence](const Held &held) { return held.task.sequence == sequence; });
     if (asked == m_asking.end())
         return std::nullopt;
-    return asked->unreadable ? Doubt{true, QString(), 0} : asked->alike.value_or(Doubt{});
+    return asked->asked;
 }
 
 std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again)

@@ -27,21 +27,22 @@ class qtObjectsInfo;
 // is not sent again blindly. It waits here, out of the queue, until the service has listed what changed
 // since its attempt and every listed object that could be its result has been fetched and stored: a
 // fetched object that matches it (stored before or not, and claimed by no other creation) is its result;
-// when none
-// does, it goes again; when one of them could not be fetched at all, or a like one is dated where the clocks
-// cannot tell whether it is its result, or is a fax to the same numbers (the service lists nothing of its
-// documents), the user is asked.
+// when none does, it goes again; when one of them could not be fetched at all, or a like one is dated where
+// the clocks cannot tell whether it is its result, or is a fax to the same numbers (the service lists
+// nothing of its documents), the user is asked. A listed object is the candidate of one held creation at
+// most, the one whose attempt it is nearest; the question names that creation's own copy and when its call
+// went out.
 //
 // Before a creating call goes out, its persisted rows get a note with the time of the attempt and the
 // change log's timestamp; a task restored with that note is looked up first. A sent item matches only when
 // the service dated it within the attempt's own window, read on the service's item clock (LookupWindow): the
-// clocks narrow a match, and exclude a like item only where they are sure of it; a
-// contact, group or folder, which carry no date, only when a change query from no later than the noted
-// timestamp listed it. A list that cannot cover the attempt (a full review, or a change query from a later
-// timestamp) decides nothing: the change log is then asked from the note's timestamp (lookBackFrom()), and
-// where even that list is not given, the user is asked. Only the kinds whose result the service lists with
-// enough to match are looked up: SMS and fax sends, new contact groups, contacts and folders. GUI thread
-// only.
+// clocks narrow a match, and exclude a like item only where they are sure of it; a window placed by a guess
+// (nothing learnt of the service's dates) never matches, it only asks. A contact, group or folder, which
+// carry no date, matches only when a change query from no later than the noted timestamp listed it. A list
+// that cannot cover the attempt (a full review, or a change query from a later timestamp) decides nothing:
+// the change log is then asked from the note's timestamp (lookBackFrom()), and where even that list is not
+// given, the user is asked. Only the kinds whose result the service lists with enough to match are looked
+// up: SMS and fax sends, new contact groups, contacts and folders. GUI thread only.
 class OutcomeLookup
 {
 public:
@@ -120,11 +121,20 @@ public:
     // Why the user is asked about a task of Decisions::ask; none once answered.
     struct Doubt
     {
-        // Else a listed item like it, which the clocks cannot tell from its result.
-        bool unreadable = false;
-        // The item like it: its date as the service gave it, and its folder.
-        QString date;
+        enum class Cause {
+            // A listed object that may be its result could not be read.
+            Unreadable,
+            // A listed item like it, which the clocks cannot tell from its result: named by its date as the
+            // service gave it, and its folder.
+            Alike,
+            // An earlier session asked for a reason this one cannot read: nothing is known of what was listed.
+            Unknown,
+        };
+        Cause cause = Cause::Unknown;
+        QString date = QString();
         int folderId = 0;
+        // When the user's own call went out, on the computer's wall clock (ms since the epoch); 0 if unknown.
+        qint64 attemptMs = 0;
     };
     std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
@@ -149,6 +159,12 @@ public:
     void restoreClock() { m_window.restore(); }
 
 private:
+    struct Like
+    {
+        AttemptWindow::Nearness nearness;
+        QString date;
+        int folderId = 0;
+    };
     struct Held
     {
         explicit Held(const TaskItem &task) : task(task) {}
@@ -167,8 +183,13 @@ private:
         bool behind = false;
         // A listed object that may be its result could not be fetched.
         bool unreadable = false;
-        // A listed object like it that the clocks cannot tell from its result.
-        std::optional<Doubt> alike;
+        // Fetched objects like it, claimed by no creation, each with where its date puts it against the
+        // attempt: the candidates it shares with the other held creations, each of which is offered only to
+        // the one whose attempt it is nearest.
+        QHash<QPair<int, int>, Like> likes;
+        // Once the user is asked: why, and the item the question names (none when it names none).
+        std::optional<Doubt> asked;
+        std::optional<QPair<int, int>> offered;
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
@@ -177,6 +198,14 @@ private:
     bool covers(const Held &held, bool fullReview) const;
     bool mayBeResult(const Held &held, const ChangeEntry &entry) const;
     bool isAwaited(const QPair<int, int> &object) const;
+    // Whether the held task's list is in and every object listed since its attempt is fetched, or the
+    // change log could not give that list.
+    static bool isReady(const Held &held);
+    // Of the like items the held task at index was found beside, the nearest its attempt that is nearer no
+    // other held creation's and is named to no other question.
+    std::optional<QPair<int, int>> offeredLike(int index) const;
+    // The question on a held task that the user is asked, as doubtOf() gives it.
+    static Doubt doubtFor(const Held &held, const std::optional<Like> &like);
     // Whether the task names, by its local id, a record whose creation a task held before it (or any held
     // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;

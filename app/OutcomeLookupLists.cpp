@@ -87,8 +87,20 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
         objects.append(&record);
     for (const auto &record : fetched.faxessent)
         objects.append(&record);
-    for (const BaseObject *object : std::as_const(objects)) {
+    // What the batch's confirmed sends teach comes first: a window a guess placed gives way to it.
+    for (const BaseObject *object : std::as_const(objects))
         m_window.learnFrom(*object);
+    // Each pair of an object and a held creation it is like, nearest first; of equally near ones, the
+    // creation held first, as of two identical sends the first made is the one the service may have.
+    struct Pair
+    {
+        AttemptWindow::Nearness nearness;
+        int held;
+        const BaseObject *object;
+        CreationMatch::Likeness likeness;
+    };
+    QList<Pair> pairs;
+    for (const BaseObject *object : std::as_const(objects)) {
         const QPair<int, int> ref{object->type, object->id};
         // Only what the service listed since an attempt and no creation claimed, whether the cache holds it
         // already or not: an earlier run may have stored it before its task could take it.
@@ -101,25 +113,55 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
         }
         if (*claimed)
             continue;
-        // The oldest first: of two identical sends, the first made is the one the service may have.
-        auto found = m_held.end();
-        for (auto held = m_held.begin(); held != m_held.end() && found == m_held.end(); ++held) {
-            if (held->behind || !held->awaited.contains(ref))
+        const bool dated = CreationMatch::isDated(object->type);
+        for (int index = 0; index < m_held.size(); ++index) {
+            Held &held = m_held[index];
+            if (held.behind || !held.awaited.contains(ref))
                 continue;
-            const auto likeness = CreationMatch::of(held->task, *held->attempt, m_window, *object);
-            if (likeness == CreationMatch::Likeness::Same) {
-                found = held;
-            } else if (likeness == CreationMatch::Likeness::Alike && !held->alike) {
-                const auto &item = static_cast<const BaseForView &>(*object);
-                held->alike = Doubt{false, item.date, item.folderid};
-            }
+            const auto likeness = CreationMatch::of(held.task, *held.attempt, m_window, *object);
+            if (likeness == CreationMatch::Likeness::Other)
+                continue;
+            const auto *item = dated ? static_cast<const BaseForView *>(object) : nullptr;
+            const Like like{item ? m_window.nearness(*held.attempt, item->date) : AttemptWindow::Nearness{0, 0},
+                            item ? item->date : QString(), item ? item->folderid : 0};
+            held.likes.insert(ref, like);
+            pairs.append({like.nearness, index, object, likeness});
         }
-        if (found == m_held.end())
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair &one, const Pair &other) {
+        return one.nearness < other.nearness || (one.nearness == other.nearness && one.held < other.held);
+    });
+    // An object is the candidate of the nearest creation still unmade: made by it when it is its own
+    // beyond doubt; asked about with it otherwise (decide()).
+    QSet<QPair<int, int>> weighed;
+    QHash<const BaseObject *, int> makers;
+    QSet<int> making;
+    for (const Pair &pair : std::as_const(pairs)) {
+        const QPair<int, int> ref{pair.object->type, pair.object->id};
+        if (weighed.contains(ref) || making.contains(pair.held))
             continue;
-        // Claimed by the unit that settles it.
-        made.append({found->task, object});
-        m_matched.append({*found, ref});
-        m_held.erase(found);
+        weighed.insert(ref);
+        if (pair.likeness != CreationMatch::Likeness::Same)
+            continue;
+        making.insert(pair.held);
+        makers.insert(pair.object, pair.held);
+    }
+    // In the batch's order; each is claimed by the unit that settles it.
+    for (const BaseObject *object : std::as_const(objects)) {
+        const auto maker = makers.constFind(object);
+        if (maker == makers.cend())
+            continue;
+        made.append({m_held.at(*maker).task, object});
+        m_matched.append({m_held.at(*maker), {object->type, object->id}});
+    }
+    // The creations made leave the lookup; what they made is no other's candidate.
+    for (int index = int(m_held.size()) - 1; index >= 0; --index) {
+        if (making.contains(index))
+            m_held.removeAt(index);
+    }
+    for (const auto &[task, object] : std::as_const(made)) {
+        for (Held &held : m_held)
+            held.likes.remove({object->type, object->id});
     }
     return made;
 }

@@ -3,6 +3,7 @@
 #include "ServiceClock.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace {
 
@@ -74,22 +75,42 @@ std::optional<StampClock::Offset> AttemptWindow::offset(const StampClock &clock)
     return clock.offsetAt(m_attempt);
 }
 
+QPair<qint64, qint64> AttemptWindow::span(const StampClock::Offset &itemOffset) const
+{
+    // On the steady clock where the end is known: a wall clock set during the call does not stretch it.
+    const qint64 lengthMs = m_end.isValid() && m_end.boot == m_attempt.boot ? m_end.steadyMs - m_attempt.steadyMs
+                                                                            : m_boundMs;
+    return {m_attempt.wallMs + itemOffset.low - slackMs, m_attempt.wallMs + lengthMs + itemOffset.high + slackMs};
+}
+
 AttemptWindow::Placement AttemptWindow::place(const QDateTime &dated, const StampClock &clock,
                                               const ClockReading &now) const
 {
     const std::optional<StampClock::Offset> itemOffset = offset(clock);
     if (!dated.isValid() || !itemOffset)
         return Placement::Unsure;
-    // On the steady clock where the end is known: a wall clock set during the call does not stretch it.
-    const qint64 lengthMs = m_end.isValid() && m_end.boot == m_attempt.boot ? m_end.steadyMs - m_attempt.steadyMs
-                                                                            : m_boundMs;
-    const qint64 from = m_attempt.wallMs + itemOffset->low - slackMs;
-    const qint64 until = m_attempt.wallMs + lengthMs + itemOffset->high + slackMs;
+    const auto [from, until] = span(*itemOffset);
     // A date names its second: the item was made within it.
     const qint64 madeFrom = dated.toMSecsSinceEpoch();
-    if (madeFrom + 999 >= from && madeFrom <= until)
-        return Placement::Within;
+    if (madeFrom + 999 >= from && madeFrom <= until) {
+        // Nothing learnt of the service's dates: the replies' Date read as UTC may be off by a zone, or by
+        // whatever stands between, and another's item may read within as well as the user's own.
+        const bool guessed = !m_learnt && !clock.offsetAt(m_attempt);
+        return guessed ? Placement::Unsure : Placement::Within;
+    }
     const std::optional<qint64> step = m_attempt.wallStepTo(now);
     const bool unset = step && qAbs(*step) <= stepToleranceMs;
     return unset && clock.heldAt(m_attempt) ? Placement::Outside : Placement::Unsure;
+}
+
+AttemptWindow::Nearness AttemptWindow::nearness(const QDateTime &dated, const StampClock &clock) const
+{
+    const std::optional<StampClock::Offset> itemOffset = offset(clock);
+    if (!dated.isValid() || !itemOffset)
+        return {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    const auto [from, until] = span(*itemOffset);
+    const qint64 madeFrom = dated.toMSecsSinceEpoch();
+    const qint64 outside = madeFrom + 999 < from ? from - (madeFrom + 999) : qMax<qint64>(0, madeFrom - until);
+    const qint64 attemptOnItemClock = m_attempt.wallMs + (itemOffset->low + itemOffset->high) / 2;
+    return {outside, qAbs(madeFrom - attemptOnItemClock)};
 }

@@ -4,6 +4,7 @@
 #include "StampClock.h"
 
 #include <QDateTime>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -34,16 +35,23 @@ public:
         // Outside under every reading of the clocks that can be trusted.
         Outside,
         // Outside only as the clocks read now: another reading (a wall clock set since the attempt, a zone
-        // moved, a Date that was wrong) may put it within.
+        // moved, a Date that was wrong) may put it within. Or within a window that only a guess placed.
         Unsure,
     };
     Placement place(const QDateTime &dated, const StampClock &clock, const ClockReading &now) const;
+    // How near the attempt an item so dated lies on the service's item clock: first how far outside the
+    // window (0 within it), then how far from the moment the call went out, in ms. Of two attempts, the
+    // nearer one is the likelier maker of the item.
+    using Nearness = QPair<qint64, qint64>;
+    Nearness nearness(const QDateTime &dated, const StampClock &clock) const;
 
     const ClockReading &attempt() const { return m_attempt; }
 
 private:
     // The window on the service's item clock, in ms.
     std::optional<StampClock::Offset> offset(const StampClock &clock) const;
+    // Where on the service's item clock the window lies, in ms since the epoch, slack included.
+    QPair<qint64, qint64> span(const StampClock::Offset &itemOffset) const;
 
     ClockReading m_attempt;
     // Item date less the wall clock at the attempt; learnt from confirmed items, or guessed from a Date.

@@ -1,4 +1,7 @@
 #include "AttachmentInfo.h"
+#include "AttemptNote.h"
+#include "CreationDependency.h"
+#include "LookupWindow.h"
 #include "CacheFixture.h"
 #include "ChangeEntry.h"
 #include "FolderFault.h"
@@ -11,6 +14,7 @@
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "ServiceClock.h"
+#include "StampClock.h"
 #include "TaskQueue.h"
 #include "TaskSettle.h"
 #include "TaskType.h"
@@ -87,6 +91,13 @@ void serviceRepliesNow()
         qPrintable(english.toString(QDateTime::currentDateTimeUtc(), "ddd, dd MMM yyyy HH:mm:ss 'GMT'")));
 }
 
+// A lookup as a start makes it: what the account's cache kept of the service's dates read back.
+class StartedLookup : public OutcomeLookup
+{
+public:
+    explicit StartedLookup(CacheDatabase &cache) : OutcomeLookup(cache) { restoreClock(); }
+};
+
 } // namespace
 
 // What a creation whose answer was lost takes for its own result, and the note that makes a restart look it
@@ -154,6 +165,17 @@ private:
         QVERIFY(lookup.match(batchOf(item)).isEmpty());
         m_queue->finish(confirmed);
         QThread::msleep(2);
+    }
+    // The account's cache keeps what an earlier start learnt: the service dates its items in UTC. Until
+    // something is learnt, a like item is only asked about.
+    void teachClock()
+    {
+        StampClock clock;
+        const ClockReading start = ClockReading::now();
+        QDateTime dated = QDateTime::currentDateTimeUtc();
+        dated.setTime(QTime(dated.time().hour(), dated.time().minute(), dated.time().second()));
+        QVERIFY(clock.confirmed(start, ClockReading::now(), dated));
+        QVERIFY(m_fixture->cache->setItemStampOffset(clock.toText()));
     }
     TaskItem newGroup(const QString &name)
     {
@@ -223,13 +245,14 @@ private slots:
 
     void sendMatchesOnlyWhatItWouldMake()
     {
+        teachClock();
         QFETCH(QString, content);
         QFETCH(QStringList, numbers);
         QFETCH(int, secondsAfterAttempt);
         QFETCH(bool, listed);
         QFETCH(bool, claimed);
         QFETCH(bool, matches);
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
@@ -256,7 +279,7 @@ private slots:
         const TaskItem task = sms("Hi");
         const int taskId = recordFromVariant<SendSmsRequest>(task.argument)->taskid;
         {
-            OutcomeLookup lookup(*m_fixture->cache);
+            StartedLookup lookup(*m_fixture->cache);
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         }
         QCOMPARE(m_fixture
@@ -265,7 +288,7 @@ private slots:
                                 .arg(taskId))
                      .size(),
                  1);
-        OutcomeLookup restarted(*m_fixture->cache);
+        StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.beforeCall(task) == OutcomeLookup::Start::LookUpFirst);
         QVERIFY(restarted.holdIfNoted(task));
         QVERIFY(restarted.takeAll().size() == 1);
@@ -281,7 +304,7 @@ private slots:
     void outcomeKnownWhoseNoteCannotGo()
     {
         const TaskItem task = sms("Hi");
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         {
             FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
@@ -305,14 +328,15 @@ private slots:
     // once a fetch stores the item, until no note can list it any more.
     void claimOfAnEarlierSendOutlivesARestart()
     {
+        teachClock();
         const TaskItem task = sms("Hi");
         {
-            OutcomeLookup lookup(*m_fixture->cache);
+            StartedLookup lookup(*m_fixture->cache);
             QVERIFY(answeredSend(lookup, fetchedId));
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         }
         QVERIFY(m_fixture->cache->open());
-        OutcomeLookup restarted(*m_fixture->cache);
+        StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
         qtSMSSentInfo own = fetchedSms("Hi", {"+3366"}, 1);
         own.id = fetchedId + 1;
@@ -339,7 +363,7 @@ private slots:
     void claimThatCannotBeStoredHoldsTheNextNote()
     {
         const TaskItem task = sms("Hi");
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         {
             FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
             if (!fault.makeReadOnly())
@@ -359,7 +383,7 @@ private slots:
     // its local id follows it out.
     void unmatchedCreationGoesAgainWithWhatNamesIt()
     {
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem group = newGroup("Friends");
         const int local = recordFromVariant<qtContactGroupInfo>(group.argument)->localid;
         auto *member = new qtContactInfo(0, 0);
@@ -382,7 +406,7 @@ private slots:
     // wait too, and all follow the group out in their order, the edit never waiting for its own creation.
     void whatNamesACreationWaitingBehindWaitsToo()
     {
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem group = newGroup("Friends");
         const int groupLocal = recordFromVariant<qtContactGroupInfo>(group.argument)->localid;
         const int contactLocal = m_fixture->cache->nextTaskId();
@@ -425,7 +449,7 @@ private slots:
     void decidedOnlyOnceEveryListedObjectIsIn()
     {
         QFETCH(bool, givenUp);
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
@@ -461,7 +485,8 @@ private slots:
     // later in the session: looked up over its noted attempt, not over the moment it came back.
     void taskBackAfterItsCallIsLookedUpOverItsNote()
     {
-        OutcomeLookup lookup(*m_fixture->cache);
+        teachClock();
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         ServiceClock::setComputerSkew(600);
@@ -477,26 +502,29 @@ private slots:
     void resendIsNotedAfresh()
     {
         const TaskItem task = sms("Hi");
+        qint64 resentAt = 0;
         {
-            OutcomeLookup lookup(*m_fixture->cache);
+            StartedLookup lookup(*m_fixture->cache);
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
             QVERIFY(lookup.hold(task));
             lookup.listed({}, false);
             QCOMPARE(lookup.decide().again.size(), 1);
             ServiceClock::setComputerSkew(600);
+            resentAt = ServiceClock::computerNow().toMSecsSinceEpoch();
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         }
-        OutcomeLookup restarted(*m_fixture->cache);
+        StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
-        listOne(restarted, fetchedId, ObjectType::SmsSent);
-        QCOMPARE(fetchAndStore(restarted, fetchedSms("Hi", {"+3366"}, 601)).size(), 1);
+        const std::optional<AttemptNote> note = AttemptNote::read(*m_fixture->cache, task);
+        QVERIFY(note && note->attempt.attempt().wallMs >= resentAt);
         m_queue->finish(task);
     }
 
     // The fetch whose claim read failed stored the object all the same: fetched again, it is still matched.
     void objectFetchedAgainAfterAnUnreadClaimIsMatched()
     {
-        OutcomeLookup lookup(*m_fixture->cache);
+        teachClock();
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
@@ -522,7 +550,7 @@ private slots:
     // is fetched once more.
     void unreadableClaimTellsNothing()
     {
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
@@ -552,15 +580,16 @@ private slots:
 
     void restoredNoteBoundsTheCallAsItsExchange()
     {
+        teachClock();
         QFETCH(int, documentBytes);
         QFETCH(int, secondsAfterAttempt);
         QFETCH(bool, matches);
         const TaskItem task = documentBytes < 0 ? sms("Hi") : fax(documentBytes);
         {
-            OutcomeLookup noting(*m_fixture->cache);
+            StartedLookup noting(*m_fixture->cache);
             QVERIFY(noting.beforeCall(task) == OutcomeLookup::Start::Go);
         }
-        OutcomeLookup restarted(*m_fixture->cache);
+        StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
         const bool isFax = documentBytes >= 0;
         listOne(restarted, fetchedId, isFax ? ObjectType::FaxSent : ObjectType::SmsSent);
@@ -574,10 +603,11 @@ private slots:
         m_queue->finish(task);
     }
 
-    // Until the service's dates are learnt, a send like the held one dated in its window by the replies'
-    // Date in UTC is its result; one dated elsewhere may be its own in another zone, or another client's: the
-    // user says. What is learnt from a confirmed send is kept in the cache for later starts, and an item like
-    // the send dated outside its window is another's only once a send confirmed after the attempt agreed.
+    // Until the service's dates are learnt, the window is only a guess from the replies' Date read as UTC: a
+    // send like the held one is asked about wherever it is dated, never taken, since another zone or a wrong
+    // Date would put another's there as well. What is learnt from a confirmed send is kept in the cache for
+    // later starts, and an item like the send dated outside its window is another's only once a send
+    // confirmed after the attempt agreed.
     void clocksThatCannotTellLeaveTheUserToSay_data()
     {
         QTest::addColumn<bool>("learntBefore");
@@ -586,7 +616,7 @@ private slots:
         QTest::addColumn<int>("secondsAfterAttempt");
         QTest::addColumn<bool>("matches");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("not learnt, dated in UTC") << false << false << 0 << 1 << true << false;
+        QTest::newRow("not learnt, dated in UTC") << false << false << 0 << 1 << false << true;
         QTest::newRow("not learnt, dated 2 hours behind UTC") << false << false << -7200 << 1 << false << true;
         QTest::newRow("not learnt, dated 14 hours ahead of UTC") << false << false << 14 * 3600 << 1 << false
                                                                  << true;
@@ -610,12 +640,11 @@ private slots:
         QFETCH(bool, asked);
         serviceRepliesNow();
         if (learntBefore) {
-            OutcomeLookup earlier(*m_fixture->cache);
+            StartedLookup earlier(*m_fixture->cache);
             confirmSend(earlier, -7200);
         }
         // A later start of the program.
-        OutcomeLookup lookup(*m_fixture->cache);
-        lookup.restoreClock();
+        StartedLookup lookup(*m_fixture->cache);
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
@@ -630,19 +659,141 @@ private slots:
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
         if (asked) {
             const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(task.sequence);
-            QVERIFY(doubt && !doubt->unreadable && !doubt->date.isEmpty());
+            QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike && !doubt->date.isEmpty());
             // Not answered before the program ends: the next start asks again about the same item, and sends
             // nothing unasked.
-            OutcomeLookup restarted(*m_fixture->cache);
+            StartedLookup restarted(*m_fixture->cache);
             QVERIFY(restarted.holdIfNoted(task));
             QCOMPARE(restarted.takeRestoredAsks().size(), 1);
             const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
-            QVERIFY(restored && !restored->unreadable);
+            QVERIFY(restored && restored->cause == OutcomeLookup::Doubt::Cause::Alike);
             QCOMPARE(restored->date, doubt->date);
             QCOMPARE(restored->folderId, doubt->folderId);
             QVERIFY(restarted.decide().again.isEmpty());
             QVERIFY(restarted.settleAsked(task.sequence, true));
         }
+        m_queue->finish(task);
+    }
+
+    // Two sends to one number 20 s apart, both answers lost, both made by the service: each is offered the
+    // copy nearest its own attempt, whichever the service lists or the fetch brings first. An SMS on a learnt
+    // clock is taken; on a guess, or a fax (whose documents the service does not list), each question names
+    // its own copy and when its own call went out.
+    void eachIsOfferedItsOwnCopy_data()
+    {
+        QTest::addColumn<bool>("isFax");
+        QTest::addColumn<bool>("learnt");
+        QTest::addColumn<bool>("laterFirst");
+        for (const bool isFax : {false, true}) {
+            for (const bool learnt : {true, false}) {
+                for (const bool laterFirst : {false, true})
+                    QTest::addRow("%s, %s, %s fetched first", isFax ? "fax" : "SMS",
+                                  learnt ? "learnt" : "guessed", laterFirst ? "later" : "earlier")
+                        << isFax << learnt << laterFirst;
+            }
+        }
+    }
+
+    void eachIsOfferedItsOwnCopy()
+    {
+        QFETCH(bool, isFax);
+        QFETCH(bool, learnt);
+        QFETCH(bool, laterFirst);
+        serviceRepliesNow();
+        if (learnt)
+            teachClock();
+        const QList<TaskItem> tasks{isFax ? fax(100) : sms("Hi"), isFax ? fax(100) : sms("Hi")};
+        QList<qint64> attempts;
+        {
+            // Noted as a start notes each call, the first 20 s before the second.
+            StampClock clock;
+            clock.restore(m_fixture->cache->itemStampOffset());
+            for (const int secondsAgo : {20, 0}) {
+                ClockReading at = ClockReading::now();
+                at.steadyMs -= secondsAgo * 1000;
+                at.wallMs -= secondsAgo * 1000;
+                const TaskItem &task = tasks.at(attempts.size());
+                AttemptWindow window = AttemptWindow::at(at, clock);
+                window.setCallBoundMs(LookupWindow::answerBoundMs(task));
+                const AttemptNote note{window, 0};
+                QVERIFY(note.write(*m_fixture->cache, taskIdOf(task)));
+                attempts.append(at.wallMs);
+            }
+        }
+        StartedLookup restarted(*m_fixture->cache);
+        for (const TaskItem &task : tasks)
+            QVERIFY(restarted.holdIfNoted(task));
+        qtObjectsInfo batch;
+        QList<QString> dates;
+        for (const int secondsAgo : {20, 0}) {
+            const int id = fetchedId + int(dates.size());
+            if (isFax) {
+                qtFAXSentInfo copy = fetchedSent<qtFAXSentInfo>({"+3314"}, 1 - secondsAgo, 0);
+                copy.id = id;
+                batch.faxessent.insert(laterFirst ? 0 : batch.faxessent.size(), copy);
+                dates.append(copy.date);
+            } else {
+                qtSMSSentInfo copy = fetchedSms("Hi", {"+3366"}, 1 - secondsAgo);
+                copy.id = id;
+                batch.smsessent.insert(laterFirst ? 0 : batch.smsessent.size(), copy);
+                dates.append(copy.date);
+            }
+        }
+        const int type = isFax ? ObjectType::FaxSent : ObjectType::SmsSent;
+        restarted.listed({ChangeEntry(fetchedId + (laterFirst ? 1 : 0), type, 1),
+                          ChangeEntry(fetchedId + (laterFirst ? 0 : 1), type, 1)},
+                         false);
+        const auto made = restarted.match(batch);
+        restarted.fetchStored({ObjectRef(fetchedId, type), ObjectRef(fetchedId + 1, type)});
+        const OutcomeLookup::Decisions decided = restarted.decide();
+        QVERIFY(decided.again.isEmpty());
+        if (!isFax && learnt) {
+            QCOMPARE(made.size(), 2);
+            for (const auto &[task, object] : made)
+                QCOMPARE(object->id, task.sequence == tasks.first().sequence ? fetchedId : fetchedId + 1);
+            QVERIFY(decided.ask.isEmpty());
+        } else {
+            QVERIFY(made.isEmpty());
+            QCOMPARE(decided.ask.size(), 2);
+            for (int index = 0; index < tasks.size(); ++index) {
+                const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(tasks.at(index).sequence);
+                QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+                QCOMPARE(doubt->date, dates.at(index));
+                QCOMPARE(doubt->attemptMs, attempts.at(index));
+            }
+        }
+        for (const TaskItem &task : tasks)
+            m_queue->finish(task);
+    }
+
+    // A note that says the user was asked, for a reason this run cannot read (a code of a later run's, or a
+    // field that cannot be read), is asked again without naming any item: nothing is said of a list not seen.
+    void askedForAReasonNotKnownNamesNothing_data()
+    {
+        QTest::addColumn<QString>("doubtField");
+        QTest::newRow("a code of a later run's") << QStringLiteral("7;12;2026-12-13%2010%3A00%3A00");
+        QTest::newRow("a field that cannot be read") << QStringLiteral("x;12;2026-12-13%2010%3A00%3A00");
+    }
+
+    void askedForAReasonNotKnownNamesNothing()
+    {
+        QFETCH(QString, doubtField);
+        const TaskItem task = sms("Hi");
+        const int taskId = taskIdOf(task);
+        {
+            StartedLookup noting(*m_fixture->cache);
+            QVERIFY(noting.beforeCall(task) == OutcomeLookup::Start::Go);
+        }
+        QStringList note = m_fixture->cache->getTaskParam(taskId, "GOING_OUT").split(' ');
+        note[3] = doubtField;
+        QVERIFY(m_fixture->cache->setTaskParam(taskId, "GOING_OUT", note.join(' ')));
+        StartedLookup restarted(*m_fixture->cache);
+        QVERIFY(restarted.holdIfNoted(task));
+        QCOMPARE(restarted.takeRestoredAsks().size(), 1);
+        const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);
+        QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Unknown);
+        QVERIFY(doubt->date.isEmpty());
+        QCOMPARE(doubt->attemptMs / 1000, note.at(0).toLongLong());
         m_queue->finish(task);
     }
 
@@ -668,11 +819,11 @@ private slots:
         QFETCH(bool, matches);
         const TaskItem group = newGroup("Friends");
         {
-            OutcomeLookup noting(*m_fixture->cache);
+            StartedLookup noting(*m_fixture->cache);
             noting.setChangeLogStamp(fullReview && queryStart == 0 ? 0 : 50);
             QVERIFY(noting.beforeCall(group) == OutcomeLookup::Start::Go);
         }
-        OutcomeLookup restarted(*m_fixture->cache);
+        StartedLookup restarted(*m_fixture->cache);
         restarted.setChangeLogStamp(queryStart);
         QVERIFY(restarted.holdIfNoted(group));
         listOne(restarted, fetchedId, ObjectType::ContactGroup, fullReview);
@@ -696,7 +847,7 @@ private slots:
     void lookBackNotGivenAsksTheUser()
     {
         const TaskItem group = newGroup("Friends");
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         lookup.setChangeLogStamp(50);
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(group));
@@ -708,7 +859,7 @@ private slots:
         const OutcomeLookup::Decisions decided = lookup.decide();
         QVERIFY(decided.again.isEmpty());
         QCOMPARE(sequences(decided.ask), QList<int>{group.sequence});
-        QVERIFY(lookup.doubtOf(group.sequence)->unreadable);
+        QVERIFY(lookup.doubtOf(group.sequence)->cause == OutcomeLookup::Doubt::Cause::Unreadable);
         m_queue->finish(group);
     }
 
@@ -728,7 +879,7 @@ private slots:
         qtContactGroupInfo stored(fetchedId, 0);
         stored.name = "Friends";
         {
-            OutcomeLookup earlier(*m_fixture->cache);
+            StartedLookup earlier(*m_fixture->cache);
             earlier.setChangeLogStamp(50);
             TaskSettle settle;
             if (claimed)
@@ -737,7 +888,7 @@ private slots:
             QVERIFY(earlier.beforeCall(group) == OutcomeLookup::Start::Go);
             QVERIFY(m_fixture->cache->storeContactGroup(&stored));
         }
-        OutcomeLookup restarted(*m_fixture->cache);
+        StartedLookup restarted(*m_fixture->cache);
         restarted.setChangeLogStamp(40);
         QVERIFY(restarted.holdIfNoted(group));
         listOne(restarted, fetchedId, ObjectType::ContactGroup);
@@ -763,7 +914,7 @@ private slots:
         QFETCH(int, zone);
         ServiceClock::setComputerSkew(computerSkew);
         serviceRepliesNow();
-        OutcomeLookup lookup(*m_fixture->cache);
+        StartedLookup lookup(*m_fixture->cache);
         confirmSend(lookup, zone);
 
         const TaskItem task = sms("Hi");
