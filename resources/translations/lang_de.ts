@@ -1244,12 +1244,24 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
         <translation>Der Download wurde abgebrochen: Er dauerte zu lange. Prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
-        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Ihre SMS an %1 ist vielleicht schon verschickt worden: Der Dienst führt in „%3“ eine SMS mit demselben Text an dieselben Empfänger vom %2, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an. Ihre SMS erneut senden?</translation>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ eine SMS mit demselben Text an dieselben Empfänger vom %3, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an. Ihre SMS erneut senden?</translation>
     </message>
     <message>
-        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Ihr Fax an %1 ist vielleicht schon verschickt worden: Der Dienst führt in „%3“ ein Fax an dieselben Empfänger vom %2, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ ein Fax an dieselben Empfänger vom %3, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Die Antwort auf Ihre SMS an %1 ging verloren, und ob der Dienst sie verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Die Antwort auf Ihr Fax an %1 ging verloren, und ob der Dienst es verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>Die Antwort auf diese Änderung ging verloren, und ob der Dienst sie ausgeführt hat, lässt sich nicht feststellen: %1. Erneut ausführen?</translation>
     </message>
     <message>
         <source>Synchronising…</source>

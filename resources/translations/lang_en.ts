@@ -1244,12 +1244,24 @@ It stays, and is still to be made at the service.</translation>
         <translation>The download was stopped: it took too long. Check the internet connection.</translation>
     </message>
     <message>
-        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</translation>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</translation>
     </message>
     <message>
-        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</translation>
     </message>
     <message>
         <source>Synchronising…</source>

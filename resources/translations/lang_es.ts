@@ -1244,12 +1244,24 @@ Se mantiene y se seguirá creando en el servicio.</translation>
         <translation>La descarga se ha detenido: tardaba demasiado. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
-        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Es posible que su SMS a %1 ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %2, en «%3», y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí. ¿Enviar su SMS de nuevo?</translation>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Es posible que su SMS a %1, enviado el %2, ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %3, en «%4», y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí. ¿Enviar su SMS de nuevo?</translation>
     </message>
     <message>
-        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Es posible que su fax a %1 ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %2, en «%3», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Es posible que su fax a %1, enviado el %2, ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %3, en «%4», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La respuesta a su SMS a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La respuesta a su fax a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>La respuesta a este cambio se perdió, y no se puede saber si el servicio lo realizó: %1. ¿Realizarlo de nuevo?</translation>
     </message>
     <message>
         <source>Synchronising…</source>

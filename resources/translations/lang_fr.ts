@@ -1244,12 +1244,24 @@ Il reste en place et sera toujours créé auprès du service.</translation>
         <translation>Le téléchargement a été arrêté : il durait trop longtemps. Vérifiez la connexion à Internet.</translation>
     </message>
     <message>
-        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Votre SMS à %1 est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %2, dans « %3 », sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit. Envoyer votre SMS à nouveau ?</translation>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %3, dans « %4 », sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit. Envoyer votre SMS à nouveau ?</translation>
     </message>
     <message>
-        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Votre fax à %1 est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %2, dans « %3 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %3, dans « %4 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La réponse à votre SMS à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La réponse à votre fax à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>La réponse à cette modification a été perdue, et on ne peut pas savoir si le service l&apos;a faite : %1. La refaire ?</translation>
     </message>
     <message>
         <source>Synchronising…</source>

@@ -1244,12 +1244,24 @@ Rimane e verrà comunque creato presso il servizio.</translation>
         <translation>Il download è stato interrotto: richiedeva troppo tempo. Verificare la connessione a Internet.</translation>
     </message>
     <message>
-        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Il suo SMS a %1 potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %2, in «%3», e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì. Inviare di nuovo il suo SMS?</translation>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %3, in «%4», e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì. Inviare di nuovo il suo SMS?</translation>
     </message>
     <message>
-        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Il suo fax a %1 potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %2, in «%3», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %3, in «%4», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La risposta al suo SMS a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La risposta al suo fax a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>La risposta a questa modifica è andata persa, e non si può sapere se il servizio l&apos;ha eseguita: %1. Eseguirla di nuovo?</translation>
     </message>
     <message>
         <source>Synchronising…</source>

@@ -1260,12 +1260,24 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
         <translation>Descărcarea a fost oprită: dura prea mult. Verificați conexiunea la internet.</translation>
     </message>
     <message>
-        <source>Your SMS to %1 may already have gone out: the service lists one with the same text and recipients, dated %2, in &quot;%3&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Este posibil ca SMS-ul dumneavoastră către %1 să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %2, în „%3”, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo. Trimiteți din nou SMS-ul?</translation>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %3, în „%4”, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo. Trimiteți din nou SMS-ul?</translation>
     </message>
     <message>
-        <source>Your fax to %1 may already have gone out: the service lists a fax to the same recipients, dated %2, in &quot;%3&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Este posibil ca faxul dumneavoastră către %1 să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %2, în „%3”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %3, în „%4”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Răspunsul pentru SMS-ul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Răspunsul pentru faxul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>Răspunsul pentru această modificare s-a pierdut și nu se poate ști dacă serviciul a efectuat-o: %1. O efectuați din nou?</translation>
     </message>
     <message>
         <source>Synchronising…</source>

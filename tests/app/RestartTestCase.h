@@ -4,6 +4,7 @@
 #include "ClientProcess.h"
 #include "ConnectProxy.h"
 #include "FacadeFixture.h"
+#include "LearntClock.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
 #include "SendSmsRequest.h"
@@ -161,6 +162,13 @@ protected:
         const int taskId = group->taskid;
         TaskQueue queue(&cache);
         return queue.add(TaskType::CHANGE_GROUP, recordToVariant(group)) ? taskId : 0;
+    }
+
+    // The current user's cache keeps that an earlier run learnt how the service dates its items.
+    bool learntStamps()
+    {
+        CacheDatabase cache;
+        return cache.open() && learnUtcStamps(cache);
     }
 
     QList<int> persistedTasks()

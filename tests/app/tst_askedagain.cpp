@@ -16,8 +16,7 @@ enum class Cause {
 enum class End { Quit, Kill };
 
 const QString smsText = QStringLiteral("Asked, never answered");
-const QString smsQuestion = QStringLiteral("Your SMS to +3366 may already have gone out: the service lists one with "
-                                           "the same text and recipients, dated ");
+const QString smsQuestion = QStringLiteral("Your SMS to +3366, sent at ");
 const QString groupQuestion = QStringLiteral("The service may already have made the contact group \"Group made "
                                              "before a crash\": it listed one that could not be read. Make it "
                                              "again?");

@@ -1,4 +1,8 @@
 #include "AttachmentInfo.h"
+#include "AttemptNote.h"
+#include "CacheDatabase.h"
+#include "ItemTexts.h"
+#include "StampClock.h"
 #include "ConnectProxy.h"
 #include "MainWindowTestCase.h"
 #include "QelvoxAPI.h"
@@ -10,6 +14,7 @@
 #include "StandinWaits.h"
 #include "TaskType.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -22,6 +27,9 @@ const QString faxNumber = QStringLiteral("+3314");
 enum class Fault {
     // The computer's wall clock set a minute forward while the SMS's call hangs; then the call is cut.
     StepDuringSlowCall,
+    // The same once the service's dates are learnt, before the SMS goes: its window is read on the clock as
+    // learnt, moved back by the step.
+    StepBeforeTheCall,
     // The service moves the zone it dates its items in from UTC+1 to UTC+2 between two sessions.
     ZoneMovedBetweenSessions,
     // The same within one session, between a send whose answer came and the lost SMS.
@@ -68,15 +76,21 @@ private:
         QVERIFY(m_session.settle());
     }
 
-    int persistFax(const QByteArray &document)
+    static SendFaxRequest *faxOf(const QByteArray &document)
     {
         auto *fax = new SendFaxRequest;
-        fax->taskid = m_session.nextTaskId();
         fax->numbers = {faxNumber};
         auto *attachment = new AttachmentInfo;
         attachment->filename = QStringLiteral("letter.pdf");
         attachment->data = document.toBase64();
         fax->attachments = {attachment};
+        return fax;
+    }
+
+    int persistFax(const QByteArray &document)
+    {
+        SendFaxRequest *fax = faxOf(document);
+        fax->taskid = m_session.nextTaskId();
         return m_session.persistTask(TaskType::SEND_FAX, recordToVariant(fax));
     }
 
@@ -118,18 +132,19 @@ private:
         QVERIFY(m_session.settleThroughBackOffs());
     }
 
-    // How many faxes of the user's document the service made: its requests not dropped.
-    int usersFaxesMade()
+    // How many faxes of the document the service made: its requests not dropped.
+    int faxesMadeOf(const QByteArray &document)
     {
         int made = 0;
         for (const QJsonValue &request : m_session.requests("sendFaxRegister")) {
             const QJsonArray attachments = request["attachments"].toArray();
-            if (!attachments.isEmpty() && attachments.first()["base64"].toString() == usersDocument.toBase64() &&
+            if (!attachments.isEmpty() && attachments.first()["base64"].toString() == document.toBase64() &&
                 request["reply"]["injected"].toString() != QLatin1String("drop"))
                 ++made;
         }
         return made;
     }
+    int usersFaxesMade() { return faxesMadeOf(usersDocument); }
 
     // The lost SMS of this session, sent from the send dialog, its answer cut off.
     void lostSmsInThisSession(const QList<int> &answers)
@@ -179,6 +194,8 @@ private slots:
         QTest::addColumn<bool>("smsAsked");
         QTest::newRow("clock set a minute forward while the call hangs") << int(Fault::StepDuringSlowCall)
                                                                          << true << false;
+        QTest::newRow("clock set a minute forward before the call") << int(Fault::StepBeforeTheCall) << true
+                                                                    << false;
         QTest::newRow("zone moved between sessions") << int(Fault::ZoneMovedBetweenSessions) << true << true;
         QTest::newRow("zone moved within a session") << int(Fault::ZoneMovedWithinSession) << true << true;
         QTest::newRow("Date 3 hours off for a session") << int(Fault::DateOffThreeHours) << true << false;
@@ -235,6 +252,10 @@ private slots:
         case Fault::StepDuringSlowCall:
             stepDuringSlowCall();
             break;
+        case Fault::StepBeforeTheCall:
+            ServiceClock::setComputerSkew(60);
+            lostSmsInThisSession(smsAnswer);
+            break;
         case Fault::ZoneMovedWithinSession:
             QVERIFY(control("stamp-offset", {{"minutes", 120}}));
             lostSmsInThisSession(smsAnswer);
@@ -257,7 +278,8 @@ private slots:
         QVERIFY(m_session.syncToService());
         QVERIFY(m_session.settle());
         const qtObjectsInfo objects = m_session.cachedObjects();
-        const bool faxLost = Fault(fault) != Fault::StepDuringSlowCall && Fault(fault) != Fault::ZoneMovedWithinSession;
+        const bool faxLost = Fault(fault) != Fault::StepDuringSlowCall && Fault(fault) != Fault::StepBeforeTheCall &&
+                             Fault(fault) != Fault::ZoneMovedWithinSession;
         QCOMPARE(boxes.size(), int(smsAsked) + int(faxLost));
         const auto asks = [&boxes](const char *start) {
             return std::count_if(boxes.begin(), boxes.end(),
@@ -267,7 +289,7 @@ private slots:
         QCOMPARE(MainWindowSession::countSms(objects, smsText), 1);
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         if (faxLost) {
-            QVERIFY2(asks("Your fax to +3314 may already have gone out: ") == 1, qPrintable(boxes.join('|')));
+            QVERIFY2(asks("Your fax to +3314, sent at ") == 1, qPrintable(boxes.join('|')));
             QCOMPARE(usersFaxesMade(), 1);
             QCOMPARE(objects.faxessent.size(), anothersFax ? 2 : 1);
         }
@@ -284,6 +306,110 @@ private slots:
             QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), QStringLiteral("Later")), 1);
             QCOMPARE(m_session.takeBoxTexts(), QStringList());
         }
+    }
+
+    // Two faxes to one number 20 s apart, both answers lost, nothing learnt of the service's dates: the first
+    // as a start finds it after the program was killed in its call (its note says it went out 20 s ago, and the
+    // service dated its copy then), the second sent now. Each question names the fax's own copy and when it
+    // was sent; answered as a user would (it went), each fax is made once. Where the second never reached the
+    // service, only the first is asked about, with its copy, and the second goes again by itself.
+    void lostFaxesEachNameTheirOwnCopy_data()
+    {
+        QTest::addColumn<bool>("secondMade");
+        QTest::newRow("both made") << true;
+        QTest::newRow("the second dropped unread") << false;
+    }
+
+    void lostFaxesEachNameTheirOwnCopy()
+    {
+        QFETCH(bool, secondMade);
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        const QByteArray first = QByteArrayLiteral("%PDF-1.4 the first");
+        const QByteArray second = QByteArrayLiteral("%PDF-1.4 the second");
+        const int firstTask = persistFax(first);
+        QVERIFY(firstTask >= 1000);
+        // Its call: made by the service 20 s ago, its answer lost.
+        QVERIFY(control("stamp-offset", {{"seconds", -20}}));
+        const std::unique_ptr<SendFaxRequest> made(faxOf(first));
+        QCOMPARE(QelvoxAPI::sendFaxRegister(made.get()).status(), 0);
+        QVERIFY(control("stamp-offset", {{"seconds", 0}}));
+        ClockReading sent = ClockReading::now();
+        sent.steadyMs -= 20000;
+        sent.wallMs -= 20000;
+        AttemptWindow window = AttemptWindow::at(sent, StampClock());
+        window.setCallBoundMs(60000);
+        const AttemptNote note{window, m_session.cache().timestamp()};
+        QVERIFY(note.write(m_session.cache(), firstTask));
+        m_session.logOut();
+
+        QVERIFY(persistFax(second) >= 1000);
+        m_session.service().injectOnce("sendFaxRegister", {{"kind", secondMade ? "close" : "drop"}});
+        m_session.prompts().boxAnswers = {1, 1};
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), secondMade ? 2 : 1, 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        const QStringList boxes = m_session.takeBoxTexts();
+        QCOMPARE(boxes.size(), secondMade ? 2 : 1);
+
+        QList<qtFAXSentInfo> copies = m_session.cachedObjects().faxessent;
+        QCOMPARE(copies.size(), 2);
+        std::sort(copies.begin(), copies.end(), [](const auto &one, const auto &other) { return one.id < other.id; });
+        const int shift = m_session.cache().timeShift();
+        const QRegularExpression asked(QStringLiteral("sent at (.+), may .* dated (.+), in "));
+        QStringList sentAt;
+        for (int index = 0; index < boxes.size(); ++index) {
+            const QRegularExpressionMatch found = asked.match(boxes.at(index));
+            QVERIFY2(found.hasMatch(), qPrintable(boxes.at(index)));
+            sentAt.append(found.captured(1));
+            // The first asked is the first fax: its copy, then the second's.
+            QCOMPARE(found.captured(2), dateText(copies.at(index), shift));
+        }
+        QCOMPARE(sentAt.first(),
+                 QDateTime::fromMSecsSinceEpoch(sent.wallMs).toLocalTime().toString("dd-MM-yyyy hh:mm:ss"));
+        if (secondMade) {
+            const QDateTime firstSent = QDateTime::fromString(sentAt.first(), "dd-MM-yyyy hh:mm:ss");
+            const QDateTime secondSent = QDateTime::fromString(sentAt.last(), "dd-MM-yyyy hh:mm:ss");
+            QVERIFY2(firstSent.secsTo(secondSent) >= 19, qPrintable(sentAt.join(" / ")));
+        }
+        for (const QByteArray &document : {first, second})
+            QCOMPARE(faxesMadeOf(document), 1);
+    }
+
+    // The service stamps its items an hour east of UTC, and nothing is learnt of that yet: the window is only a
+    // guess from the replies' Date read as UTC. Another client's SMS of the same text to the same number, made
+    // an hour before the user's and so dated inside that guess, is asked about, never taken for the user's,
+    // whose call was dropped unread; told to send, the user's SMS goes once.
+    void guessedWindowOnlyAsks()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        QVERIFY(control("stamp-offset", {{"minutes", 60}}));
+        m_session.logOut();
+        QVERIFY(m_session.persistSms(smsText) >= 1000);
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "drop"}, {"delayMs", 1000}});
+        m_session.prompts().boxAnswers = {0};
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
+        // Dated as the service dated one made an hour ago: the hour east of UTC taken off.
+        QVERIFY(control("stamp-offset", {{"minutes", 0}}));
+        SendSmsRequest anothers;
+        anothers.numbers = {QStringLiteral("+3366")};
+        anothers.content = smsText;
+        QCOMPARE(QelvoxAPI::sendSmsAsynchronous(&anothers).status(), 0);
+        QVERIFY(control("stamp-offset", {{"minutes", 60}}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        const QStringList boxes = m_session.takeBoxTexts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith("Your SMS to +3366, sent at "), qPrintable(boxes.first()));
+        // The dropped call, another's, and the user's sent again.
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 3);
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 2);
     }
 
     // A question left unanswered when the session ends is asked again at the next start in the same words:
@@ -309,7 +435,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 2, 3 * standinTimeoutMs);
         QVERIFY(m_session.settleThroughBackOffs());
         const QStringList boxes = m_session.takeBoxTexts();
-        QVERIFY2(boxes.first().startsWith("Your fax to +3314 may already have gone out: the service lists a fax "),
+        QVERIFY2(boxes.first().startsWith("Your fax to +3314, sent at "),
                  qPrintable(boxes.first()));
         QCOMPARE(boxes.at(1), boxes.at(0));
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);

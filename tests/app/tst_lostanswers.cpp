@@ -1,6 +1,7 @@
 #include "ConnectProxy.h"
 #include "EntitiesView.h"
 #include "FolderView.h"
+#include "LearntClock.h"
 #include "MainWindowTestCase.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
@@ -37,8 +38,7 @@ struct Creation
     bool asked = false;
 };
 
-const QString faxQuestion = QStringLiteral("Your fax to +3314 may already have gone out: the service lists a fax to "
-                                           "the same recipients, dated ");
+const QString faxQuestion = QStringLiteral("Your fax to +3314, sent at ");
 
 const QString smsText = QStringLiteral("Once only");
 const QString madeName = QStringLiteral("Made once");
@@ -239,6 +239,7 @@ private slots:
         QFETCH(QJsonObject, injection);
         const Creation &made = creations[creation];
         const MainWindowSession::Account account = m_session.addAccount();
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         const int taskId = made.persist(m_session);
         QVERIFY(taskId >= 1000);
         const bool throughProxy = injection["kind"] == QLatin1String("hold");
@@ -288,6 +289,7 @@ private slots:
         const Creation &made = creations[creation];
         const MainWindowSession::Account account = m_session.addAccount(
             {{"receivedFaxes", QJsonArray{QJsonObject{{"sender", "+3318"}, {"pages", 1}}}}});
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         QVERIFY(made.persist(m_session) >= 1000);
         QVERIFY(persistBehind(Behind(behind)) >= 1000);
         const bool throughProxy = injection["kind"] == QLatin1String("hold");
@@ -350,8 +352,9 @@ private slots:
         QVERIFY(m_session.settle());
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
         QVERIFY(inject("getObjects", {{"kind", "soap11-fault"}, {"code", "SOAP-ENV:Server"}}, refusals));
-        // The note that the item could not be fetched, then the question.
-        m_session.prompts().boxAnswers = {0, 1};
+        // The note that the item could not be fetched, then the question. Served at last, the item is only
+        // asked about, nothing being learnt of the service's dates yet: the user says it went.
+        m_session.prompts().boxAnswers = refusals < 0 ? QList<int>{0, 1} : QList<int>{1};
 
         QVERIFY(m_session.sendSms(smsText));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
@@ -364,6 +367,9 @@ private slots:
 
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         QVERIFY2(boxes.contains(question) == (refusals < 0), qPrintable(boxes.join('|')));
+        if (refusals >= 0)
+            QVERIFY2(boxes.size() == 1 && boxes.first().startsWith("Your SMS to +3377, sent at "),
+                     qPrintable(boxes.join('|')));
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), refusals < 0 ? 0 : 1);
         QCOMPARE(m_session.outbox()->topLevelItemCount(), refusals < 0 ? 0 : 1);
@@ -454,6 +460,7 @@ private slots:
     void identicalItemsOfAnotherClientAreNotTaken()
     {
         const MainWindowSession::Account account = m_session.addAccount();
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         m_session.logIn(account);
         QVERIFY(m_session.settle());
         setStampOffset(5);
@@ -541,8 +548,9 @@ private slots:
 
         // Where to look, and what at.
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith("Your SMS to +3377 may already have gone out: the service lists one with "
-                                          "the same text and recipients, dated ") &&
+        QVERIFY2(boxes.first().startsWith("Your SMS to +3377, sent at ") &&
+                     boxes.first().contains(" may already have gone out: the service lists one with the same text "
+                                            "and recipients, dated ") &&
                      boxes.first().contains(", in \"Outbox\", "),
                  qPrintable(boxes.first()));
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
@@ -556,6 +564,7 @@ private slots:
     {
         const MainWindowSession::Account account =
             m_session.addAccount({{"groups", QJsonArray{QJsonObject{{"name", madeName}}}}});
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         const int taskId = creations[3].persist(m_session);
         {
             std::unique_ptr<CacheDatabase> cache = m_session.openCache();
@@ -576,6 +585,7 @@ private slots:
     void identicalSendsReachTheServiceOnceEach()
     {
         const MainWindowSession::Account account = m_session.addAccount();
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         const QList<int> tasks{m_session.persistSms(smsText), m_session.persistSms(smsText)};
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
 
@@ -595,6 +605,7 @@ private slots:
     void callWaitsUntilItsNoteIsWritten()
     {
         const MainWindowSession::Account account = m_session.addAccount();
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         const int taskId = m_session.persistSms(smsText);
         QSqlDatabase cache = QSqlDatabase::addDatabase("QSQLITE", "refusing");
         cache.setDatabaseName(SettingsStore::instance().cacheDatabasePath());

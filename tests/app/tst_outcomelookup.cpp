@@ -5,6 +5,7 @@
 #include "CacheFixture.h"
 #include "ChangeEntry.h"
 #include "FolderFault.h"
+#include "LearntClock.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
@@ -166,17 +167,7 @@ private:
         m_queue->finish(confirmed);
         QThread::msleep(2);
     }
-    // The account's cache keeps what an earlier start learnt: the service dates its items in UTC. Until
-    // something is learnt, a like item is only asked about.
-    void teachClock()
-    {
-        StampClock clock;
-        const ClockReading start = ClockReading::now();
-        QDateTime dated = QDateTime::currentDateTimeUtc();
-        dated.setTime(QTime(dated.time().hour(), dated.time().minute(), dated.time().second()));
-        QVERIFY(clock.confirmed(start, ClockReading::now(), dated));
-        QVERIFY(m_fixture->cache->setItemStampOffset(clock.toText()));
-    }
+    void teachClock() { QVERIFY(learnUtcStamps(*m_fixture->cache)); }
     TaskItem newGroup(const QString &name)
     {
         const int local = m_fixture->cache->nextTaskId();

@@ -60,6 +60,8 @@ private:
     // Three sends and a contact, the changes two copies on one data folder must not both make.
     bool persistChanges()
     {
+        if (!learntStamps())
+            return false;
         for (int i = 0; i < 3; ++i) {
             if (persistSend() == 0)
                 return false;
@@ -156,6 +158,8 @@ private slots:
         const QString shiftFile = m_root->filePath("clock-shift");
         const int taskId = persistSend();
         QVERIFY(taskId >= 1000);
+        // An earlier run learnt how the service dates its items: else the lost send is only asked about.
+        QVERIFY(learntStamps());
         QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
         QVERIFY(setClockShift(shiftFile, shiftAtKill));
         startClient(shiftFile);
@@ -187,6 +191,7 @@ private slots:
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo() << "clock and kill seed" << seed;
         QRandomGenerator random(seed);
+        QVERIFY(learntStamps());
         // Slow enough that kills fall within calls.
         QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 300}}).value("ok").toBool());
         QStringList texts;
@@ -546,6 +551,7 @@ private slots:
         const QString operation = contact ? "updateContactInfo" : "sendSmsAsynchronous";
         const int taskId = contact ? persistContact() : persistSend();
         QVERIFY(taskId >= 1000);
+        QVERIFY(learntStamps());
         QVERIFY(m_standin.inject(operation, {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
 
         startClient();
