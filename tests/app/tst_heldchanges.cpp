@@ -1,6 +1,7 @@
 #include "DataFolderLock.h"
 #include "FileLock.h"
 #include "FolderFault.h"
+#include "LearntClock.h"
 #include "MainWindowTestCase.h"
 #include "QuitWatch.h"
 #include "SettingsStore.h"
@@ -151,6 +152,8 @@ private slots:
         QFETCH(bool, quitAnyway);
         const MainWindowSession::Account account = session().addAccount();
         QVERIFY(session().fillCache(account));
+        // As an earlier run learnt it: the restored send's item is then taken, not asked about.
+        QVERIFY(learnUtcStamps(*session().openCache()));
         session().closeWindow();
         FolderFault fault(SettingsStore::instance().customerDirectory());
         if (!fault.mountSmallDisk(4 << 20))
