@@ -61,8 +61,8 @@ private:
 
     // Fresh accounts without objects, each reviewed by a start of its own (killed once the review is
     // stored), then with the change queued: the next start's writes are the change's but for the log-in's.
-    // Where a lost answer is to be matched, the cache keeps how the service dates its items, as an earlier
-    // run learnt it: until then a like item is only asked about.
+    // The cache keeps how the service dates its items, as an earlier run learnt it: until then a like item of
+    // a send whose settle was cut short is only asked about.
     std::vector<User> reviewedUsers(Change change, int count)
     {
         std::vector<Run> runs;
@@ -84,7 +84,7 @@ private:
         for (Run &run : runs) {
             run.client->kill();
             use(run.user);
-            if (change == Change::SmsAnswerLost && !learntStamps())
+            if (!learntStamps())
                 return {};
             queue(change);
             users.push_back(run.user);
@@ -284,6 +284,7 @@ private slots:
         std::vector<Run> runs;
         for (int i = 0; i < accounts; ++i) {
             newUser(false);
+            QVERIFY(learntStamps());
             runs.push_back({user(), nullptr});
         }
         for (int round = 0; round < rounds; ++round) {
