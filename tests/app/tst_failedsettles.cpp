@@ -366,8 +366,11 @@ private:
         const QString operation = makingOperation(made);
         const QString query = QStringLiteral("getModifiedObjects");
         // Each account reviewed by a first start, so that the next one only sends.
+        // Its cache keeps how the service dates its items, as an earlier run leaves it: the SMS waiting for its
+        // lookup is then found, not asked about.
         for (Run &run : runs) {
             newUser(false);
+            QVERIFY(learntStamps());
             run.user = user();
             startRun(run);
         }
