@@ -51,7 +51,8 @@ MainWindow::AskedList MainWindow::listAskedAbout(const TaskItem &task) const
     case ObjectType::SmsSent:
     case ObjectType::FaxSent: {
         const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
-        return {AskedList::Items, doubt && !doubt->unreadable ? doubt->folderId : 0};
+        return {AskedList::Items,
+                doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike ? doubt->folderId : 0};
     }
     case ObjectType::ContactGroup:
     case ObjectType::Contact:
