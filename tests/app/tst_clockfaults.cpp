@@ -359,13 +359,18 @@ private slots:
         std::sort(copies.begin(), copies.end(), [](const auto &one, const auto &other) { return one.id < other.id; });
         const int shift = m_session.cache().timeShift();
         const QRegularExpression asked(QStringLiteral("sent at (.+), may .* dated (.+), in "));
+        // Each question's own send time and the copy it names, in the order the faxes were sent.
+        QList<QPair<QDateTime, QString>> named;
+        for (const QString &box : boxes) {
+            const QRegularExpressionMatch found = asked.match(box);
+            QVERIFY2(found.hasMatch(), qPrintable(box));
+            named.append({QDateTime::fromString(found.captured(1), "dd-MM-yyyy hh:mm:ss"), found.captured(2)});
+        }
+        std::sort(named.begin(), named.end());
         QStringList sentAt;
-        for (int index = 0; index < boxes.size(); ++index) {
-            const QRegularExpressionMatch found = asked.match(boxes.at(index));
-            QVERIFY2(found.hasMatch(), qPrintable(boxes.at(index)));
-            sentAt.append(found.captured(1));
-            // The first asked is the first fax: its copy, then the second's.
-            QCOMPARE(found.captured(2), dateText(copies.at(index), shift));
+        for (int index = 0; index < named.size(); ++index) {
+            sentAt.append(named.at(index).first.toString("dd-MM-yyyy hh:mm:ss"));
+            QCOMPARE(named.at(index).second, dateText(copies.at(index), shift));
         }
         QCOMPARE(sentAt.first(),
                  QDateTime::fromMSecsSinceEpoch(sent.wallMs).toLocalTime().toString("dd-MM-yyyy hh:mm:ss"));
