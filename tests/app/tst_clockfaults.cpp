@@ -412,8 +412,10 @@ private slots:
         const QStringList boxes = m_session.takeBoxTexts();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().startsWith("Your SMS to +3366, sent at "), qPrintable(boxes.first()));
-        // The dropped call, another's, and the user's sent again.
+        // The dropped call, another's, and the user's sent again, which the next cycle lists, as any send.
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 3);
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
         QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 2);
     }
 

@@ -3,6 +3,7 @@
 #include "ClientProcess.h"
 #include "ConnectProxy.h"
 #include "FolderView.h"
+#include "LearntClock.h"
 #include "LoginDlg.h"
 #include "MainWindow.h"
 #include "MainWindowTestCase.h"
@@ -145,6 +146,8 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(m_session.label("Invoices"), QStringLiteral("Invoices(1)"));
         const QString annCache = settings().cacheDatabasePath();
+        // As an earlier run would have learnt it: the lost send's copy is then Ann's, not a question.
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
 
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
         QVERIFY(m_session.sendSms(QStringLiteral("Ann's late news")));
