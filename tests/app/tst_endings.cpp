@@ -39,6 +39,8 @@ private slots:
         QFETCH(int, signal);
         const int taskId = persistSend();
         QVERIFY(taskId >= 1000);
+        // As an earlier run would have learnt it: the cut send's copy is then the user's, not a question.
+        QVERIFY(learntStamps());
         QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "hold"}, {"times", 1}}).value("ok").toBool());
         startClient();
         QTRY_COMPARE_WITH_TIMEOUT(count("sendSmsAsynchronous"), 1, runTimeoutMs);

@@ -7,6 +7,7 @@
 #include "FolderFault.h"
 #include "FolderView.h"
 #include "ForwardEntry.h"
+#include "LearntClock.h"
 #include "LoginDlg.h"
 #include "MainWindow.h"
 #include "MainWindowTestCase.h"
@@ -416,6 +417,7 @@ private slots:
         QFETCH(bool, replyFirst);
         const MainWindowSession::Account account = m_session.addAccount(richAccount());
         QVERIFY(m_session.fillCache(account));
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         m_session.persistSms("Held");
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
 

@@ -4,6 +4,7 @@
 #include "EntitiesView.h"
 #include "ListRows.h"
 #include "FolderView.h"
+#include "LearntClock.h"
 #include "MainWindow.h"
 #include "MainWindowTestCase.h"
 #include "MoveToFolderRequest.h"
@@ -751,6 +752,7 @@ private slots:
         const QString text = QStringLiteral("Held while the program ends");
         const MainWindowSession::Account account = m_session.addAccount();
         QVERIFY(m_session.fillCache(account));
+        QVERIFY(learnUtcStamps(*m_session.openCache()));
         m_session.logIn(account);
         QVERIFY(m_session.settle());
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
