@@ -198,6 +198,14 @@ void ClientProcess::markBoxes()
     process.setProcessEnvironment(environment);
 }
 
+void ClientProcess::endsUnderTrace()
+{
+    QProcessEnvironment environment = process.processEnvironment();
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? QString() : sanitizer + ':') + "detect_leaks=0");
+    process.setProcessEnvironment(environment);
+}
+
 bool ClientProcess::endWith(int signal, int timeoutMs)
 {
     if (process.state() != QProcess::Running || m_traced)

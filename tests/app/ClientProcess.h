@@ -65,6 +65,9 @@ public:
     // Writes the text of each message box it shows on its output, on a line that starts with boxMark. Before
     // start().
     void markBoxes();
+    // For a program that is to end by itself while strace holds it: the leak check cannot run under ptrace,
+    // and would turn an orderly end into exit code 1. Before start().
+    void endsUnderTrace();
     static inline const QString boxMark = QStringLiteral("box shown: ");
     bool start();
     // As a desktop's shut-down (SIGTERM) or Ctrl+C (SIGINT) ends it; true once it has ended by itself with

@@ -327,6 +327,8 @@ private:
         run.client =
             std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
         run.client->markBoxes();
+        if (run.signal != SIGKILL)
+            run.client->endsUnderTrace();
         QVERIFY(run.client->start());
     }
 
@@ -443,7 +445,7 @@ private:
         }));
         forEach(runs, [&](Run &run) {
             if (run.at > 0 && run.signal == SIGTERM)
-                QCOMPARE(run.client->exitCode(), 0);
+                QVERIFY2(run.client->exitCode() == 0, qPrintable(run.client->output()));
             stopRun(run);
         });
         m_standin.control("clear-injections");
