@@ -277,6 +277,24 @@ void EntitiesView::updateEntityLabel(const EntityEntry &entry)
 
 void EntitiesView::refreshLabels()
 {
+    // A label that changes is painted again on its own, but asks the tree for its row's size first: once a
+    // hold rather than once a batch.
+    if (m_repaints.isHolding()) {
+        m_labelsOwed = true;
+        return;
+    }
+    writeLabels();
+}
+
+void EntitiesView::catchUpLabels()
+{
+    if (m_labelsOwed)
+        writeLabels();
+}
+
+void EntitiesView::writeLabels()
+{
+    m_labelsOwed = false;
     m_inbox.name = tr("Inbox");
     m_outbox.name = tr("Outbox");
     updateEntityLabel(m_inbox);

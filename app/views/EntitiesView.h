@@ -73,7 +73,8 @@ public:
     FolderView *viewByFolderId(int folderId) const;
     // The list of the current entity; the Inbox list when there is none.
     FolderView *currentView() const;
-    // Labels with their counts: Inbox, Outbox and the user folders.
+    // Labels with their counts: Inbox, Outbox and the user folders. While fills are held back, at the
+    // end of the hold, with what they hold back.
     void refreshLabels();
     void updateEntityLabel(const EntityEntry &entry);
     void retranslate();
@@ -175,6 +176,8 @@ private:
     void removeArrivedPendingRow(const BaseForView &record);
     void removeObject(int id, int type);
     void letEventsRun();
+    void writeLabels();
+    void catchUpLabels();
 
     EntityEntry m_inbox;
     EntityEntry m_outbox;
@@ -187,7 +190,9 @@ private:
     int m_timeShift = 0;
     // By the local id of the user folder: why the service refused to make it.
     QHash<int, QString> m_refusedFolders;
-    // While fills follow each other (a synchronisation's batches), the current list and the tree with its
-    // counts are painted at most every 100 ms, a long list less often.
-    RepaintThrottle m_repaints{100, this, this};
+    // The counts changed while fills were held back: the labels show them when the hold ends.
+    bool m_labelsOwed = false;
+    // While fills follow each other (a synchronisation's batches), the current list and the tree's counts
+    // are painted at most every 100 ms, a long list less often.
+    RepaintThrottle m_repaints{100, this, [this] { catchUpLabels(); }, this};
 };

@@ -201,8 +201,8 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         return met.size() == before;
     };
     // A hold ends by painting the whole held widget again: the current list is held only while rows go into
-    // it, not for the batches of the other lists' items that leave it as it was. The entity tree, whose
-    // counts change with every batch, is held then in its place. The contacts list takes its members'
+    // it, not for the batches of the other lists' items that leave it as it was. The entity tree's counts,
+    // which change with every batch, are paced then in its place. The contacts list takes its members'
     // rows at once, without a batch: it is held whenever it is current.
     const auto changing = [this]() -> QWidget * {
         FolderView *current = currentView();
@@ -245,8 +245,9 @@ void EntitiesView::fillViews(const qtObjectsInfo &objects)
         if (list)
             list->endRows();
     }
-    refreshLabels();
     m_repaints.changed(changed);
+    // After the throttle's word on the batch: a batch it holds shows its counts with its rows.
+    refreshLabels();
     letEventsRun();
 
     removeChanged(objects.removed);

@@ -31,8 +31,9 @@ bool isUserInput(QEvent::Type type)
 
 } // namespace
 
-RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, QObject *parent)
-    : QObject(parent), m_intervalMs(intervalMs), m_alongside(alongside)
+RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, std::function<void()> catchUp,
+                                 QObject *parent)
+    : QObject(parent), m_intervalMs(intervalMs), m_alongside(alongside), m_catchUp(std::move(catchUp))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RepaintThrottle::endHold);
@@ -43,7 +44,8 @@ RepaintThrottle::RepaintThrottle(int intervalMs, QWidget *alongside, QObject *pa
 
 RepaintThrottle::~RepaintThrottle()
 {
-    endHold();
+    // Whatever goes alongside may be on its way out too: it is not asked to catch up.
+    release();
 }
 
 void RepaintThrottle::aboutToChange(QWidget *widget)
@@ -112,27 +114,34 @@ void RepaintThrottle::hold(QWidget *widget)
 {
     m_held = widget;
     m_holding = true;
-    widget->setUpdatesEnabled(false);
-    if (m_alongside)
-        m_alongside->setUpdatesEnabled(false);
-    if (auto *tree = qobject_cast<HeldLayoutTree *>(widget))
-        tree->holdLayout();
+    // Only the changes of the widget alongside wait: it stays painted as it was.
+    if (widget != m_alongside) {
+        widget->setUpdatesEnabled(false);
+        if (auto *tree = qobject_cast<HeldLayoutTree *>(widget))
+            tree->holdLayout();
+    }
     // The layout run above may have outlasted the interval: the hold then ends on the next pass.
     m_timer.start(std::max(0, int(intervalFor(widget) - m_sincePainting.elapsed())));
 }
 
 void RepaintThrottle::endHold()
 {
+    const bool held = m_holding;
+    release();
+    // The held widget may be gone (a folder removed meanwhile); what goes alongside still catches up.
+    if (held && m_catchUp)
+        m_catchUp();
+}
+
+void RepaintThrottle::release()
+{
     m_timer.stop();
-    if (m_held) {
+    if (m_held && m_held != m_alongside) {
         if (auto *tree = qobject_cast<HeldLayoutTree *>(m_held.data()))
             tree->releaseLayout();
         // Updates on again paint the whole widget once.
         m_held->setUpdatesEnabled(true);
     }
-    // The held widget may be gone (a folder removed meanwhile); what goes along is still held.
-    if (m_holding && m_alongside)
-        m_alongside->setUpdatesEnabled(true);
     m_holding = false;
     m_held = nullptr;
     m_sincePainting.restart();

@@ -366,9 +366,9 @@ private slots:
         QCOMPARE(row->text(4), QStringLiteral("09-05-2012 11:00:00"));
     }
 
-    // Fills that follow each other (a synchronisation's batches) paint the current list, and the tree whose
-    // labels count its rows, at most every 100 ms: the first at once, the next ones held back until the
-    // interval is over.
+    // Fills that follow each other (a synchronisation's batches) paint the current list, and the tree's labels
+    // that count its rows, at most every 100 ms: the first at once, the next ones held back until the
+    // interval is over. The tree itself is not held: only its labels that change are painted again.
     void fillsInQuickSuccessionPaintTheCurrentListLess()
     {
         addFolders();
@@ -380,19 +380,20 @@ private slots:
         };
         fill(1);
         QVERIFY(inbox->updatesEnabled());
-        QVERIFY(m_tree->updatesEnabled());
+        QCOMPARE(entityItem("Inbox")->text(0), QStringLiteral("Inbox(1)"));
         fill(2);
         fill(3);
         QVERIFY(!inbox->updatesEnabled());
-        QVERIFY(!m_tree->updatesEnabled());
+        QVERIFY(m_tree->updatesEnabled());
         QCOMPARE(inbox->topLevelItemCount(), 3);
+        QCOMPARE(entityItem("Inbox")->text(0), QStringLiteral("Inbox(1)"));
+        QTRY_VERIFY_WITH_TIMEOUT(inbox->updatesEnabled(), 1000);
         QCOMPARE(entityItem("Inbox")->text(0), QStringLiteral("Inbox(3)"));
-        QTRY_VERIFY_WITH_TIMEOUT(inbox->updatesEnabled() && m_tree->updatesEnabled(), 1000);
     }
 
     // Fills into another list leave the current one alone: a hold would only paint it again, unchanged. The
-    // tree, whose labels count the rows, is still painted at the pace of the fills.
-    void fillsIntoAnotherListHoldOnlyTheTree()
+    // tree's labels, which count the rows, still follow at the pace of the fills.
+    void fillsIntoAnotherListPaceOnlyTheLabels()
     {
         addFolders();
         FolderView *inbox = m_tree->currentView();
@@ -401,16 +402,17 @@ private slots:
             objects.faxessent.append(*sentFax(id, outboxId, aDate));
             m_tree->fillViews(objects);
             QVERIFY(inbox->updatesEnabled());
+            QVERIFY(m_tree->updatesEnabled());
         }
-        QVERIFY(!m_tree->updatesEnabled());
-        QCOMPARE(entityItem("Outbox")->text(0), QStringLiteral("Outbox(3)"));
+        QCOMPARE(entityItem("Outbox")->text(0), QStringLiteral("Outbox(1)"));
         // Rows for the current list hold it again.
         qtObjectsInfo objects;
         objects.faxesreceived.append(*receivedFax(4, inboxId, aDate));
         m_tree->fillViews(objects);
         QVERIFY(!inbox->updatesEnabled());
         m_tree->showHeldChanges();
-        QVERIFY(inbox->updatesEnabled() && m_tree->updatesEnabled());
+        QVERIFY(inbox->updatesEnabled());
+        QCOMPARE(labels(*m_tree).mid(0, 2), (QStringList{"Inbox(1)", "Outbox(3)"}));
     }
 
     // At the end of a synchronisation no batch follows: what the hold kept back shows at once.

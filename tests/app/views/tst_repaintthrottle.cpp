@@ -142,32 +142,53 @@ private slots:
         QCOMPARE(m_list->selectedItems().size(), 15);
     }
 
-    // The entity tree counts the list's rows in its labels: it is painted at the list's pace, and a click on
-    // it ends the hold of both.
-    void theTreeAlongsideIsHeldWithTheList()
+    // The entity tree counts the list's rows in its labels: it keeps its updates, catches up when the hold
+    // ends, and a click on it ends the hold.
+    void theTreeAlongsideCatchesUpWhenTheHoldEnds()
     {
         QTreeWidget tree;
         tree.show();
-        RepaintThrottle throttle(intervalMs, &tree);
+        int catchUps = 0;
+        RepaintThrottle throttle(intervalMs, &tree, [&catchUps] { ++catchUps; });
         for (int batch = 0; batch < 3; ++batch) {
             addBatch(throttle, batch);
-            QCOMPARE(tree.updatesEnabled(), batch == 0);
+            QVERIFY(tree.updatesEnabled());
+            QCOMPARE(throttle.isHolding(), batch > 0);
         }
+        QCOMPARE(catchUps, 0);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(tree.updatesEnabled());
+        QCOMPARE(catchUps, 1);
+        QVERIFY(!throttle.isHolding());
         QVERIFY(m_list->updatesEnabled());
     }
 
-    // A user folder removed while its list is held: the tree is painted again when the hold ends.
-    void aListGoneInItsHoldLeavesTheTreePainted()
+    // Changes of the tree's own are paced as the list's are, without holding its painting.
+    void theTreeAloneIsPacedWithoutBeingHeld()
     {
         QTreeWidget tree;
-        RepaintThrottle throttle(200, &tree);
+        int catchUps = 0;
+        RepaintThrottle throttle(200, &tree, [&catchUps] { ++catchUps; });
+        for (int change = 0; change < 3; ++change) {
+            throttle.aboutToChange(&tree);
+            throttle.changed(&tree);
+            QVERIFY(tree.updatesEnabled());
+        }
+        QVERIFY(throttle.isHolding());
+        QTRY_COMPARE_WITH_TIMEOUT(catchUps, 1, 5000);
+        QVERIFY(!throttle.isHolding());
+    }
+
+    // A user folder removed while its list is held: the tree catches up when the hold ends.
+    void aListGoneInItsHoldLeavesTheTreeCaughtUp()
+    {
+        QTreeWidget tree;
+        int catchUps = 0;
+        RepaintThrottle throttle(200, &tree, [&catchUps] { ++catchUps; });
         for (int batch = 0; batch < 2; ++batch)
             addBatch(throttle, batch);
-        QVERIFY(!tree.updatesEnabled());
+        QVERIFY(throttle.isHolding());
         m_list.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(tree.updatesEnabled(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(catchUps, 1, 5000);
     }
 
     void theUsersInputEndsAHold_data()
