@@ -1265,11 +1265,11 @@ It stays, and is still to be made at the service.</source>
     </message>
     <message>
         <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: сервис показывает в «%4» SMS с тем же текстом тем же получателям от %3, но не может определить, ваше ли это SMS или отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
+        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: в папке «%4» сервис показывает SMS с тем же текстом и теми же получателями, датированное %3, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
     </message>
     <message>
         <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: сервис показывает в «%4» факс тем же получателям от %3, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
+        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: в папке «%4» сервис показывает факс тем же получателям, датированный %3, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
     </message>
     <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
