@@ -108,9 +108,21 @@ void TaskPump::schedule(int intervalMs)
 
 void TaskPump::startNext()
 {
-    // One task at a time: its end times the next one.
-    if (m_taskRunning)
+    // The result being applied comes first (the views let timers run while they fill): its end times the
+    // next task.
+    if (m_applying)
         return;
+    // One task at a time: its end times the next one.
+    if (m_taskRunning) {
+        // A fetch read ahead: the pause after the batch before it has passed, so its end is handled now, or
+        // as soon as it comes.
+        if (m_readAhead) {
+            m_pumpTimer.stop();
+            if (m_endWaiting)
+                endRun();
+        }
+        return;
+    }
     m_pumpTimer.stop();
     emit aboutToTakeTask();
     // Credentials the proxy refused are not offered again on the program's own until the user says so or
@@ -120,38 +132,48 @@ void TaskPump::startNext()
         return;
     }
     m_worker->currentTask = m_tasks.takeNext();
-    const TaskItem &task = m_worker->currentTask;
+    if (clearedToCall(m_worker->currentTask))
+        startWorker();
+}
+
+bool TaskPump::clearedToCall(const TaskItem &task)
+{
     if (m_tasks.rowsGone(task, taskIdOf(task))) {
         // Carried out and settled by another copy of the program on the same data: it would go twice.
         qWarning("Task %d was carried out by another copy of the program: not sent again", taskIdOf(task));
         m_tasks.finish(task);
         schedule(nextTaskMs);
-        return;
+        return false;
     }
     if (const std::optional<int> round = parkedCreationRound(task)) {
         m_parkedTasks += ParkedTask{task, *round};
         schedule(nextTaskMs);
-        return;
+        return false;
     }
     const bool settlePending = m_tasks.settlePending();
     switch (m_lookup.beforeCall(task, settlePending)) {
     case OutcomeLookup::Start::LookUpFirst:
         lookUp(task);
         schedule(nextTaskMs);
-        return;
+        return false;
     case OutcomeLookup::Start::WaitForCreation:
         m_lookup.holdBehind(task);
         schedule(nextTaskMs);
-        return;
+        return false;
     case OutcomeLookup::Start::Unnoted:
         // Its success might not be recorded either: a restart would then make it twice. A settle that
         // waits is tried again before each task: this one goes once it is written, at a next poll.
         m_tasks.requeue(task);
         schedule(settlePending ? idlePollMs : backOffMs);
-        return;
+        return false;
     case OutcomeLookup::Start::Go:
         break;
     }
+    return true;
+}
+
+void TaskPump::startWorker()
+{
     m_taskRunning = m_worker->start(m_worker->currentTask.type);
     if (!m_taskRunning) {
         // A task without the record its type needs can never run: drop it, keep the pump going.
@@ -160,15 +182,63 @@ void TaskPump::startNext()
     }
 }
 
+void TaskPump::readAhead()
+{
+    if (!m_tasks.nextIsFetch() || RefusedProxyCredentials::inUse())
+        return;
+    m_worker->currentTask = m_tasks.takeNext();
+    if (!clearedToCall(m_worker->currentTask))
+        return;
+    startWorker();
+    m_readAhead = m_taskRunning;
+}
+
+bool TaskPump::keepReadAhead(const TaskItem &task)
+{
+    // Where the pump takes its next task after the batch before it.
+    emit aboutToTakeTask();
+    if (!m_applying && !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(task))
+        return true;
+    // The batch before it was not stored, a task that goes first was queued meanwhile, the way to the
+    // service is closed, or the session ends while the batch before it is applied: what it fetched is
+    // dropped, and it is asked for again in its turn. A fetch changes nothing on the service, so asking
+    // twice is safe.
+    delete m_worker->objects;
+    m_worker->objects = nullptr;
+    m_tasks.requeue(task);
+    schedule(nextTaskMs);
+    return false;
+}
+
+bool TaskPump::taskTimesNext() const
+{
+    // A fetch read ahead waits for its turn: the pump's timer gives it.
+    return m_taskRunning && !m_readAhead;
+}
+
 void TaskPump::endTask()
 {
+    // A fetch read ahead is judged after the batch before it has been applied and the pause after that.
+    if (m_readAhead && (m_applying || m_pumpTimer.isActive())) {
+        m_endWaiting = true;
+        return;
+    }
+    endRun();
+}
+
+void TaskPump::endRun()
+{
     m_taskRunning = false;
+    m_endWaiting = false;
+    const bool wasReadAhead = std::exchange(m_readAhead, false);
     const TaskItem task = m_worker->currentTask;
     // A result arriving after the session ended belongs to nobody: the queue has let go of the task.
     if (!SettingsStore::instance().isLoggedIn()) {
         m_tasks.finish(task);
         return;
     }
+    if (wasReadAhead && !keepReadAhead(task))
+        return;
     const std::optional<ServiceResult> result = m_worker->result;
     if (result && result->isUnreached())
         emit serviceUnreached(*result);
@@ -184,7 +254,12 @@ void TaskPump::endTask()
     }
     TaskOutcome outcome = takeOutcome(task);
     showLookup(outcome);
+    // The next batch's call overlaps this one's store and fill; it is judged after them, in its turn.
+    if (task.type == TaskType::GET_OBJECTS)
+        readAhead();
+    m_applying = true;
     const bool applied = m_apply(outcome);
+    m_applying = false;
     tellLookupStored(outcome);
     if (!applied) {
         retryUnapplied(task, result);
@@ -275,7 +350,7 @@ void TaskPump::endBackOff()
     m_backOffTimer.stop();
     m_tasks.endBackOff();
     // A task still running goes on; its end times the next one.
-    if (!m_taskRunning)
+    if (!taskTimesNext())
         schedule(nextTaskMs);
 }
 
@@ -386,7 +461,7 @@ void TaskPump::retryNow()
     m_tasks.endBackOff();
     m_backOffTimer.stop();
     // A task still running goes on; its end times the next one.
-    if (!m_taskRunning)
+    if (!taskTimesNext())
         schedule(0);
 }
 
@@ -409,15 +484,20 @@ void TaskPump::awaitWorker()
     // The run may have ended with its end not delivered yet: the flag, not the thread, tells.
     if (!m_taskRunning)
         return;
-    // The exchange was cut, so the wait is short (a host name still being looked up ends at the resolver's
-    // time-out). The cursor changes without an event loop pass: no event may run here, the end of the run is
-    // delivered below.
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    m_worker->wait();
-    QGuiApplication::restoreOverrideCursor();
-    // The end of the run is posted to this thread; delivered now, its result applies to the session that
-    // is still open.
-    QCoreApplication::sendPostedEvents(m_worker, QEvent::MetaCall);
+    if (!m_endWaiting) {
+        // The exchange was cut, so the wait is short (a host name still being looked up ends at the
+        // resolver's time-out). The cursor changes without an event loop pass: no event may run here, the
+        // end of the run is delivered below.
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        m_worker->wait();
+        QGuiApplication::restoreOverrideCursor();
+        // The end of the run is posted to this thread; delivered now, its result applies to the session
+        // that is still open.
+        QCoreApplication::sendPostedEvents(m_worker, QEvent::MetaCall);
+    }
+    // A fetch read ahead whose end waited for its turn has it now.
+    if (m_endWaiting)
+        endRun();
 }
 
 void TaskPump::stopTimers()

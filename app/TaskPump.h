@@ -48,7 +48,8 @@ public:
     // Takes the next task and starts it, or polls again later when there is none. Does nothing while a
     // task runs.
     void startNext();
-    // The worker's run has ended: its result is judged and applied, or the task retried.
+    // The worker's run has ended: its result is judged and applied, or the task retried. While a fetched
+    // batch is applied, the next fetch runs on the worker: its result waits for its turn.
     void endTask();
     // Queues a change query at once while somebody is logged in, unless one waits in the queue already: that
     // one is the cycle asked for. The cycle's timer waits for its end.
@@ -140,6 +141,22 @@ private:
     static constexpr int nextTaskMs = 5;
 
     void schedule(int intervalMs);
+    // Whether the task taken may call now; otherwise it is held, parked, requeued or dropped as it needs and
+    // the next one timed.
+    bool clearedToCall(const TaskItem &task);
+    // Starts the worker on its current task.
+    void startWorker();
+    // Before a fetched batch is applied: when the next task is a fetch too, it starts at once, so that its
+    // call overlaps the window's work on the batch before it.
+    void readAhead();
+    // A fetch read ahead has ended and its turn has come: whether it stands where the pump would have taken
+    // it now; otherwise it goes back into the queue.
+    bool keepReadAhead(const TaskItem &task);
+    // Whether the running task's end times the next one (not so for a fetch read ahead, which waits for the
+    // pump's timer).
+    bool taskTimesNext() const;
+    // endTask() in its turn.
+    void endRun();
     // Whether the run's result (none for a task that made no call whose result counts) is to be applied.
     bool checkResult(const std::optional<ServiceResult> &result);
     // A creation whose answer was lost waits for a listing of the service's changes; see OutcomeLookup.
@@ -206,6 +223,12 @@ private:
     FetchRefusals m_fetchRefusals;
     // From the worker's start until its end has been handled.
     bool m_taskRunning = false;
+    // The running task is a fetch started while the batch before it was applied.
+    bool m_readAhead = false;
+    // Its run has ended; its end waits for its turn.
+    bool m_endWaiting = false;
+    // A success is being applied.
+    bool m_applying = false;
     // Local ids of records the user deleted while their creation was on its way.
     QSet<int> m_deletedOnItsWay;
 };

@@ -109,7 +109,7 @@ void TaskPump::settleAsked(int sequence, bool again)
     if (again) {
         m_tasks.requeue(*task);
         withdrawIfDeleted(localIdOf(*task));
-        if (!m_taskRunning)
+        if (!taskTimesNext())
             schedule(nextTaskMs);
         return;
     }

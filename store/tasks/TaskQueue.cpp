@@ -172,11 +172,15 @@ bool TaskQueue::rowsGone(const TaskItem &item, int taskId)
     return database->hasTaskRows(taskId) == false;
 }
 
+QList<TaskItem>::const_iterator TaskQueue::firstFree() const
+{
+    return std::find_if(items.cbegin(), items.cend(), [this](const TaskItem &item) { return !isHeld(item); });
+}
+
 bool TaskQueue::nextIsUserTask() const
 {
     QMutexLocker locker(&taskListMutex);
-    const auto next =
-        std::find_if(items.cbegin(), items.cend(), [this](const TaskItem &item) { return !isHeld(item); });
+    const auto next = firstFree();
     if (next == items.cend())
         return false;
     const TaskKind *kind = TaskKind::of(next->type);
@@ -186,11 +190,26 @@ bool TaskQueue::nextIsUserTask() const
 bool TaskQueue::nextCallsService() const
 {
     QMutexLocker locker(&taskListMutex);
-    const auto next =
-        std::find_if(items.cbegin(), items.cend(), [this](const TaskItem &item) { return !isHeld(item); });
+    const auto next = firstFree();
     // Nothing to take but a pending sync: the change query that takeNext() makes calls the service.
     const TaskKind *kind = TaskKind::of(next == items.cend() ? int(TaskType::GET_MODIFIED_OBJECTS) : next->type);
     return !kind || kind->callsService;
+}
+
+bool TaskQueue::nextIsFetch() const
+{
+    QMutexLocker locker(&taskListMutex);
+    const auto next = firstFree();
+    return next != items.cend() && next->type == TaskType::GET_OBJECTS;
+}
+
+bool TaskQueue::wouldTakeAgain(const TaskItem &item) const
+{
+    QMutexLocker locker(&taskListMutex);
+    if (isHeld(item))
+        return false;
+    const auto next = firstFree();
+    return next == items.cend() || item < *next;
 }
 
 int TaskQueue::queuedChangeCount() const
@@ -242,10 +261,8 @@ bool TaskQueue::isIdle() const
 TaskItem TaskQueue::takeNext()
 {
     QMutexLocker locker(&taskListMutex);
-    const auto next = std::find_if(items.begin(), items.end(), [this](const TaskItem &item) {
-        return !isHeld(item);
-    });
-    if (next == items.end()) {
+    const auto next = firstFree();
+    if (next == items.cend()) {
         syncPending = false;
         return TaskItem(TaskType::GET_MODIFIED_OBJECTS, QVariant(0));
     }

@@ -104,6 +104,11 @@ public:
     // Whether the task that takeNext() would give now calls the service (a change query when none is
     // queued).
     bool nextCallsService() const;
+    // Whether the task that takeNext() would give now is a fetch of objects.
+    bool nextIsFetch() const;
+    // Whether takeNext() would give this task, taken before, were it queued again now: nothing holds it and
+    // no task free to go ranks ahead of it.
+    bool wouldTakeAgain(const TaskItem &item) const;
     // The queued tasks that change the account (those that are persisted), held ones included; not those
     // taken from the queue.
     int queuedChangeCount() const;
@@ -129,6 +134,8 @@ private:
     // Queues the task as add() says, and returns it; the list mutex is held.
     TaskItem append(int type, const QVariant &argument, bool persisted);
     bool isHeld(const TaskItem &item) const;
+    // The task that takeNext() would give now, or the end; the list mutex is held.
+    QList<TaskItem>::const_iterator firstFree() const;
     bool waitsForBackOff(const TaskItem &item) const;
     bool anyWaitsOutBackOff() const;
     // Whether the pending work concerns the cache that is open now; forgets it when another customer's is.
