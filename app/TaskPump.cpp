@@ -114,10 +114,13 @@ void TaskPump::startNext()
         return;
     // One task at a time: its end times the next one.
     if (m_taskRunning) {
-        // A fetch read ahead: the pause after the batch before it has passed, so its end is handled now, or
-        // as soon as it comes.
-        if (m_readAhead) {
+        // A fetch read ahead: the pause after the batch before it has passed, so its turn has come. Its end
+        // is handled now, or as soon as it comes.
+        if (m_ahead == AheadTurn::Awaited) {
             m_pumpTimer.stop();
+            emit aboutToTakeTask();
+            const bool taken = !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(m_worker->currentTask);
+            m_ahead = taken ? AheadTurn::Kept : AheadTurn::Dropped;
             if (m_endWaiting)
                 endRun();
         }
@@ -190,36 +193,30 @@ void TaskPump::readAhead()
     if (!clearedToCall(m_worker->currentTask))
         return;
     startWorker();
-    m_readAhead = m_taskRunning;
+    if (m_taskRunning)
+        m_ahead = AheadTurn::Awaited;
 }
 
-bool TaskPump::keepReadAhead(const TaskItem &task)
+void TaskPump::dropReadAhead(const TaskItem &task)
 {
-    // Where the pump takes its next task after the batch before it.
-    emit aboutToTakeTask();
-    if (!m_applying && !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(task))
-        return true;
-    // The batch before it was not stored, a task that goes first was queued meanwhile, the way to the
-    // service is closed, or the session ends while the batch before it is applied: what it fetched is
-    // dropped, and it is asked for again in its turn. A fetch changes nothing on the service, so asking
-    // twice is safe.
+    // What it fetched is dropped, and it is asked for again in its turn. A fetch changes nothing on the
+    // service, so asking twice is safe.
     delete m_worker->objects;
     m_worker->objects = nullptr;
     m_tasks.requeue(task);
     schedule(nextTaskMs);
-    return false;
 }
 
 bool TaskPump::taskTimesNext() const
 {
     // A fetch read ahead waits for its turn: the pump's timer gives it.
-    return m_taskRunning && !m_readAhead;
+    return m_taskRunning && m_ahead != AheadTurn::Awaited;
 }
 
 void TaskPump::endTask()
 {
     // A fetch read ahead is judged after the batch before it has been applied and the pause after that.
-    if (m_readAhead && (m_applying || m_pumpTimer.isActive())) {
+    if (m_ahead == AheadTurn::Awaited) {
         m_endWaiting = true;
         return;
     }
@@ -230,15 +227,17 @@ void TaskPump::endRun()
 {
     m_taskRunning = false;
     m_endWaiting = false;
-    const bool wasReadAhead = std::exchange(m_readAhead, false);
+    const AheadTurn ahead = std::exchange(m_ahead, AheadTurn::NotAhead);
     const TaskItem task = m_worker->currentTask;
     // A result arriving after the session ended belongs to nobody: the queue has let go of the task.
     if (!SettingsStore::instance().isLoggedIn()) {
         m_tasks.finish(task);
         return;
     }
-    if (wasReadAhead && !keepReadAhead(task))
+    if (ahead == AheadTurn::Dropped) {
+        dropReadAhead(task);
         return;
+    }
     const std::optional<ServiceResult> result = m_worker->result;
     if (result && result->isUnreached())
         emit serviceUnreached(*result);
@@ -484,6 +483,9 @@ void TaskPump::awaitWorker()
     // The run may have ended with its end not delivered yet: the flag, not the thread, tells.
     if (!m_taskRunning)
         return;
+    // A fetch read ahead whose turn has not come would not have been taken yet.
+    if (m_ahead == AheadTurn::Awaited)
+        m_ahead = AheadTurn::Dropped;
     if (!m_endWaiting) {
         // The exchange was cut, so the wait is short (a host name still being looked up ends at the
         // resolver's time-out). The cursor changes without an event loop pass: no event may run here, the
@@ -495,7 +497,7 @@ void TaskPump::awaitWorker()
         // that is still open.
         QCoreApplication::sendPostedEvents(m_worker, QEvent::MetaCall);
     }
-    // A fetch read ahead whose end waited for its turn has it now.
+    // A fetch read ahead whose end waited for its turn.
     if (m_endWaiting)
         endRun();
 }

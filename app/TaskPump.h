@@ -149,9 +149,10 @@ private:
     // Before a fetched batch is applied: when the next task is a fetch too, it starts at once, so that its
     // call overlaps the window's work on the batch before it.
     void readAhead();
-    // A fetch read ahead has ended and its turn has come: whether it stands where the pump would have taken
-    // it now; otherwise it goes back into the queue.
-    bool keepReadAhead(const TaskItem &task);
+    // A fetch read ahead that the pump would not have taken in its turn (the batch before it was not
+    // stored, a task that goes first was queued meanwhile, the proxy's credentials were refused, the
+    // session ended) goes back into the queue.
+    void dropReadAhead(const TaskItem &task);
     // Whether the running task's end times the next one (not so for a fetch read ahead, which waits for the
     // pump's timer).
     bool taskTimesNext() const;
@@ -223,9 +224,11 @@ private:
     FetchRefusals m_fetchRefusals;
     // From the worker's start until its end has been handled.
     bool m_taskRunning = false;
-    // The running task is a fetch started while the batch before it was applied.
-    bool m_readAhead = false;
-    // Its run has ended; its end waits for its turn.
+    // Whether the running task is a fetch started while the batch before it was applied, and what its turn
+    // decided: the pump takes it as it would have taken it then, or drops what it fetched.
+    enum class AheadTurn { NotAhead, Awaited, Kept, Dropped };
+    AheadTurn m_ahead = AheadTurn::NotAhead;
+    // A fetch read ahead has ended before its turn.
     bool m_endWaiting = false;
     // A success is being applied.
     bool m_applying = false;

@@ -436,6 +436,37 @@ private slots:
         QVERIFY(m_session.openCache()->timestamp() > 0);
     }
 
+    // Each batch's call runs while the batch before it is stored. A batch the cache cannot take holds back
+    // the one fetched meanwhile: that one is asked for again behind it, and nothing is lost or reordered.
+    void fetchAheadWaitsForTheBatchBeforeIt()
+    {
+        const MainWindowSession::Account account = m_session.addAccount(accountWithFaxes(1));
+        m_session.logIn(account);
+        settle();
+        for (int i = 0; i < 45; ++i)
+            m_session.standin().control("received-fax", {{"email", account.email}, {"sender", "+3314"}});
+        m_session.service().reset();
+        QVERIFY(refuseInCache("BEFORE INSERT ON faxreceived"));
+        m_session.syncNow();
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.isBackingOff(), standinTimeoutMs);
+        // The second batch went out while the first was being stored, and waits.
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.count("getObjects"), 2, standinTimeoutMs);
+        QCOMPARE(m_session.cachedObjects().faxesreceived.size(), 1);
+
+        QVERIFY(stopRefusing());
+        m_session.runPump();
+        settle();
+        // Each batch by its first object: the first, the one fetched ahead, both again, the last.
+        QList<int> asked;
+        for (const QJsonValue &request : m_session.requests("getObjects"))
+            asked << request["params"]["data"][0]["object"].toInt();
+        QCOMPARE(asked.size(), 5);
+        QVERIFY2(asked[0] < asked[1] && asked[1] < asked[4], qPrintable(dump(m_session.requests("getObjects"))));
+        QCOMPARE(asked.mid(2, 2), asked.mid(0, 2));
+        QCOMPARE(m_session.cachedObjects().faxesreceived.size(), 46);
+        QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(46)"));
+    }
+
     void refusedCycleQueryBringsParkedTasksBack()
     {
         const MainWindowSession::Account account = m_session.addAccount(accountWithFaxes(1));
