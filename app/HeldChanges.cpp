@@ -108,11 +108,25 @@ void HeldChanges::notSaved(const QString &names)
               m_window);
 }
 
+void HeldChanges::notSettled()
+{
+    // Already held, the user knows the changes wait; the retries before each task fail alike meanwhile.
+    if (m_held)
+        return;
+    hold();
+    tellNotSettled();
+}
+
 void HeldChanges::beforeTask()
 {
     m_tasks.retryPending();
     if (m_held) {
         release();
+        return;
+    }
+    // One left from before a log-out, still not written.
+    if (m_tasks.settlePending()) {
+        notSettled();
         return;
     }
     // A lock file removed or replaced is locked again at once, before another copy can take the data.
@@ -135,6 +149,10 @@ bool HeldChanges::release()
     // A change that still cannot be saved, for a reason of its own, runs in this session as any other would:
     // it stays counted as unsaved, is saved again before every way out, and that question names it.
     m_tasks.saveUnsaved(m_pump.tasksOutsideQueue());
+    // A completion that cannot be noted stops the changes: each one carried out meanwhile would be one more
+    // that a restart finds undone.
+    if (m_tasks.settlePending())
+        return false;
     m_held = false;
     m_tasks.holdUserTasks(false);
     return true;
@@ -219,6 +237,19 @@ void HeldChanges::tellHeld(const QString &unsaved)
                   tr("It waits until the data can be written again, and is lost if the program ends before "
                      "then.");
     tellMessage(MessageKind::Error, text, m_window);
+}
+
+void HeldChanges::tellNotSettled()
+{
+    tellMessage(MessageKind::Error,
+                whyWritesFail() + QLatin1Char('\n') +
+                    tr("%n change(s) were made at the service, but this computer could not note it, so they may be "
+                       "made again at the next log-in.",
+                       nullptr, m_tasks.unsettledCount()) +
+                    QLatin1Char('\n') +
+                    tr("The program notes this as soon as the data can be written again; what you change waits "
+                       "until then."),
+                m_window);
 }
 
 void HeldChanges::tellRebuilt(bool inSession)

@@ -44,8 +44,11 @@ public:
     // The named changes could not be saved. Where the data cannot be written they wait and the user is told
     // why; otherwise they run in this session, and the user learns that its end would lose them.
     void notSaved(const QString &names);
+    // A change carried out at the service could not be noted as done (its settle was not written): the
+    // changes wait until it is, as while the data cannot be written, and the user is told why.
+    void notSettled();
     // Before each task: retries what could not be written, holds the changes when the data stopped taking
-    // writes, and lets them go once it can be written again.
+    // writes or a change carried out is still not noted as done, and lets them go once both are mended.
     void beforeTask();
     // What cannot be written (the disk, the customer folder or a file of the cache) or locked, said for the
     // user; empty when the files take writes and the data is this copy's.
@@ -71,8 +74,8 @@ signals:
 
 private:
     void hold();
-    // Lets the changes go once the data can be written, after saving those that could not be; false while
-    // they wait.
+    // Lets the changes go once the data can be written, after saving those that could not be, and every
+    // change carried out is noted as done; false while they wait.
     bool release();
     bool reopen();
     bool connectionWritable();
@@ -81,6 +84,7 @@ private:
     bool writable();
     // Says why the changes wait; unsaved names those that could not even be saved.
     void tellHeld(const QString &unsaved);
+    void tellNotSettled();
     // The cache was damaged, kept aside and is being rebuilt; in a session every queued change is kept.
     void tellRebuilt(bool inSession);
     // What a way out of the session would drop: the changes that exist only in memory, and those carried

@@ -166,8 +166,9 @@ void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependa
         dropRows(dependant, settle);
         names += changeName(dependant);
     }
-    // Where it cannot be written now, it is tried again before the next task.
-    m_tasks.settle(settle);
+    // Where it cannot be written now, it is tried again before the next task, and the changes wait.
+    if (!m_tasks.settle(settle))
+        m_heldChanges.notSettled();
     if (dependants.isEmpty())
         return;
     names.removeDuplicates();

@@ -67,9 +67,9 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
 void MainWindow::writeSettle()
 {
     // One the cache cannot write now is tried again before the next task, and counted among what a way out
-    // of the session asks about meanwhile.
-    if (!m_settle.isEmpty())
-        m_tasks.settle(std::exchange(m_settle, TaskSettle()));
+    // of the session asks about meanwhile; the changes wait until it is written.
+    if (!m_settle.isEmpty() && !m_tasks.settle(std::exchange(m_settle, TaskSettle())))
+        m_heldChanges.notSettled();
 }
 
 bool MainWindow::applyOutcome(TaskOutcome &outcome)

@@ -757,6 +757,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
         <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
         <translation>%1 stand an der Stelle der lokalen Kopie des Kontos und ist keine einfache Datei des Programms selbst, daher hat das Programm sie nicht verwendet. Sie wurde nach %2 verschoben, und die Kopie wird vom Dienst neu aufgebaut.</translation>
     </message>
+    <message>
+        <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
+        <translation>Das Programm vermerkt dies, sobald die Daten wieder geschrieben werden können; Ihre Änderungen warten bis dahin.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -757,6 +757,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
         <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
         <translation>%1 estaba en el lugar de la copia local de la cuenta y no es un archivo normal propio del programa, por lo que el programa no lo ha usado. Se ha movido a %2 y la copia se está reconstruyendo desde el servicio.</translation>
     </message>
+    <message>
+        <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
+        <translation>El programa lo anota en cuanto los datos puedan escribirse de nuevo; lo que cambie espera hasta entonces.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -757,6 +757,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
         <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
         <translation>%1 se trouvait à la place de la copie locale du compte et n&apos;est pas un simple fichier propre au programme : le programme ne l&apos;a donc pas utilisé. Il a été déplacé vers %2 et la copie est reconstruite à partir du service.</translation>
     </message>
+    <message>
+        <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
+        <translation>Le programme le note dès que les données peuvent de nouveau être écrites ; vos modifications attendent jusque-là.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

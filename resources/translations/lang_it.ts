@@ -757,6 +757,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
         <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
         <translation>%1 si trovava al posto della copia locale dell&apos;account e non è un semplice file proprio del programma, quindi il programma non lo ha usato. È stato spostato in %2 e la copia viene ricostruita dal servizio.</translation>
     </message>
+    <message>
+        <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
+        <translation>Il programma lo annota non appena i dati possono essere di nuovo scritti; le modifiche attendono fino ad allora.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

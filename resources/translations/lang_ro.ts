@@ -770,6 +770,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
         <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
         <translation>%1 se afla în locul copiei locale a contului și nu este un fișier simplu propriu al programului, deci programul nu l-a folosit. A fost mutat în %2, iar copia este reconstruită din serviciu.</translation>
     </message>
+    <message>
+        <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
+        <translation>Programul notează acest lucru de îndată ce datele pot fi scrise din nou; modificările dumneavoastră așteaptă până atunci.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -770,6 +770,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
         <source>%1 was in the place of the account&apos;s local copy and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2 and the copy is being rebuilt from the service.</source>
         <translation>%1 находился на месте локальной копии учётной записи и не является обычным собственным файлом программы, поэтому программа его не использовала. Он перемещён в %2, а копия восстанавливается с сервиса.</translation>
     </message>
+    <message>
+        <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
+        <translation>Программа отметит это, как только данные снова можно будет записать; ваши изменения ждут до тех пор.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

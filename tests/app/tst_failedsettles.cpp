@@ -1,5 +1,8 @@
+#include "ObjectType.h"
+#include "ObjectsRequest.h"
 #include "RestartTestCase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <csignal>
@@ -100,6 +103,21 @@ private:
             .arg(tasks.join(' '), contacts.join(' '), calls.join(' '));
     }
 
+    // The one message a refused settle brings, for the current account: its change waits to be noted.
+    QString notNotedBox() const
+    {
+        return ClientProcess::boxMark + QDir::toNativeSeparators(cacheFile()) +
+               " cannot be written.\n1 change was made at the service, but this computer could not note it, so it "
+               "may be made again at the next log-in.\nThe program notes this as soon as the data can be written "
+               "again; what you change waits until then.\n";
+    }
+
+    // Nobody was asked: the only box shown in the output is that message, once.
+    static bool toldOnlyNotNoted(const QString &output, const QString &notNoted)
+    {
+        return output.count(ClientProcess::boxMark) == 1 && output.count(notNoted) == 1;
+    }
+
     void verifyMadeTwiceAndAskedNothing()
     {
         QVERIFY2(contactsMade() == 2,
@@ -107,7 +125,7 @@ private:
         const QList<qtContactInfo> contacts = cachedObjects().contacts;
         QCOMPARE(contacts.size(), 2);
         QVERIFY(contacts.first().id != contacts.last().id);
-        QVERIFY2(!output().contains(ClientProcess::boxMark), qPrintable(output()));
+        QVERIFY2(toldOnlyNotNoted(output(), notNotedBox()), qPrintable(output()));
     }
 
 private slots:
@@ -303,10 +321,75 @@ private slots:
                 QVERIFY2(!QJsonDocument(call.toObject()).toJson().contains("-" + QByteArray::number(group)),
                          "the contact went out naming the group's local id");
         }
-        QVERIFY2(!output().contains(ClientProcess::boxMark), qPrintable(output()));
+        QVERIFY2(toldOnlyNotNoted(output(), notNotedBox()), qPrintable(output()));
+    }
+
+    // A contact made at the service whose settle the disk refuses, and the settle's first retry, while the
+    // data's folder takes writes: the change behind it (a mark, which no note of an attempt holds back) waits
+    // until the settle is written, and the user is told once why. Then each goes once, and a restart finds
+    // nothing left.
+    void changesWaitWhileADoneChangeIsNotNoted()
+    {
+        startMarked();
+        QTRY_VERIFY_WITH_TIMEOUT(storedTimestamp() > 0, runTimeoutMs);
+        m_client->kill();
+        output();
+        const QList<qtFAXReceivedInfo> faxes = cachedObjects().faxesreceived;
+        QCOMPARE(faxes.size(), 1);
+        const int contact = persistContact(contactName);
+        const int mark = persistMarkRead(faxes.first().id);
+        QVERIFY(contact >= 1000 && mark > contact);
+        for (const char *operation : {"updateContactInfo", "changeStatus"}) {
+            const QJsonObject held{{"operation", operation}, {"kind", "hold"}, {"times", 1}, {"email", m_email}};
+            QVERIFY(m_standin.control("inject", held).value("ok").toBool());
+        }
+
+        startMarked();
+        QTRY_VERIFY_WITH_TIMEOUT(count("updateContactInfo") == 1, runTimeoutMs);
+        const QString cache = cacheFile();
+        const QString log = m_root->filePath("writes.log");
+        QString why;
+        const ClientProcess::Attach attach =
+            m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", 2, "ENOSPC", log, &why);
+        if (attach == ClientProcess::Attach::Refused)
+            QSKIP(qPrintable(why));
+        QVERIFY2(attach == ClientProcess::Attach::Attached, qPrintable(why));
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(log, "ENOSPC"), 2, runTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(toldOnlyNotNoted(output(), notNotedBox()), qPrintable(output()), runTimeoutMs);
+        // The mark goes once the contact's end is noted, not before.
+        QTRY_COMPARE_WITH_TIMEOUT(count("changeStatus"), 1, runTimeoutMs);
+        QVERIFY2(!persistedTasks().contains(contact), qPrintable(state()));
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+        QTRY_VERIFY2_WITH_TIMEOUT(persistedTasks().isEmpty(), qPrintable(state()), runTimeoutMs);
+
+        m_client->kill();
+        output();
+        const int queries = count("getModifiedObjects");
+        startMarked();
+        QTRY_VERIFY_WITH_TIMEOUT(count("getModifiedObjects") >= queries + 2, runTimeoutMs);
+        QVERIFY2(persistedTasks().isEmpty(), qPrintable(state()));
+        QCOMPARE(reached("updateContactInfo"), 1);
+        QCOMPARE(reached("changeStatus"), 1);
+        QCOMPARE(cachedObjects().contacts.size(), 1);
+        QVERIFY2(toldOnlyNotNoted(output(), notNotedBox()), qPrintable(output()));
     }
 
 private:
+    // A received item marked read, as the window leaves the change.
+    int persistMarkRead(int faxId)
+    {
+        CacheDatabase cache;
+        if (!cache.open())
+            return 0;
+        auto *request = new ObjectsRequest;
+        request->taskid = cache.nextTaskId();
+        request->objects[ObjectType::FaxReceived] = {faxId};
+        const int taskId = request->taskid;
+        TaskQueue queue(&cache);
+        return queue.add(TaskType::MARK_READ, recordToVariant(request)) ? taskId : 0;
+    }
+
     struct Run
     {
         // The write the program ends at, 0 for none; then by a kill, or by SIGTERM.
@@ -444,9 +527,10 @@ private:
                        : linesWith(run.writes, "fdatasync(") > 0 && !persistedTasks().contains(run.answered);
         }));
         forEach(runs, [&](Run &run) {
-            if (run.at > 0 && run.signal == SIGTERM)
-                QVERIFY2(run.client->exitCode() == 0, qPrintable(run.client->output()));
+            const int exitCode = run.client->exitCode();
             stopRun(run);
+            if (run.at > 0 && run.signal == SIGTERM)
+                QVERIFY2(exitCode == 0, qPrintable(run.output));
         });
         m_standin.control("clear-injections");
 
@@ -464,7 +548,7 @@ private:
         }
         forEach(runs, [&](Run &run) {
             stopRun(run);
-            QVERIFY2(!run.output.contains(ClientProcess::boxMark), qPrintable(run.output));
+            QVERIFY2(toldOnlyNotNoted(run.output, notNotedBox()), qPrintable(run.output));
         });
     }
 };

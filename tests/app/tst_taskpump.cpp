@@ -31,6 +31,9 @@
 
 namespace {
 
+// What the user is told of a change carried out whose end cannot be noted.
+const QString notNoted = QStringLiteral("made at the service, but this computer could not note it");
+
 QJsonObject accountWithFaxes(int count)
 {
     QJsonArray faxes;
@@ -668,15 +671,22 @@ private slots:
             QCOMPARE(sends(), 0);
         } else {
             QCOMPARE(sends(), 1);
+            // Told at once, and in the next session again while it is still not noted.
+            const auto toldNotNoted = [&] {
+                const QStringList told = m_session.takeBoxTexts();
+                return told.size() == 1 && told.first().contains(" cannot be written.\n") &&
+                       told.first().contains(notNoted);
+            };
+            QVERIFY(toldNotNoted());
             // The log-out asks first: the send is done at the service and its rows say otherwise.
             m_session.prompts().boxAnswers = {0};
             m_session.logOut();
             QCOMPARE(m_session.prompts().boxes.size(), 1);
-            QVERIFY(m_session.prompts().boxes.takeFirst().text.contains(
-                "made at the service, but this computer could not note it"));
+            QVERIFY(m_session.prompts().boxes.takeFirst().text.contains(notNoted));
             m_session.logIn(account);
             settle();
             QCOMPARE(sends(), 1);
+            QVERIFY(toldNotNoted());
         }
         QCOMPARE(m_session.persistedTasks(), QList<int>{sms});
 
@@ -700,24 +710,33 @@ private slots:
         contact->groupid = -groupLocal;
         contact->name = "Nina";
         contact->number = "+3391";
-        m_session.persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact));
+        const int contactTask = m_session.persistTask(TaskType::CHANGE_CONTACT, recordToVariant(contact));
         QVERIFY(refuseInCache("BEFORE UPDATE ON localtask"));
 
         m_session.logIn(account);
         settle();
-        // This run names the group by the service's id all the same.
-        const QJsonObject sent = m_session.standin().lastRequest("updateContactInfo");
-        const int groupId = sent.value("params")["info"]["groupid"].toInt();
-        QVERIFY(groupId > 0);
-        // The rows still naming the local id keep the group's creation, which a restart would need.
-        QCOMPARE(m_session.persistedTasks(), QList<int>{groupTask});
+        // The rows still naming the local id keep the group's creation, which a restart would need; the
+        // contact waits until the group's end is noted, and the user is told.
+        QCOMPARE(m_session.persistedTasks(), (QList<int>{groupTask, contactTask}));
+        QCOMPARE(m_session.count("updateContactGroupInfo"), 1);
+        QCOMPARE(m_session.count("updateContactInfo"), 0);
+        const QStringList told = m_session.takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(" cannot be written.\n") && told.first().contains(notNoted),
+                 qPrintable(told.first()));
 
         QVERIFY(stopRefusing());
         m_session.runPump();
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         settle();
+        // Named by the service's id.
+        const QJsonObject sent = m_session.standin().lastRequest("updateContactInfo");
+        const int groupId = sent.value("params")["info"]["groupid"].toInt();
+        QVERIFY(groupId > 0);
         QCOMPARE(m_session.count("updateContactGroupInfo"), 1);
+        QCOMPARE(m_session.count("updateContactInfo"), 1);
         QVERIFY(m_session.contacts()->findGroupItem(groupId));
+        QCOMPARE(m_session.takeBoxTexts(), QStringList());
     }
 
     void refusedCreationStoresNothing_data()
