@@ -156,6 +156,32 @@ private:
         QVERIFY(m_session.settleThroughBackOffs());
     }
 
+    // Another client of the account sends the user's text to the same number, while the user's call waits.
+    void anotherSendsTheSameSms(const QString &number)
+    {
+        SendSmsRequest anothers;
+        anothers.numbers = {number};
+        anothers.content = smsText;
+        QCOMPARE(QelvoxAPI::sendSmsAsynchronous(&anothers).status(), 0);
+    }
+
+    // The user's SMS to the number, whose call was dropped, is asked about beside another's like it; told to
+    // send, it goes once more, and the next cycle lists it, as any send.
+    void verifyAskedAndSentOnce(const QString &number)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        const QStringList boxes = m_session.takeBoxTexts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith("Your SMS to " + number + ", sent at "), qPrintable(boxes.first()));
+        // The dropped call, another's, and the user's sent again.
+        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 3);
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 2);
+    }
+
     void stepDuringSlowCall()
     {
         SettingsStore &settings = SettingsStore::instance();
@@ -401,22 +427,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
         // Dated as the service dated one made an hour ago: the hour east of UTC taken off.
         QVERIFY(control("stamp-offset", {{"minutes", 0}}));
-        SendSmsRequest anothers;
-        anothers.numbers = {QStringLiteral("+3366")};
-        anothers.content = smsText;
-        QCOMPARE(QelvoxAPI::sendSmsAsynchronous(&anothers).status(), 0);
+        anotherSendsTheSameSms(QStringLiteral("+3366"));
         QVERIFY(control("stamp-offset", {{"minutes", 60}}));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
-        QVERIFY(m_session.settleThroughBackOffs());
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
-        const QStringList boxes = m_session.takeBoxTexts();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith("Your SMS to +3366, sent at "), qPrintable(boxes.first()));
-        // The dropped call, another's, and the user's sent again, which the next cycle lists, as any send.
-        QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 3);
-        QVERIFY(m_session.syncToService());
+        verifyAskedAndSentOnce(QStringLiteral("+3366"));
+    }
+
+    // The user's SMS call hangs while the computer's clock is set a minute forward, and is cut off unanswered,
+    // the service having made nothing; another client of the account sends the same text, dated 30 s later.
+    // The call lasted a moment on the steady clock, so the other's SMS lies outside its window, where only the
+    // clock set since could put it within: the user is asked, never told it went. Told to send, the user's SMS
+    // goes once.
+    void clockSetDuringACallStretchesNoWindow()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
         QVERIFY(m_session.settle());
-        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 2);
+        sendWithAnswer(QStringLiteral("Tells the clock"));
+        m_session.service().reset();
+        SettingsStore &settings = SettingsStore::instance();
+        QVERIFY(settings.setProxyEnabled(1) && settings.setProxyHost(QStringLiteral("127.0.0.1")) &&
+                settings.setProxyPort(m_proxy.port()));
+        QelvoxAPI::resetConnection();
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "drop"}, {"delayMs", 60000}});
+        m_session.prompts().boxAnswers = {0};
+        QVERIFY(m_session.sendSms(smsText));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requests("sendSmsAsynchronous").size(), 1, standinTimeoutMs);
+        ServiceClock::setComputerSkew(60);
+        m_proxy.cutOpenConnections();
+        QVERIFY(control("stamp-offset", {{"seconds", 30}}));
+        anotherSendsTheSameSms(QStringLiteral("+3377"));
+        QVERIFY(control("stamp-offset", {{"seconds", 0}}));
+        verifyAskedAndSentOnce(QStringLiteral("+3377"));
     }
 
     // A question left unanswered when the session ends is asked again at the next start in the same words:

@@ -17,6 +17,9 @@ enum class Restart {
     // Killed; the cache is damaged meanwhile, so that the next start rescues its task rows into a fresh
     // cache and reviews the account.
     CacheRescued,
+    // Killed; at the next start the service answers the change query after the first with a request for a
+    // full review: the first, from the cache's older timestamp, is the only list of changes it gives.
+    OnlyTheFirstListGiven,
 };
 
 const QString contactName = QStringLiteral("Made before a crash");
@@ -128,6 +131,7 @@ private slots:
         QTest::newRow("killed, then a review asked by the service") << Restart::ReviewAsked;
         QTest::newRow("killed, then the cache rescued") << Restart::CacheRescued;
         QTest::newRow("quit") << Restart::Quit;
+        QTest::newRow("killed, then only the list from the older timestamp given") << Restart::OnlyTheFirstListGiven;
     }
 
     void lostContactMadeOnceAfterTheCycleWasCut()
@@ -145,7 +149,19 @@ private slots:
         if (restart == Restart::CacheRescued)
             QVERIFY(damageCache(path, "table contact"));
 
-        startClient();
+        if (restart == Restart::OnlyTheFirstListGiven) {
+            // A list of the changes since a timestamp older than the attempt's holds the contact: it is found
+            // there, and nothing need be asked again, nor the user.
+            const QJsonObject heldFetch{{"operation", "getObjects"}, {"kind", "hold"}, {"times", 1}, {"email", m_email}};
+            QVERIFY(m_standin.control("inject", heldFetch).value("ok").toBool());
+            const int fetches = count("getObjects");
+            startMarked();
+            QTRY_VERIFY_WITH_TIMEOUT(count("getObjects") > fetches, runTimeoutMs);
+            QVERIFY(m_standin.askReview(m_email).value("ok").toBool());
+            QVERIFY(m_standin.control("release").value("ok").toBool());
+        } else {
+            startClient();
+        }
         // Its rows go once the contact is settled, made again or found: the count of calls is final then.
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 2 * runTimeoutMs);
         QVERIFY2(contactsMade() == 1,
@@ -156,6 +172,8 @@ private slots:
         QVERIFY2(contacts.first().id > 0, "the contact has no id of the service's");
         if (restart == Restart::ReviewAsked || restart == Restart::CacheRescued)
             QVERIFY2(count("reviewObjects") > reviews, "the account was not reviewed");
+        if (restart == Restart::OnlyTheFirstListGiven)
+            QVERIFY2(!m_client->output().contains(ClientProcess::boxMark), "the user was asked");
         if (restart == Restart::CacheRescued) {
             const QString kept = QFileInfo(path).fileName() + QStringLiteral(".damaged-*");
             QCOMPARE(QFileInfo(path).dir().entryList({kept}, QDir::AllEntries).size(), 1);
