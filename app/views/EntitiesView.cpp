@@ -116,6 +116,7 @@ void EntitiesView::addEntity(int kind, const QString &name, int folderId)
         m_outbox = entry;
     else
         m_userFolders.push_back(entry);
+    m_userFolderPlacesStale = true;
 }
 
 QList<EntityEntry> EntitiesView::allEntries() const
@@ -186,6 +187,7 @@ void EntitiesView::dropUserFolder(std::size_t index)
     EntityEntry entry = m_userFolders[index];
     m_refusedFolders.remove(entry.view->folderId());
     m_userFolders.erase(m_userFolders.begin() + std::ptrdiff_t(index));
+    m_userFolderPlacesStale = true;
     delete entry.item;
     if (m_stack)
         m_stack->removeWidget(entry.view);
@@ -210,6 +212,7 @@ void EntitiesView::replaceFolderId(int oldId, int newId)
     for (const EntityEntry &entry : m_userFolders) {
         if (entry.view->folderId() == oldId) {
             entry.view->changeFolderId(newId);
+            m_userFolderPlacesStale = true;
             // Made at the service, whatever it refused before.
             m_refusedFolders.remove(oldId);
             showFolderRefusal(entry);
@@ -238,11 +241,15 @@ bool EntitiesView::currentUserFolder(int *folderId, QString *name) const
 
 const EntityEntry *EntitiesView::findUserFolder(int folderId) const
 {
-    for (const EntityEntry &entry : m_userFolders) {
-        if (entry.view->folderId() == folderId)
-            return &entry;
+    if (m_userFolderPlacesStale) {
+        m_userFolderPlaces.clear();
+        // From the last, so that the first of folders that share an id wins.
+        for (std::size_t place = m_userFolders.size(); place-- > 0;)
+            m_userFolderPlaces.insert(m_userFolders[place].view->folderId(), place);
+        m_userFolderPlacesStale = false;
     }
-    return nullptr;
+    const auto found = m_userFolderPlaces.constFind(folderId);
+    return found == m_userFolderPlaces.constEnd() ? nullptr : &m_userFolders[*found];
 }
 
 bool EntitiesView::isContactsCurrent() const

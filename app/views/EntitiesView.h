@@ -188,6 +188,10 @@ private:
     QMenu *m_folderMenu;
     QMenu *m_qelFolderMenu;
     int m_timeShift = 0;
+    // By folder id, the place in m_userFolders of the first user folder with it: a synchronisation looks up
+    // the list of every object it brings. Made again after the user folders or their ids change.
+    mutable QHash<int, std::size_t> m_userFolderPlaces;
+    mutable bool m_userFolderPlacesStale = true;
     // By the local id of the user folder: why the service refused to make it.
     QHash<int, QString> m_refusedFolders;
     // The counts changed while fills were held back: the labels show them when the hold ends.

@@ -24,6 +24,10 @@ inline QVariant text(const QString &value)
 
 template <typename Work> bool CacheDatabase::inTransaction(Work work)
 {
+    // Inside a unit of the caller's, what the work wrote stays written either way, and that unit decides
+    // what becomes of it: a savepoint of its own would only cost two statements.
+    if (unitDepth > 0)
+        return work();
     if (!beginUnit())
         return false;
     // What the work wrote before a failure stays written; the failure is reported all the same.

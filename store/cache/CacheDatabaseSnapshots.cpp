@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -129,6 +130,9 @@ void CacheDatabase::loadAll(qtObjectsInfo &snapshot)
 
 bool CacheDatabase::deleteIds(const QMap<int, QList<int>> &idsByType)
 {
+    // Nearly every fetch removes nothing.
+    if (std::all_of(idsByType.cbegin(), idsByType.cend(), [](const QList<int> &ids) { return ids.isEmpty(); }))
+        return true;
     QMutexLocker locker(&mutex);
     return inTransaction([&] {
         bool deleted = true;
