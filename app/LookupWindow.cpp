@@ -54,6 +54,12 @@ AttemptWindow::Placement LookupWindow::place(const AttemptWindow &attempt, const
     return attempt.place(ServiceClock::itemDate(date), m_stamps, ClockReading::now());
 }
 
+QString LookupWindow::attemptDated(const AttemptWindow &attempt) const
+{
+    const std::optional<qint64> itemClockMs = attempt.itemClockMs(m_stamps);
+    return itemClockMs ? ServiceClock::itemDateText(*itemClockMs) : QString();
+}
+
 AttemptWindow::Nearness LookupWindow::nearness(const AttemptWindow &attempt, const QString &date) const
 {
     return attempt.nearness(ServiceClock::itemDate(date), m_stamps);

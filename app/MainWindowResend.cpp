@@ -21,8 +21,9 @@
 namespace {
 
 // When the user's own call went out (the computer's wall clock, ms since the epoch), on the computer's clock
-// as the user sent it, in the form the lists show dates in.
-QString attemptShown(qint64 wallMs)
+// as the user sent it, in the form the lists show dates in: where the service's item clock is not learnt, the
+// user's own clock is the likeliest to read as the service's.
+QString attemptShownLocally(qint64 wallMs)
 {
     return QDateTime::fromMSecsSinceEpoch(wallMs).toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
 }
@@ -85,7 +86,10 @@ QString MainWindow::resendQuestion(const TaskItem &task)
     // What the user looks at to decide: the item the service lists, its date as the list shows it, and where,
     // beside when the user's own went out.
     if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0) {
-        const QString sent = attemptShown(doubt->attemptMs);
+        // On the clock the listed item's date is shown on, where it is learnt: a user reading the two side by
+        // side must not take an hour between the service's zone and the computer's for another send.
+        const QString sent = doubt->attemptDate.isEmpty() ? attemptShownLocally(doubt->attemptMs)
+                                                           : shownDate(doubt->attemptDate);
         const QString date = shownDate(doubt->date);
         const QString folder = entityShownIn(doubt->folderId).name;
         if (sms)

@@ -146,7 +146,8 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     held.changeLogStamp = note->changeLogStamp;
     // The question names the item the earlier one named. A note of an older run names none, and one of a
     // later run may give a reason this one does not know: nothing is said of what the service listed.
-    Doubt doubt{Doubt::Cause::Unknown, QString(), 0, note->attempt.attempt().wallMs};
+    Doubt doubt{Doubt::Cause::Unknown, QString(), 0, note->attempt.attempt().wallMs,
+                m_window.attemptDated(note->attempt)};
     if (note->doubt == unreadableDoubt) {
         doubt.cause = Doubt::Cause::Unreadable;
     } else if (note->doubt == alikeDoubt && !note->doubtDate.isEmpty()) {
@@ -242,12 +243,13 @@ std::optional<QPair<int, int>> OutcomeLookup::offeredLike(int index) const
     return offered;
 }
 
-OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<Like> &like)
+OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<Like> &like) const
 {
     const qint64 attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
+    const QString attemptDate = held.attempt ? m_window.attemptDated(*held.attempt) : QString();
     if (held.unreadable || !like)
-        return Doubt{Doubt::Cause::Unreadable, QString(), 0, attemptMs};
-    return Doubt{Doubt::Cause::Alike, like->date, like->folderId, attemptMs};
+        return Doubt{Doubt::Cause::Unreadable, QString(), 0, attemptMs, attemptDate};
+    return Doubt{Doubt::Cause::Alike, like->date, like->folderId, attemptMs, attemptDate};
 }
 
 OutcomeLookup::Decisions OutcomeLookup::decide()

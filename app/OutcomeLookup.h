@@ -135,6 +135,9 @@ public:
         int folderId = 0;
         // When the user's own call went out, on the computer's wall clock (ms since the epoch); 0 if unknown.
         qint64 attemptMs = 0;
+        // The same moment as the service dates its items, so that it reads beside a listed item's date on one
+        // clock; empty while that clock is only guessed.
+        QString attemptDate = QString();
     };
     std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
@@ -205,7 +208,7 @@ private:
     // other held creation's and is named to no other question.
     std::optional<QPair<int, int>> offeredLike(int index) const;
     // The question on a held task that the user is asked, as doubtOf() gives it.
-    static Doubt doubtFor(const Held &held, const std::optional<Like> &like);
+    Doubt doubtFor(const Held &held, const std::optional<Like> &like) const;
     // Whether the task names, by its local id, a record whose creation a task held before it (or any held
     // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;

@@ -75,6 +75,14 @@ std::optional<StampClock::Offset> AttemptWindow::offset(const StampClock &clock)
     return clock.offsetAt(m_attempt);
 }
 
+std::optional<qint64> AttemptWindow::itemClockMs(const StampClock &clock) const
+{
+    const std::optional<StampClock::Offset> learnt = m_learnt ? m_offset : clock.offsetAt(m_attempt);
+    if (!learnt)
+        return std::nullopt;
+    return m_attempt.wallMs + (learnt->low + learnt->high) / 2;
+}
+
 QPair<qint64, qint64> AttemptWindow::span(const StampClock::Offset &itemOffset) const
 {
     // On the steady clock where the end is known: a wall clock set during the call does not stretch it.

@@ -61,3 +61,8 @@ QDateTime ServiceClock::itemDate(const QString &text)
     date.setTimeZone(QTimeZone::utc());
     return date;
 }
+
+QString ServiceClock::itemDateText(qint64 itemClockMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(itemClockMs, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -22,5 +22,7 @@ void noteReplyDate(const char *httpDate);
 std::optional<qint64> replyOffsetMs();
 // A date of the service's items, "yyyy-MM-dd HH:mm:ss", labelled UTC; invalid when it is not one.
 QDateTime itemDate(const QString &text);
+// A moment on the service's item clock (ms since the epoch, as itemDate() reads it) as the service dates items.
+QString itemDateText(qint64 itemClockMs);
 
 } // namespace ServiceClock

@@ -2,6 +2,7 @@
 #include "AttemptNote.h"
 #include "CacheDatabase.h"
 #include "ItemTexts.h"
+#include "LearntClock.h"
 #include "StampClock.h"
 #include "ConnectProxy.h"
 #include "MainWindowTestCase.h"
@@ -489,6 +490,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         QCOMPARE(m_session.requests("sendFaxRegister").size(), 1);
         QCOMPARE(m_session.cachedObjects().faxessent.size(), 1);
+    }
+
+    // The service dates its items an hour east of the computer's clock, as learnt from an earlier send: the
+    // question gives the user's send time on the clock the listed fax's date is shown on, the two a moment
+    // apart, not an hour that would read as another's send.
+    void sendTimeReadsOnTheListsClock()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        QVERIFY(control("stamp-offset", {{"minutes", 60}}));
+        QVERIFY(learnStamps(m_session.cache(), 60));
+        m_session.logOut();
+        QVERIFY(persistFax(usersDocument) >= 1000);
+        m_session.service().injectOnce("sendFaxRegister", {{"kind", "close"}});
+        m_session.prompts().boxAnswers = {1};
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
+        QVERIFY(m_session.settleThroughBackOffs());
+        const QStringList boxes = m_session.takeBoxTexts();
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("sent at (.+), may .* dated (.+), in ")).match(boxes.first());
+        QVERIFY2(found.hasMatch(), qPrintable(boxes.first()));
+        const QDateTime sent = QDateTime::fromString(found.captured(1), "dd-MM-yyyy hh:mm:ss");
+        const QDateTime dated = QDateTime::fromString(found.captured(2), "dd-MM-yyyy hh:mm:ss");
+        QVERIFY2(qAbs(sent.secsTo(dated)) < 60, qPrintable(boxes.first()));
+        QCOMPARE(m_session.requests("sendFaxRegister").size(), 1);
     }
 };
 
