@@ -185,10 +185,7 @@ private:
 
     void stepDuringSlowCall()
     {
-        SettingsStore &settings = SettingsStore::instance();
-        QVERIFY(settings.setProxyEnabled(1) && settings.setProxyHost(QStringLiteral("127.0.0.1")) &&
-                settings.setProxyPort(m_proxy.port()));
-        QelvoxAPI::resetConnection();
+        QVERIFY(callThroughTheProxy());
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "hold"}});
         const int before = m_session.requests("sendSmsAsynchronous").size();
         QVERIFY(m_session.sendSms(smsText));
@@ -197,6 +194,17 @@ private:
         m_proxy.cutOpenConnections();
         QVERIFY(control("release", {}));
         QVERIFY(m_session.settleThroughBackOffs());
+    }
+
+    // The calls go through the test's proxy from now on, so that it can cut the one in flight.
+    bool callThroughTheProxy()
+    {
+        SettingsStore &settings = SettingsStore::instance();
+        if (!settings.setProxyEnabled(1) || !settings.setProxyHost(QStringLiteral("127.0.0.1")) ||
+            !settings.setProxyPort(m_proxy.port()))
+            return false;
+        QelvoxAPI::resetConnection();
+        return true;
     }
 
 protected:
@@ -445,10 +453,7 @@ private slots:
         QVERIFY(m_session.settle());
         sendWithAnswer(QStringLiteral("Tells the clock"));
         m_session.service().reset();
-        SettingsStore &settings = SettingsStore::instance();
-        QVERIFY(settings.setProxyEnabled(1) && settings.setProxyHost(QStringLiteral("127.0.0.1")) &&
-                settings.setProxyPort(m_proxy.port()));
-        QelvoxAPI::resetConnection();
+        QVERIFY(callThroughTheProxy());
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "drop"}, {"delayMs", 60000}});
         m_session.prompts().boxAnswers = {0};
         QVERIFY(m_session.sendSms(smsText));

@@ -189,17 +189,15 @@ private slots:
         // The first contact is made and its answer held back, while the disk is made to refuse the next
         // writes into the cache: from the one that commits the answer's settle on.
         QTRY_VERIFY_WITH_TIMEOUT(count("updateContactInfo") == (secondFirst ? 2 : 1), runTimeoutMs);
-        const QString cache = cacheFile();
-        const QString log = m_root->filePath("writes.log");
         QString why;
-        const ClientProcess::Attach attach =
-            m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", refused, "ENOSPC", log, &why);
+        const ClientProcess::Attach attach = refuseNextCacheWrites(refused, &why);
         // Where the machine lets strace run a program but not attach to one (a tracer only for descendants).
         if (attach == ClientProcess::Attach::Refused)
             QSKIP(qPrintable(why));
         QVERIFY2(attach == ClientProcess::Attach::Attached, qPrintable(why));
-        QVERIFY(m_standin.control("release").value("ok").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(log, "ENOSPC"), refused, runTimeoutMs);
+        releaseIntoRefusals(refused);
+        if (QTest::currentTestFailed())
+            return;
         // The settle rolled back, the first contact's rows go all the same: its contact was made.
         QTRY_VERIFY_WITH_TIMEOUT(!persistedTasks().contains(first), runTimeoutMs);
 
@@ -289,16 +287,14 @@ private slots:
 
         startMarked();
         QTRY_VERIFY_WITH_TIMEOUT(count("updateContactGroupInfo") == 1, runTimeoutMs);
-        const QString cache = cacheFile();
-        const QString log = m_root->filePath("writes.log");
         QString why;
-        const ClientProcess::Attach attach =
-            m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", 1, "ENOSPC", log, &why);
+        const ClientProcess::Attach attach = refuseNextCacheWrites(1, &why);
         if (attach == ClientProcess::Attach::Refused)
             QSKIP(qPrintable(why));
         QVERIFY2(attach == ClientProcess::Attach::Attached, qPrintable(why));
-        QVERIFY(m_standin.control("release").value("ok").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(log, "ENOSPC"), 1, runTimeoutMs);
+        releaseIntoRefusals(1);
+        if (QTest::currentTestFailed())
+            return;
         // The contact went out in this run with the group's id, its answer lost; its lookup waits.
         QTRY_VERIFY_WITH_TIMEOUT(count("updateContactInfo") == 1 && count("getModifiedObjects") > queries,
                                  runTimeoutMs);
@@ -346,16 +342,14 @@ private slots:
 
         startMarked();
         QTRY_VERIFY_WITH_TIMEOUT(count("updateContactInfo") == 1, runTimeoutMs);
-        const QString cache = cacheFile();
-        const QString log = m_root->filePath("writes.log");
         QString why;
-        const ClientProcess::Attach attach =
-            m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", 2, "ENOSPC", log, &why);
+        const ClientProcess::Attach attach = refuseNextCacheWrites(2, &why);
         if (attach == ClientProcess::Attach::Refused)
             QSKIP(qPrintable(why));
         QVERIFY2(attach == ClientProcess::Attach::Attached, qPrintable(why));
-        QVERIFY(m_standin.control("release").value("ok").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith(log, "ENOSPC"), 2, runTimeoutMs);
+        releaseIntoRefusals(2);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY2_WITH_TIMEOUT(toldOnlyNotNoted(output(), notNotedBox()), qPrintable(output()), runTimeoutMs);
         // The mark goes once the contact's end is noted, not before.
         QTRY_COMPARE_WITH_TIMEOUT(count("changeStatus"), 1, runTimeoutMs);
@@ -376,6 +370,21 @@ private slots:
     }
 
 private:
+    // Has strace refuse the running program's next writes into the cache, as a full disk would.
+    ClientProcess::Attach refuseNextCacheWrites(int writes, QString *why)
+    {
+        const QString cache = cacheFile();
+        return m_client->failNextCallsOn({cache, cache + "-wal"}, "pwrite64", writes, "ENOSPC", writesLog(), why);
+    }
+
+    // The call the service holds is answered, and its settle meets the refusals.
+    void releaseIntoRefusals(int writes)
+    {
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(linesWith(writesLog(), "ENOSPC"), writes, runTimeoutMs);
+    }
+
+    QString writesLog() const { return m_root->filePath("writes.log"); }
     // A received item marked read, as the window leaves the change.
     int persistMarkRead(int faxId)
     {
@@ -508,7 +517,7 @@ private:
             QVERIFY2(persistedTasks().contains(run.answered), qPrintable(state()));
             QVERIFY(run.client->detach());
             const QString cache = cacheFile();
-            run.writes = m_root->filePath("writes.log");
+            run.writes = writesLog();
             const QString end =
                 QStringLiteral("signal=%1:when=%2").arg(run.signal == SIGKILL ? "KILL" : "TERM").arg(run.at);
             QString why;
