@@ -520,15 +520,18 @@ private slots:
 
         QVERIFY(importDone(120000));
         turn.stop();
+        const qint64 wholeMs = whole.elapsed();
         std::sort(holds.begin(), holds.end());
         qInfo("%d lines imported in %lld ms over %d turns of the event loop; the window was held at most %lld ms "
               "at a time, half of the turns %lld ms or less (slices of %d ms and their store)",
-              lines, whole.elapsed(), turnsBeforeEnd, holds.last(), holds.at(holds.size() / 2),
+              lines, wholeMs, turnsBeforeEnd, holds.last(), holds.at(holds.size() / 2),
               ContactsImport::sliceMs);
         QVERIFY2(turnsBeforeEnd > 10, qPrintable(QString::number(turnsBeforeEnd)));
-        // Slices of 25 ms and their disk sync hold it far less; a whole second, even on a loaded machine, means
-        // a part of the reading that no longer yields.
-        QVERIFY2(holds.last() < 1000, qPrintable(QString::number(holds.last())));
+        // A part of the reading that no longer yields holds the window for much of the import. A bound in
+        // milliseconds would not tell that from a loaded machine, where one slice's disk sync alone has taken a
+        // second in an import of a minute; a tenth of the whole import tells them apart on any machine.
+        QVERIFY2(holds.last() < wholeMs / 10,
+                 qPrintable(QStringLiteral("%1 ms of %2").arg(holds.last()).arg(wholeMs)));
         QVERIFY(action("actionImport")->isEnabled());
         QCOMPARE(statusText(),
                  QString("%1 contacts imported from %2.").arg(QLocale().toString(lines)).arg(QDir::toNativeSeparators(path)));
