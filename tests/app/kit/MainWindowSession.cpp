@@ -16,6 +16,7 @@
 #include "TaskType.h"
 #include "qtContactInfo.h"
 
+#include <QMetaMethod>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QTimer>
@@ -108,6 +109,20 @@ MainWindow *MainWindowSession::window()
         m_window = std::make_unique<MainWindow>(m_languages.get());
     }
     return m_window.get();
+}
+
+QObject *MainWindowSession::ownerOfSlot(const char *slot)
+{
+    QObjectList owners{window()};
+    owners += window()->children();
+    for (QObject *owner : owners) {
+        const QMetaObject *meta = owner->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).name() == slot)
+                return owner;
+        }
+    }
+    return window();
 }
 
 void MainWindowSession::installTranslator()

@@ -86,12 +86,14 @@ public:
     void syncNow();
     // Queues a change query; true once it has reached the service, and with it whatever was queued before.
     bool syncToService();
-    // Calls the window's slot directly; a slot it does not have ends the test executable.
+    // Calls the slot directly on the window or on the one of its concerns (its direct children) that has
+    // it; a slot none of them has ends the test executable.
     template <typename... Args> void invoke(const char *slot, Args... args)
     {
-        if (!QMetaObject::invokeMethod(window(), slot, Qt::DirectConnection, args...))
+        if (!QMetaObject::invokeMethod(ownerOfSlot(slot), slot, Qt::DirectConnection, args...))
             qFatal("no slot %s", slot);
     }
+    QObject *ownerOfSlot(const char *slot);
 
     // Nothing running, queued or waiting out a back-off: the pump polls an idle queue and the sync timer
     // waits for the next cycle.
