@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AccountDlg.h"
+#include "DocumentOpener.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
 #include "LanguageCatalogues.h"
@@ -52,6 +53,9 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
     toolBar->addWidget(m_filter);
 
     setupCentralWidget();
+    m_documents = new DocumentOpener(
+        *m_entities, actionItemPreview, [this](const BaseRecipients &item) { showDetails(item); },
+        [this](const BaseObject &item) { markItemRead(item); }, this);
     connectActions();
     setupTray();
     actionOutlookContacts->setVisible(false);
@@ -87,7 +91,6 @@ void MainWindow::connectActions()
     connect(m_account, &AccountDlg::signalEmailChanged, this, &MainWindow::eventUpdateToolTip);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::eventAbout);
     connectItemActions();
-    connectDocumentActions();
     connectUpdateActions();
     connectContactActions();
     connectFolderActions();
@@ -156,7 +159,7 @@ void MainWindow::leaveWorkInFlight()
     // start, as after a kill.
     if (!std::exchange(m_exchangesCut, true))
         QelvoxAPI::cutExchanges();
-    cancelDocumentDownload();
+    m_documents->cancelDocumentDownload();
     stopContactsImport();
 }
 
@@ -196,7 +199,7 @@ void MainWindow::eventLogout()
     if (!m_heldChanges.confirmEnding(HeldChanges::Ending::LogOut))
         return;
     stopContactsImport();
-    cancelDocumentDownload();
+    m_documents->cancelDocumentDownload();
     m_updateTimer.stop();
     m_pump.endSession();
     m_heldChanges.endSession();

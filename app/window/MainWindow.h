@@ -4,7 +4,6 @@
 #include "ContactMenu.h"
 #include "ContactSink.h"
 #include "ContactsImport.h"
-#include "DocumentFiles.h"
 #include "Downloader.h"
 #include "FolderMenu.h"
 #include "HeldChanges.h"
@@ -17,7 +16,6 @@
 #include "ui_MainWindow.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <optional>
@@ -29,7 +27,7 @@ class AccountDlg;
 class BaseObject;
 class BaseRecipients;
 class ChangeList;
-class DocumentDownloadDialog;
+class DocumentOpener;
 class MoveToFolderRequest;
 class ObjectsRequest;
 class QelFolderInfo;
@@ -113,9 +111,6 @@ private slots:
     void eventFilter(const QString &text);
     void eventInboxAction();
 
-    // Documents.
-    void eventItemPreview();
-
     // Update check.
     void eventUpdate();
     void eventUpdateManual();
@@ -180,21 +175,6 @@ private:
     void showDetails(const BaseRecipients &item);
     // False, after an error box, when the recipients could not be fetched.
     bool collectRecipients(const BaseRecipients &item, QList<RecipientStatus> &recipients);
-
-    // Documents.
-    void connectDocumentActions();
-    // Empty for items without a document.
-    QString attachmentExtension(const BaseObject &record) const;
-    // Opens the document, once it is downloaded when it is not on disk yet: the download runs on a thread of
-    // its own, one at a time, under a dialog that shows its progress and can cancel it.
-    void openAttachment(const BaseObject &record);
-    // What the download of the item's document to path came to: opened, or the user told why not.
-    void openDownloaded(const BaseObject &record, const QString &path, const ServiceResult &status);
-    // The download running, if any, is cancelled and its dialog closed: the session ends.
-    void cancelDocumentDownload();
-    // Removes the local copies of the documents of items deleted at the service; tells the user of those
-    // that stay.
-    void removeDocuments(const QList<ObjectRef> &items);
 
     // Update check.
     void connectUpdateActions();
@@ -359,8 +339,7 @@ private:
     ContactsImport m_contactsImport;
     QelFolderMenu m_folderTreeMenu;
     Downloader m_downloader;
-    DocumentFiles m_documents;
-    QPointer<DocumentDownloadDialog> m_documentDownload;
+    DocumentOpener *m_documents = nullptr;
     // The program is ending: the exchanges with the service are cut (leaveWorkInFlight()).
     bool m_exchangesCut = false;
     bool m_automaticUpdate = true;

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "CreationMatch.h"
+#include "DocumentOpener.h"
 #include "EntitiesView.h"
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
@@ -125,7 +126,7 @@ bool MainWindow::applyOutcome(TaskOutcome &outcome)
             m_settle.write(
                 [deleted = *request](CacheDatabase &cache) { return cache.deleteObjects(deleted); });
             m_settle.remove(request->taskid);
-            removeDocuments(deletedItems(*request));
+            m_documents->removeDocuments(deletedItems(*request));
             eventSyncGenerate();
         }
         break;
@@ -286,7 +287,7 @@ bool MainWindow::applyObjects(TaskOutcome &outcome)
     if (!storeFetchedObjects(m_cache, objects, fresh))
         return false;
     outcome.batchStored = true;
-    removeDocuments(deletedItems(objects.removed));
+    m_documents->removeDocuments(deletedItems(objects.removed));
     // Before the views take the objects, so that each pending row becomes its object's row. The creations
     // the batch brings the results of are settled after it, in the task's settle: their objects, stored
     // now, are found again by a lookup after a restart that comes first.

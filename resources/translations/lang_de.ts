@@ -549,6 +549,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>Das Dokument konnte nicht heruntergeladen werden, weil der Dienst nicht erreichbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1098,10 +1105,6 @@ Es konnte von hier aus nicht gestartet werden; starten Sie es selbst, um die neu
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>Das Dokument konnte nicht heruntergeladen werden, weil der Dienst nicht erreichbar ist.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -549,6 +549,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>The document could not be downloaded because the service could not be reached.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1098,10 +1105,6 @@ It could not be started from here; run it yourself to install the new version.</
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossible to delete selected item(s).</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>The document could not be downloaded because the service could not be reached.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -549,6 +549,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>No se ha podido descargar el documento porque no se ha podido contactar con el servicio.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1098,10 +1105,6 @@ No se ha podido iniciar desde aquí; ejecútelo usted mismo para instalar la nue
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>No se pueden eliminar los elementos seleccionados.</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>No se ha podido descargar el documento porque no se ha podido contactar con el servicio.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -549,6 +549,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>Le document n&apos;a pas pu être téléchargé car le service est injoignable.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1098,10 +1105,6 @@ Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>Le document n&apos;a pas pu être téléchargé car le service est injoignable.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -549,6 +549,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>Impossibile scaricare il documento perché il servizio non è raggiungibile.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1098,10 +1105,6 @@ Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la 
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossibile eliminare gli elementi selezionati.</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>Impossibile scaricare il documento perché il servizio non è raggiungibile.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -556,6 +556,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>Documentul nu a putut fi descărcat deoarece serviciul nu poate fi contactat.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1112,10 +1119,6 @@ Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua ver
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Elementele selectate nu pot fi șterse.</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>Documentul nu a putut fi descărcat deoarece serviciul nu poate fi contactat.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -556,6 +556,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>The document could not be downloaded because the service could not be reached.</source>
+        <translation>Не удалось загрузить документ: сервис недоступен.</translation>
+    </message>
+</context>
+<context>
     <name>EntitiesView</name>
     <message>
         <source>Folders</source>
@@ -1112,10 +1119,6 @@ It could not be started from here; run it yourself to install the new version.</
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Невозможно удалить выбранные элементы.</translation>
-    </message>
-    <message>
-        <source>The document could not be downloaded because the service could not be reached.</source>
-        <translation>Не удалось загрузить документ: сервис недоступен.</translation>
     </message>
     <message>
         <source>Qelvoxdesk could not check for a newer version.</source>

@@ -1,6 +1,4 @@
-// Documents: an item's fax document or recording, downloaded once into the customer directory and opened
-// with the desktop's default application.
-#include "MainWindow.h"
+#include "DocumentOpener.h"
 
 #include "BaseFAXSentInfo.h"
 #include "ConnectionProblem.h"
@@ -14,8 +12,10 @@
 #include "RecordKinds.h"
 #include "SettingsStore.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,23 +26,29 @@ QString faxExtension()
 
 } // namespace
 
-void MainWindow::connectDocumentActions()
+DocumentOpener::DocumentOpener(EntitiesView &entities, QAction *preview, ShowDetails showDetails, MarkRead markRead,
+                               QWidget *window)
+    : QObject(window),
+      m_entities(entities),
+      m_showDetails(std::move(showDetails)),
+      m_markRead(std::move(markRead)),
+      m_window(window)
 {
-    connect(actionItemPreview, &QAction::triggered, this, &MainWindow::eventItemPreview);
+    connect(preview, &QAction::triggered, this, &DocumentOpener::eventItemPreview);
 }
 
-void MainWindow::eventItemPreview()
+void DocumentOpener::eventItemPreview()
 {
-    const std::unique_ptr<BaseObject> record(m_entities->currentRecord());
+    const std::unique_ptr<BaseObject> record(m_entities.currentRecord());
     if (!record)
         return;
     if (record->type == ObjectType::SmsSent)
-        showDetails(static_cast<const BaseRecipients &>(*record));
+        m_showDetails(static_cast<const BaseRecipients &>(*record));
     else if (RecordKinds::isServiceItem(record->type))
         openAttachment(*record);
 }
 
-QString MainWindow::attachmentExtension(const BaseObject &record) const
+QString DocumentOpener::attachmentExtension(const BaseObject &record) const
 {
     switch (record.type) {
     case ObjectType::FaxReceived:
@@ -58,14 +64,14 @@ QString MainWindow::attachmentExtension(const BaseObject &record) const
     }
 }
 
-void MainWindow::openAttachment(const BaseObject &record)
+void DocumentOpener::openAttachment(const BaseObject &record)
 {
     const QString extension = attachmentExtension(record);
     if (extension.isEmpty())
         return;
     const QString path = DocumentFiles::path(record.type, record.id, extension);
     if (QFileInfo::exists(path)) {
-        openDocument(path, this);
+        openDocument(path, m_window);
         return;
     }
     if (m_documentDownload) {
@@ -74,42 +80,42 @@ void MainWindow::openAttachment(const BaseObject &record)
         m_documentDownload->activateWindow();
         return;
     }
-    m_documentDownload = new DocumentDownloadDialog(record.type, record.id, extension, path, this);
+    m_documentDownload = new DocumentDownloadDialog(record.type, record.id, extension, path, m_window);
     // The item's row may be gone by the end: the mark goes by a copy of the record.
     const std::shared_ptr<const BaseObject> kept(record.clone());
     connect(m_documentDownload, &DocumentDownloadDialog::downloaded, this,
             [this, kept, path](const ServiceResult &status) { openDownloaded(*kept, path, status); });
 }
 
-void MainWindow::openDownloaded(const BaseObject &record, const QString &path, const ServiceResult &status)
+void DocumentOpener::openDownloaded(const BaseObject &record, const QString &path, const ServiceResult &status)
 {
     if (status.isUnreached()) {
         // Not the service's word on the document: it was never asked.
         showError(ConnectionProblem::explain(tr("The document could not be downloaded because the service "
                                                 "could not be reached."),
                                              status),
-                  this);
+                  m_window);
         return;
     }
     if (!status.isDone() || !QFileInfo::exists(path)) {
         // Shown as the service's own words, in every language.
-        showError(QStringLiteral("resource is not available"), this);
+        showError(QStringLiteral("resource is not available"), m_window);
         return;
     }
     if (static_cast<const BaseForView &>(record).status == 0)
-        markItemRead(record);
-    openDocument(path, this);
+        m_markRead(record);
+    openDocument(path, m_window);
 }
 
-void MainWindow::cancelDocumentDownload()
+void DocumentOpener::cancelDocumentDownload()
 {
     if (m_documentDownload)
         m_documentDownload->cancelDownload();
 }
 
-void MainWindow::removeDocuments(const QList<ObjectRef> &items)
+void DocumentOpener::removeDocuments(const QList<ObjectRef> &items)
 {
     const QStringList left = m_documents.removeCopies(items);
     if (!left.isEmpty())
-        tellMessage(MessageKind::Error, DocumentFiles::notRemovedText(left), this);
+        tellMessage(MessageKind::Error, DocumentFiles::notRemovedText(left), m_window);
 }
