@@ -4,6 +4,7 @@
 #include "DocumentOpener.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
+#include "FolderCommands.h"
 #include "LanguageCatalogues.h"
 #include "LoginDlg.h"
 #include "QelvoxAPI.h"
@@ -56,6 +57,12 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
     m_documents = new DocumentOpener(
         *m_entities, actionItemPreview, [this](const BaseRecipients &item) { showDetails(item); },
         [this](const BaseObject &item) { markItemRead(item); }, this);
+    new FolderCommands(*this, m_cache, *m_entities, *m_filter,
+                       {[this](const std::function<void()> &run) { runModal(run); },
+                        [this](FolderView &list, const QString &folderName) { return askDeletion(list, folderName); },
+                        [this](ObjectsRequest &request) { return deletionTasks(request); },
+                        [this](const QList<TaskItem> &changes) { return queueChanges(changes); }},
+                       this);
     connectActions();
     setupTray();
     actionOutlookContacts->setVisible(false);
@@ -93,7 +100,6 @@ void MainWindow::connectActions()
     connectItemActions();
     connectUpdateActions();
     connectContactActions();
-    connectFolderActions();
 }
 
 void MainWindow::setVisible(bool visible)

@@ -125,11 +125,6 @@ private slots:
     void eventAddToContacts();
     void eventOutlookContacts();
 
-    // Folders.
-    void eventCreateFolder();
-    void eventRenameFolder();
-    void eventDeleteFolder();
-
     void eventUpdateToolTip();
     // The proxy refused its credentials to the pump: told once; the pump waits for a change of its settings.
     void tellProxyRefused();
@@ -218,14 +213,6 @@ private:
     void leaveWorkInFlight();
     // The Outlook exporter was ended for taking too long: the Outlook rows stay as they were.
     void tellImportFailed();
-
-    // Folders.
-    void connectFolderActions();
-    // The folder name dialog's confirmed name; empty when the user cancelled.
-    QString askFolderName(const QString &currentName);
-    // Shows the user folder with this id (0: a new one, numbered with a local id) under the name and
-    // queues its creation or renaming.
-    void saveFolder(int id, const QString &name);
 
     // Task results.
     void connectPump();

@@ -620,6 +620,13 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
+    <name>FolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Elementele selectate nu pot fi șterse.</translation>
+    </message>
+</context>
+<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
