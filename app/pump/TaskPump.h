@@ -28,6 +28,9 @@ class TaskPump : public QObject
     Q_OBJECT
 
 public:
+    // The objects one fetch of the synchronisation asks for at most.
+    static constexpr int fetchBatchSize = 20;
+
     // Applies a successful task's outcome; false when the cache could not record it, which makes the task
     // come back after the back-off.
     using Applier = std::function<bool(TaskOutcome &)>;

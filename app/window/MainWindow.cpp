@@ -7,6 +7,7 @@
 #include "FolderCommands.h"
 #include "LanguageCatalogues.h"
 #include "LoginDlg.h"
+#include "LostAnswerQuestion.h"
 #include "QelvoxAPI.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsDlg.h"
@@ -25,11 +26,15 @@ const int filterBoxMaxWidth = 150;
 
 MainWindow::MainWindow(LanguageCatalogues *languages)
     : m_tasks(&m_cache),
-      m_lookup(m_cache),
+      m_settler(m_cache, m_tasks,
+                [this](int localId, int serviceId, TaskSettle &settle) {
+                    m_pump.replaceLocalId(localId, serviceId, settle);
+                }),
       m_pump(
-          m_tasks, m_lookup, [this](TaskOutcome &outcome) { return applyTaskResult(outcome); },
-          [this](const ObjectRef &object) { return rememberUnfetched(object); }, this),
+          m_tasks, m_settler.lookup(), [this](TaskOutcome &outcome) { return applyTaskResult(outcome); },
+          [this](const ObjectRef &object) { return m_unfetched.remember(object); }, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
+      m_unfetched(m_cache, m_pump, this),
       m_updateTimer(this),
       m_languages(languages),
       m_login(new LoginDlg(this)),
@@ -63,6 +68,14 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
                         [this](ObjectsRequest &request) { return deletionTasks(request); },
                         [this](const QList<TaskItem> &changes) { return queueChanges(changes); }},
                        this);
+    // A child of the window, which owns it.
+    new LostAnswerQuestion({m_cache, *m_entities, m_pump, m_settler, m_heldChanges,
+                            [this](const TaskItem &change) { return changeName(change); },
+                            [this] {
+                                m_keepHidden = false;
+                                showMainState(2);
+                            }},
+                           this);
     connectActions();
     setupTray();
     actionOutlookContacts->setVisible(false);

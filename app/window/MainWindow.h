@@ -8,11 +8,12 @@
 #include "FolderMenu.h"
 #include "HeldChanges.h"
 #include "ObjectRef.h"
-#include "OutcomeLookup.h"
 #include "ProxySettings.h"
 #include "QelFolderMenu.h"
 #include "TaskPump.h"
 #include "TaskQueue.h"
+#include "TaskSettler.h"
+#include "UnfetchedObjects.h"
 #include "ui_MainWindow.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <optional>
 
+struct SettledChanges;
 struct TaskOutcome;
 struct EntityEntry;
 
@@ -219,62 +221,17 @@ private:
     // The status bar says how many of the user's changes are still to go out, wherever they wait, and that
     // the synchronisation goes on once none is left; nothing when the queue is idle.
     void showChangesLeft();
-    // False when the cache could not record the result: the task is not done.
+    // The pump's applier: the settler settles the result, the lists show what it settled, and the window's
+    // own results are applied; false when the cache could not record the result: the task is not done.
     bool applyTaskResult(TaskOutcome &outcome);
-    bool applyOutcome(TaskOutcome &outcome);
-    // Writes the settle that applying a result built (TaskQueue::settle).
-    void writeSettle();
-    // Stores the fetched objects, all or none, in one unit, then settles the held creations the lookup found
-    // they bring the results of (outcome.lookedUp) and shows them with the time shift; false when the cache
-    // refused them.
-    bool applyObjects(TaskOutcome &outcome);
-    // A change of a contact group, contact or folder the service made: its own id taken over where it was
-    // made here.
-    void applyChangedRecord(const TaskItem &task);
-    void applyCreatedGroup(qtContactGroupInfo &group);
-    void applyCreatedContact(qtContactInfo &contact);
-    void applyCreatedFolder(QelFolderInfo &folder);
-    void applySendResult(int taskId, int serviceId, int status);
-    void settleMove(const MoveToFolderRequest &move);
+    void showSettled(const SettledChanges &settled);
+    // The results that settle nothing: the synchronisation's values, the update check, the Outlook import.
+    bool applyOwnOutcome(TaskOutcome &outcome);
     void applyChangeQuery(ChangeList &changes);
-    // Applies such a task's result as its success would have been; the task is done with.
-    void applyLookedUp(const TaskItem &task, const BaseObject &made);
 
     // Synchronisation cycle.
-    static constexpr int fetchBatchSize = 20;
     void processChangeList(const ChangeList &list);
     void loadLocalObjects();
-
-    // Objects whose fetch the service refused for good.
-    // Remembers the object, and tells the user about it the first time; false when it cannot be stored.
-    bool rememberUnfetched(const ObjectRef &object);
-    // Queues a fetch of the remembered objects that the change list does not name; true when there are any.
-    bool askUnfetchedAgain(const QList<ChangeEntry> &listed);
-    // The fetch brought its objects, or word of their removal: none of them is to be asked for again.
-    void forgetFetched(const TaskItem &fetch);
-    void tellUnfetched();
-    // A creation whose answer was lost may have been made, and what the service listed could not be read or
-    // told apart from it: the user says whether it goes again.
-    QString resendQuestion(const TaskItem &task);
-    // A date of the service as the lists show it, and the name of the list a folder's items show in.
-    QString shownDate(const QString &serviceDate);
-    // The entity that shows the items of this folder: a user folder, the Inbox, or else the Outbox.
-    const EntityEntry &entityShownIn(int folderId) const;
-    // The list a question about a lost answer sends the user to.
-    struct AskedList
-    {
-        enum Kind { None, Items, Contacts } kind = None;
-        // For items: the folder of the item the service lists (0: none, the Outbox shows the send).
-        int folderId = 0;
-    };
-    AskedList listAskedAbout(const TaskItem &task) const;
-    void showAskedList(const AskedList &list);
-    void askResend(int sequence, const QString &question, const AskedList &list);
-    // The user said it is not to go again: its rows and its row in the views go, with those of the changes
-    // that depended on it, which the user is told of.
-    void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
-    // Takes the task's pending row or record out of the views; its rows go with the settle.
-    void dropRows(const TaskItem &task, TaskSettle &settle);
 
     // Deletions of records made here.
     // The deletions to queue for the request: the records whose creation has not gone out are given up
@@ -285,7 +242,6 @@ private:
     void deleteMovedMembers(int groupId, const ObjectsRequest &request, ObjectsRequest &sent);
     // Names to the user the changes given up with a deleted record that were not its own.
     void tellWithdrawn(int localId, const QList<TaskItem> &tasks);
-    QString unfetchedName(const ObjectRef &object) const;
 
     // Log-in completion.
     // The cache cannot be opened even read-only: nobody stays logged in, and the log-in form says why.
@@ -307,12 +263,11 @@ private:
     bool m_outlookActionsConnected = false;
     CacheDatabase m_cache;
     TaskQueue m_tasks;
-    OutcomeLookup m_lookup;
-    // What applying a result settles, written once the result is applied (writeSettle()).
-    TaskSettle m_settle;
-    // Declared after the queue, the lookup and the cache: it ends before them.
+    TaskSettler m_settler;
+    // Declared after the queue, the settler and the cache: it ends before them.
     TaskPump m_pump;
     HeldChanges m_heldChanges;
+    UnfetchedObjects m_unfetched;
     QTimer m_updateTimer;
     LanguageCatalogues *m_languages;
     LoginDlg *m_login;
@@ -335,8 +290,6 @@ private:
     // Why the last call did not reach the service; empty once a call did.
     QString m_offlineReason;
     bool m_keepHidden = true;
-    // The objects given up since the user was last told.
-    QList<ObjectRef> m_unfetchedToTell;
     // What the settings dialog opened with, to see whether its saving changed the way to the service.
     ProxySettings m_proxyBeforeSettings;
 };

@@ -59,13 +59,13 @@ void MainWindow::processChangeList(const ChangeList &list)
             if (!types.contains(entry.type))
                 continue;
             batch->append(ObjectRef(entry.object, entry.type));
-            if (batch->size() >= fetchBatchSize)
+            if (batch->size() >= TaskPump::fetchBatchSize)
                 queueBatch();
         }
     }
     if (!batch->isEmpty())
         queueBatch();
-    askUnfetchedAgain(list.entries);
+    m_unfetched.askAgain(list.entries);
 
     if (askTimeShift)
         m_tasks.add(TaskType::GET_SHIFT_TIME, 0);

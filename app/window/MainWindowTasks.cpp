@@ -36,16 +36,6 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
     connect(&m_pump, &TaskPump::proxyCredentialsRefused, this, &MainWindow::tellProxyRefused, Qt::QueuedConnection);
-    // The words now, while the task's record is there; the question once the pump has gone on.
-    connect(&m_pump, &TaskPump::resendAsked, this, [this](const TaskItem &task) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, sequence = task.sequence, question = resendQuestion(task), list = listAskedAbout(task)] {
-                askResend(sequence, question, list);
-            },
-            Qt::QueuedConnection);
-    });
-    connect(&m_pump, &TaskPump::takenAsDone, this, &MainWindow::dropAsDone);
 }
 
 void MainWindow::showChangesLeft()

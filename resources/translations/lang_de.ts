@@ -845,6 +845,55 @@ Bitte prüfen Sie Ihre Internetverbindung.</translation>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ eine SMS mit demselben Text an dieselben Empfänger vom %3, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an. Ihre SMS erneut senden?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ ein Fax an dieselben Empfänger vom %3, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Die Antwort auf Ihre SMS an %1 ging verloren, und ob der Dienst sie verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Die Antwort auf Ihr Fax an %1 ging verloren, und ob der Dienst es verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>Die Antwort auf diese Änderung ging verloren, und ob der Dienst sie ausgeführt hat, lässt sich nicht feststellen: %1. Erneut ausführen?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Der Dienst hat die SMS an %1 möglicherweise schon gesendet: Er hat eine aufgeführt, die nicht gelesen werden konnte. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat eines aufgeführt, das nicht gelesen werden konnte. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Der Dienst hat die Kontaktgruppe „%1“ möglicherweise schon angelegt: Er hat eine aufgeführt, die nicht gelesen werden konnte. Erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Der Dienst hat den Kontakt „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Der Dienst hat den Ordner „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Diese Änderungen warteten darauf, dass „%1“ angelegt wird, und wurden nicht gesendet: %2
+Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1122,38 +1171,6 @@ Es konnte von hier aus nicht gestartet werden; starten Sie es selbst, um die neu
         <translation>Die neue Version konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>Diese Elemente konnten nicht vom Dienst abgerufen werden: %1. Sie werden bei jeder Synchronisierung erneut angefordert.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>gesendetes Fax %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>empfangenes Fax %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>Sprachnachricht %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>gesendete SMS %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>Kontaktgruppe %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>Kontakt %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>Ordner %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Die Outlook-Kontakte konnten nicht importiert werden: Das Kontakt-Exportprogramm ist nicht rechtzeitig fertig geworden.</translation>
     </message>
@@ -1164,26 +1181,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
 %1
 Führen Sie es aus, sobald Ihre Änderungen gespeichert und gesendet wurden.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Der Dienst hat die SMS an %1 möglicherweise schon gesendet: Er hat eine aufgeführt, die nicht gelesen werden konnte. Erneut senden?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Der Dienst hat das Fax an %1 möglicherweise schon gesendet: Er hat eines aufgeführt, das nicht gelesen werden konnte. Erneut senden?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Der Dienst hat die Kontaktgruppe „%1“ möglicherweise schon angelegt: Er hat eine aufgeführt, die nicht gelesen werden konnte. Erneut anlegen?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Der Dienst hat den Kontakt „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Der Dienst hat den Ordner „%1“ möglicherweise schon angelegt: Er hat einen aufgeführt, der nicht gelesen werden konnte. Erneut anlegen?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1226,12 +1223,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut versucht.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>Diese Änderungen warteten darauf, dass „%1“ angelegt wird, und wurden nicht gesendet: %2
-Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
     </message>
@@ -1256,26 +1247,6 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Der Download wurde abgebrochen: Er dauerte zu lange. Prüfen Sie die Internetverbindung.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ eine SMS mit demselben Text an dieselben Empfänger vom %3, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an. Ihre SMS erneut senden?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ ein Fax an dieselben Empfänger vom %3, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>Die Antwort auf Ihre SMS an %1 ging verloren, und ob der Dienst sie verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>Die Antwort auf Ihr Fax an %1 ging verloren, und ob der Dienst es verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>Die Antwort auf diese Änderung ging verloren, und ob der Dienst sie ausgeführt hat, lässt sich nicht feststellen: %1. Erneut ausführen?</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1697,6 +1668,41 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>no proxy</source>
         <translation>kein Proxy</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>Diese Elemente konnten nicht vom Dienst abgerufen werden: %1. Sie werden bei jeder Synchronisierung erneut angefordert.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>gesendetes Fax %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>empfangenes Fax %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>Sprachnachricht %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>gesendete SMS %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>Kontaktgruppe %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>Ordner %1</translation>
     </message>
 </context>
 <context>

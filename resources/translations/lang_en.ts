@@ -845,6 +845,55 @@ Please check your internet connection.</translation>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1122,38 +1171,6 @@ It could not be started from here; run it yourself to install the new version.</
         <translation>The new version could not be downloaded.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>sent fax %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>received fax %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>voice message %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>sent SMS %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>contact group %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>contact %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>folder %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</translation>
     </message>
@@ -1164,26 +1181,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>The installer of the new version was saved as:
 %1
 Run it once your changes have been saved and sent.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1226,12 +1223,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 It stays in the Outbox and is tried again at the next synchronisation.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</translation>
     </message>
@@ -1256,26 +1247,6 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>The download was stopped: it took too long. Check the internet connection.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1697,6 +1668,41 @@ Please visit our site and contact the support team.</translation>
     <message>
         <source>no proxy</source>
         <translation>no proxy</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>sent fax %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>received fax %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>voice message %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>sent SMS %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>contact group %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>contact %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>folder %1</translation>
     </message>
 </context>
 <context>

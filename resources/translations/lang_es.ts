@@ -845,6 +845,55 @@ Compruebe su conexión a Internet.</translation>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Es posible que su SMS a %1, enviado el %2, ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %3, en «%4», y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí. ¿Enviar su SMS de nuevo?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Es posible que su fax a %1, enviado el %2, ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %3, en «%4», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La respuesta a su SMS a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La respuesta a su fax a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>La respuesta a este cambio se perdió, y no se puede saber si el servicio lo realizó: %1. ¿Realizarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Es posible que el servicio ya haya enviado el SMS a %1: ha indicado uno que no se ha podido leer. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno que no se ha podido leer. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Es posible que el servicio ya haya creado el grupo de contactos «%1»: ha indicado uno que no se ha podido leer. ¿Crearlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Es posible que el servicio ya haya creado el contacto «%1»: ha indicado uno que no se ha podido leer. ¿Crearlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Es posible que el servicio ya haya creado la carpeta «%1»: ha indicado una que no se ha podido leer. ¿Crearla de nuevo?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Estos cambios esperaban a que se creara «%1» y no se enviaron: %2
+Vuelva a hacerlos cuando se muestre.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1122,38 +1171,6 @@ No se ha podido iniciar desde aquí; ejecútelo usted mismo para instalar la nue
         <translation>No se ha podido descargar la nueva versión.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>No se pudieron obtener estos elementos del servicio: %1. Se volverán a solicitar en cada sincronización.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>fax enviado %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>fax recibido %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>mensaje de voz %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>SMS enviado %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>grupo de contactos %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>contacto %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>carpeta %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>No se pudieron importar los contactos de Outlook: el exportador de contactos no terminó a tiempo.</translation>
     </message>
@@ -1164,26 +1181,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>El instalador de la nueva versión se ha guardado como:
 %1
 Ejecútelo cuando sus cambios se hayan guardado y enviado.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Es posible que el servicio ya haya enviado el SMS a %1: ha indicado uno que no se ha podido leer. ¿Enviarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Es posible que el servicio ya haya enviado el fax a %1: ha indicado uno que no se ha podido leer. ¿Enviarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Es posible que el servicio ya haya creado el grupo de contactos «%1»: ha indicado uno que no se ha podido leer. ¿Crearlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Es posible que el servicio ya haya creado el contacto «%1»: ha indicado uno que no se ha podido leer. ¿Crearlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Es posible que el servicio ya haya creado la carpeta «%1»: ha indicado una que no se ha podido leer. ¿Crearla de nuevo?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1226,12 +1223,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincronización.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>Estos cambios esperaban a que se creara «%1» y no se enviaron: %2
-Vuelva a hacerlos cuando se muestre.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
     </message>
@@ -1256,26 +1247,6 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>La descarga se ha detenido: tardaba demasiado. Compruebe la conexión a Internet.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Es posible que su SMS a %1, enviado el %2, ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %3, en «%4», y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí. ¿Enviar su SMS de nuevo?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Es posible que su fax a %1, enviado el %2, ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %3, en «%4», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>La respuesta a su SMS a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>La respuesta a su fax a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>La respuesta a este cambio se perdió, y no se puede saber si el servicio lo realizó: %1. ¿Realizarlo de nuevo?</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1697,6 +1668,41 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>no proxy</source>
         <translation>sin proxy</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>No se pudieron obtener estos elementos del servicio: %1. Se volverán a solicitar en cada sincronización.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>fax enviado %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>fax recibido %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>mensaje de voz %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>SMS enviado %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>grupo de contactos %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>contacto %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,55 @@ Veuillez vérifier votre connexion Internet.</translation>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %3, dans « %4 », sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit. Envoyer votre SMS à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %3, dans « %4 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La réponse à votre SMS à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La réponse à votre fax à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>La réponse à cette modification a été perdue, et on ne peut pas savoir si le service l&apos;a faite : %1. La refaire ?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Le service a peut-être déjà envoyé le SMS à %1 : il en a signalé un qui n&apos;a pas pu être lu. L&apos;envoyer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un qui n&apos;a pas pu être lu. L&apos;envoyer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Le service a peut-être déjà créé le groupe de contacts « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Le service a peut-être déjà créé le contact « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Le service a peut-être déjà créé le dossier « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Ces modifications attendaient la création de « %1 » et n&apos;ont pas été envoyées : %2
+Refaites-les une fois qu&apos;il sera affiché.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1122,38 +1171,6 @@ Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer
         <translation>La nouvelle version n&apos;a pas pu être téléchargée.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>Ces éléments n&apos;ont pas pu être récupérés auprès du service : %1. Ils seront redemandés à chaque synchronisation.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>fax envoyé %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>fax reçu %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>message vocal %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>SMS envoyé %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>groupe de contacts %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>contact %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>dossier %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Les contacts Outlook n&apos;ont pas pu être importés : l&apos;exportateur de contacts ne s&apos;est pas terminé à temps.</translation>
     </message>
@@ -1164,26 +1181,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
 %1
 Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Le service a peut-être déjà envoyé le SMS à %1 : il en a signalé un qui n&apos;a pas pu être lu. L&apos;envoyer de nouveau ?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Le service a peut-être déjà envoyé le fax à %1 : il en a signalé un qui n&apos;a pas pu être lu. L&apos;envoyer de nouveau ?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Le service a peut-être déjà créé le groupe de contacts « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Le service a peut-être déjà créé le contact « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Le service a peut-être déjà créé le dossier « %1 » : il en a signalé un qui n&apos;a pas pu être lu. Le créer de nouveau ?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1226,12 +1223,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronisation.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>Ces modifications attendaient la création de « %1 » et n&apos;ont pas été envoyées : %2
-Refaites-les une fois qu&apos;il sera affiché.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
     </message>
@@ -1256,26 +1247,6 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Le téléchargement a été arrêté : il durait trop longtemps. Vérifiez la connexion à Internet.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %3, dans « %4 », sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit. Envoyer votre SMS à nouveau ?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %3, dans « %4 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>La réponse à votre SMS à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>La réponse à votre fax à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>La réponse à cette modification a été perdue, et on ne peut pas savoir si le service l&apos;a faite : %1. La refaire ?</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1697,6 +1668,41 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>no proxy</source>
         <translation>aucun proxy</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>Ces éléments n&apos;ont pas pu être récupérés auprès du service : %1. Ils seront redemandés à chaque synchronisation.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>fax envoyé %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>fax reçu %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>message vocal %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>SMS envoyé %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>groupe de contacts %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>contact %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>dossier %1</translation>
     </message>
 </context>
 <context>

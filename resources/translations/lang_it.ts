@@ -845,6 +845,55 @@ Controllare la connessione a Internet.</translation>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %3, in «%4», e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì. Inviare di nuovo il suo SMS?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %3, in «%4», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La risposta al suo SMS a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>La risposta al suo fax a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>La risposta a questa modifica è andata persa, e non si può sapere se il servizio l&apos;ha eseguita: %1. Eseguirla di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Il servizio potrebbe aver già inviato l&apos;SMS a %1: ne ha elencato uno che non è stato possibile leggere. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno che non è stato possibile leggere. Inviarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Il servizio potrebbe aver già creato il gruppo di contatti &quot;%1&quot;: ne ha elencato uno che non è stato possibile leggere. Crearlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Il servizio potrebbe aver già creato il contatto &quot;%1&quot;: ne ha elencato uno che non è stato possibile leggere. Crearlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Il servizio potrebbe aver già creato la cartella &quot;%1&quot;: ne ha elencata una che non è stato possibile leggere. Crearla di nuovo?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Queste modifiche attendevano la creazione di &quot;%1&quot; e non sono state inviate: %2
+Ripetile quando sarà visualizzato.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1122,38 +1171,6 @@ Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la 
         <translation>Impossibile scaricare la nuova versione.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>Questi elementi non sono stati recuperati dal servizio: %1. Verranno richiesti di nuovo a ogni sincronizzazione.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>fax inviato %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>fax ricevuto %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>messaggio vocale %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>SMS inviato %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>gruppo di contatti %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>contatto %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>cartella %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Impossibile importare i contatti di Outlook: l&apos;esportatore dei contatti non è terminato in tempo.</translation>
     </message>
@@ -1164,26 +1181,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>Il programma di installazione della nuova versione è stato salvato come:
 %1
 Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Il servizio potrebbe aver già inviato l&apos;SMS a %1: ne ha elencato uno che non è stato possibile leggere. Inviarlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Il servizio potrebbe aver già inviato il fax a %1: ne ha elencato uno che non è stato possibile leggere. Inviarlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Il servizio potrebbe aver già creato il gruppo di contatti &quot;%1&quot;: ne ha elencato uno che non è stato possibile leggere. Crearlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Il servizio potrebbe aver già creato il contatto &quot;%1&quot;: ne ha elencato uno che non è stato possibile leggere. Crearlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Il servizio potrebbe aver già creato la cartella &quot;%1&quot;: ne ha elencata una che non è stato possibile leggere. Crearla di nuovo?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1226,12 +1223,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>Queste modifiche attendevano la creazione di &quot;%1&quot; e non sono state inviate: %2
-Ripetile quando sarà visualizzato.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
     </message>
@@ -1256,26 +1247,6 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Il download è stato interrotto: richiedeva troppo tempo. Verificare la connessione a Internet.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %3, in «%4», e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì. Inviare di nuovo il suo SMS?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %3, in «%4», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>La risposta al suo SMS a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>La risposta al suo fax a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>La risposta a questa modifica è andata persa, e non si può sapere se il servizio l&apos;ha eseguita: %1. Eseguirla di nuovo?</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1697,6 +1668,41 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>no proxy</source>
         <translation>nessun proxy</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>Questi elementi non sono stati recuperati dal servizio: %1. Verranno richiesti di nuovo a ogni sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>fax inviato %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>fax ricevuto %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>messaggio vocale %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>SMS inviato %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>gruppo di contatti %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>contatto %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>cartella %1</translation>
     </message>
 </context>
 <context>

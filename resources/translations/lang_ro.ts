@@ -858,6 +858,55 @@ Verificați conexiunea la Internet.</translation>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %3, în „%4”, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo. Trimiteți din nou SMS-ul?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %3, în „%4”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Răspunsul pentru SMS-ul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Răspunsul pentru faxul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>Răspunsul pentru această modificare s-a pierdut și nu se poate ști dacă serviciul a efectuat-o: %1. O efectuați din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Este posibil ca serviciul să fi trimis deja SMS-ul către %1: a indicat unul care nu a putut fi citit. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul care nu a putut fi citit. Îl trimiteți din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Este posibil ca serviciul să fi creat deja grupul de contacte „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Este posibil ca serviciul să fi creat deja contactul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Este posibil ca serviciul să fi creat deja dosarul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Aceste modificări așteptau crearea lui „%1” și nu au fost trimise: %2
+Faceți-le din nou după ce apare.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1136,38 +1185,6 @@ Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua ver
         <translation>Versiunea nouă nu a putut fi descărcată.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>Aceste elemente nu au putut fi preluate de la serviciu: %1. Vor fi cerute din nou la fiecare sincronizare.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>fax trimis %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>fax primit %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>mesaj vocal %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>SMS trimis %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>grup de contacte %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>contact %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>dosar %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Contactele Outlook nu au putut fi importate: exportatorul de contacte nu s-a încheiat la timp.</translation>
     </message>
@@ -1178,26 +1195,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>Programul de instalare al noii versiuni a fost salvat ca:
 %1
 Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Este posibil ca serviciul să fi trimis deja SMS-ul către %1: a indicat unul care nu a putut fi citit. Îl trimiteți din nou?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Este posibil ca serviciul să fi trimis deja faxul către %1: a indicat unul care nu a putut fi citit. Îl trimiteți din nou?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Este posibil ca serviciul să fi creat deja grupul de contacte „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Este posibil ca serviciul să fi creat deja contactul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Este posibil ca serviciul să fi creat deja dosarul „%1”: a indicat unul care nu a putut fi citit. Îl creați din nou?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1242,12 +1239,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincronizare.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>Aceste modificări așteptau crearea lui „%1” și nu au fost trimise: %2
-Faceți-le din nou după ce apare.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
     </message>
@@ -1272,26 +1263,6 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>The download was stopped: it took too long. Check the internet connection.</source>
         <translation>Descărcarea a fost oprită: dura prea mult. Verificați conexiunea la internet.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %3, în „%4”, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo. Trimiteți din nou SMS-ul?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %3, în „%4”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>Răspunsul pentru SMS-ul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>Răspunsul pentru faxul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>Răspunsul pentru această modificare s-a pierdut și nu se poate ști dacă serviciul a efectuat-o: %1. O efectuați din nou?</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1714,6 +1685,41 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     <message>
         <source>no proxy</source>
         <translation>fără proxy</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>Aceste elemente nu au putut fi preluate de la serviciu: %1. Vor fi cerute din nou la fiecare sincronizare.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>fax trimis %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>fax primit %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>mesaj vocal %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>SMS trimis %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>grup de contacte %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>contact %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>dosar %1</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,55 @@ Please check your internet connection.</source>
     </message>
 </context>
 <context>
+    <name>LostAnswerQuestion</name>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
+        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: в папке «%4» сервис показывает SMS с тем же текстом и теми же получателями, датированное %3, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
+        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: в папке «%4» сервис показывает факс тем же получателям, датированный %3, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
+    </message>
+    <message>
+        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Ответ на ваше SMS на %1 потерян, и нельзя определить, отправил ли его сервис. Отправить ещё раз?</translation>
+    </message>
+    <message>
+        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
+        <translation>Ответ на ваш факс на %1 потерян, и нельзя определить, отправил ли его сервис. Отправить ещё раз?</translation>
+    </message>
+    <message>
+        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
+        <translation>Ответ на это изменение потерян, и нельзя определить, выполнил ли его сервис: %1. Выполнить ещё раз?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Возможно, сервис уже отправил SMS на %1: он указал сообщение, которое не удалось прочитать. Отправить его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
+        <translation>Возможно, сервис уже отправил факс на %1: он указал факс, который не удалось прочитать. Отправить его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Возможно, сервис уже создал группу контактов «%1»: он указал группу, которую не удалось прочитать. Создать её снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Возможно, сервис уже создал контакт «%1»: он указал контакт, который не удалось прочитать. Создать его снова?</translation>
+    </message>
+    <message>
+        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
+        <translation>Возможно, сервис уже создал папку «%1»: он указал папку, которую не удалось прочитать. Создать её снова?</translation>
+    </message>
+    <message>
+        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
+Make them again once it is shown.</source>
+        <translation>Эти изменения ждали создания «%1» и не были отправлены: %2
+Внесите их снова, когда оно появится.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Qelbar</source>
@@ -1136,38 +1185,6 @@ It could not be started from here; run it yourself to install the new version.</
         <translation>Не удалось загрузить новую версию.</translation>
     </message>
     <message>
-        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
-        <translation>Эти элементы не удалось получить от сервиса: %1. Они будут запрашиваться снова при каждой синхронизации.</translation>
-    </message>
-    <message>
-        <source>sent fax %1</source>
-        <translation>отправленный факс %1</translation>
-    </message>
-    <message>
-        <source>received fax %1</source>
-        <translation>полученный факс %1</translation>
-    </message>
-    <message>
-        <source>voice message %1</source>
-        <translation>голосовое сообщение %1</translation>
-    </message>
-    <message>
-        <source>sent SMS %1</source>
-        <translation>отправленное SMS %1</translation>
-    </message>
-    <message>
-        <source>contact group %1</source>
-        <translation>группа контактов %1</translation>
-    </message>
-    <message>
-        <source>contact %1</source>
-        <translation>контакт %1</translation>
-    </message>
-    <message>
-        <source>folder %1</source>
-        <translation>папка %1</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Не удалось импортировать контакты Outlook: программа экспорта контактов не завершилась вовремя.</translation>
     </message>
@@ -1178,26 +1195,6 @@ Run it once your changes have been saved and sent.</source>
         <translation>Установщик новой версии сохранён как:
 %1
 Запустите его, когда ваши изменения будут сохранены и отправлены.</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the SMS to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Возможно, сервис уже отправил SMS на %1: он указал сообщение, которое не удалось прочитать. Отправить его снова?</translation>
-    </message>
-    <message>
-        <source>The service may already have sent the fax to %1: it listed one that could not be read. Send it again?</source>
-        <translation>Возможно, сервис уже отправил факс на %1: он указал факс, который не удалось прочитать. Отправить его снова?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact group &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Возможно, сервис уже создал группу контактов «%1»: он указал группу, которую не удалось прочитать. Создать её снова?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the contact &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Возможно, сервис уже создал контакт «%1»: он указал контакт, который не удалось прочитать. Создать его снова?</translation>
-    </message>
-    <message>
-        <source>The service may already have made the folder &quot;%1&quot;: it listed one that could not be read. Make it again?</source>
-        <translation>Возможно, сервис уже создал папку «%1»: он указал папку, которую не удалось прочитать. Создать её снова?</translation>
     </message>
     <message>
         <source>The installer of the new version was saved as:
@@ -1242,12 +1239,6 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
 Она остаётся в папке «Исходящие» и будет повторена при следующей синхронизации.</translation>
     </message>
     <message>
-        <source>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
-Make them again once it is shown.</source>
-        <translation>Эти изменения ждали создания «%1» и не были отправлены: %2
-Внесите их снова, когда оно появится.</translation>
-    </message>
-    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
     </message>
@@ -1276,26 +1267,6 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>Synchronising…</source>
         <translation>Синхронизация…</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: в папке «%4» сервис показывает SMS с тем же текстом и теми же получателями, датированное %3, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: в папке «%4» сервис показывает факс тем же получателям, датированный %3, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
-    </message>
-    <message>
-        <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>Ответ на ваше SMS на %1 потерян, и нельзя определить, отправил ли его сервис. Отправить ещё раз?</translation>
-    </message>
-    <message>
-        <source>The answer to your fax to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
-        <translation>Ответ на ваш факс на %1 потерян, и нельзя определить, отправил ли его сервис. Отправить ещё раз?</translation>
-    </message>
-    <message>
-        <source>The answer to this change was lost, and whether the service made it cannot be told: %1. Make it again?</source>
-        <translation>Ответ на это изменение потерян, и нельзя определить, выполнил ли его сервис: %1. Выполнить ещё раз?</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1685,41 @@ Please visit our site and contact the support team.</source>
     <message>
         <source>no proxy</source>
         <translation>без прокси</translation>
+    </message>
+</context>
+<context>
+    <name>UnfetchedObjects</name>
+    <message>
+        <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
+        <translation>Эти элементы не удалось получить от сервиса: %1. Они будут запрашиваться снова при каждой синхронизации.</translation>
+    </message>
+    <message>
+        <source>sent fax %1</source>
+        <translation>отправленный факс %1</translation>
+    </message>
+    <message>
+        <source>received fax %1</source>
+        <translation>полученный факс %1</translation>
+    </message>
+    <message>
+        <source>voice message %1</source>
+        <translation>голосовое сообщение %1</translation>
+    </message>
+    <message>
+        <source>sent SMS %1</source>
+        <translation>отправленное SMS %1</translation>
+    </message>
+    <message>
+        <source>contact group %1</source>
+        <translation>группа контактов %1</translation>
+    </message>
+    <message>
+        <source>contact %1</source>
+        <translation>контакт %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>папка %1</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // Creations whose answer was lost and whose possible result the service would not give: the user decides.
-#include "MainWindow.h"
+#include "LostAnswerQuestion.h"
 
 #include "CacheDatabase.h"
+#include "CreationDependency.h"
 #include "EntitiesView.h"
 #include "EntityEntry.h"
+#include "HeldChanges.h"
 #include "ItemTexts.h"
 #include "MessageBoxes.h"
 #include "ObjectType.h"
@@ -12,11 +14,14 @@
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "TaskKind.h"
+#include "TaskPump.h"
 #include "TaskRecords.h"
+#include "TaskSettler.h"
 #include "qtSMSSentInfo.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -30,28 +35,51 @@ QString attemptShownLocally(qint64 wallMs)
 
 } // namespace
 
-QString MainWindow::shownDate(const QString &serviceDate)
+LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
+    : QObject(window),
+      m_window(window),
+      m_cache(parts.cache),
+      m_entities(parts.entities),
+      m_pump(parts.pump),
+      m_settler(parts.settler),
+      m_heldChanges(parts.heldChanges),
+      m_changeName(std::move(parts.changeName)),
+      m_showWindow(std::move(parts.showWindow))
+{
+    // The words now, while the task's record is there; the question once the pump has gone on.
+    connect(&m_pump, &TaskPump::resendAsked, this, [this](const TaskItem &task) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, sequence = task.sequence, question = resendQuestion(task), list = listAskedAbout(task)] {
+                askResend(sequence, question, list);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(&m_pump, &TaskPump::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
+}
+
+QString LostAnswerQuestion::shownDate(const QString &serviceDate)
 {
     qtSMSSentInfo item(0, 0);
     item.date = serviceDate;
     return dateText(item, m_cache.timeShift());
 }
 
-const EntityEntry &MainWindow::entityShownIn(int folderId) const
+const EntityEntry &LostAnswerQuestion::entityShownIn(int folderId) const
 {
-    if (const EntityEntry *folder = m_entities->findUserFolder(folderId))
+    if (const EntityEntry *folder = m_entities.findUserFolder(folderId))
         return *folder;
     if (folderId != 0 && folderId == SettingsStore::instance().inboxId())
-        return m_entities->inboxEntry();
-    return m_entities->outboxEntry();
+        return m_entities.inboxEntry();
+    return m_entities.outboxEntry();
 }
 
-MainWindow::AskedList MainWindow::listAskedAbout(const TaskItem &task) const
+LostAnswerQuestion::AskedList LostAnswerQuestion::listAskedAbout(const TaskItem &task) const
 {
     switch (TaskRecords::madeTypeOf(task)) {
     case ObjectType::SmsSent:
     case ObjectType::FaxSent: {
-        const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
+        const std::optional<OutcomeLookup::Doubt> doubt = m_settler.lookup().doubtOf(task.sequence);
         return {AskedList::Items,
                 doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike ? doubt->folderId : 0};
     }
@@ -63,23 +91,22 @@ MainWindow::AskedList MainWindow::listAskedAbout(const TaskItem &task) const
     }
 }
 
-void MainWindow::showAskedList(const AskedList &list)
+void LostAnswerQuestion::showAskedList(const AskedList &list)
 {
     // The question sends the user to a list: the window shows it, whether the start left it in the tray or
     // the user put it there.
-    m_keepHidden = false;
     if (list.kind == AskedList::Items)
-        m_entities->setCurrentItem(entityShownIn(list.folderId).item);
+        m_entities.setCurrentItem(entityShownIn(list.folderId).item);
     else if (list.kind == AskedList::Contacts)
-        m_entities->setCurrentItem(m_entities->contactsEntry().item);
-    showMainState(2);
+        m_entities.setCurrentItem(m_entities.contactsEntry().item);
+    m_showWindow();
 }
 
-QString MainWindow::resendQuestion(const TaskItem &task)
+QString LostAnswerQuestion::resendQuestion(const TaskItem &task)
 {
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
-    const std::optional<OutcomeLookup::Doubt> doubt = m_lookup.doubtOf(task.sequence);
+    const std::optional<OutcomeLookup::Doubt> doubt = m_settler.lookup().doubtOf(task.sequence);
     const QString numbers = sms ? sms->numbers.join(QStringLiteral(", "))
                                 : fax ? fax->numbers.join(QStringLiteral(", ")) : QString();
     using Cause = OutcomeLookup::Doubt::Cause;
@@ -115,7 +142,7 @@ QString MainWindow::resendQuestion(const TaskItem &task)
                 .arg(numbers);
         return tr("The answer to this change was lost, and whether the service made it cannot be told: %1. "
                   "Make it again?")
-            .arg(changeName(task));
+            .arg(m_changeName(task));
     }
     if (sms)
         return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
@@ -143,7 +170,7 @@ QString MainWindow::resendQuestion(const TaskItem &task)
     }
 }
 
-void MainWindow::askResend(int sequence, const QString &question, const AskedList &list)
+void LostAnswerQuestion::askResend(int sequence, const QString &question, const AskedList &list)
 {
     // A session ended meanwhile let go of the task; its note has the next session look it up again.
     if (!SettingsStore::instance().isLoggedIn())
@@ -152,27 +179,25 @@ void MainWindow::askResend(int sequence, const QString &question, const AskedLis
     // Modal to the window alone: the tray and the pump go on while the user looks. Unanswered, the program
     // is ending: the task stays noted as asked, and the next start asks again. An answer given after a
     // log-out names a task the pump no longer holds, and settles nothing.
-    answerYesNoLater(QMessageBox::Question, windowTitle(), question, false, this,
+    answerYesNoLater(QMessageBox::Question, m_window->windowTitle(), question, false, m_window,
                      [this, sequence](std::optional<bool> again) {
                          if (again && SettingsStore::instance().isLoggedIn())
                              m_pump.settleAsked(sequence, *again);
                      });
 }
 
-void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)
+void LostAnswerQuestion::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)
 {
-    // The creation's rows and its dependants' go in one unit: a dependant left alone would name a record
-    // that nothing makes any more.
-    TaskSettle settle;
-    dropRows(task, settle);
+    // The creation's rows and its dependants' go in one unit; where it cannot be written now, it is tried
+    // again before the next task, and the changes wait.
+    if (!m_settler.drop(task, dependants))
+        m_heldChanges.notSettled();
+    removeDroppedRow(task);
     QStringList names;
     for (const TaskItem &dependant : dependants) {
-        dropRows(dependant, settle);
-        names += changeName(dependant);
+        removeDroppedRow(dependant);
+        names += m_changeName(dependant);
     }
-    // Where it cannot be written now, it is tried again before the next task, and the changes wait.
-    if (!m_tasks.settle(settle))
-        m_heldChanges.notSettled();
     if (dependants.isEmpty())
         return;
     names.removeDuplicates();
@@ -180,25 +205,24 @@ void MainWindow::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependa
                 tr("These changes were waiting for \"%1\" to be made, and were not sent: %2\nMake them again "
                    "once it is shown.")
                     .arg(TaskRecords::nameOf(task), names.join(QStringLiteral(", "))),
-                this);
+                m_window);
 }
 
-void MainWindow::dropRows(const TaskItem &task, TaskSettle &settle)
+void LostAnswerQuestion::removeDroppedRow(const TaskItem &task)
 {
     switch (TaskRecords::madeTypeOf(task)) {
     case ObjectType::SmsSent:
     case ObjectType::FaxSent:
-        m_entities->removePendingSend(taskIdOf(task));
+        m_entities.removePendingSend(taskIdOf(task));
         break;
     case ObjectType::ContactGroup:
-        m_entities->removeGroup(TaskRecords::serviceIdOf(task));
+        m_entities.removeGroup(TaskRecords::serviceIdOf(task));
         break;
     case ObjectType::Contact:
-        m_entities->removeContact(TaskRecords::serviceIdOf(task));
+        m_entities.removeContact(TaskRecords::serviceIdOf(task));
         break;
     case ObjectType::Folder:
-        m_entities->removeFolderEntity(TaskRecords::serviceIdOf(task));
+        m_entities.removeFolderEntity(TaskRecords::serviceIdOf(task));
         break;
     }
-    settle.remove(taskIdOf(task));
 }

@@ -1,16 +1,25 @@
 // Objects whose fetch the service refused for good: remembered in the cache, named to the user once, and
 // asked for again in every later cycle until a fetch brings them or reports them removed.
-#include "MainWindow.h"
+#include "UnfetchedObjects.h"
 
+#include "CacheDatabase.h"
+#include "ChangeList.h"
 #include "MessageBoxes.h"
 #include "ObjectType.h"
 #include "SettingsStore.h"
 #include "TaskKind.h"
+#include "TaskPump.h"
 
 #include <QStringList>
+#include <QWidget>
 #include <algorithm>
 
-bool MainWindow::rememberUnfetched(const ObjectRef &object)
+UnfetchedObjects::UnfetchedObjects(CacheDatabase &cache, TaskPump &pump, QWidget *window)
+    : QObject(window), m_window(window), m_cache(cache), m_pump(pump)
+{
+}
+
+bool UnfetchedObjects::remember(const ObjectRef &object)
 {
     bool isNew = false;
     if (!m_cache.rememberUnfetched(object, isNew))
@@ -19,18 +28,18 @@ bool MainWindow::rememberUnfetched(const ObjectRef &object)
         return true;
     // One message for the objects given up in a row of tasks: it waits for the event loop, and the box
     // then holds nothing back while it is up.
-    if (m_unfetchedToTell.isEmpty())
-        QMetaObject::invokeMethod(this, &MainWindow::tellUnfetched, Qt::QueuedConnection);
-    m_unfetchedToTell += object;
+    if (m_toTell.isEmpty())
+        QMetaObject::invokeMethod(this, &UnfetchedObjects::tell, Qt::QueuedConnection);
+    m_toTell += object;
     return true;
 }
 
-void MainWindow::tellUnfetched()
+void UnfetchedObjects::tell()
 {
     QStringList names;
-    for (const ObjectRef &object : std::as_const(m_unfetchedToTell))
-        names += unfetchedName(object);
-    m_unfetchedToTell.clear();
+    for (const ObjectRef &object : std::as_const(m_toTell))
+        names += nameOf(object);
+    m_toTell.clear();
     // A session closed meanwhile has nothing to say; the objects stay remembered for the next.
     if (names.isEmpty() || !SettingsStore::instance().isLoggedIn())
         return;
@@ -38,10 +47,10 @@ void MainWindow::tellUnfetched()
                 tr("These items could not be fetched from the service: %1. They will be asked for again at "
                    "each synchronisation.")
                     .arg(names.join(QStringLiteral(", "))),
-                this);
+                m_window);
 }
 
-QString MainWindow::unfetchedName(const ObjectRef &object) const
+QString UnfetchedObjects::nameOf(const ObjectRef &object) const
 {
     switch (object.type) {
     case ObjectType::FaxSent:
@@ -61,7 +70,7 @@ QString MainWindow::unfetchedName(const ObjectRef &object) const
     }
 }
 
-bool MainWindow::askUnfetchedAgain(const QList<ChangeEntry> &listed)
+bool UnfetchedObjects::askAgain(const QList<ChangeEntry> &listed)
 {
     QList<ObjectRef> again;
     for (const ObjectRef &object : m_cache.unfetchedObjects()) {
@@ -71,12 +80,12 @@ bool MainWindow::askUnfetchedAgain(const QList<ChangeEntry> &listed)
         if (!inList)
             again += object;
     }
-    for (qsizetype first = 0; first < again.size(); first += fetchBatchSize)
-        m_pump.askAgain(again.mid(first, fetchBatchSize));
+    for (qsizetype first = 0; first < again.size(); first += TaskPump::fetchBatchSize)
+        m_pump.askAgain(again.mid(first, TaskPump::fetchBatchSize));
     return !again.isEmpty();
 }
 
-void MainWindow::forgetFetched(const TaskItem &fetch)
+void UnfetchedObjects::forget(const TaskItem &fetch)
 {
     // Should this fail, the objects are asked for once more in the next cycle and forgotten then.
     if (const auto *objects = taskRecord<QList<ObjectRef>>(fetch.type, fetch.argument))

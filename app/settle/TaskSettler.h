@@ -1,0 +1,60 @@
+#pragma once
+
+#include "OutcomeLookup.h"
+#include "TaskSettle.h"
+
+#include <functional>
+
+class CacheDatabase;
+class MoveToFolderRequest;
+class TaskQueue;
+struct SettledChanges;
+struct TaskOutcome;
+
+// The owner of the lookup and of the unit that settles a task: what a task's success changes in the cache
+// (its result stored, what it made claimed, the service's id taken over by what waits behind it) and the
+// removal of its rows are written as one unit, so that after a crash at any instant either the task is still
+// there and can recognise its own result, or it is gone and its result is stored. A unit the cache cannot
+// write is tried again as a whole before the next task (TaskQueue::settle). What the window is to show of it
+// is handed back; the settler knows neither the window nor the pump. GUI thread only.
+class TaskSettler
+{
+public:
+    // Rewrites the ids of the tasks that wait for a record made here (the pump's, which the settle room
+    // cannot name), as part of the settle.
+    using IdFollower = std::function<void(int localId, int serviceId, TaskSettle &settle)>;
+
+    TaskSettler(CacheDatabase &cache, TaskQueue &tasks, IdFollower followIds);
+
+    OutcomeLookup &lookup() { return m_lookup; }
+    const OutcomeLookup &lookup() const { return m_lookup; }
+
+    // Settles the task's success and fills shown with what changed. False when the cache refused the result
+    // itself (a fetched batch): the task is not done. written turns false when the unit that settles it
+    // could not be written now; the queue tries it again before the next task, and the changes wait.
+    bool settle(TaskOutcome &outcome, SettledChanges &shown, bool &written);
+    // The user said a creation whose answer was lost is not to go again: its rows and those of the changes
+    // that depended on it go in one unit. False when it could not be written now (tried again as settle's).
+    bool drop(const TaskItem &task, const QList<TaskItem> &dependants);
+
+private:
+    // False when the cache refused what the task brought.
+    bool settleOutcome(TaskOutcome &outcome, SettledChanges &shown);
+    void settleSend(int taskId, int serviceId, int status, SettledChanges &shown);
+    void settleMove(const MoveToFolderRequest &move);
+    // A change of a contact group, contact or folder the service made: its own id taken over where it was
+    // made here.
+    void settleChangedRecord(const TaskItem &task, SettledChanges &shown);
+    // Stores the fetched objects, all or none, in a unit of their own, then settles the held creations the
+    // lookup found they bring the results of; false when the cache refused them.
+    bool settleObjects(TaskOutcome &outcome, SettledChanges &shown);
+    // Such a task's result settled as its success would have been; the task is done with.
+    void settleLookedUp(const TaskItem &task, const BaseObject &made, SettledChanges &shown);
+
+    CacheDatabase &m_cache;
+    TaskQueue &m_tasks;
+    OutcomeLookup m_lookup;
+    IdFollower m_followIds;
+    // The unit of the result being settled.
+    TaskSettle m_settle;
+};
