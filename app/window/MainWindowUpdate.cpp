@@ -107,7 +107,7 @@ void MainWindow::offerDownload(const QUrl &address)
         return;
     }
     if (!m_downloader.download(installerDownloadPath(address), address)) {
-        showDownloadFailure(ServiceResult::ofStatus(Downloader::notReceived));
+        showDownloadFailure(ServiceResult::notReceived());
         restartUpdateTimer(retryMs);
     }
 }
@@ -115,15 +115,15 @@ void MainWindow::offerDownload(const QUrl &address)
 void MainWindow::showDownloadFailure(const ServiceResult &result)
 {
     const QString what = tr("The new version could not be downloaded.");
-    switch (result.kind() == ServiceResult::Kind::Refused ? result.status() : 0) {
-    case Downloader::tooLarge: {
+    switch (result.kind()) {
+    case ServiceResult::Kind::TooLarge: {
         const qint64 maximumMb = Downloader::maximumBytes / (1024 * 1024);
         const QString why =
             tr("The download was stopped: the file is larger than %1 MB, far more than an installer.");
         showError(what + u'\n' + why.arg(maximumMb), this);
         return;
     }
-    case Downloader::tooSlow: {
+    case ServiceResult::Kind::TooSlow: {
         const QString why = tr("The download was stopped: it took too long. Check the internet connection.");
         showError(what + u'\n' + why, this);
         return;

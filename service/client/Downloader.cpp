@@ -60,7 +60,7 @@ bool isWholeBody(const QNetworkReply *reply, qint64 received)
 Downloader::Downloader(QObject *parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(tooSlow); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] { stop(ServiceResult::tooSlow()); });
     connect(&m_paceCheck, &QTimer::timeout, this, &Downloader::checkPace);
 }
 
@@ -104,7 +104,7 @@ bool Downloader::download(const QString &path, const QUrl &url)
     m_result = ServiceResult();
     m_redirects = 0;
     m_certificateError = 0;
-    m_bound = 0;
+    m_bound.reset();
     m_received = 0;
     m_clock.start();
     // Until an answer announces its length, the time of the largest body the download takes.
@@ -188,7 +188,7 @@ void Downloader::eventHead()
     if (isRedirect(m_reply) || httpStatus(m_reply) / 100 != 2 || !length.isValid())
         return;
     if (length.toLongLong() > maximumBytes) {
-        stop(tooLarge);
+        stop(ServiceResult::tooLarge());
         return;
     }
     const std::chrono::milliseconds left =
@@ -212,17 +212,17 @@ bool Downloader::count(qint64 bytes)
     m_floor.add(bytes, m_clock.elapsed());
     if (m_received <= maximumBytes)
         return true;
-    stop(tooLarge);
+    stop(ServiceResult::tooLarge());
     return false;
 }
 
 void Downloader::checkPace()
 {
     if (!m_floor.holds(m_clock.elapsed()))
-        stop(tooSlow);
+        stop(ServiceResult::tooSlow());
 }
 
-void Downloader::stop(int bound)
+void Downloader::stop(const ServiceResult &bound)
 {
     if (!m_reply)
         return;
@@ -249,18 +249,18 @@ void Downloader::eventDone()
     const bool answered = reply->error() == QNetworkReply::NoError && httpStatus(reply) / 100 == 2;
     const QByteArray rest = answered ? reply->readAll() : QByteArray();
     m_received += rest.size();
-    if (answered && m_bound == 0 && m_received > maximumBytes)
-        m_bound = tooLarge;
+    if (answered && !m_bound && m_received > maximumBytes)
+        m_bound = ServiceResult::tooLarge();
     const bool received =
-        answered && m_bound == 0 && m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
+        answered && !m_bound && m_file->write(rest) == rest.size() && isWholeBody(reply, m_file->pos());
     if (!received)
         m_file->cancelWriting();
     const bool error = !m_file->commit() || !received;
     m_file.reset();
     if (!error) {
         finish(ServiceResult());
-    } else if (m_bound != 0) {
-        finish(ServiceResult::ofStatus(m_bound));
+    } else if (m_bound) {
+        finish(*m_bound);
     } else if (m_certificateError != 0) {
         finish(ServiceResult::certificateRefused(SOAP_SSL_ERROR, CertificateCheck::reason(m_certificateError)));
     } else if (m_proxy.isUsed() && reply->error() == QNetworkReply::UnknownNetworkError) {
@@ -289,7 +289,7 @@ ServiceResult Downloader::failureOf(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyTimeoutError:
         return ServiceResult::ofStatus(SOAP_TCP_ERROR);
     default:
-        return ServiceResult::ofStatus(notReceived);
+        return ServiceResult::notReceived();
     }
 }
 

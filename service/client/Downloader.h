@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QNetworkRequest;
 class QSslError;
@@ -42,15 +43,9 @@ public:
     QString fileName() const { return m_fileName; }
     // What became of the last download, as the facade tells its calls (ServiceResult): a proxy's refusal,
     // NotReached with SOAP_TCP_ERROR when the proxy or the server could not be reached, CertificateRefused
-    // with the reason when the server's certificate did not pass CertificateCheck, Refused with tooLarge or
-    // tooSlow past a bound and with notReceived for anything else; Done after a download that arrived.
+    // with the reason when the server's certificate did not pass CertificateCheck, TooLarge or TooSlow when
+    // a bound gave it up, NotReceived for anything else; Done after a download that arrived.
     ServiceResult result() const { return m_result; }
-
-    // A download that reached its server but did not arrive whole: refused, cut or not written.
-    static constexpr int notReceived = -2;
-    // The body was, or was announced as, larger than maximumBytes; the download took longer than its time.
-    static constexpr int tooLarge = -3;
-    static constexpr int tooSlow = -4;
 
     // Far above any installer's size.
     static constexpr qint64 maximumBytes = 256 * 1024 * 1024;
@@ -77,8 +72,8 @@ private:
     void applyProxy(QNetworkRequest *request);
     static ServiceResult failureOf(QNetworkReply::NetworkError error);
     void probeProxy();
-    // Gives the pending reply up past a bound (tooLarge or tooSlow).
-    void stop(int bound);
+    // Gives the pending reply up past a bound (TooLarge or TooSlow).
+    void stop(const ServiceResult &bound);
     // Counts bytes read from any reply of the download; false once they pass maximumBytes, which stopped it.
     bool count(qint64 bytes);
     void checkPace();
@@ -102,8 +97,8 @@ private:
     QTimer m_paceCheck;
     // Body bytes read so far, the redirects' included.
     qint64 m_received = 0;
-    // The bound that stopped the pending download; 0 while none did.
-    int m_bound = 0;
+    // The result of the bound that stopped the pending download; none while none did.
+    std::optional<ServiceResult> m_bound;
     // The verification error that refused the pending reply's server; X509_V_OK (0) when none did.
     int m_certificateError = 0;
 };

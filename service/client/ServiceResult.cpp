@@ -51,6 +51,21 @@ ServiceResult ServiceResult::proxyRefused(int answer)
     return ServiceResult(answer == 407 ? Kind::ProxyCredentialsRefused : Kind::ProxyConnectionRefused, answer);
 }
 
+ServiceResult ServiceResult::tooLarge()
+{
+    return ServiceResult(Kind::TooLarge, 0);
+}
+
+ServiceResult ServiceResult::tooSlow()
+{
+    return ServiceResult(Kind::TooSlow, 0);
+}
+
+ServiceResult ServiceResult::notReceived()
+{
+    return ServiceResult(Kind::NotReceived, 0);
+}
+
 bool ServiceResult::isProxyRefusal() const
 {
     return m_kind == Kind::ProxyCredentialsRefused || m_kind == Kind::ProxyConnectionRefused;

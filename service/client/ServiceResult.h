@@ -3,9 +3,10 @@
 #include <QObject>
 #include <QString>
 
-// What became of a call to the service, as its caller needs to know it. The engine's own status (0, gSOAP's
-// error codes such as SOAP_EOF -1 and SOAP_TCP_ERROR 28, the SOAP faults, an HTTP status; the proxy's answer
-// for the proxy's refusals) is kept beside the kind for the texts and the tests that tell them apart.
+// What became of a call to the service, or of the installer's download, as its caller needs to know it. The
+// engine's own status (0, gSOAP's error codes such as SOAP_EOF -1 and SOAP_TCP_ERROR 28, the SOAP faults, an
+// HTTP status; the proxy's answer for the proxy's refusals) is kept beside the kind for the texts and the
+// tests that tell them apart; the download's own failures have none (0).
 class ServiceResult
 {
     Q_GADGET
@@ -32,6 +33,12 @@ public:
         // proxy as the cause.
         ProxyCredentialsRefused,
         ProxyConnectionRefused,
+        // A download given up past a bound: its body was, or was announced as, larger than it may be; it took
+        // longer than its time.
+        TooLarge,
+        TooSlow,
+        // A download that reached its server but did not arrive whole: refused, cut or not written.
+        NotReceived,
     };
     Q_ENUM(Kind)
 
@@ -49,6 +56,10 @@ public:
     // answer: the proxy's HTTP status (0 when it is not known); 407 is a refusal of the credentials, any
     // other of the connection.
     static ServiceResult proxyRefused(int answer);
+    // The download's own failures.
+    static ServiceResult tooLarge();
+    static ServiceResult tooSlow();
+    static ServiceResult notReceived();
 
     Kind kind() const { return m_kind; }
     int status() const { return m_status; }

@@ -140,6 +140,8 @@ private:
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<ScriptedHttpServer> m_server;
     QString m_path;
+    // What the download of the last fetch ended with.
+    ServiceResult m_result;
 
     // Runs one download to its end; the signal's arguments, or an empty list when none came.
     QList<QVariant> fetch(const QUrl &url)
@@ -150,6 +152,7 @@ private:
             return {};
         if (!done.wait(10000) || done.size() != 1)
             return {};
+        m_result = downloader.result();
         return done.takeFirst();
     }
 
@@ -206,6 +209,7 @@ private slots:
 
         const QList<QVariant> done = fetch(QUrl(m_server->origin() + QStringLiteral("/loop")));
         QCOMPARE(done, QList<QVariant>({m_path, true}));
+        QCOMPARE(m_result.kind(), ServiceResult::Kind::NotReceived);
         QVERIFY(!QFile::exists(m_path));
         QCOMPARE(QDir(m_home->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -378,8 +382,7 @@ private slots:
         QVERIFY(downloader.download(m_path, QUrl(m_server->origin() + "/setup.exe")));
         QVERIFY(done.wait(20000));
         QCOMPARE(done.takeFirst(), QList<QVariant>({m_path, true}));
-        QCOMPARE(downloader.result().kind(), ServiceResult::Kind::Refused);
-        QCOMPARE(downloader.result().status(), Downloader::tooSlow);
+        QCOMPARE(downloader.result().kind(), ServiceResult::Kind::TooSlow);
         QVERIFY(!QFile::exists(m_path));
     }
 
@@ -404,8 +407,7 @@ private slots:
         QTest::newRow("https: 502") << "https" << QByteArray("502 Bad Gateway") << ServiceResult::Kind::ProxyConnectionRefused
                                     << 0;
         QTest::newRow("http: 403 of the server or the proxy") << "http" << QByteArray("403 Forbidden")
-                                                               << ServiceResult::Kind::Refused
-                                                               << Downloader::notReceived;
+                                                               << ServiceResult::Kind::NotReceived << 0;
     }
     void proxyAnswerIsTold()
     {
