@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +42,15 @@ QelApplication::QelApplication(int &argc, char **argv)
 QelApplication::~QelApplication()
 {
     CacheRescue::dropAhead();
+}
+
+int QelApplication::run(int &argc, char **argv)
+{
+    // Messages, faxes and credentials are the user's alone, whatever umask the session hands down; the few
+    // files meant for others (the autostart entry) set their own mode.
+    ::umask(S_IRWXG | S_IRWXO);
+    QelApplication application(argc, argv);
+    return application.runSingleInstance();
 }
 
 int QelApplication::runSingleInstance()

@@ -19,10 +19,9 @@ public:
     QelApplication(int &argc, char **argv);
     ~QelApplication() override;
 
-    // The process's exit code: 0 after asking an instance that already runs to show itself, 1 when the
-    // instance channel cannot be set up or another copy that cannot be reached uses the data folder,
-    // otherwise the result of the event loop.
-    int runSingleInstance();
+    // The program's whole run from its entry point to its exit code, shared by every build of the program
+    // that starts it (the tests' own sets what they observe first).
+    static int run(int &argc, char **argv);
 
 private slots:
     void eventShowRequested();
@@ -30,6 +29,10 @@ private slots:
     void eventTerminate();
 
 private:
+    // The process's exit code: 0 after asking an instance that already runs to show itself, 1 when the
+    // instance channel cannot be set up or another copy that cannot be reached uses the data folder,
+    // otherwise the result of the event loop.
+    int runSingleInstance();
     // dataLocked: this start holds the data's lock, so that no other copy writes its files.
     void startUp(bool dataLocked);
     // Takes away other users' write permission on the way to the program's folders, and says where it

@@ -2,14 +2,15 @@
 // until its list is first painted with the cache's rows, and its resident memory and CPU time then. The
 // baseline, measured in the same run, is start_bench_reader: a bare Qt reader of the same cache file into
 // plain tree widgets. Both are started in turn, offscreen, for several rounds after one unmeasured warm-up;
-// each writes "list painted" on stderr at its list's first painting (the program when QELVOXDESK_PAINT_MARK
-// is set) and is killed once it has. The reader runs twice a round: with rows that store their icon and font,
-// and with rows that answer them when asked, as the program's do; the program is measured against both. The program's saved account logs in from its cache without waiting for
-// the service, as a returning user's start does; the stand-in, reached through a tunnelling proxy, answers
-// the calls that follow. Several programs given on the command line (builds of other versions) are measured
-// in turn in each round, against the same baseline. On a loaded machine the CPU times move less than the
-// elapsed ones.
-// Usage: start_bench [--objects N] [--rounds N] [qelvoxdesk ...]
+// each writes "list painted" on stderr at its list's first painting (the program in the tests' build of it,
+// qelvoxdesk-observed, started with --mark-paint) and is killed once it has. The reader runs twice a round:
+// with rows that store their icon and font, and with rows that answer them when asked, as the program's do;
+// the program is measured against both. The program's saved account logs in from its cache without waiting
+// for the service, as a returning user's start does; the stand-in, reached through a tunnelling proxy,
+// answers the calls that follow. Several programs given on the command line (the tests' builds of other
+// versions) are measured in turn in each round, against the same baseline. On a loaded machine the CPU times
+// move less than the elapsed ones.
+// Usage: start_bench [--objects N] [--rounds N] [qelvoxdesk-observed ...]
 
 #include "CacheDatabase.h"
 #include "ConnectProxy.h"
@@ -267,9 +268,10 @@ int main(int argc, char **argv)
             programs.append(arguments[i]);
     }
     if (programs.isEmpty())
-        programs.append(QStringLiteral(QELVOXDESK_EXECUTABLE));
+        programs.append(QStringLiteral(QELVOXDESK_OBSERVED_EXECUTABLE));
     if (objects < 1000 || rounds < 1) {
-        std::fprintf(stderr, "usage: start_bench [--objects N>=1000] [--rounds N>=1] [qelvoxdesk ...]\n");
+        std::fprintf(stderr,
+                     "usage: start_bench [--objects N>=1000] [--rounds N>=1] [qelvoxdesk-observed ...]\n");
         return 2;
     }
     // The build's service host is reached through the proxy; the stand-in's certificate names the loopback.
@@ -302,7 +304,6 @@ int main(int argc, char **argv)
     environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
     environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
     environment.insert("SSL_CERT_FILE", standin.caFile());
-    environment.insert("QELVOXDESK_PAINT_MARK", "1");
 
     std::printf("start_bench: %d cached objects, %d rounds after a warm-up, each program and the bare reader in "
                 "turn; time from process start to the painted list, resident memory and CPU time then\n",
@@ -330,7 +331,7 @@ int main(int argc, char **argv)
     for (int round = 0; round <= rounds; ++round) {
         const bool counted = round > 0;
         for (Series &series : measured) {
-            if (!run(series, series.name, {}, counted) ||
+            if (!run(series, series.name, {QStringLiteral("--mark-paint")}, counted) ||
                 !run(plain, QStringLiteral(READER_EXECUTABLE), {cacheFile}, counted) ||
                 !run(answering, QStringLiteral(READER_EXECUTABLE), {QStringLiteral("--answering"), cacheFile},
                      counted))

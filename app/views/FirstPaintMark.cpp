@@ -2,19 +2,29 @@
 
 #include <QEvent>
 #include <QWidget>
-#include <cstdio>
+
+FirstPaintMark::Painted &FirstPaintMark::painted()
+{
+    static Painted heard;
+    return heard;
+}
+
+void FirstPaintMark::setPainted(Painted painted)
+{
+    FirstPaintMark::painted() = std::move(painted);
+}
 
 void FirstPaintMark::armOn(QWidget *widget)
 {
-    if (qEnvironmentVariableIsSet("QELVOXDESK_PAINT_MARK"))
+    if (painted())
         widget->installEventFilter(new FirstPaintMark(widget));
 }
 
 bool FirstPaintMark::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
-        std::fputs("list painted\n", stderr);
-        std::fflush(stderr);
+        if (painted())
+            painted()();
         watched->removeEventFilter(this);
         deleteLater();
     }

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QPushButton>
-#include <cstdio>
 
 namespace {
 
@@ -21,14 +20,16 @@ QList<QAbstractButton *> fillMessageBox(QMessageBox &box, const MessageBoxReques
     return buttons;
 }
 
-// With QELVOXDESK_BOX_MARK set, each box's text goes to stderr as it is shown: a test that runs the real
-// program sees which question is up, which no window title tells (a question bears the main window's).
+Prompts::MessageBoxShown &messageBoxShown()
+{
+    static Prompts::MessageBoxShown shown;
+    return shown;
+}
+
 void markShown(const MessageBoxRequest &request)
 {
-    if (qEnvironmentVariableIsSet("QELVOXDESK_BOX_MARK")) {
-        std::fprintf(stderr, "box shown: %s\n", qPrintable(request.text));
-        std::fflush(stderr);
-    }
+    if (messageBoxShown())
+        messageBoxShown()(request);
 }
 
 // Hears the program being quit while a box is up. Quitting closes every window first, and a box closed
@@ -169,4 +170,9 @@ void Prompts::setMessageBoxAnswer(MessageBoxAnswer answer)
 void Prompts::setFileDialogAnswer(FileDialogAnswer answer)
 {
     fileDialogAnswer() = std::move(answer);
+}
+
+void Prompts::setMessageBoxShown(MessageBoxShown shown)
+{
+    messageBoxShown() = std::move(shown);
 }

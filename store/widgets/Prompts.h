@@ -48,6 +48,8 @@ public:
     using MessageBoxAnswer = std::function<int(const MessageBoxRequest &)>;
     // The chosen file names (one at most unless the kind is OpenFiles); empty when the dialog was cancelled.
     using FileDialogAnswer = std::function<QStringList(const FileDialogRequest &)>;
+    // Hears each real box as it is shown.
+    using MessageBoxShown = std::function<void(const MessageBoxRequest &)>;
 
     // Blocks in a modal event loop unless an answer is installed. -1 also for a box still up when the
     // program is quit or ends, which closes it.
@@ -67,4 +69,7 @@ public:
     // Replace the real dialogs; an empty function restores them.
     static void setMessageBoxAnswer(MessageBoxAnswer answer);
     static void setFileDialogAnswer(FileDialogAnswer answer);
+    // None unless set: a test that runs the real program sees which question is up, which no window title
+    // tells (a question bears the main window's). An empty function removes it.
+    static void setMessageBoxShown(MessageBoxShown shown);
 };

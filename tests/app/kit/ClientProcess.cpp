@@ -29,7 +29,7 @@ ClientProcess::ClientProcess(const Folders &folders, const QString &caFile)
         environment.insert("XDG_CACHE_HOME", folders.cache);
     environment.insert("SSL_CERT_FILE", caFile);
     process.setProcessEnvironment(environment);
-    process.setProgram(QStringLiteral(QELVOXDESK_EXECUTABLE));
+    process.setProgram(QStringLiteral(QELVOXDESK_OBSERVED_EXECUTABLE));
     process.setProcessChannelMode(QProcess::MergedChannels);
     setUmask(-1);
 }
@@ -185,7 +185,7 @@ bool ClientProcess::tracedByAttacher() const
 
 void ClientProcess::runUnderStrace(const QStringList &options)
 {
-    process.setArguments(options + QStringList{"--", process.program()});
+    process.setArguments(options + QStringList{"--", process.program()} + process.arguments());
     process.setProgram(QStringLiteral("strace"));
     m_traced = true;
     setUmask(m_umask);
@@ -193,9 +193,8 @@ void ClientProcess::runUnderStrace(const QStringList &options)
 
 void ClientProcess::markBoxes()
 {
-    QProcessEnvironment environment = process.processEnvironment();
-    environment.insert("QELVOXDESK_BOX_MARK", "1");
-    process.setProcessEnvironment(environment);
+    // The program's own arguments follow strace's, whichever is set first.
+    process.setArguments(process.arguments() << QStringLiteral("--mark-boxes"));
 }
 
 void ClientProcess::endsUnderTrace()

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The program as users start it, on the per-user folders it is given, with the platform it runs on
-// offscreen. It trusts the given CA file as the system's, so that it reaches the stand-in through the HTTP
-// proxy of its settings when that leads every tunnel to the stand-in.
+// The program as users start it, in its tests' build (qelvoxdesk-observed: the same run, and the marks a test
+// asks for on its output), on the per-user folders it is given, with the platform it runs on offscreen. It
+// trusts the given CA file as the system's, so that it reaches the stand-in through the HTTP proxy of its
+// settings when that leads every tunnel to the stand-in.
 class ClientProcess
 {
 public:
