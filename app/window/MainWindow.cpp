@@ -13,6 +13,7 @@
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "TrayPresence.h"
+#include "UpdateCheck.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,7 +36,6 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
           [this](const ObjectRef &object) { return m_unfetched.remember(object); }, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_unfetched(m_cache, m_pump, this),
-      m_updateTimer(this),
       m_languages(languages),
       m_login(new LoginDlg(this)),
       m_settings(new SettingsDlg(this)),
@@ -48,11 +48,9 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
                            return queueChanges(changes, tr("Import of contacts"));
                        },
                        this),
-      m_folderTreeMenu(this),
-      m_downloader(this)
+      m_folderTreeMenu(this)
 {
     setupUi(this);
-    m_updateTimer.setObjectName(QStringLiteral("updateTimer"));
     eventTranslate();
 
     m_filter = new FilterBox(toolBar, true, filterBoxMaxWidth);
@@ -76,6 +74,9 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
                                 showMainState(2);
                             }},
                            this);
+    m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, [this](const std::function<void()> &run) { runModal(run); },
+                                     [this] { leaveWorkInFlight(); }},
+                                    actionUpdate, this);
     connectActions();
     setupTray();
     actionOutlookContacts->setVisible(false);
@@ -111,7 +112,6 @@ void MainWindow::connectActions()
     connect(m_account, &AccountDlg::signalEmailChanged, this, &MainWindow::eventUpdateToolTip);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::eventAbout);
     connectItemActions();
-    connectUpdateActions();
     connectContactActions();
 }
 
@@ -219,7 +219,7 @@ void MainWindow::eventLogout()
         return;
     stopContactsImport();
     m_documents->cancelDocumentDownload();
-    m_updateTimer.stop();
+    m_updateCheck->stop();
     m_pump.endSession();
     m_heldChanges.endSession();
     m_tasks.clear();

@@ -4,7 +4,6 @@
 #include "ContactMenu.h"
 #include "ContactSink.h"
 #include "ContactsImport.h"
-#include "Downloader.h"
 #include "FolderMenu.h"
 #include "HeldChanges.h"
 #include "ObjectRef.h"
@@ -46,6 +45,7 @@ class QUrl;
 class RecipientStatus;
 class SettingsDlg;
 class TrayPresence;
+class UpdateCheck;
 
 // The program's one main window and the owner of what lives while the program runs: the cache database,
 // the task queue and its worker, the log-in, settings and account dialogs, the views and their menus, the
@@ -113,11 +113,6 @@ private slots:
     void eventFilter(const QString &text);
     void eventInboxAction();
 
-    // Update check.
-    void eventUpdate();
-    void eventUpdateManual();
-    void eventDownloadDone(const QString &filename, bool error);
-
     // Contacts.
     void eventAddContactGroup();
     void eventAddContact();
@@ -172,21 +167,6 @@ private:
     void showDetails(const BaseRecipients &item);
     // False, after an error box, when the recipients could not be fetched.
     bool collectRecipients(const BaseRecipients &item, QList<RecipientStatus> &recipients);
-
-    // Update check.
-    void connectUpdateActions();
-    // The update check's answer, applied by the pump; the user sees it once the event loop runs again.
-    void handleUpdateCheck(const TaskOutcome &outcome);
-    // The question or the up-to-date message, the download, and the next check.
-    void answerUpdateCheck(const QByteArray &latest, const QString &address, const ServiceResult &status);
-    void offerDownload(const QUrl &address);
-    // The proxy named when it refused.
-    void showDownloadFailure(const ServiceResult &result);
-    // Starts the downloaded installer where one can start, after asking when that would lose a change; true
-    // when the program ends for it. Otherwise the user learns where the file is.
-    bool startInstaller(const QString &filename);
-    // Only while somebody is logged in.
-    void restartUpdateTimer(int intervalMs);
 
     // Contacts.
     void connectContactActions();
@@ -268,7 +248,6 @@ private:
     TaskPump m_pump;
     HeldChanges m_heldChanges;
     UnfetchedObjects m_unfetched;
-    QTimer m_updateTimer;
     LanguageCatalogues *m_languages;
     LoginDlg *m_login;
     SettingsDlg *m_settings;
@@ -280,11 +259,10 @@ private:
     FolderMenu m_folderMenu;
     ContactsImport m_contactsImport;
     QelFolderMenu m_folderTreeMenu;
-    Downloader m_downloader;
+    UpdateCheck *m_updateCheck = nullptr;
     DocumentOpener *m_documents = nullptr;
     // The program is ending: the exchanges with the service are cut (leaveWorkInFlight()).
     bool m_exchangesCut = false;
-    bool m_automaticUpdate = true;
     // In the status bar, beside its messages.
     QLabel *m_changesLeft = nullptr;
     // Why the last call did not reach the service; empty once a call did.

@@ -23,7 +23,6 @@
 
 void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
 {
-    m_automaticUpdate = true;
     SettingsStore::instance().setCustomerId(customerid);
     if (!m_cache.open()) {
         endSessionWithoutCache();
@@ -37,7 +36,7 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
     if (!autoconnect)
         showMainState(0);
     m_pump.startSession();
-    eventUpdate();
+    m_updateCheck->checkAtLogIn();
     // Only now, and without waiting for an answer: the start-up tasks and the pending changes go out while
     // the user reads.
     m_heldChanges.tellAtLogIn();

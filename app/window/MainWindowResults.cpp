@@ -9,6 +9,7 @@
 #include "SettledChanges.h"
 #include "TaskOutcome.h"
 #include "TaskType.h"
+#include "UpdateCheck.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool MainWindow::applyOwnOutcome(TaskOutcome &outcome)
         processChangeList(outcome.changes);
         break;
     case TaskType::CHECK_APP_VERSION:
-        handleUpdateCheck(outcome);
+        m_updateCheck->answer(outcome);
         break;
     case TaskType::SET_TIMESTAMP:
         // The cycle is done only once its timestamp is stored.

@@ -1,6 +1,8 @@
 // The update check: asked at log-in, daily while up to date, hourly while unanswered or declined, and on
 // demand; a newer version's installer is downloaded and handed to the desktop's launcher.
-#include "MainWindow.h"
+#include "UpdateCheck.h"
+
+#include "HeldChanges.h"
 
 #include "ConnectionProblem.h"
 #include "DesktopOpen.h"
@@ -12,12 +14,15 @@
 #include "ServiceResult.h"
 #include "SettingsStore.h"
 #include "TaskOutcome.h"
+#include "TaskQueue.h"
 #include "TaskType.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -26,33 +31,53 @@ const int upToDateMs = 86400000;
 
 } // namespace
 
-void MainWindow::connectUpdateActions()
+UpdateCheck::UpdateCheck(Parts parts, QAction *update, QWidget *window)
+    : QObject(window),
+      m_window(window),
+      m_tasks(parts.tasks),
+      m_heldChanges(parts.heldChanges),
+      m_runModal(std::move(parts.runModal)),
+      m_leaveWorkInFlight(std::move(parts.leaveWorkInFlight)),
+      m_updateTimer(this),
+      m_downloader(this)
 {
-    connect(actionUpdate, &QAction::triggered, this, &MainWindow::eventUpdateManual);
-    connect(&m_updateTimer, &QTimer::timeout, this, &MainWindow::eventUpdate);
-    connect(&m_downloader, &Downloader::signalDone, this, &MainWindow::eventDownloadDone);
+    m_updateTimer.setObjectName(QStringLiteral("updateTimer"));
+    connect(update, &QAction::triggered, this, &UpdateCheck::eventUpdateManual);
+    connect(&m_updateTimer, &QTimer::timeout, this, &UpdateCheck::eventUpdate);
+    connect(&m_downloader, &Downloader::signalDone, this, &UpdateCheck::eventDownloadDone);
 }
 
-void MainWindow::eventUpdate()
+void UpdateCheck::checkAtLogIn()
+{
+    m_automaticUpdate = true;
+    eventUpdate();
+}
+
+void UpdateCheck::stop()
+{
+    m_updateTimer.stop();
+}
+
+void UpdateCheck::eventUpdate()
 {
     m_updateTimer.stop();
     m_tasks.add(TaskType::CHECK_APP_VERSION, 0);
 }
 
-void MainWindow::eventUpdateManual()
+void UpdateCheck::eventUpdateManual()
 {
     // The check would wait, unseen, behind the tasks held for the refused credentials.
     if (RefusedProxyCredentials::inUse()) {
         showError(ConnectionProblem::explain(tr("Qelvoxdesk could not check for a newer version."),
                                              ServiceResult::proxyRefused(407)),
-                  this);
+                  m_window);
         return;
     }
     m_automaticUpdate = false;
     eventUpdate();
 }
 
-void MainWindow::handleUpdateCheck(const TaskOutcome &outcome)
+void UpdateCheck::answer(const TaskOutcome &outcome)
 {
     const QByteArray latest = outcome.latestVersion;
     const QString address = outcome.updateUrl;
@@ -69,7 +94,7 @@ void MainWindow::handleUpdateCheck(const TaskOutcome &outcome)
         Qt::QueuedConnection);
 }
 
-void MainWindow::answerUpdateCheck(const QByteArray &latest, const QString &address,
+void UpdateCheck::answerUpdateCheck(const QByteArray &latest, const QString &address,
                                    const ServiceResult &status)
 {
     // Whatever the answer, the checks after this one are automatic again and stay silent.
@@ -78,7 +103,7 @@ void MainWindow::answerUpdateCheck(const QByteArray &latest, const QString &addr
     if (latest.isEmpty() || address.isEmpty()) {
         if (manual)
             showError(ConnectionProblem::explain(tr("Qelvoxdesk could not check for a newer version."), status),
-                      this);
+                      m_window);
         restartUpdateTimer(retryMs);
         return;
     }
@@ -87,20 +112,20 @@ void MainWindow::answerUpdateCheck(const QByteArray &latest, const QString &addr
         return;
     }
     if (manual)
-        showInformation(tr("Qelvoxdesk is up to date"), this);
+        showInformation(tr("Qelvoxdesk is up to date"), m_window);
     restartUpdateTimer(upToDateMs);
 }
 
-void MainWindow::offerDownload(const QUrl &address)
+void UpdateCheck::offerDownload(const QUrl &address)
 {
     MessageBoxRequest question;
-    question.parent = this;
+    question.parent = m_window;
     question.icon = QMessageBox::Information;
     question.title = tr("Information");
     question.text = tr("A newer version is available");
     question.buttons = {{tr("Download"), QMessageBox::AcceptRole}, {tr("Cancel"), QMessageBox::RejectRole}};
     int answer = -1;
-    runModal([&] { answer = Prompts::ask(question); });
+    m_runModal([&] { answer = Prompts::ask(question); });
     // The update timer stays stopped while the download runs; its end decides.
     if (answer != 0) {
         restartUpdateTimer(retryMs);
@@ -112,7 +137,7 @@ void MainWindow::offerDownload(const QUrl &address)
     }
 }
 
-void MainWindow::showDownloadFailure(const ServiceResult &result)
+void UpdateCheck::showDownloadFailure(const ServiceResult &result)
 {
     const QString what = tr("The new version could not be downloaded.");
     switch (result.kind()) {
@@ -120,20 +145,20 @@ void MainWindow::showDownloadFailure(const ServiceResult &result)
         const qint64 maximumMb = Downloader::maximumBytes / (1024 * 1024);
         const QString why =
             tr("The download was stopped: the file is larger than %1 MB, far more than an installer.");
-        showError(what + u'\n' + why.arg(maximumMb), this);
+        showError(what + u'\n' + why.arg(maximumMb), m_window);
         return;
     }
     case ServiceResult::Kind::TooSlow: {
         const QString why = tr("The download was stopped: it took too long. Check the internet connection.");
-        showError(what + u'\n' + why, this);
+        showError(what + u'\n' + why, m_window);
         return;
     }
     default:
-        showError(ConnectionProblem::explain(what, result), this);
+        showError(ConnectionProblem::explain(what, result), m_window);
     }
 }
 
-void MainWindow::eventDownloadDone(const QString &filename, bool error)
+void UpdateCheck::eventDownloadDone(const QString &filename, bool error)
 {
     if (error)
         showDownloadFailure(m_downloader.result());
@@ -142,7 +167,7 @@ void MainWindow::eventDownloadDone(const QString &filename, bool error)
     restartUpdateTimer(retryMs);
 }
 
-bool MainWindow::startInstaller(const QString &filename)
+bool UpdateCheck::startInstaller(const QString &filename)
 {
     const QString shown = QDir::toNativeSeparators(filename);
     const std::unique_ptr<InstallerLauncher> launcher = InstallerLauncherFactory::create();
@@ -153,13 +178,13 @@ bool MainWindow::startInstaller(const QString &filename)
             showInformation(tr("The installer of the new version was saved as:\n%1\nRun it once your changes "
                                "have been saved and sent.")
                                 .arg(shown),
-                            this);
+                            m_window);
             return false;
         }
         // Quitting is only for an installer that is about to replace the program: otherwise the user
         // would be left with neither the program nor the new version.
         if (launcher->launch(filename)) {
-            leaveWorkInFlight();
+            m_leaveWorkInFlight();
             QCoreApplication::quit();
             return true;
         }
@@ -173,13 +198,13 @@ bool MainWindow::startInstaller(const QString &filename)
                "the new version there. The folder that holds it opens next.");
     }
     // Where the file is comes first: the folder's window, or the word that none opened it, follows.
-    showInformation(savedAs.arg(shown), this);
-    openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), this,
+    showInformation(savedAs.arg(shown), m_window);
+    openLink(QUrl::fromLocalFile(QFileInfo(filename).absolutePath()), m_window,
              tr("The folder that holds the installer could not be opened."));
     return false;
 }
 
-void MainWindow::restartUpdateTimer(int intervalMs)
+void UpdateCheck::restartUpdateTimer(int intervalMs)
 {
     // A download may end after the log-out, which stopped the checks until the next log-in.
     if (!SettingsStore::instance().isLoggedIn())
