@@ -16,6 +16,7 @@
 #include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskType.h"
+#include "UpdateCheck.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 

@@ -1135,64 +1135,12 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
         <translation>Die Kontakte konnten nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>Qelvoxdesk ist auf dem neuesten Stand</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>Eine neuere Version ist verfügbar</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
-%1
-Es konnte von hier aus nicht gestartet werden; starten Sie es selbst, um die neue Version zu installieren.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk konnte nicht nach einer neueren Version suchen.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>Die neue Version konnte nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Die Outlook-Kontakte konnten nicht importiert werden: Das Kontakt-Exportprogramm ist nicht rechtzeitig fertig geworden.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
-%1
-Führen Sie es aus, sobald Ihre Änderungen gespeichert und gesendet wurden.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
-%1
-Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem: Kopieren Sie es auf einen Computer mit diesem System, um die neue Version dort zu installieren. Als Nächstes öffnet sich der Ordner, der es enthält.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>Der Ordner mit dem Installationsprogramm konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1239,14 +1187,6 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Mit dem Löschen von „%1“ entfallen auch diese Änderungen, die darauf warteten; sie wurden nicht gesendet: %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>Der Download wurde abgebrochen: Die Datei ist größer als %1 MB, weit mehr als ein Installationsprogramm.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>Der Download wurde abgebrochen: Er dauerte zu lange. Prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1703,6 +1643,73 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     <message>
         <source>folder %1</source>
         <translation>Ordner %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk konnte nicht nach einer neueren Version suchen.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>Qelvoxdesk ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>Eine neuere Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>Die neue Version konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Der Download wurde abgebrochen: Die Datei ist größer als %1 MB, weit mehr als ein Installationsprogramm.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Der Download wurde abgebrochen: Er dauerte zu lange. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
+%1
+Führen Sie es aus, sobald Ihre Änderungen gespeichert und gesendet wurden.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
+%1
+Es konnte von hier aus nicht gestartet werden; starten Sie es selbst, um die neue Version zu installieren.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Das Installationsprogramm der neuen Version wurde gespeichert unter:
+%1
+Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem: Kopieren Sie es auf einen Computer mit diesem System, um die neue Version dort zu installieren. Als Nächstes öffnet sich der Ordner, der es enthält.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Der Ordner mit dem Installationsprogramm konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

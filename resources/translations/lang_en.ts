@@ -1135,64 +1135,12 @@ Make them again once it is shown.</translation>
         <translation>The contacts could not be saved in %1.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>Qelvoxdesk is up to date</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>A newer version is available</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossible to delete selected item(s).</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk could not check for a newer version.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>The new version could not be downloaded.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>The folder that holds the installer could not be opened.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1239,14 +1187,6 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>The download was stopped: the file is larger than %1 MB, far more than an installer.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>The download was stopped: it took too long. Check the internet connection.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1703,6 +1643,73 @@ Please visit our site and contact the support team.</translation>
     <message>
         <source>folder %1</source>
         <translation>folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk could not check for a newer version.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>Qelvoxdesk is up to date</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>A newer version is available</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>The new version could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>The download was stopped: the file is larger than %1 MB, far more than an installer.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>The download was stopped: it took too long. Check the internet connection.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>The folder that holds the installer could not be opened.</translation>
     </message>
 </context>
 <context>

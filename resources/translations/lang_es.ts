@@ -1135,64 +1135,12 @@ Vuelva a hacerlos cuando se muestre.</translation>
         <translation>No se pudieron guardar los contactos en %1.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>Qelvoxdesk está actualizado</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>Hay una versión más reciente disponible</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Descargar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>El instalador de la nueva versión se ha guardado como:
-%1
-No se ha podido iniciar desde aquí; ejecútelo usted mismo para instalar la nueva versión.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>No se pueden eliminar los elementos seleccionados.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk no ha podido comprobar si hay una versión más reciente.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>No se ha podido descargar la nueva versión.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>No se pudieron importar los contactos de Outlook: el exportador de contactos no terminó a tiempo.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>El instalador de la nueva versión se ha guardado como:
-%1
-Ejecútelo cuando sus cambios se hayan guardado y enviado.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>El instalador de la nueva versión se ha guardado como:
-%1
-Es un programa para otro sistema operativo y no funciona en este: cópielo a un ordenador con ese sistema para instalar allí la nueva versión. A continuación se abre la carpeta que lo contiene.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>No se pudo abrir la carpeta que contiene el instalador.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1239,14 +1187,6 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Al eliminar «%1» también se han descartado estos cambios pendientes, que no se han enviado: %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>La descarga se ha detenido: el archivo supera los %1 MB, mucho más que un instalador.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>La descarga se ha detenido: tardaba demasiado. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1703,6 +1643,73 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     <message>
         <source>folder %1</source>
         <translation>carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk no ha podido comprobar si hay una versión más reciente.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>Qelvoxdesk está actualizado</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>Hay una versión más reciente disponible</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>No se ha podido descargar la nueva versión.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>La descarga se ha detenido: el archivo supera los %1 MB, mucho más que un instalador.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>La descarga se ha detenido: tardaba demasiado. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>El instalador de la nueva versión se ha guardado como:
+%1
+Ejecútelo cuando sus cambios se hayan guardado y enviado.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>El instalador de la nueva versión se ha guardado como:
+%1
+No se ha podido iniciar desde aquí; ejecútelo usted mismo para instalar la nueva versión.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>El instalador de la nueva versión se ha guardado como:
+%1
+Es un programa para otro sistema operativo y no funciona en este: cópielo a un ordenador con ese sistema para instalar allí la nueva versión. A continuación se abre la carpeta que lo contiene.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>No se pudo abrir la carpeta que contiene el instalador.</translation>
     </message>
 </context>
 <context>

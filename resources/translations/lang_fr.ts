@@ -1135,64 +1135,12 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
         <translation>Les contacts n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>Qelvoxdesk est à jour</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>Une nouvelle version est disponible</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
-%1
-Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer la nouvelle version.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk n&apos;a pas pu vérifier si une nouvelle version existe.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>La nouvelle version n&apos;a pas pu être téléchargée.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Les contacts Outlook n&apos;ont pas pu être importés : l&apos;exportateur de contacts ne s&apos;est pas terminé à temps.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
-%1
-Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
-%1
-C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonctionne pas sur celui-ci : copiez-le sur un ordinateur doté de ce système pour y installer la nouvelle version. Le dossier qui le contient va s&apos;ouvrir.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>Le dossier qui contient le programme d&apos;installation n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1239,14 +1187,6 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Ces modifications attendaient « %1 », qui a été supprimé, et n&apos;ont pas été envoyées non plus : %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>Le téléchargement a été arrêté : le fichier dépasse %1 Mo, bien plus qu&apos;un programme d&apos;installation.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>Le téléchargement a été arrêté : il durait trop longtemps. Vérifiez la connexion à Internet.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1703,6 +1643,73 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     <message>
         <source>folder %1</source>
         <translation>dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk n&apos;a pas pu vérifier si une nouvelle version existe.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>Qelvoxdesk est à jour</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>La nouvelle version n&apos;a pas pu être téléchargée.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Le téléchargement a été arrêté : le fichier dépasse %1 Mo, bien plus qu&apos;un programme d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Le téléchargement a été arrêté : il durait trop longtemps. Vérifiez la connexion à Internet.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
+%1
+Lancez-le une fois vos modifications enregistrées et envoyées.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
+%1
+Il n&apos;a pas pu être lancé d&apos;ici ; lancez-le vous-même pour installer la nouvelle version.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Le programme d&apos;installation de la nouvelle version a été enregistré sous :
+%1
+C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonctionne pas sur celui-ci : copiez-le sur un ordinateur doté de ce système pour y installer la nouvelle version. Le dossier qui le contient va s&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Le dossier qui contient le programme d&apos;installation n&apos;a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>

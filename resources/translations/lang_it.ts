@@ -1135,64 +1135,12 @@ Ripetile quando sarà visualizzato.</translation>
         <translation>Non è stato possibile salvare i contatti in %1.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>Qelvoxdesk è aggiornato</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>È disponibile una versione più recente</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Scarica</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>Il programma di installazione della nuova versione è stato salvato come:
-%1
-Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la nuova versione.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossibile eliminare gli elementi selezionati.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk non è riuscito a verificare la presenza di una nuova versione.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>Impossibile scaricare la nuova versione.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Impossibile importare i contatti di Outlook: l&apos;esportatore dei contatti non è terminato in tempo.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>Il programma di installazione della nuova versione è stato salvato come:
-%1
-Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>Il programma di installazione della nuova versione è stato salvato come:
-%1
-È un programma per un altro sistema operativo e non funziona su questo: copiarlo su un computer con quel sistema per installarvi la nuova versione. Ora si apre la cartella che lo contiene.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>Non è stato possibile aprire la cartella che contiene il programma di installazione.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1239,14 +1187,6 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Con l&apos;eliminazione di «%1» sono state annullate anche queste modifiche in attesa, che non sono state inviate: %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>Il download è stato interrotto: il file supera %1 MB, molto più di un programma di installazione.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>Il download è stato interrotto: richiedeva troppo tempo. Verificare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1703,6 +1643,73 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     <message>
         <source>folder %1</source>
         <translation>cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk non è riuscito a verificare la presenza di una nuova versione.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>Qelvoxdesk è aggiornato</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>È disponibile una versione più recente</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>Impossibile scaricare la nuova versione.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Il download è stato interrotto: il file supera %1 MB, molto più di un programma di installazione.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Il download è stato interrotto: richiedeva troppo tempo. Verificare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Il programma di installazione della nuova versione è stato salvato come:
+%1
+Avviarlo quando le modifiche saranno state salvate e inviate.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>Il programma di installazione della nuova versione è stato salvato come:
+%1
+Non è stato possibile avviarlo da qui; eseguirlo manualmente per installare la nuova versione.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Il programma di installazione della nuova versione è stato salvato come:
+%1
+È un programma per un altro sistema operativo e non funziona su questo: copiarlo su un computer con quel sistema per installarvi la nuova versione. Ora si apre la cartella che lo contiene.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Non è stato possibile aprire la cartella che contiene il programma di installazione.</translation>
     </message>
 </context>
 <context>

@@ -1149,64 +1149,12 @@ Faceți-le din nou după ce apare.</translation>
         <translation>Contactele nu au putut fi salvate în %1.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>Qelvoxdesk este actualizat</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>Este disponibilă o versiune mai nouă</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Descărcare</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>Programul de instalare al noii versiuni a fost salvat ca:
-%1
-Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua versiune.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Elementele selectate nu pot fi șterse.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk nu a putut verifica dacă există o versiune mai nouă.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>Versiunea nouă nu a putut fi descărcată.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Contactele Outlook nu au putut fi importate: exportatorul de contacte nu s-a încheiat la timp.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>Programul de instalare al noii versiuni a fost salvat ca:
-%1
-Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>Programul de instalare al noii versiuni a fost salvat ca:
-%1
-Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați-l pe un computer cu acel sistem pentru a instala acolo noua versiune. Urmează să se deschidă dosarul care îl conține.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>Dosarul care conține programul de instalare nu a putut fi deschis.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1255,14 +1203,6 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Aceste modificări așteptau „%1”, care a fost șters, și nici ele nu au fost trimise: %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>Descărcarea a fost oprită: fișierul depășește %1 MB, mult mai mult decât un program de instalare.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>Descărcarea a fost oprită: dura prea mult. Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1720,6 +1660,73 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     <message>
         <source>folder %1</source>
         <translation>dosar %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk nu a putut verifica dacă există o versiune mai nouă.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>Qelvoxdesk este actualizat</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informație</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>Este disponibilă o versiune mai nouă</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descărcare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>Versiunea nouă nu a putut fi descărcată.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Descărcarea a fost oprită: fișierul depășește %1 MB, mult mai mult decât un program de instalare.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Descărcarea a fost oprită: dura prea mult. Verificați conexiunea la internet.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Programul de instalare al noii versiuni a fost salvat ca:
+%1
+Rulați-l după ce modificările dumneavoastră au fost salvate și trimise.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>Programul de instalare al noii versiuni a fost salvat ca:
+%1
+Nu a putut fi pornit de aici; rulați-l dumneavoastră pentru a instala noua versiune.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Programul de instalare al noii versiuni a fost salvat ca:
+%1
+Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați-l pe un computer cu acel sistem pentru a instala acolo noua versiune. Urmează să se deschidă dosarul care îl conține.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Dosarul care conține programul de instalare nu a putut fi deschis.</translation>
     </message>
 </context>
 <context>

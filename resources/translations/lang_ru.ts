@@ -1149,64 +1149,12 @@ Make them again once it is shown.</source>
         <translation>Не удалось сохранить контакты в %1.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk is up to date</source>
-        <translation>У вас последняя версия Qelvoxdesk</translation>
-    </message>
-    <message>
-        <source>A newer version is available</source>
-        <translation>Доступна новая версия</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Скачать</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It could not be started from here; run it yourself to install the new version.</source>
-        <translation>Установщик новой версии сохранён как:
-%1
-Его не удалось запустить отсюда; запустите его сами, чтобы установить новую версию.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Невозможно удалить выбранные элементы.</translation>
     </message>
     <message>
-        <source>Qelvoxdesk could not check for a newer version.</source>
-        <translation>Qelvoxdesk не удалось проверить наличие новой версии.</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded.</source>
-        <translation>Не удалось загрузить новую версию.</translation>
-    </message>
-    <message>
         <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
         <translation>Не удалось импортировать контакты Outlook: программа экспорта контактов не завершилась вовремя.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-Run it once your changes have been saved and sent.</source>
-        <translation>Установщик новой версии сохранён как:
-%1
-Запустите его, когда ваши изменения будут сохранены и отправлены.</translation>
-    </message>
-    <message>
-        <source>The installer of the new version was saved as:
-%1
-It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
-        <translation>Установщик новой версии сохранён как:
-%1
-Это установщик для другой операционной системы, на этой он не запускается: скопируйте его на компьютер с той системой, чтобы установить новую версию там. Сейчас откроется папка, в которой он лежит.</translation>
-    </message>
-    <message>
-        <source>The folder that holds the installer could not be opened.</source>
-        <translation>Не удалось открыть папку, в которой лежит установщик.</translation>
     </message>
     <message>
         <source>Import of contacts</source>
@@ -1255,14 +1203,6 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>При удалении «%1» отменены и ожидавшие его создания изменения; они не были отправлены: %2</translation>
-    </message>
-    <message>
-        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
-        <translation>Загрузка остановлена: файл больше %1 МБ, намного больше любого установщика.</translation>
-    </message>
-    <message>
-        <source>The download was stopped: it took too long. Check the internet connection.</source>
-        <translation>Загрузка остановлена: она длилась слишком долго. Проверьте подключение к Интернету.</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1720,6 +1660,73 @@ Please visit our site and contact the support team.</source>
     <message>
         <source>folder %1</source>
         <translation>папка %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Qelvoxdesk could not check for a newer version.</source>
+        <translation>Qelvoxdesk не удалось проверить наличие новой версии.</translation>
+    </message>
+    <message>
+        <source>Qelvoxdesk is up to date</source>
+        <translation>У вас последняя версия Qelvoxdesk</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>A newer version is available</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded.</source>
+        <translation>Не удалось загрузить новую версию.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: the file is larger than %1 MB, far more than an installer.</source>
+        <translation>Загрузка остановлена: файл больше %1 МБ, намного больше любого установщика.</translation>
+    </message>
+    <message>
+        <source>The download was stopped: it took too long. Check the internet connection.</source>
+        <translation>Загрузка остановлена: она длилась слишком долго. Проверьте подключение к Интернету.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+Run it once your changes have been saved and sent.</source>
+        <translation>Установщик новой версии сохранён как:
+%1
+Запустите его, когда ваши изменения будут сохранены и отправлены.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It could not be started from here; run it yourself to install the new version.</source>
+        <translation>Установщик новой версии сохранён как:
+%1
+Его не удалось запустить отсюда; запустите его сами, чтобы установить новую версию.</translation>
+    </message>
+    <message>
+        <source>The installer of the new version was saved as:
+%1
+It is a program for another operating system and does not run on this one: copy it to a computer with that system to install the new version there. The folder that holds it opens next.</source>
+        <translation>Установщик новой версии сохранён как:
+%1
+Это установщик для другой операционной системы, на этой он не запускается: скопируйте его на компьютер с той системой, чтобы установить новую версию там. Сейчас откроется папка, в которой он лежит.</translation>
+    </message>
+    <message>
+        <source>The folder that holds the installer could not be opened.</source>
+        <translation>Не удалось открыть папку, в которой лежит установщик.</translation>
     </message>
 </context>
 <context>
