@@ -12,6 +12,7 @@
 #include "TaskExecuter.h"
 #include "TaskType.h"
 #include "TestHome.h"
+#include "UpdateCheck.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -69,9 +70,10 @@ private:
                                {"location", location}};
         QVERIFY(standin().control("file", body).value("ok").toBool());
     }
+    // A slot of the window's update check.
     void invoke(const char *slot)
     {
-        QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot, Qt::DirectConnection));
+        QVERIFY(QMetaObject::invokeMethod(m_window->findChild<UpdateCheck *>(), slot, Qt::DirectConnection));
     }
     bool nextCheckIn(int intervalMs)
     {
@@ -378,7 +380,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(worker->isRunning() && worker->currentTask.type == TaskType::CHECK_APP_VERSION,
                                  20000);
 
-        invoke("eventLogout");
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "eventLogout", Qt::DirectConnection));
         bool settled = false;
         QMetaObject::invokeMethod(m_window.get(), [&] { settled = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(settled);
