@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "AccountDlg.h"
+#include "ContactEditors.h"
+#include "ContactTransfers.h"
 #include "DocumentOpener.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
@@ -42,12 +44,6 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
       m_account(new AccountDlg(this)),
       m_contactMenu(this),
       m_folderMenu(this),
-      m_contactsImport([this](const QString &name, const QString &fax,
-                              const QString &sms) { return newContact(name, fax, sms); },
-                       [this](const QList<TaskItem> &changes) {
-                           return queueChanges(changes, tr("Import of contacts"));
-                       },
-                       this),
       m_folderTreeMenu(this)
 {
     setupUi(this);
@@ -77,6 +73,14 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
     m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, [this](const std::function<void()> &run) { runModal(run); },
                                      [this] { leaveWorkInFlight(); }},
                                     actionUpdate, this);
+    m_contactEditors = new ContactEditors(
+        m_cache, *m_entities, *this, this,
+        [this](const QList<TaskItem> &changes, const QString &name) { return queueChanges(changes, name); },
+        [this](const std::function<void()> &run) { runModal(run); },
+        [this](ObjectsRequest &request) { return deletionTasks(request); });
+    m_contactTransfers = new ContactTransfers(
+        m_tasks, *m_entities, *this, this, *m_contactEditors,
+        [this](const QList<TaskItem> &changes, const QString &name) { return queueChanges(changes, name); });
     connectActions();
     setupTray();
     actionOutlookContacts->setVisible(false);
@@ -107,12 +111,12 @@ void MainWindow::connectActions()
     connectPump();
     connect(m_settings, &SettingsDlg::signalClose, this, &MainWindow::eventSettingsClose);
     connect(m_settings, &SettingsDlg::signalTranslate, this, &MainWindow::eventTranslate);
-    connect(m_settings, &SettingsDlg::signalOutlook, this, &MainWindow::eventSetupOutlookContacts);
+    connect(m_settings, &SettingsDlg::signalOutlook, m_contactTransfers,
+            &ContactTransfers::eventSetupOutlookContacts);
     connect(m_entities, &EntitiesView::signalViewActivated, this, &MainWindow::eventViewActivated);
     connect(m_account, &AccountDlg::signalEmailChanged, this, &MainWindow::eventUpdateToolTip);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::eventAbout);
     connectItemActions();
-    connectContactActions();
 }
 
 void MainWindow::setVisible(bool visible)
@@ -179,7 +183,7 @@ void MainWindow::leaveWorkInFlight()
     if (!std::exchange(m_exchangesCut, true))
         QelvoxAPI::cutExchanges();
     m_documents->cancelDocumentDownload();
-    stopContactsImport();
+    m_contactTransfers->stopContactsImport();
 }
 
 void MainWindow::showSettings()
@@ -217,7 +221,7 @@ void MainWindow::eventLogout()
 {
     if (!m_heldChanges.confirmEnding(HeldChanges::Ending::LogOut))
         return;
-    stopContactsImport();
+    m_contactTransfers->stopContactsImport();
     m_documents->cancelDocumentDownload();
     m_updateCheck->stop();
     m_pump.endSession();

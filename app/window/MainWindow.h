@@ -2,8 +2,6 @@
 
 #include "CacheDatabase.h"
 #include "ContactMenu.h"
-#include "ContactSink.h"
-#include "ContactsImport.h"
 #include "FolderMenu.h"
 #include "HeldChanges.h"
 #include "ObjectRef.h"
@@ -28,6 +26,8 @@ class AccountDlg;
 class BaseObject;
 class BaseRecipients;
 class ChangeList;
+class ContactEditors;
+class ContactTransfers;
 class DocumentOpener;
 class MoveToFolderRequest;
 class ObjectsRequest;
@@ -113,15 +113,6 @@ private slots:
     void eventFilter(const QString &text);
     void eventInboxAction();
 
-    // Contacts.
-    void eventAddContactGroup();
-    void eventAddContact();
-    void eventEditContact();
-    void eventImport();
-    void eventExport();
-    void eventAddToContacts();
-    void eventOutlookContacts();
-
     void eventUpdateToolTip();
     // The proxy refused its credentials to the pump: told once; the pump waits for a change of its settings.
     void tellProxyRefused();
@@ -132,7 +123,6 @@ private slots:
 
     void eventViewActivated(int index = 0);
     void eventAbout();
-    void eventSetupOutlookContacts();
 
 private:
     void connectActions();
@@ -168,33 +158,9 @@ private:
     // False, after an error box, when the recipients could not be fetched.
     bool collectRecipients(const BaseRecipients &item, QList<RecipientStatus> &recipients);
 
-    // Contacts.
-    void connectContactActions();
-    // Where the recipients picker saves a typed number as a new contact.
-    ContactSink contactSink();
-    // Runs the contact editor on the contact (null: a new one) and queues what the user confirmed.
-    void editContact(const qtContactInfo *contact);
-    // Numbers a new contact (local id and negative id), shows it and queues its creation or change.
-    void editContact(std::unique_ptr<qtContactInfo> contact);
-    // Numbers and shows the contact as editContact does; its change, to queue.
-    TaskItem showContact(std::unique_ptr<qtContactInfo> contact);
-    // Runs the group editor on the group (null: a new one), then shows and queues its changes in order.
-    void editContactGroup(const qtContactGroupInfo *group);
-    // A new service contact from a line's texts, shown; its creation to queue, none when neither number
-    // holds a digit.
-    std::optional<TaskItem> newContact(const QString &name, const QString &fax, const QString &sms);
-    void addOutlookContact(const QString &name, const QString &fax, const QString &sms);
-    // A contacts file ("name;fax;sms", or tab-separated; read a slice at a time, see ContactsImport) or the
-    // Outlook exporter's file ("name;fax;;sms"); a missing or unreadable file does nothing.
-    void importContactsCsv(const QString &path, bool outlookFile);
-    void tellContactsImported(const QString &path, const ContactsImport::Summary &summary);
-    // The session ends: the rest of the file is not read, and nothing is told of it.
-    void stopContactsImport();
     // The program ends: the exchanges with the service are cut, not waited for; a document's download and
     // the import stop.
     void leaveWorkInFlight();
-    // The Outlook exporter was ended for taking too long: the Outlook rows stay as they were.
-    void tellImportFailed();
 
     // Task results.
     void connectPump();
@@ -239,8 +205,6 @@ private:
     void queueChange(int type, const QVariant &argument);
     QString changeName(const TaskItem &change) const;
 
-    // Contacts: the Outlook actions are connected once per run, however often a log-in sets them up.
-    bool m_outlookActionsConnected = false;
     CacheDatabase m_cache;
     TaskQueue m_tasks;
     TaskSettler m_settler;
@@ -255,9 +219,10 @@ private:
     TrayPresence *m_tray = nullptr;
     FilterBox *m_filter = nullptr;
     EntitiesView *m_entities = nullptr;
+    ContactEditors *m_contactEditors = nullptr;
+    ContactTransfers *m_contactTransfers = nullptr;
     ContactMenu m_contactMenu;
     FolderMenu m_folderMenu;
-    ContactsImport m_contactsImport;
     QelFolderMenu m_folderTreeMenu;
     UpdateCheck *m_updateCheck = nullptr;
     DocumentOpener *m_documents = nullptr;

@@ -1,4 +1,4 @@
-// The main window's centre, the actions shown for the current entity, the Outlook actions and the about box.
+// The main window's centre, the actions shown for the current entity and the about box.
 #include "MainWindow.h"
 
 #include "AboutDlg.h"
@@ -46,26 +46,6 @@ void MainWindow::eventViewActivated(int index)
     m_entities->applyFilter(QString());
     if (index == inboxIndex)
         m_tray->clearNewItems();
-}
-
-void MainWindow::eventSetupOutlookContacts()
-{
-    const bool outlook = SettingsStore::instance().outlook();
-    actionOutlookContacts->setEnabled(outlook);
-    actionOutlookContacts->setVisible(outlook);
-    actionAddToContacts->setEnabled(outlook);
-    actionAddToContacts->setVisible(outlook && m_entities->isContactsCurrent());
-    if (!outlook) {
-        m_entities->removeOutlookContacts();
-        return;
-    }
-    // Every log-in sets the actions up again; a second connection would run each trigger twice.
-    if (!m_outlookActionsConnected) {
-        connect(actionOutlookContacts, &QAction::triggered, this, &MainWindow::eventOutlookContacts);
-        connect(actionAddToContacts, &QAction::triggered, this, &MainWindow::eventAddToContacts);
-        m_outlookActionsConnected = true;
-    }
-    eventOutlookContacts();
 }
 
 void MainWindow::eventAbout()

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "BusyCursor.h"
+#include "ContactEditors.h"
 #include "DetailDlg.h"
 #include "DeletionQuestion.h"
 #include "EMAILSentInfoRegister.h"
@@ -83,7 +84,8 @@ void MainWindow::sendMessage(bool fax)
     std::unique_ptr<SendFaxRequest> faxRequest;
     std::unique_ptr<SendSmsRequest> smsRequest;
     runModal([&] {
-        SendDlg dialog(this, m_entities->contactsView(), m_entities->isContactsCurrent(), fax, contactSink());
+        SendDlg dialog(this, m_entities->contactsView(), m_entities->isContactsCurrent(), fax,
+                       m_contactEditors->contactSink());
         dialog.exec();
         faxRequest = dialog.faxRequest();
         smsRequest = dialog.smsRequest();

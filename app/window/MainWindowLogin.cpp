@@ -1,4 +1,5 @@
 // Log-in completion: the customer's cache opened, the start-up tasks queued, the persisted tasks restored.
+#include "ContactTransfers.h"
 #include "EMAILSentInfoRegister.h"
 #include "EntitiesView.h"
 #include "FAXSentInfoRegister.h"
@@ -76,7 +77,7 @@ void MainWindow::queueStartupTasks()
         m_entities->setInboxOutboxIds(inboxId, outboxId);
     m_tasks.add(TaskType::REGISTER_APP, 0);
     if (timestamp < 1) {
-        eventSetupOutlookContacts();
+        m_contactTransfers->eventSetupOutlookContacts();
         m_tasks.add(TaskType::REVIEW_OBJECTS, 0);
     } else {
         loadLocalObjects();

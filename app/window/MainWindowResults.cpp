@@ -3,6 +3,7 @@
 // are applied here.
 #include "MainWindow.h"
 
+#include "ContactTransfers.h"
 #include "DocumentOpener.h"
 #include "EntitiesView.h"
 #include "ObjectType.h"
@@ -69,11 +70,11 @@ bool MainWindow::applyOwnOutcome(TaskOutcome &outcome)
     switch (task.type) {
     case TaskType::IMPORT_OUTLOOK_CONTACTS:
         if (outcome.exporterStopped) {
-            tellImportFailed();
+            m_contactTransfers->tellImportFailed();
             break;
         }
         m_entities->removeOutlookContacts();
-        importContactsCsv(outcome.csvPath, true);
+        m_contactTransfers->importContactsCsv(outcome.csvPath, true);
         break;
     // A value the cache could not keep is asked again after the back-off, as a failed query would be.
     case TaskType::GET_SHIFT_TIME:

@@ -3,6 +3,7 @@
 
 #include "BusyCursor.h"
 #include "ChangeList.h"
+#include "ContactTransfers.h"
 #include "EntitiesView.h"
 #include "FirstPaintMark.h"
 #include "FolderView.h"
@@ -89,6 +90,6 @@ void MainWindow::loadLocalObjects()
     // No batch follows the cache's to share a painting with: the list shows as soon as it is filled.
     m_entities->showHeldChanges();
     FirstPaintMark::armOn(m_entities->currentView()->viewport());
-    eventSetupOutlookContacts();
+    m_contactTransfers->eventSetupOutlookContacts();
     m_tasks.requestSync();
 }

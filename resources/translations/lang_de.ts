@@ -379,6 +379,51 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Import von Kontakten</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Kontakte werden aus %1 importiert ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Kontakt aus %1 importiert.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln Kontakt aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Die Outlook-Kontakte konnten nicht importiert werden: Das Kontakt-Exportprogramm ist nicht rechtzeitig fertig geworden.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Datei auswählen ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Dateinamen wählen ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>Die Kontakte konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1119,50 +1164,8 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
         <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Datei auswählen ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Dateinamen wählen ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>Die Kontakte konnten nicht in %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>Die Outlook-Kontakte konnten nicht importiert werden: Das Kontakt-Exportprogramm ist nicht rechtzeitig fertig geworden.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Import von Kontakten</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Kontakte werden aus %1 importiert ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln Kontakt aus %1 importiert.</numerusform>
-            <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln Kontakt aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
-            <numerusform>%Ln Kontakte aus %1 importiert. Der Rest der Datei wurde nicht gelesen: Die Kontakte konnten auf diesem Computer nicht gespeichert werden.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1

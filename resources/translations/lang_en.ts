@@ -379,6 +379,51 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Import of contacts</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Importing contacts from %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contact imported from %1.</numerusform>
+            <numerusform>%Ln contacts imported from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln contact imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
+            <numerusform>%Ln contacts imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Select a file ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Select a file name ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>The contacts could not be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1119,50 +1164,8 @@ Make them again once it is shown.</translation>
         <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Select a file ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Select a file name ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>The contacts could not be saved in %1.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossible to delete selected item(s).</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Import of contacts</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Importing contacts from %1 ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln contact imported from %1.</numerusform>
-            <numerusform>%Ln contacts imported from %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln contact imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
-            <numerusform>%Ln contacts imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1

@@ -379,6 +379,51 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importación de contactos</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Importando contactos de %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contacto importado de %1.</numerusform>
+            <numerusform>%Ln contactos importados de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln contacto importado de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
+            <numerusform>%Ln contactos importados de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>No se pudieron importar los contactos de Outlook: el exportador de contactos no terminó a tiempo.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Seleccione un archivo ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Seleccione un nombre de archivo ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>No se pudieron guardar los contactos en %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1119,50 +1164,8 @@ Vuelva a hacerlos cuando se muestre.</translation>
         <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Seleccione un archivo ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Seleccione un nombre de archivo ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>No se pudieron guardar los contactos en %1.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>No se pueden eliminar los elementos seleccionados.</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>No se pudieron importar los contactos de Outlook: el exportador de contactos no terminó a tiempo.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Importación de contactos</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Importando contactos de %1 ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln contacto importado de %1.</numerusform>
-            <numerusform>%Ln contactos importados de %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln contacto importado de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
-            <numerusform>%Ln contactos importados de %1. El resto del archivo no se leyó: los contactos no se pudieron guardar en este equipo.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1

@@ -379,6 +379,51 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importation de contacts</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Importation des contacts de %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contact importé depuis %1.</numerusform>
+            <numerusform>%Ln contacts importés depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln contact importé de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
+            <numerusform>%Ln contacts importés de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Les contacts Outlook n&apos;ont pas pu être importés : l&apos;exportateur de contacts ne s&apos;est pas terminé à temps.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Sélectionner un fichier ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Choisissez un nom de fichier ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>Les contacts n&apos;ont pas pu être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1119,50 +1164,8 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
         <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Sélectionner un fichier ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Choisissez un nom de fichier ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>Les contacts n&apos;ont pas pu être enregistrés dans %1.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>Les contacts Outlook n&apos;ont pas pu être importés : l&apos;exportateur de contacts ne s&apos;est pas terminé à temps.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Importation de contacts</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Importation des contacts de %1 ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln contact importé de %1.</numerusform>
-            <numerusform>%Ln contacts importés de %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln contact importé de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
-            <numerusform>%Ln contacts importés de %1. Le reste du fichier n&apos;a pas été lu : les contacts n&apos;ont pas pu être enregistrés sur cet ordinateur.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1

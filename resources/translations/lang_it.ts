@@ -379,6 +379,51 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importazione di contatti</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Importazione dei contatti da %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contatto importato da %1.</numerusform>
+            <numerusform>%Ln contatti importati da %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln contatto importato da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
+            <numerusform>%Ln contatti importati da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Impossibile importare i contatti di Outlook: l&apos;esportatore dei contatti non è terminato in tempo.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Seleziona un file ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Scegliere un nome di file ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>Non è stato possibile salvare i contatti in %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1119,50 +1164,8 @@ Ripetile quando sarà visualizzato.</translation>
         <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Seleziona un file ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Scegliere un nome di file ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>Non è stato possibile salvare i contatti in %1.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Impossibile eliminare gli elementi selezionati.</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>Impossibile importare i contatti di Outlook: l&apos;esportatore dei contatti non è terminato in tempo.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Importazione di contatti</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Importazione dei contatti da %1 ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln contatto importato da %1.</numerusform>
-            <numerusform>%Ln contatti importati da %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln contatto importato da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
-            <numerusform>%Ln contatti importati da %1. Il resto del file non è stato letto: i contatti non hanno potuto essere salvati su questo computer.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1

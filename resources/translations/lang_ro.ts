@@ -379,6 +379,53 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fișiere CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importul contactelor</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Se importă contactele din %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln contact importat din %1.</numerusform>
+            <numerusform>%Ln contacte importate din %1.</numerusform>
+            <numerusform>%Ln de contacte importate din %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln contact importat din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
+            <numerusform>%Ln contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
+            <numerusform>%Ln de contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Contactele Outlook nu au putut fi importate: exportatorul de contacte nu s-a încheiat la timp.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Selectați un fișier ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Alegeți un nume de fișier ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>Contactele nu au putut fi salvate în %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1133,52 +1180,8 @@ Faceți-le din nou după ce apare.</translation>
         <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Selectați un fișier ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fișiere CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Alegeți un nume de fișier ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>Contactele nu au putut fi salvate în %1.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Elementele selectate nu pot fi șterse.</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>Contactele Outlook nu au putut fi importate: exportatorul de contacte nu s-a încheiat la timp.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Importul contactelor</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Se importă contactele din %1 ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln contact importat din %1.</numerusform>
-            <numerusform>%Ln contacte importate din %1.</numerusform>
-            <numerusform>%Ln de contacte importate din %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln contact importat din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
-            <numerusform>%Ln contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
-            <numerusform>%Ln de contacte importate din %1. Restul fișierului nu a fost citit: contactele nu au putut fi salvate pe acest calculator.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1

@@ -379,6 +379,53 @@
     </message>
 </context>
 <context>
+    <name>ContactTransfers</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Импорт контактов</translation>
+    </message>
+    <message>
+        <source>Importing contacts from %1 ...</source>
+        <translation>Импорт контактов из %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1.</source>
+        <translation>
+            <numerusform>%Ln контакт импортирован из %1.</numerusform>
+            <numerusform>%Ln контакта импортированы из %1.</numerusform>
+            <numerusform>%Ln контактов импортировано из %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
+        <translation>
+            <numerusform>%Ln контакт импортирован из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
+            <numerusform>%Ln контакта импортированы из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
+            <numerusform>%Ln контактов импортировано из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
+        <translation>Не удалось импортировать контакты Outlook: программа экспорта контактов не завершилась вовремя.</translation>
+    </message>
+    <message>
+        <source>Select a file ...</source>
+        <translation>Выберите файл ...</translation>
+    </message>
+    <message>
+        <source>Select a file name ...</source>
+        <translation>Выберите имя файла ...</translation>
+    </message>
+    <message>
+        <source>The contacts could not be saved in %1.</source>
+        <translation>Не удалось сохранить контакты в %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactsImport</name>
     <message>
         <source>%1 is not a text file: no contact was imported from it. A contacts file is text in which each line reads Name;Fax;SMS.</source>
@@ -1133,52 +1180,8 @@ Make them again once it is shown.</source>
         <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
     </message>
     <message>
-        <source>Select a file ...</source>
-        <translation>Выберите файл ...</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Select a file name ...</source>
-        <translation>Выберите имя файла ...</translation>
-    </message>
-    <message>
-        <source>The contacts could not be saved in %1.</source>
-        <translation>Не удалось сохранить контакты в %1.</translation>
-    </message>
-    <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Невозможно удалить выбранные элементы.</translation>
-    </message>
-    <message>
-        <source>The Outlook contacts could not be imported: the contacts exporter did not finish in time.</source>
-        <translation>Не удалось импортировать контакты Outlook: программа экспорта контактов не завершилась вовремя.</translation>
-    </message>
-    <message>
-        <source>Import of contacts</source>
-        <translation>Импорт контактов</translation>
-    </message>
-    <message>
-        <source>Importing contacts from %1 ...</source>
-        <translation>Импорт контактов из %1 ...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1.</source>
-        <translation>
-            <numerusform>%Ln контакт импортирован из %1.</numerusform>
-            <numerusform>%Ln контакта импортированы из %1.</numerusform>
-            <numerusform>%Ln контактов импортировано из %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln contact(s) imported from %1. The rest of the file was not read: the contacts could not be saved on this computer.</source>
-        <translation>
-            <numerusform>%Ln контакт импортирован из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
-            <numerusform>%Ln контакта импортированы из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
-            <numerusform>%Ln контактов импортировано из %1. Остальная часть файла не прочитана: контакты не удалось сохранить на этом компьютере.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The send could not be deleted: %1
