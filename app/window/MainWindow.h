@@ -4,7 +4,6 @@
 #include "ContactMenu.h"
 #include "FolderMenu.h"
 #include "HeldChanges.h"
-#include "ObjectRef.h"
 #include "ProxySettings.h"
 #include "QelFolderMenu.h"
 #include "TaskPump.h"
@@ -15,12 +14,10 @@
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <optional>
 
 struct SettledChanges;
 struct TaskOutcome;
-struct EntityEntry;
 
 class AccountDlg;
 class BaseObject;
@@ -29,28 +26,23 @@ class ChangeList;
 class ContactEditors;
 class ContactTransfers;
 class DocumentOpener;
-class MoveToFolderRequest;
 class ObjectsRequest;
-class QelFolderInfo;
-class qtContactGroupInfo;
-class qtContactInfo;
-class qtObjectsInfo;
 class EntitiesView;
 class FilterBox;
 class FolderView;
 class LoginDlg;
 class QLabel;
 class LanguageCatalogues;
-class QUrl;
 class RecipientStatus;
 class SettingsDlg;
 class TrayPresence;
 class UpdateCheck;
 
 // The program's one main window and the owner of what lives while the program runs: the cache database,
-// the task queue and its worker, the log-in, settings and account dialogs, the views and their menus, the
-// tray and the installer downloader. The class is wiring; each concern has a source file of its own.
-// GUI thread only.
+// the task queue and its pump, the settler, the log-in, settings and account dialogs, the views and their
+// menus, and the tray. The class is wiring: each concern is a class of its own beside it (contacts,
+// documents, folders, lost answers, unfetched objects, the update check) or a MainWindowX.cpp of its own,
+// and what a task's result settles in the cache is the settler's. GUI thread only.
 class MainWindow : public QMainWindow, private Ui_MainWindow
 {
     Q_OBJECT
