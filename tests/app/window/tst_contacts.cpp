@@ -95,6 +95,16 @@ class ContactsTest : public MainWindowTestCase
     }
 
     // The contact calls this session's account made since the log was last cleared, in order.
+    // The count the status bar gives of the changes still to go out; -1 while it gives none.
+    int changesLeft()
+    {
+        const auto *left = session().window()->findChild<QLabel *>("changesLeft");
+        const QString prefix = "Changes left to send: ";
+        return left && left->text().startsWith(prefix)
+                   ? QString(left->text().mid(prefix.size())).remove(',').toInt()
+                   : -1;
+    }
+
     QStringList contactCalls()
     {
         QStringList calls;
@@ -494,15 +504,20 @@ private slots:
         const QString path = writeFile("long.csv", strayQuoteFile(lines));
         m_session.prompts().fileAnswers = {{path}};
 
-        // A timer that the event loop serves at each of its turns.
+        // A timer that the event loop serves at each of its turns, which counts what was queued since the last.
         int turns = 0;
         QList<qint64> holds;
         QElapsedTimer sinceTurn;
+        int queuedAtTurn = 0;
+        int mostQueuedInOneTurn = 0;
         QTimer turn;
         turn.setInterval(0);
         connect(&turn, &QTimer::timeout, this, [&] {
             ++turns;
             holds += sinceTurn.restart();
+            const int queued = std::max(0, changesLeft());
+            mostQueuedInOneTurn = std::max(mostQueuedInOneTurn, queued - queuedAtTurn);
+            queuedAtTurn = queued;
         });
         int turnsBeforeEnd = -1;
         connect(contactsImport(), &ContactsImport::finished, this, [&] { turnsBeforeEnd = turns; });
@@ -523,15 +538,15 @@ private slots:
         const qint64 wholeMs = whole.elapsed();
         std::sort(holds.begin(), holds.end());
         qInfo("%d lines imported in %lld ms over %d turns of the event loop; the window was held at most %lld ms "
-              "at a time, half of the turns %lld ms or less (slices of %d ms and their store)",
+              "at a time, half of the turns %lld ms or less (slices of %d ms and their store), and queued at most %d "
+              "contacts in one turn",
               lines, wholeMs, turnsBeforeEnd, holds.last(), holds.at(holds.size() / 2),
-              ContactsImport::sliceMs);
+              ContactsImport::sliceMs, mostQueuedInOneTurn);
         QVERIFY2(turnsBeforeEnd > 10, qPrintable(QString::number(turnsBeforeEnd)));
-        // A part of the reading that no longer yields holds the window for much of the import. A bound in
-        // milliseconds would not tell that from a loaded machine, where one slice's disk sync alone has taken a
-        // second in an import of a minute; a tenth of the whole import tells them apart on any machine.
-        QVERIFY2(holds.last() < wholeMs / 10,
-                 qPrintable(QStringLiteral("%1 ms of %2").arg(holds.last()).arg(wholeMs)));
+        // A part of the reading that no longer yields makes much of the file in one turn. Its time would not
+        // tell that from a loaded machine, where one slice's disk sync alone has held the window for a second;
+        // what one turn queued tells them apart on any machine.
+        QVERIFY2(mostQueuedInOneTurn <= lines / 4, qPrintable(QString::number(mostQueuedInOneTurn)));
         QVERIFY(action("actionImport")->isEnabled());
         QCOMPARE(statusText(),
                  QString("%1 contacts imported from %2.").arg(QLocale().toString(lines)).arg(QDir::toNativeSeparators(path)));
@@ -565,10 +580,6 @@ private slots:
         session().invoke("eventImport");
         QVERIFY(importDone(120000));
         QVERIFY(QTest::qWaitFor([&] { return !contactCalls().isEmpty(); }, standinTimeoutMs));
-        const auto changesLeft = [left] {
-            const QString prefix = "Changes left to send: ";
-            return left->text().startsWith(prefix) ? QString(left->text().mid(prefix.size())).remove(',').toInt() : -1;
-        };
         QVERIFY(QTest::qWaitFor([&] { return left->isVisibleTo(session().window()) && changesLeft() < lines; },
                                 standinTimeoutMs));
         QVERIFY2(changesLeft() > 0, qPrintable(left->text()));
