@@ -53,16 +53,31 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
     toolBar->addWidget(m_filter);
 
     setupCentralWidget();
+    setupConcerns();
+    connectActions();
+    setupTray();
+    actionOutlookContacts->setVisible(false);
+    actionAddToContacts->setVisible(false);
+    eventViewActivated(0);
+}
+
+void MainWindow::setupConcerns()
+{
+    // What the concerns call back into the window for. Each concern is a child of the window, which owns it.
+    const auto modal = [this](const std::function<void()> &run) { runModal(run); };
+    const auto deletions = [this](ObjectsRequest &request) { return deletionTasks(request); };
+    const auto queue = [this](const QList<TaskItem> &changes, const QString &name) {
+        return queueChanges(changes, name);
+    };
     m_documents = new DocumentOpener(
         *m_entities, actionItemPreview, [this](const BaseRecipients &item) { showDetails(item); },
         [this](const BaseObject &item) { markItemRead(item); }, this);
     new FolderCommands(*this, m_cache, *m_entities, *m_filter,
-                       {[this](const std::function<void()> &run) { runModal(run); },
+                       {modal,
                         [this](FolderView &list, const QString &folderName) { return askDeletion(list, folderName); },
-                        [this](ObjectsRequest &request) { return deletionTasks(request); },
+                        deletions,
                         [this](const QList<TaskItem> &changes) { return queueChanges(changes); }},
                        this);
-    // A child of the window, which owns it.
     new LostAnswerQuestion({m_cache, *m_entities, m_pump, m_settler, m_heldChanges,
                             [this](const TaskItem &change) { return changeName(change); },
                             [this] {
@@ -70,22 +85,10 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
                                 showMainState(2);
                             }},
                            this);
-    m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, [this](const std::function<void()> &run) { runModal(run); },
-                                     [this] { leaveWorkInFlight(); }},
-                                    actionUpdate, this);
-    m_contactEditors = new ContactEditors(
-        m_cache, *m_entities, *this, this,
-        [this](const QList<TaskItem> &changes, const QString &name) { return queueChanges(changes, name); },
-        [this](const std::function<void()> &run) { runModal(run); },
-        [this](ObjectsRequest &request) { return deletionTasks(request); });
-    m_contactTransfers = new ContactTransfers(
-        m_tasks, *m_entities, *this, this, *m_contactEditors,
-        [this](const QList<TaskItem> &changes, const QString &name) { return queueChanges(changes, name); });
-    connectActions();
-    setupTray();
-    actionOutlookContacts->setVisible(false);
-    actionAddToContacts->setVisible(false);
-    eventViewActivated(0);
+    m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, modal, [this] { leaveWorkInFlight(); }}, actionUpdate,
+                                    this);
+    m_contactEditors = new ContactEditors(m_cache, *m_entities, *this, this, queue, modal, deletions);
+    m_contactTransfers = new ContactTransfers(m_tasks, *m_entities, *this, this, *m_contactEditors, queue);
 }
 
 MainWindow::~MainWindow()

@@ -120,6 +120,8 @@ private:
     void connectActions();
     void setupTray();
     void setupCentralWidget();
+    // The window's concerns, once the views and the form's actions are there.
+    void setupConcerns();
     // Runs a modal dialog of the main window with the tray's send actions off meanwhile.
     template <typename Run> void runModal(Run run)
     {
