@@ -99,8 +99,9 @@ public:
     void restoreSession(const QList<TaskItem> &restored);
     // The restored tasks that an earlier session asked the user about are asked again (resendAsked()).
     void askRestored();
-    // The user's answer on a task of resendAsked(): it goes again, or counts as done.
-    void settleAsked(int sequence, bool again);
+    // The user's answer on a task of resendAsked(): it goes again, or counts as done, its question having
+    // named the listed item namedCopy (0: none, or the one it names now).
+    void settleAsked(int sequence, bool again, int namedCopy = 0);
     // The tasks held outside the queue: refused ones waiting for the cycle's end, and creations waiting for
     // a lookup of their outcome.
     QList<TaskItem> tasksOutsideQueue() const;

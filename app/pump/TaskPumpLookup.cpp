@@ -101,23 +101,30 @@ void TaskPump::askRestored()
         emit resendAsked(task);
 }
 
-void TaskPump::settleAsked(int sequence, bool again)
+void TaskPump::settleAsked(int sequence, bool again, int namedCopy)
 {
-    const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again);
+    const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again, namedCopy);
     if (!task)
         return;
-    if (again) {
-        m_tasks.requeue(*task);
-        withdrawIfDeleted(localIdOf(*task));
-        if (!taskTimesNext())
-            schedule(nextTaskMs);
-        return;
+    if (!again) {
+        const QList<TaskItem> dependants = takeDependants(*task);
+        emit takenAsDone(*task, dependants);
+        m_tasks.finish(*task);
+        for (const TaskItem &dependant : dependants)
+            m_tasks.finish(dependant);
     }
-    const QList<TaskItem> dependants = takeDependants(*task);
-    emit takenAsDone(*task, dependants);
-    m_tasks.finish(*task);
-    for (const TaskItem &dependant : dependants)
-        m_tasks.finish(dependant);
+    // The answer may leave other sends asked about with nothing listed that could be theirs: they go too.
+    QList<TaskItem> going = m_lookup.takeReleased();
+    if (again)
+        going.prepend(*task);
+    if (going.isEmpty())
+        return;
+    for (const TaskItem &goingAgain : std::as_const(going)) {
+        m_tasks.requeue(goingAgain);
+        withdrawIfDeleted(localIdOf(goingAgain));
+    }
+    if (!taskTimesNext())
+        schedule(nextTaskMs);
 }
 
 QList<TaskItem> TaskPump::takeDependants(const TaskItem &creation)

@@ -11,9 +11,10 @@ namespace {
 
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
 // since the epoch on the computer's clock, the change log's timestamp then, when the call's answer was due at
-// the latest, once the user is asked about it why (with the folder and the encoded date of the item it names,
-// after separators), and the attempt as AttemptWindow notes it; empty (or absent) when no attempt is in doubt.
-// Older runs never read it, and a note of one has only the first three or four.
+// the latest, once the user is asked about it why (with the folder, the encoded date and the id of the item it
+// names and the counts of like sends and items, after separators), and the attempt as AttemptWindow notes it;
+// empty (or absent) when no attempt is in doubt. Older runs never read it, and a note of one has only the first
+// three or four, or fewer fields after the doubt's code.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
 const QChar doubtSeparator = QLatin1Char(';');
 
@@ -46,6 +47,10 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
         note.doubt = unreadDoubt;
     note.doubtFolder = doubt.value(1).toInt();
     note.doubtDate = QUrl::fromPercentEncoding(doubt.value(2).toLatin1());
+    // Absent in a note of an older run: one send, one item.
+    note.doubtCopy = doubt.value(3).toInt();
+    note.likeSends = qMax(1, doubt.value(4).toInt());
+    note.likeListed = qMax(1, doubt.value(5).toInt());
     return note;
 }
 
@@ -70,8 +75,10 @@ QString AttemptNote::doubtText() const
     // The date holds spaces, and the fields of the note are parted by them.
     if (doubtDate.isEmpty())
         return QString::number(doubt);
-    return QString::number(doubt) + doubtSeparator + QString::number(doubtFolder) + doubtSeparator +
-           QString::fromLatin1(QUrl::toPercentEncoding(doubtDate));
+    const QStringList fields{QString::number(doubt), QString::number(doubtFolder),
+                             QString::fromLatin1(QUrl::toPercentEncoding(doubtDate)), QString::number(doubtCopy),
+                             QString::number(likeSends), QString::number(likeListed)};
+    return fields.join(doubtSeparator);
 }
 
 bool AttemptNote::clear(CacheDatabase &cache, int taskId)

@@ -24,6 +24,11 @@ struct AttemptNote
     // and its folder. No date when the question names none.
     QString doubtDate = QString();
     int doubtFolder = 0;
+    // Its id (0 in a note of an older run), and how many of the user's own sends like the task, and how many
+    // like items listed, the question weighed it among.
+    int doubtCopy = 0;
+    int likeSends = 1;
+    int likeListed = 1;
 
     // The note in the task's rows; none when it has no rows or no note.
     static std::optional<AttemptNote> read(CacheDatabase &cache, const TaskItem &task);

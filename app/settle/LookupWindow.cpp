@@ -56,8 +56,7 @@ AttemptWindow::Placement LookupWindow::place(const AttemptWindow &attempt, const
 
 QString LookupWindow::attemptDated(const AttemptWindow &attempt) const
 {
-    const std::optional<qint64> itemClockMs = attempt.itemClockMs(m_stamps);
-    return itemClockMs ? ServiceClock::itemDateText(*itemClockMs) : QString();
+    return ServiceClock::itemDateText(attempt.itemClockMs(m_stamps));
 }
 
 AttemptWindow::Nearness LookupWindow::nearness(const AttemptWindow &attempt, const QString &date) const

@@ -28,8 +28,8 @@ public:
     AttemptWindow attemptNow(const TaskItem &task) const;
     // Where a sent item's date puts it against an attempt's window.
     AttemptWindow::Placement place(const AttemptWindow &attempt, const QString &date) const;
-    // When the attempt's call went out, as the service dates its items; empty while only a guess tells how
-    // the service's item clock reads.
+    // When the attempt's call went out, as the service would have dated an item then: on the clock the lists
+    // show their dates on (once shifted as they are), so that it reads beside a listed item's date.
     QString attemptDated(const AttemptWindow &attempt) const;
     // How near an attempt a sent item's date puts it (AttemptWindow::nearness()).
     AttemptWindow::Nearness nearness(const AttemptWindow &attempt, const QString &date) const;

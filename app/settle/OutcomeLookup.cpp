@@ -2,6 +2,7 @@
 
 #include "CacheDatabase.h"
 #include "ClockReading.h"
+#include "CopyPairing.h"
 #include "ObjectRef.h"
 #include "TaskRecords.h"
 
@@ -97,7 +98,8 @@ void OutcomeLookup::resultApplied(const TaskItem &task)
 bool OutcomeLookup::holdsNothing() const
 {
     return m_held.isEmpty() && m_asking.isEmpty() && m_restoredAsks.isEmpty() && m_matched.isEmpty() &&
-           m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && !m_window.awaitsConfirmed();
+           m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && m_released.isEmpty() &&
+           m_answered.isEmpty() && !m_window.awaitsConfirmed();
 }
 
 bool OutcomeLookup::hold(const TaskItem &task)
@@ -146,14 +148,20 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     held.changeLogStamp = note->changeLogStamp;
     // The question names the item the earlier one named. A note of an older run names none, and one of a
     // later run may give a reason this one does not know: nothing is said of what the service listed.
-    Doubt doubt{Doubt::Cause::Unknown, QString(), 0, note->attempt.attempt().wallMs,
-                m_window.attemptDated(note->attempt)};
+    Doubt doubt;
+    doubt.attemptMs = note->attempt.attempt().wallMs;
+    doubt.attemptDate = m_window.attemptDated(note->attempt);
     if (note->doubt == unreadableDoubt) {
         doubt.cause = Doubt::Cause::Unreadable;
     } else if (note->doubt == alikeDoubt && !note->doubtDate.isEmpty()) {
         doubt.cause = Doubt::Cause::Alike;
         doubt.date = note->doubtDate;
         doubt.folderId = note->doubtFolder;
+        doubt.copyId = note->doubtCopy;
+        doubt.likeSends = note->likeSends;
+        doubt.likeListed = note->likeListed;
+        if (note->doubtCopy > 0)
+            held.offered = QPair<int, int>(CreationMatch::resultType(task), note->doubtCopy);
     }
     held.asked = doubt;
     m_asking.append(held);
@@ -175,6 +183,9 @@ void OutcomeLookup::noteDoubt(const Held &held)
     note->doubt = alike ? alikeDoubt : unreadableDoubt;
     note->doubtDate = alike ? held.asked->date : QString();
     note->doubtFolder = alike ? held.asked->folderId : 0;
+    note->doubtCopy = alike ? held.asked->copyId : 0;
+    note->likeSends = held.asked->likeSends;
+    note->likeListed = held.asked->likeListed;
     // Not kept, the question is asked in this session all the same; a later start looks the task up again.
     note->write(m_cache, taskIdOf(held.task));
 }
@@ -218,70 +229,113 @@ bool OutcomeLookup::isReady(const Held &held)
     return unlisted || (!held.behind && held.listed && held.awaited.isEmpty());
 }
 
-std::optional<QPair<int, int>> OutcomeLookup::offeredLike(int index) const
+QList<QPair<int, int>> OutcomeLookup::openLikes(const Held &held) const
 {
-    const Held &held = m_held.at(index);
-    const auto nearerElsewhere = [this, index](const QPair<int, int> &ref, const Like &mine) {
-        for (int other = 0; other < m_held.size(); ++other) {
-            const auto theirs = m_held.at(other).likes.constFind(ref);
-            if (other == index || theirs == m_held.at(other).likes.cend())
-                continue;
-            // Alike near: the older creation's.
-            if (theirs->nearness < mine.nearness || (theirs->nearness == mine.nearness && other < index))
-                return true;
-        }
-        return std::any_of(m_asking.begin(), m_asking.end(),
-                           [&ref](const Held &asking) { return asking.offered == ref; });
-    };
-    std::optional<QPair<int, int>> offered;
+    QList<QPair<int, int>> open;
     for (auto like = held.likes.cbegin(); like != held.likes.cend(); ++like) {
-        if (nearerElsewhere(like.key(), *like))
-            continue;
-        if (!offered || like->nearness < held.likes.value(*offered).nearness)
-            offered = like.key();
+        if (!m_taken.contains(like.key()))
+            open.append(like.key());
     }
-    return offered;
+    return open;
 }
 
-OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<Like> &like) const
+OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const
 {
-    const qint64 attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
-    const QString attemptDate = held.attempt ? m_window.attemptDated(*held.attempt) : QString();
-    if (held.unreadable || !like)
-        return Doubt{Doubt::Cause::Unreadable, QString(), 0, attemptMs, attemptDate};
-    return Doubt{Doubt::Cause::Alike, like->date, like->folderId, attemptMs, attemptDate};
+    Doubt doubt;
+    doubt.attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
+    doubt.attemptDate = held.attempt ? m_window.attemptDated(*held.attempt) : QString();
+    if (held.unreadable || !named || !held.likes.contains(*named)) {
+        doubt.cause = Doubt::Cause::Unreadable;
+        return doubt;
+    }
+    const Like &like = held.likes.value(*named);
+    doubt.cause = Doubt::Cause::Alike;
+    doubt.date = like.date;
+    doubt.folderId = like.folderId;
+    doubt.copyId = named->second;
+    // The user's other sends in doubt that could own one of its items, and all the items they could own.
+    const QList<QPair<int, int>> mine = openLikes(held);
+    QSet<QPair<int, int>> listed(mine.begin(), mine.end());
+    for (const QList<Held> *list : {&m_held, &m_asking}) {
+        for (const Held &other : *list) {
+            const QList<QPair<int, int>> theirs = openLikes(other);
+            const bool shares = std::any_of(theirs.begin(), theirs.end(),
+                                            [&listed](const QPair<int, int> &ref) { return listed.contains(ref); });
+            if (other.task.sequence == held.task.sequence || !shares)
+                continue;
+            ++doubt.likeSends;
+            listed.unite(QSet<QPair<int, int>>(theirs.begin(), theirs.end()));
+        }
+    }
+    doubt.likeListed = int(listed.size());
+    return doubt;
+}
+
+void OutcomeLookup::pairAsked()
+{
+    QList<CopyPairing::Send> sends;
+    for (auto held = m_asking.begin(); held != m_asking.end();) {
+        if (!held->paired) {
+            ++held;
+            continue;
+        }
+        const QList<QPair<int, int>> open = openLikes(*held);
+        // Every item it could be was taken for another's own: nothing listed is its result.
+        if (open.isEmpty()) {
+            m_cleared.insert(held->task.sequence);
+            m_released.append(held->task);
+            held = m_asking.erase(held);
+            continue;
+        }
+        CopyPairing::Send send{held->task.sequence, held->attempt ? held->attempt->attempt().wallMs : 0, {}};
+        for (const QPair<int, int> &ref : open)
+            send.candidates.append({ref, held->likes.value(ref).date, held->likes.value(ref).nearness});
+        sends.append(send);
+        ++held;
+    }
+    const QHash<int, CopyPairing::Ref> named = CopyPairing::pair(sends);
+    for (Held &held : m_asking) {
+        if (!held.paired)
+            continue;
+        held.offered = named.value(held.task.sequence);
+        const Doubt doubt = doubtFor(held, held.offered);
+        const bool changed = !held.asked || held.asked->copyId != doubt.copyId ||
+                             held.asked->likeSends != doubt.likeSends || held.asked->likeListed != doubt.likeListed;
+        held.asked = doubt;
+        if (changed)
+            noteDoubt(held);
+    }
+    if (m_asking.isEmpty())
+        m_taken.clear();
 }
 
 OutcomeLookup::Decisions OutcomeLookup::decide()
 {
     Decisions decisions;
-    // What each is offered is weighed among all held before any leaves: an item like two goes to the one
-    // whose attempt it is nearest, whether that one is decided now or later.
-    QList<std::optional<QPair<int, int>>> offers;
-    for (int index = 0; index < m_held.size(); ++index)
-        offers.append(isReady(m_held.at(index)) ? offeredLike(index) : std::nullopt);
-    int index = 0;
-    for (auto held = m_held.begin(); held != m_held.end(); ++index) {
+    for (auto held = m_held.begin(); held != m_held.end();) {
         if (!isReady(*held)) {
             ++held;
             continue;
         }
         held->unreadable = held->unreadable || !held->listed;
-        const std::optional<QPair<int, int>> offered = offers.at(index);
-        if (held->unreadable || offered) {
-            held->asked = doubtFor(*held, offered ? std::optional<Like>(held->likes.value(*offered)) : std::nullopt);
-            if (held->asked->cause == Doubt::Cause::Alike)
-                held->offered = offered;
+        if (held->unreadable) {
+            held->asked = doubtFor(*held, std::nullopt);
             noteDoubt(*held);
             decisions.ask.append(held->task);
             m_asking.append(*held);
+        } else if (!openLikes(*held).isEmpty()) {
+            // Its question names an item once all asked about are weighed together (pairAsked()).
+            held->paired = true;
+            decisions.ask.append(held->task);
+            m_asking.append(*held);
         } else {
-            // Like items it was found beside, if any, are nearer other attempts: theirs to ask about.
             m_cleared.insert(held->task.sequence);
             decisions.again.append(held->task);
         }
         held = m_held.erase(held);
     }
+    pairAsked();
+    decisions.again += takeReleased();
     // Behind what is settled now, in the order they were held; the queue's order puts a creation first.
     for (auto held = m_held.begin(); held != m_held.end();) {
         if (!held->behind || namesHeldCreation(held->task)) {
@@ -306,17 +360,48 @@ std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
     return asked->asked;
 }
 
-std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again)
+std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy)
 {
     const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
                                     [sequence](const Held &held) { return held.task.sequence == sequence; });
     if (asked == m_asking.end())
         return std::nullopt;
     const TaskItem task = asked->task;
+    // Taken for its own: the item is no other send's, whether its drop's claim is written yet or not.
+    // What the user read is what is taken, even where the pairing has moved on since the question went up.
+    std::optional<QPair<int, int>> taken = asked->offered;
+    if (namedCopy > 0)
+        taken = QPair<int, int>(CreationMatch::resultType(asked->task), namedCopy);
+    if (!again && taken) {
+        m_taken.insert(*taken);
+        m_answered.insert(sequence, *taken);
+    }
     m_asking.erase(asked);
     if (again)
         m_cleared.insert(sequence);
+    pairAsked();
     return task;
+}
+
+QList<TaskItem> OutcomeLookup::takeReleased()
+{
+    return std::exchange(m_released, {});
+}
+
+std::optional<TaskItem> OutcomeLookup::askedTask(int sequence) const
+{
+    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
+                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
+    return asked == m_asking.end() ? std::nullopt : std::optional<TaskItem>(asked->task);
+}
+
+void OutcomeLookup::claimNamedCopy(const TaskItem &task, TaskSettle &settle)
+{
+    const auto answered = m_answered.constFind(task.sequence);
+    if (answered == m_answered.cend())
+        return;
+    claim(answered->first, answered->second, settle);
+    m_answered.erase(answered);
 }
 
 QList<TaskItem> OutcomeLookup::takeBehind(const std::function<bool(const TaskItem &)> &which)
@@ -344,6 +429,9 @@ QList<TaskItem> OutcomeLookup::takeAll()
     m_cleared.clear();
     m_attempts.clear();
     m_inCall.reset();
+    m_taken.clear();
+    m_answered.clear();
+    m_released.clear();
     m_claims.clear();
     m_window.clear();
     return all;

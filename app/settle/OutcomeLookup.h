@@ -29,9 +29,12 @@ class qtObjectsInfo;
 // fetched object that matches it (stored before or not, and claimed by no other creation) is its result;
 // when none does, it goes again; when one of them could not be fetched at all, or a like one is dated where
 // the clocks cannot tell whether it is its result, or is a fax to the same numbers (the service lists
-// nothing of its documents), the user is asked. A listed object is the candidate of one held creation at
-// most, the one whose attempt it is nearest; the question names that creation's own copy and when its call
-// went out.
+// nothing of its documents), the user is asked. A listed object stands for one creation at most: a held
+// creation goes again by itself only when nothing listed could be its own; where like sends went out together
+// and their like items cannot be told apart, each is asked about, one question at a time, each naming the item
+// that CopyPairing gives it and when its call went out, and saying so where another of the user's sends may
+// own that item. Each answer pairs the rest again: an item the user took for a send's own is no other's, and a
+// send left with nothing that could be its own goes again without a question (takeReleased()).
 //
 // Before a creating call goes out, its persisted rows get a note with the time of the attempt and the
 // change log's timestamp; a task restored with that note is looked up first. A sent item matches only when
@@ -133,16 +136,30 @@ public:
         Cause cause = Cause::Unknown;
         QString date = QString();
         int folderId = 0;
+        // Its id, so that the user can look at it; 0 when none is known.
+        int copyId = 0;
         // When the user's own call went out, on the computer's wall clock (ms since the epoch); 0 if unknown.
         qint64 attemptMs = 0;
-        // The same moment as the service dates its items, so that it reads beside a listed item's date on one
-        // clock; empty while that clock is only guessed.
+        // The same moment as the service would have dated an item then, so that it reads beside a listed item's
+        // date on one clock.
         QString attemptDate = QString();
+        // The user's own sends like this one that are in doubt (this one included), and the like items listed
+        // for them: more than one send, and the item named may be another's of the user's.
+        int likeSends = 1;
+        int likeListed = 1;
     };
     std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
-    // again when again is set, or else done with.
-    std::optional<TaskItem> settleAsked(int sequence, bool again);
+    // again when again is set, or else done with; then the item its question named (namedCopy, the id the user
+    // read; 0: the one named now) is its own, and no other's.
+    std::optional<TaskItem> settleAsked(int sequence, bool again, int namedCopy = 0);
+    // The tasks asked about whose every like item has since been taken for another's own (by an answer, or a
+    // match): nothing listed can be theirs, and they go again without a question.
+    QList<TaskItem> takeReleased();
+    // Held or asked: the task the user is asked about, still this session's.
+    std::optional<TaskItem> askedTask(int sequence) const;
+    // The user said the task is done: the item its question named is claimed in the unit that drops its rows.
+    void claimNamedCopy(const TaskItem &task, TaskSettle &settle);
 
     // The tasks held behind a creation that which picks, taken out of the lookup.
     QList<TaskItem> takeBehind(const std::function<bool(const TaskItem &)> &which);
@@ -187,9 +204,10 @@ private:
         // A listed object that may be its result could not be fetched.
         bool unreadable = false;
         // Fetched objects like it, claimed by no creation, each with where its date puts it against the
-        // attempt: the candidates it shares with the other held creations, each of which is offered only to
-        // the one whose attempt it is nearest.
+        // attempt: the candidates it shares with the other held creations.
         QHash<QPair<int, int>, Like> likes;
+        // Asked about because of its likes, which name the item of its question (pairAsked()).
+        bool paired = false;
         // Once the user is asked: why, and the item the question names (none when it names none).
         std::optional<Doubt> asked;
         std::optional<QPair<int, int>> offered;
@@ -204,11 +222,13 @@ private:
     // Whether the held task's list is in and every object listed since its attempt is fetched, or the
     // change log could not give that list.
     static bool isReady(const Held &held);
-    // Of the like items the held task at index was found beside, the nearest its attempt that is nearer no
-    // other held creation's and is named to no other question.
-    std::optional<QPair<int, int>> offeredLike(int index) const;
+    // The like items of a held task that no answer has taken for another's own.
+    QList<QPair<int, int>> openLikes(const Held &held) const;
+    // Names each question asked for its likes the item CopyPairing gives it, notes what changed, and releases
+    // those left with no like item open.
+    void pairAsked();
     // The question on a held task that the user is asked, as doubtOf() gives it.
-    Doubt doubtFor(const Held &held, const std::optional<Like> &like) const;
+    Doubt doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const;
     // Whether the task names, by its local id, a record whose creation a task held before it (or any held
     // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
@@ -234,6 +254,11 @@ private:
     QSet<int> m_cleared;
     // The lookup kind's task that made the last call while its outcome is open.
     std::optional<int> m_inCall;
+    // Like items the user took for a send's own this session, and by sequence number the item of each such
+    // answer until its drop claims it; the asked tasks left with none.
+    QSet<QPair<int, int>> m_taken;
+    QHash<int, QPair<int, int>> m_answered;
+    QList<TaskItem> m_released;
     CreationClaims m_claims;
     LookupWindow m_window;
 };

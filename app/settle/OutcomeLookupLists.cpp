@@ -160,8 +160,10 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
             m_held.removeAt(index);
     }
     for (const auto &[task, object] : std::as_const(made)) {
-        for (Held &held : m_held)
-            held.likes.remove({object->type, object->id});
+        for (QList<Held> *list : {&m_held, &m_asking}) {
+            for (Held &held : *list)
+                held.likes.remove({object->type, object->id});
+        }
     }
     return made;
 }

@@ -110,6 +110,8 @@ bool TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants)
     // A dependant left alone would name a record that nothing makes any more.
     TaskSettle settle;
     settle.remove(taskIdOf(task));
+    // The item the user took for its own is no later lookup's candidate.
+    m_lookup.claimNamedCopy(task, settle);
     for (const TaskItem &dependant : dependants)
         settle.remove(taskIdOf(dependant));
     return m_tasks.settle(settle);

@@ -86,6 +86,9 @@ public:
     // Items of the Inbox, Outbox and user-folder lists (types 1 to 4 and the pending Outbox items).
     // The first row with this id and type in the Inbox, the Outbox, then the user folders.
     bool findItem(int id, int type, FolderView **list, QTreeWidgetItem **row) const;
+    // Makes the item's list current with its row the one selected, scrolled to; false when no list holds it.
+    // The name of the entity whose list holds it goes to entityName.
+    bool showItem(int id, int type, QString *entityName = nullptr);
     bool hasItem(int type, int id) const;
     // Shows a copy of the record in the list of its folder id, moving or updating a row shown already.
     // Lets pending events other than user input run.

@@ -44,6 +44,26 @@ bool EntitiesView::findItem(int id, int type, FolderView **list, QTreeWidgetItem
     return false;
 }
 
+bool EntitiesView::showItem(int id, int type, QString *entityName)
+{
+    FolderView *list = nullptr;
+    QTreeWidgetItem *row = nullptr;
+    if (!findItem(id, type, &list, &row))
+        return false;
+    for (const EntityEntry &entry : allEntries()) {
+        if (entry.view != list)
+            continue;
+        setCurrentItem(entry.item);
+        if (entityName)
+            *entityName = entry.name;
+    }
+    list->clearSelection();
+    list->setCurrentItem(row);
+    row->setSelected(true);
+    list->scrollToItem(row);
+    return true;
+}
+
 bool EntitiesView::hasItem(int type, int id) const
 {
     FolderView *list = nullptr;

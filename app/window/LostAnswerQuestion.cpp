@@ -1,6 +1,7 @@
 // Creations whose answer was lost and whose possible result the service would not give: the user decides.
 #include "LostAnswerQuestion.h"
 
+#include "AttachmentInfo.h"
 #include "CacheDatabase.h"
 #include "CreationDependency.h"
 #include "EntitiesView.h"
@@ -10,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectType.h"
 #include "OutcomeLookup.h"
+#include "Prompts.h"
 #include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
@@ -19,21 +21,9 @@
 #include "TaskSettler.h"
 #include "qtSMSSentInfo.h"
 
-#include <QDateTime>
+#include <QAction>
 #include <QStringList>
 #include <QWidget>
-
-namespace {
-
-// When the user's own call went out (the computer's wall clock, ms since the epoch), on the computer's clock
-// as the user sent it, in the form the lists show dates in: where the service's item clock is not learnt, the
-// user's own clock is the likeliest to read as the service's.
-QString attemptShownLocally(qint64 wallMs)
-{
-    return QDateTime::fromMSecsSinceEpoch(wallMs).toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
-}
-
-} // namespace
 
 LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
     : QObject(window),
@@ -43,19 +33,65 @@ LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
       m_pump(parts.pump),
       m_settler(parts.settler),
       m_heldChanges(parts.heldChanges),
+      m_preview(parts.preview),
       m_changeName(std::move(parts.changeName)),
       m_showWindow(std::move(parts.showWindow))
 {
-    // The words now, while the task's record is there; the question once the pump has gone on.
+    // Asked once the pump has gone on, in their turn; the words when each is shown, as the answers before it
+    // left the pairing of like sends and their items.
     connect(&m_pump, &TaskPump::resendAsked, this, [this](const TaskItem &task) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, sequence = task.sequence, question = resendQuestion(task), list = listAskedAbout(task)] {
-                askResend(sequence, question, list);
-            },
-            Qt::QueuedConnection);
+        m_waiting.append(task.sequence);
+        scheduleNext();
     });
     connect(&m_pump, &TaskPump::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
+}
+
+void LostAnswerQuestion::scheduleNext()
+{
+    if (m_questionUp || m_nextScheduled)
+        return;
+    m_nextScheduled = true;
+    QMetaObject::invokeMethod(this, &LostAnswerQuestion::askNext, Qt::QueuedConnection);
+}
+
+void LostAnswerQuestion::askNext()
+{
+    m_nextScheduled = false;
+    // A session ended meanwhile let go of the tasks; their notes have the next session look them up again.
+    if (!SettingsStore::instance().isLoggedIn()) {
+        m_waiting.clear();
+        return;
+    }
+    const OutcomeLookup &lookup = m_settler.lookup();
+    // An answer before may have settled a later one: it went again, with nothing listed left to be its own.
+    m_waiting.removeIf([&lookup](int sequence) { return !lookup.askedTask(sequence); });
+    if (m_waiting.isEmpty())
+        return;
+    const int sequence = m_waiting.takeFirst();
+    const TaskItem task = *lookup.askedTask(sequence);
+    const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(sequence);
+    const QString shownIn = showAskedList(task, doubt);
+    QString question = resendQuestion(task, doubt, shownIn);
+    if (!m_waiting.isEmpty())
+        question += QStringLiteral("\n\n") + tr("%n more question(s) like this one wait after it.", nullptr,
+                                                int(m_waiting.size()));
+    MessageBoxRequest request = yesNoRequest(QMessageBox::Question, m_window->windowTitle(), question, false, m_window);
+    // The user looks at the listed item before answering: the window stays usable under the question.
+    request.leavesParentUsable = true;
+    const int copyId = doubt ? doubt->copyId : 0;
+    const int type = TaskRecords::madeTypeOf(task);
+    if (copyId > 0 && m_entities.hasItem(type, copyId))
+        request.buttons.append({tr("Show it"), QMessageBox::ActionRole, [this, type, copyId] { showCopy(type, copyId); }});
+    m_questionUp = true;
+    // Unanswered, the program is ending: the task stays noted as asked, and the next start asks again. An
+    // answer given after a log-out names a task the pump no longer holds, and settles nothing.
+    Prompts::askLater(request, [this, sequence, copyId](int answer) {
+        m_questionUp = false;
+        const std::optional<bool> again = yesNoAnswer(answer);
+        if (again && SettingsStore::instance().isLoggedIn())
+            m_pump.settleAsked(sequence, *again, copyId);
+        scheduleNext();
+    });
 }
 
 QString LostAnswerQuestion::shownDate(const QString &serviceDate)
@@ -65,70 +101,101 @@ QString LostAnswerQuestion::shownDate(const QString &serviceDate)
     return dateText(item, m_cache.timeShift());
 }
 
-const EntityEntry &LostAnswerQuestion::entityShownIn(int folderId) const
+const EntityEntry *LostAnswerQuestion::entityShownIn(int folderId) const
 {
     if (const EntityEntry *folder = m_entities.findUserFolder(folderId))
-        return *folder;
-    if (folderId != 0 && folderId == SettingsStore::instance().inboxId())
-        return m_entities.inboxEntry();
-    return m_entities.outboxEntry();
+        return folder;
+    const SettingsStore &settings = SettingsStore::instance();
+    if (folderId != 0 && folderId == settings.inboxId())
+        return &m_entities.inboxEntry();
+    if (folderId != 0 && folderId == settings.outboxId())
+        return &m_entities.outboxEntry();
+    return nullptr;
 }
 
-LostAnswerQuestion::AskedList LostAnswerQuestion::listAskedAbout(const TaskItem &task) const
-{
-    switch (TaskRecords::madeTypeOf(task)) {
-    case ObjectType::SmsSent:
-    case ObjectType::FaxSent: {
-        const std::optional<OutcomeLookup::Doubt> doubt = m_settler.lookup().doubtOf(task.sequence);
-        return {AskedList::Items,
-                doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike ? doubt->folderId : 0};
-    }
-    case ObjectType::ContactGroup:
-    case ObjectType::Contact:
-        return {AskedList::Contacts, 0};
-    default:
-        return {AskedList::None, 0};
-    }
-}
-
-void LostAnswerQuestion::showAskedList(const AskedList &list)
+QString LostAnswerQuestion::showAskedList(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt)
 {
     // The question sends the user to a list: the window shows it, whether the start left it in the tray or
     // the user put it there.
-    if (list.kind == AskedList::Items)
-        m_entities.setCurrentItem(entityShownIn(list.folderId).item);
-    else if (list.kind == AskedList::Contacts)
+    QString shownIn;
+    const int type = TaskRecords::madeTypeOf(task);
+    if (type == ObjectType::SmsSent || type == ObjectType::FaxSent) {
+        const bool alike = doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike;
+        // Where the item is now; else where it was listed, if the account still has that folder.
+        if (alike && !(doubt->copyId > 0 && m_entities.showItem(doubt->copyId, type, &shownIn))) {
+            if (const EntityEntry *entry = entityShownIn(doubt->folderId)) {
+                m_entities.setCurrentItem(entry->item);
+                shownIn = entry->name;
+            }
+        }
+        if (!alike)
+            m_entities.setCurrentItem(m_entities.outboxEntry().item);
+    } else if (type == ObjectType::ContactGroup || type == ObjectType::Contact) {
         m_entities.setCurrentItem(m_entities.contactsEntry().item);
+    }
     m_showWindow();
+    return shownIn;
 }
 
-QString LostAnswerQuestion::resendQuestion(const TaskItem &task)
+void LostAnswerQuestion::showCopy(int objectType, int copyId)
+{
+    m_showWindow();
+    if (m_entities.showItem(copyId, objectType))
+        m_preview.trigger();
+}
+
+QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt,
+                                           const QString &shownIn)
 {
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
-    const std::optional<OutcomeLookup::Doubt> doubt = m_settler.lookup().doubtOf(task.sequence);
     const QString numbers = sms ? sms->numbers.join(QStringLiteral(", "))
                                 : fax ? fax->numbers.join(QStringLiteral(", ")) : QString();
     using Cause = OutcomeLookup::Doubt::Cause;
     // What the user looks at to decide: the item the service lists, its date as the list shows it, and where,
-    // beside when the user's own went out.
-    if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0) {
-        // On the clock the listed item's date is shown on, where it is learnt: a user reading the two side by
-        // side must not take an hour between the service's zone and the computer's for another send.
-        const QString sent = doubt->attemptDate.isEmpty() ? attemptShownLocally(doubt->attemptMs)
-                                                           : shownDate(doubt->attemptDate);
+    // beside when the user's own went out, both on the clock the lists show their dates on: a user reading
+    // the two side by side must not take an hour between the service's zone and the computer's for another
+    // send.
+    if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0 && (sms || fax)) {
+        const QString sent = shownDate(doubt->attemptDate);
         const QString date = shownDate(doubt->date);
-        const QString folder = entityShownIn(doubt->folderId).name;
-        if (sms)
-            return tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same "
-                      "text and recipients, dated %3, in \"%4\", and cannot tell whether it is yours or one sent "
-                      "from elsewhere about then. Look at it there. Send your SMS again?")
-                .arg(numbers, sent, date, folder);
-        if (fax)
-            return tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same "
-                      "recipients, dated %3, in \"%4\", but does not say whether it carries your documents. Look "
-                      "at it there. Send your fax again?")
-                .arg(numbers, sent, date, folder);
+        QString question;
+        if (sms && !shownIn.isEmpty())
+            question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
+                          "same text and recipients, dated %3, in \"%4\", and cannot tell whether it is yours or "
+                          "one sent from elsewhere about then. Look at it there. Send your SMS again?")
+                           .arg(numbers, sent, date, shownIn);
+        else if (sms)
+            question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
+                          "same text and recipients, dated %3, and cannot tell whether it is yours or one sent "
+                          "from elsewhere about then. Send your SMS again?")
+                           .arg(numbers, sent, date);
+        else if (!shownIn.isEmpty())
+            question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
+                          "same recipients, dated %3, in \"%4\", but does not say whether it carries your "
+                          "documents. Look at it there. Send your fax again?")
+                           .arg(numbers, sent, date, shownIn);
+        else
+            question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
+                          "same recipients, dated %3, but does not say whether it carries your documents. Send "
+                          "your fax again?")
+                           .arg(numbers, sent, date);
+        // Which of the user's faxes to one number it is: the documents tell them apart.
+        if (fax) {
+            QStringList documents;
+            for (const AttachmentInfo *attachment : fax->attachments)
+                documents.append(attachment->filename);
+            question += QStringLiteral("\n\n") +
+                        tr("The fax asked about carries %1.").arg(documents.join(QStringLiteral(", ")));
+        }
+        // Like sends that went out together: the item named may be another's of the user's own.
+        if (doubt->likeSends > 1)
+            question += QStringLiteral("\n\n") +
+                        tr("You sent %1 like it about then, and the service lists %2 like them: the one named here "
+                           "may be another of yours. Each of them is asked about in turn.")
+                            .arg(doubt->likeSends)
+                            .arg(doubt->likeListed);
+        return question;
     }
     // Nothing known of what the service listed: nothing is said of it.
     if (!doubt || doubt->cause != Cause::Unreadable) {
@@ -168,22 +235,6 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task)
     default:
         return {};
     }
-}
-
-void LostAnswerQuestion::askResend(int sequence, const QString &question, const AskedList &list)
-{
-    // A session ended meanwhile let go of the task; its note has the next session look it up again.
-    if (!SettingsStore::instance().isLoggedIn())
-        return;
-    showAskedList(list);
-    // Modal to the window alone: the tray and the pump go on while the user looks. Unanswered, the program
-    // is ending: the task stays noted as asked, and the next start asks again. An answer given after a
-    // log-out names a task the pump no longer holds, and settles nothing.
-    answerYesNoLater(QMessageBox::Question, m_window->windowTitle(), question, false, m_window,
-                     [this, sequence](std::optional<bool> again) {
-                         if (again && SettingsStore::instance().isLoggedIn())
-                             m_pump.settleAsked(sequence, *again);
-                     });
 }
 
 void LostAnswerQuestion::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)

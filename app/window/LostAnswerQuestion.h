@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutcomeLookup.h"
 #include "TaskItem.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 
 class CacheDatabase;
 class EntitiesView;
+class QAction;
 class HeldChanges;
 class QWidget;
 class TaskPump;
@@ -16,8 +18,10 @@ class TaskSettler;
 struct EntityEntry;
 
 // A creation whose answer was lost may have been made, and what the service listed could not be read or told
-// apart from it: the user is shown the list it speaks of and says whether it goes again. A "No" takes the
-// creation's rows and its dependants' out of the lists, in one settle with their rows in the cache.
+// apart from it: the user is shown the list it speaks of and says whether it goes again. The questions come one
+// at a time, each saying how many wait after it, and leave the window usable, so that the user can open the
+// listed item (its "Show it" button selects it and opens it as the preview does) before answering. A "No"
+// takes the creation's rows and its dependants' out of the lists, in one settle with their rows in the cache.
 // GUI thread only; a child of the window.
 class LostAnswerQuestion : public QObject
 {
@@ -32,6 +36,8 @@ public:
         TaskPump &pump;
         TaskSettler &settler;
         HeldChanges &heldChanges;
+        // Opens the selected item as a double click does: a fax's document, an SMS's details.
+        QAction &preview;
         // The name of a change as the user made it.
         std::function<QString(const TaskItem &)> changeName;
         std::function<void()> showWindow;
@@ -40,22 +46,21 @@ public:
     LostAnswerQuestion(Parts parts, QWidget *window);
 
 private:
-    // The list a question about a lost answer sends the user to.
-    struct AskedList
-    {
-        enum Kind { None, Items, Contacts } kind = None;
-        // For items: the folder of the item the service lists (0: none, the Outbox shows the send).
-        int folderId = 0;
-    };
-
-    QString resendQuestion(const TaskItem &task);
-    // A date of the service as the lists show it, and the name of the list a folder's items show in.
+    // Once no question is up: the next one waiting that is still asked.
+    void scheduleNext();
+    void askNext();
+    QString resendQuestion(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt,
+                           const QString &shownIn);
+    // A date of the service as the lists show it.
     QString shownDate(const QString &serviceDate);
-    // The entity that shows the items of this folder: a user folder, the Inbox, or else the Outbox.
-    const EntityEntry &entityShownIn(int folderId) const;
-    AskedList listAskedAbout(const TaskItem &task) const;
-    void showAskedList(const AskedList &list);
-    void askResend(int sequence, const QString &question, const AskedList &list);
+    // The entity that shows the items of this folder, if the account has it: a user folder, the Inbox or the
+    // Outbox.
+    const EntityEntry *entityShownIn(int folderId) const;
+    // Shows the window with the list the question sends the user to, the listed item selected where there is
+    // one; the name of the list that holds that item, empty when none is known to.
+    QString showAskedList(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt);
+    // The listed item's row, selected and opened as the preview opens it.
+    void showCopy(int objectType, int copyId);
     // The user said it is not to go again: its rows and its row in the views go, with those of the changes
     // that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
@@ -68,6 +73,11 @@ private:
     TaskPump &m_pump;
     TaskSettler &m_settler;
     HeldChanges &m_heldChanges;
+    QAction &m_preview;
     std::function<QString(const TaskItem &)> m_changeName;
     std::function<void()> m_showWindow;
+    // The tasks whose question waits, in the order they were asked; whether one is up, or about to be.
+    QList<int> m_waiting;
+    bool m_questionUp = false;
+    bool m_nextScheduled = false;
 };

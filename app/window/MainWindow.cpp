@@ -78,7 +78,7 @@ void MainWindow::setupConcerns()
                         deletions,
                         [this](const QList<TaskItem> &changes) { return queueChanges(changes); }},
                        this);
-    new LostAnswerQuestion({m_cache, *m_entities, m_pump, m_settler, m_heldChanges,
+    new LostAnswerQuestion({m_cache, *m_entities, m_pump, m_settler, m_heldChanges, *actionItemPreview,
                             [this](const TaskItem &change) { return changeName(change); },
                             [this] {
                                 m_keepHidden = false;

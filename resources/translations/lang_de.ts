@@ -937,6 +937,33 @@ Make them again once it is shown.</source>
         <translation>Diese Änderungen warteten darauf, dass „%1“ angelegt wird, und wurden nicht gesendet: %2
 Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>Danach wartet noch %n solche Frage.</numerusform>
+            <numerusform>Danach warten noch %n solche Fragen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt eine SMS mit demselben Text an dieselben Empfänger vom %3, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Ihre SMS erneut senden?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt ein Fax an dieselben Empfänger vom %3, sagt aber nicht, ob es Ihre Dokumente enthält. Ihr Fax erneut senden?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>Das Fax, um das es geht, enthält %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>Sie haben etwa zur selben Zeit %1 gleichartige gesendet, und der Dienst führt %2 gleichartige: Das hier genannte kann ein anderes Ihrer eigenen sein. Zu jedem wird der Reihe nach gefragt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -937,6 +937,33 @@ Make them again once it is shown.</source>
         <translation>These changes were waiting for &quot;%1&quot; to be made, and were not sent: %2
 Make them again once it is shown.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>One more question like this one waits after it.</numerusform>
+            <numerusform>%n more questions like this one wait after it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Show it</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>The fax asked about carries %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -937,6 +937,33 @@ Make them again once it is shown.</source>
         <translation>Estos cambios esperaban a que se creara «%1» y no se enviaron: %2
 Vuelva a hacerlos cuando se muestre.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>Después de esta espera %n pregunta más como esta.</numerusform>
+            <numerusform>Después de esta esperan %n preguntas más como esta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Es posible que su SMS a %1, enviado el %2, ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %3, y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. ¿Enviar su SMS de nuevo?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Es posible que su fax a %1, enviado el %2, ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %3, pero no indica si contiene sus documentos. ¿Enviar su fax de nuevo?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>El fax por el que se pregunta contiene %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>Envió %1 parecidos a esa misma hora, y el servicio muestra %2 parecidos: el indicado aquí puede ser otro de los suyos. Se pregunta por cada uno por turno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

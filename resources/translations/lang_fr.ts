@@ -937,6 +937,33 @@ Make them again once it is shown.</source>
         <translation>Ces modifications attendaient la création de « %1 » et n&apos;ont pas été envoyées : %2
 Refaites-les une fois qu&apos;il sera affiché.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>%n autre question de ce genre attend après celle-ci.</numerusform>
+            <numerusform>%n autres questions de ce genre attendent après celle-ci.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %3, sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Envoyer votre SMS à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %3, sans indiquer s&apos;il contient vos documents. Envoyer votre fax à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>Le fax concerné contient %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>Vous en avez envoyé %1 semblables vers la même heure, et le service en affiche %2 semblables : celui indiqué ici est peut-être un autre des vôtres. Chacun fait l&apos;objet d&apos;une question, l&apos;un après l&apos;autre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -937,6 +937,33 @@ Make them again once it is shown.</source>
         <translation>Queste modifiche attendevano la creazione di &quot;%1&quot; e non sono state inviate: %2
 Ripetile quando sarà visualizzato.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>Dopo questa attende %n altra domanda simile.</numerusform>
+            <numerusform>Dopo questa attendono altre %n domande simili.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %3, e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Inviare di nuovo il suo SMS?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %3, ma non dice se contiene i suoi documenti. Inviare di nuovo il suo fax?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>Il fax in questione contiene %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>Più o meno alla stessa ora ne ha inviati %1 simili, e il servizio ne elenca %2 simili: quello indicato qui potrebbe essere un altro dei suoi. Per ciascuno viene chiesto a turno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

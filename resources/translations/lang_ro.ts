@@ -952,6 +952,34 @@ Make them again once it is shown.</source>
         <translation>Aceste modificări așteptau crearea lui „%1” și nu au fost trimise: %2
 Faceți-le din nou după ce apare.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>După aceasta mai așteaptă %n întrebare de acest fel.</numerusform>
+            <numerusform>După aceasta mai așteaptă %n întrebări de acest fel.</numerusform>
+            <numerusform>După aceasta mai așteaptă %n de întrebări de acest fel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Afișează</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %3, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Trimiteți din nou SMS-ul?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %3, dar nu spune dacă acesta conține documentele dumneavoastră. Trimiteți din nou faxul?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>Faxul despre care se întreabă conține %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>Ați trimis cam în același timp %1 asemănătoare, iar serviciul afișează %2 asemănătoare: cel indicat aici poate fi altul dintre ale dumneavoastră. Despre fiecare se întreabă pe rând.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -952,6 +952,34 @@ Make them again once it is shown.</source>
         <translation>Эти изменения ждали создания «%1» и не были отправлены: %2
 Внесите их снова, когда оно появится.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more question(s) like this one wait after it.</source>
+        <translation>
+            <numerusform>После этого ждёт ещё %n такой вопрос.</numerusform>
+            <numerusform>После этого ждут ещё %n таких вопроса.</numerusform>
+            <numerusform>После этого ждут ещё %n таких вопросов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
+        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: сервис показывает SMS с тем же текстом и теми же получателями, датированное %3, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Отправить SMS ещё раз?</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
+        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: сервис показывает факс тем же получателям, датированный %3, но не сообщает, содержит ли он ваши документы. Отправить факс ещё раз?</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries %1.</source>
+        <translation>Факс, о котором идёт речь, содержит %1.</translation>
+    </message>
+    <message>
+        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
+        <translation>Примерно в то же время вы отправили похожих: %1, а сервис показывает похожих: %2. Указанное здесь может оказаться другим из ваших. О каждом будет задан свой вопрос по очереди.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

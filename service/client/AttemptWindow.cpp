@@ -75,12 +75,13 @@ std::optional<StampClock::Offset> AttemptWindow::offset(const StampClock &clock)
     return clock.offsetAt(m_attempt);
 }
 
-std::optional<qint64> AttemptWindow::itemClockMs(const StampClock &clock) const
+qint64 AttemptWindow::itemClockMs(const StampClock &clock) const
 {
-    const std::optional<StampClock::Offset> learnt = m_learnt ? m_offset : clock.offsetAt(m_attempt);
-    if (!learnt)
-        return std::nullopt;
-    return m_attempt.wallMs + (learnt->low + learnt->high) / 2;
+    // Nothing learnt: the guess that placed the window, the replies' Date read as UTC; a note of an older run
+    // kept none, and the wall clock is then the likeliest reading.
+    const qint64 guess = ServiceClock::replyOffsetMs().value_or(0);
+    const StampClock::Offset reading = offset(clock).value_or(StampClock::Offset{guess, guess});
+    return m_attempt.wallMs + (reading.low + reading.high) / 2;
 }
 
 QPair<qint64, qint64> AttemptWindow::span(const StampClock::Offset &itemOffset) const

@@ -46,9 +46,9 @@ public:
     Nearness nearness(const QDateTime &dated, const StampClock &clock) const;
 
     const ClockReading &attempt() const { return m_attempt; }
-    // When the call went out on the service's item clock (ms since the epoch, as itemDate() reads a date), where
-    // that clock was learnt at the attempt or since; none while only a guess places it.
-    std::optional<qint64> itemClockMs(const StampClock &clock) const;
+    // When the call went out on the service's item clock (ms since the epoch, as itemDate() reads a date): as
+    // learnt at the attempt or since, else as the guess that placed the window reads it.
+    qint64 itemClockMs(const StampClock &clock) const;
 
 private:
     // The window on the service's item clock, in ms.

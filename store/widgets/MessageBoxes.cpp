@@ -38,8 +38,6 @@ MessageBoxRequest messageRequest(MessageKind kind, const QString &text, QWidget 
 
 } // namespace
 
-namespace {
-
 MessageBoxRequest yesNoRequest(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault,
                                QWidget *parent)
 {
@@ -59,19 +57,10 @@ std::optional<bool> yesNoAnswer(int answer)
     return answer < 0 ? std::nullopt : std::optional<bool>(answer == 0);
 }
 
-} // namespace
-
 std::optional<bool> answerYesNo(QMessageBox::Icon icon, const QString &title, const QString &text,
                                 bool yesByDefault, QWidget *parent)
 {
     return yesNoAnswer(Prompts::ask(yesNoRequest(icon, title, text, yesByDefault, parent)));
-}
-
-void answerYesNoLater(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault,
-                      QWidget *parent, std::function<void(std::optional<bool>)> answered)
-{
-    Prompts::askLater(yesNoRequest(icon, title, text, yesByDefault, parent),
-                      [answered = std::move(answered)](int answer) { answered(yesNoAnswer(answer)); });
 }
 
 bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Prompts.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -22,10 +24,11 @@ void showError(const QString &text, QWidget *parent);
 // an answer (the program ended under it).
 std::optional<bool> answerYesNo(QMessageBox::Icon icon, const QString &title, const QString &text,
                                 bool yesByDefault, QWidget *parent);
-// The same question, shown modal to its parent window alone (Prompts::askLater): answered gets the answer
-// once the box is done, while the rest of the program goes on.
-void answerYesNoLater(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault,
-                      QWidget *parent, std::function<void(std::optional<bool>)> answered);
+// The box of such a question, for a caller that shows it through Prompts with more to it, and what its
+// answer (Prompts::ask's) means.
+MessageBoxRequest yesNoRequest(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault,
+                               QWidget *parent);
+std::optional<bool> yesNoAnswer(int answer);
 // A modal "Yes"/"No" question; true only when "Yes" was pressed.
 bool askYesNo(QMessageBox::Icon icon, const QString &title, const QString &text, bool yesByDefault, QWidget *parent);
 // Modal "Yes"/"No" questions whose default is "No"; true only when "Yes" was pressed.

@@ -13,8 +13,15 @@ QList<QAbstractButton *> fillMessageBox(QMessageBox &box, const MessageBoxReques
     // Texts carry file names, contacts, numbers and the service's words: never markup.
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> buttons;
-    for (const MessageBoxRequest::Button &button : request.buttons)
-        buttons += box.addButton(button.text, button.role);
+    for (const MessageBoxRequest::Button &button : request.buttons) {
+        QAbstractButton *added = box.addButton(button.text, button.role);
+        buttons += added;
+        if (!button.action)
+            continue;
+        // A click closes the box through the button box's handler: this one only acts.
+        QObject::disconnect(added, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(added, &QAbstractButton::clicked, &box, button.action);
+    }
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton *>(buttons[request.defaultButton]));
     return buttons;
@@ -67,7 +74,7 @@ void showMessageBox(const MessageBoxRequest &request, std::function<void(int)> a
                                 request.parent, messageBoxFlags);
     box->setAttribute(Qt::WA_DeleteOnClose);
     const QList<QAbstractButton *> buttons = fillMessageBox(*box, request);
-    box->setWindowModality(request.parent ? Qt::WindowModal : Qt::NonModal);
+    box->setWindowModality(request.parent && !request.leavesParentUsable ? Qt::WindowModal : Qt::NonModal);
     if (answered) {
         auto *quit = new QuitHeard;
         quit->setParent(box);

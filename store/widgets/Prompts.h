@@ -15,6 +15,8 @@ struct MessageBoxRequest
     {
         QString text;
         QMessageBox::ButtonRole role;
+        // Run by the button, which then leaves the box up; none for a button that answers it.
+        std::function<void()> action = {};
     };
 
     QWidget *parent = nullptr;
@@ -23,6 +25,9 @@ struct MessageBoxRequest
     QString text;
     QList<Button> buttons;
     int defaultButton = -1; // index into buttons; -1 for none
+    // Shown later (Prompts::askLater, Prompts::tell): the parent window stays usable while it is up, so that
+    // the user can look at what the box speaks of.
+    bool leavesParentUsable = false;
 };
 
 // A file dialog: save one file, open one file or open several.

@@ -62,6 +62,7 @@ void MainWindowSession::setUp()
     prompts().boxes.clear();
     prompts().boxAnswers.clear();
     prompts().whileAsked = nullptr;
+    prompts().answerBy = nullptr;
     desktop().urls.opened.clear();
 }
 

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -388,6 +389,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
         const QStringList boxes = m_session.takeBoxTexts();
         QCOMPARE(boxes.size(), secondMade ? 2 : 1);
+        // A fax sent again is listed by the next cycle, as any send.
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
 
         QList<qtFAXSentInfo> copies = m_session.cachedObjects().faxessent;
         QCOMPARE(copies.size(), 2);
@@ -407,8 +411,13 @@ private slots:
             sentAt.append(named.at(index).first.toString("dd-MM-yyyy hh:mm:ss"));
             QCOMPARE(named.at(index).second, dateText(copies.at(index), shift));
         }
-        QCOMPARE(sentAt.first(),
-                 QDateTime::fromMSecsSinceEpoch(sent.wallMs).toLocalTime().toString("dd-MM-yyyy hh:mm:ss"));
+        // On the lists' clock: nothing learnt, the service's dates are read as UTC, as the replies' Date tells
+        // the service's clock (to the second), and shifted as the lists shift them.
+        const QDateTime sentOnListsClock =
+            QDateTime::fromMSecsSinceEpoch(sent.wallMs, QTimeZone::utc()).addSecs(shift);
+        const QDateTime read = QDateTime::fromString(sentAt.first(), "dd-MM-yyyy hh:mm:ss");
+        const QDateTime firstShown(read.date(), read.time(), QTimeZone::utc());
+        QVERIFY2(qAbs(firstShown.secsTo(sentOnListsClock)) <= 1, qPrintable(sentAt.first()));
         if (secondMade) {
             const QDateTime firstSent = QDateTime::fromString(sentAt.first(), "dd-MM-yyyy hh:mm:ss");
             const QDateTime secondSent = QDateTime::fromString(sentAt.last(), "dd-MM-yyyy hh:mm:ss");
@@ -500,13 +509,27 @@ private slots:
     // The service dates its items an hour east of the computer's clock, as learnt from an earlier send: the
     // question gives the user's send time on the clock the listed fax's date is shown on, the two a moment
     // apart, not an hour that would read as another's send.
+    // The service dates its items an hour east of UTC, as learnt; or in UTC with nothing learnt, the lists
+    // showing the account's time an hour east of it: either way a user reads the two times as one minute.
+    void sendTimeReadsOnTheListsClock_data()
+    {
+        QTest::addColumn<bool>("learnt");
+        QTest::newRow("item clock learnt an hour east") << true;
+        QTest::newRow("nothing learnt, the account an hour east") << false;
+    }
+
     void sendTimeReadsOnTheListsClock()
     {
-        const MainWindowSession::Account account = m_session.addAccount();
+        QFETCH(bool, learnt);
+        const MainWindowSession::Account account =
+            m_session.addAccount(learnt ? QJsonObject() : QJsonObject{{"timeShift", 3600}});
         m_session.logIn(account);
         QVERIFY(m_session.settle());
-        QVERIFY(control("stamp-offset", {{"minutes", 60}}));
-        QVERIFY(learnStamps(m_session.cache(), 60));
+        QCOMPARE(m_session.cache().timeShift(), learnt ? 0 : 3600);
+        if (learnt) {
+            QVERIFY(control("stamp-offset", {{"minutes", 60}}));
+            QVERIFY(learnStamps(m_session.cache(), 60));
+        }
         m_session.logOut();
         QVERIFY(persistFax(usersDocument) >= 1000);
         m_session.service().injectOnce("sendFaxRegister", {{"kind", "close"}});

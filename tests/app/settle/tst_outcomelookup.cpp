@@ -757,6 +757,113 @@ private slots:
             m_queue->finish(task);
     }
 
+    // Like sends queued together, all sent within one second, the answer of each lost: the service made every
+    // one, or all but one whose call it dropped unread. Each item listed stands for one send at most; a send
+    // goes again by itself only when nothing listed could be its own; where the items cannot be paired for
+    // sure, each send is asked about in turn, naming an item another of the user's sends may own, and the
+    // user, answering as asked (a fax's document is the user's to see; like SMS read alike), leaves each made
+    // once.
+    void likeSendsTogetherAreEachMadeOnce_data()
+    {
+        QTest::addColumn<bool>("isFax");
+        QTest::addColumn<bool>("learnt");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<int>("dropped");
+        for (const bool isFax : {false, true}) {
+            for (const bool learnt : {false, true}) {
+                for (const int sends : {2, 3}) {
+                    for (int dropped = -1; dropped < sends; ++dropped)
+                        QTest::addRow("%d %s, %s, %s", sends, isFax ? "faxes" : "SMS", learnt ? "learnt" : "guessed",
+                                      dropped < 0 ? "all made" : qPrintable(QString("send %1 dropped").arg(dropped)))
+                            << isFax << learnt << sends << dropped;
+                }
+            }
+        }
+    }
+
+    void likeSendsTogetherAreEachMadeOnce()
+    {
+        QFETCH(bool, isFax);
+        QFETCH(bool, learnt);
+        QFETCH(int, sends);
+        QFETCH(int, dropped);
+        serviceRepliesNow();
+        if (learnt)
+            teachClock();
+        StartedLookup lookup(*m_fixture->cache);
+        QList<TaskItem> tasks;
+        for (int index = 0; index < sends; ++index) {
+            tasks.append(isFax ? fax(100) : sms("Together"));
+            QVERIFY(lookup.beforeCall(tasks.last()) == OutcomeLookup::Start::Go);
+            QVERIFY(lookup.hold(tasks.last()));
+        }
+        // The service numbers what it makes in the order the calls came: send i made item fetchedId + i.
+        const int type = isFax ? ObjectType::FaxSent : ObjectType::SmsSent;
+        qtObjectsInfo batch;
+        QList<ChangeEntry> entries;
+        QList<ObjectRef> asked;
+        for (int index = 0; index < sends; ++index) {
+            if (index == dropped)
+                continue;
+            if (isFax) {
+                batch.faxessent.append(fetchedSent<qtFAXSentInfo>({"+3314"}, 0, 0));
+                batch.faxessent.last().id = fetchedId + index;
+            } else {
+                batch.smsessent.append(fetchedSms("Together", {"+3366"}, 0));
+                batch.smsessent.last().id = fetchedId + index;
+            }
+            entries.append(ChangeEntry(fetchedId + index, type, 1));
+            asked.append(ObjectRef(fetchedId + index, type));
+        }
+        lookup.listed(entries, false);
+        QSet<int> madeBy;
+        for (const auto &[task, object] : lookup.match(batch))
+            madeBy.insert(object->id);
+        lookup.fetchStored(asked);
+        const OutcomeLookup::Decisions decided = lookup.decide();
+        QList<int> again = sequences(decided.again);
+        if (!decided.ask.isEmpty() && sends > 1) {
+            // The first question weighs every like send and item; a later start names the same.
+            const std::optional<OutcomeLookup::Doubt> first = lookup.doubtOf(decided.ask.first().sequence);
+            QVERIFY(first && first->copyId >= fetchedId);
+            QCOMPARE(first->likeSends, int(decided.ask.size()));
+            StartedLookup restarted(*m_fixture->cache);
+            QVERIFY(restarted.holdIfNoted(decided.ask.first()));
+            const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(decided.ask.first().sequence);
+            QVERIFY(restored && restored->copyId == first->copyId && restored->likeSends == first->likeSends);
+        }
+        // The user answers each in turn, as shown: one at a time, the next only once the one before is done.
+        QSet<int> taken;
+        for (int index = 0; index < sends; ++index) {
+            const TaskItem &task = tasks.at(index);
+            const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(task.sequence);
+            if (!doubt)
+                continue;
+            QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+            const int own = fetchedId + index;
+            const bool sendAgain = isFax && doubt->copyId != own;
+            QVERIFY(lookup.settleAsked(task.sequence, sendAgain, doubt->copyId));
+            if (sendAgain) {
+                again.append(task.sequence);
+            } else {
+                QVERIFY2(!taken.contains(doubt->copyId), "an item taken for two sends");
+                taken.insert(doubt->copyId);
+                TaskSettle settle;
+                lookup.claimNamedCopy(task, settle);
+                QVERIFY(m_queue->settle(settle));
+                QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(doubt->copyId, type)), std::optional<bool>(true));
+            }
+            again += sequences(lookup.takeReleased());
+        }
+        QCOMPARE(int(madeBy.size() + taken.size()), dropped < 0 ? sends : sends - 1);
+        QCOMPARE(again.size(), dropped < 0 ? 0 : 1);
+        // A fax's own document tells it: the one that goes again is the one the service never made.
+        if (isFax && dropped >= 0)
+            QCOMPARE(again.first(), tasks.at(dropped).sequence);
+        for (const TaskItem &task : tasks)
+            m_queue->finish(task);
+    }
+
     // A note that says the user was asked, for a reason this run cannot read (a code of a later run's, or a
     // field that cannot be read), is asked again without naming any item: nothing is said of a list not seen.
     void askedForAReasonNotKnownNamesNothing_data()

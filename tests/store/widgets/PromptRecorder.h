@@ -18,6 +18,8 @@ public:
             if (whileAsked)
                 whileAsked();
             boxes += request;
+            if (answerBy)
+                return answerBy(request);
             return boxAnswers.isEmpty() ? -1 : boxAnswers.takeFirst();
         });
         Prompts::setFileDialogAnswer([this](const FileDialogRequest &request) {
@@ -40,4 +42,6 @@ public:
     QList<FileDialogRequest> fileDialogs;
     // Runs while a box is up, before it is answered: under a real box, timers and the pump go on.
     std::function<void()> whileAsked;
+    // Answers in place of boxAnswers, as a user who reads the box (and may press its buttons that only act).
+    std::function<int(const MessageBoxRequest &)> answerBy;
 };
