@@ -229,14 +229,12 @@ bool OutcomeLookup::isReady(const Held &held)
     return unlisted || (!held.behind && held.listed && held.awaited.isEmpty());
 }
 
-QList<QPair<int, int>> OutcomeLookup::openLikes(const Held &held) const
+void OutcomeLookup::forgetLike(const QPair<int, int> &object)
 {
-    QList<QPair<int, int>> open;
-    for (auto like = held.likes.cbegin(); like != held.likes.cend(); ++like) {
-        if (!m_taken.contains(like.key()))
-            open.append(like.key());
+    for (QList<Held> *list : {&m_held, &m_asking}) {
+        for (Held &held : *list)
+            held.likes.remove(object);
     }
-    return open;
 }
 
 OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const
@@ -254,11 +252,11 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     doubt.folderId = like.folderId;
     doubt.copyId = named->second;
     // The user's other sends in doubt that could own one of its items, and all the items they could own.
-    const QList<QPair<int, int>> mine = openLikes(held);
+    const QList<QPair<int, int>> mine = held.likes.keys();
     QSet<QPair<int, int>> listed(mine.begin(), mine.end());
     for (const QList<Held> *list : {&m_held, &m_asking}) {
         for (const Held &other : *list) {
-            const QList<QPair<int, int>> theirs = openLikes(other);
+            const QList<QPair<int, int>> theirs = other.likes.keys();
             const bool shares = std::any_of(theirs.begin(), theirs.end(),
                                             [&listed](const QPair<int, int> &ref) { return listed.contains(ref); });
             if (other.task.sequence == held.task.sequence || !shares)
@@ -279,17 +277,16 @@ void OutcomeLookup::pairAsked()
             ++held;
             continue;
         }
-        const QList<QPair<int, int>> open = openLikes(*held);
         // Every item it could be was taken for another's own: nothing listed is its result.
-        if (open.isEmpty()) {
+        if (held->likes.isEmpty()) {
             m_cleared.insert(held->task.sequence);
             m_released.append(held->task);
             held = m_asking.erase(held);
             continue;
         }
         CopyPairing::Send send{held->task.sequence, held->attempt ? held->attempt->attempt().wallMs : 0, {}};
-        for (const QPair<int, int> &ref : open)
-            send.candidates.append({ref, held->likes.value(ref).date, held->likes.value(ref).nearness});
+        for (auto like = held->likes.cbegin(); like != held->likes.cend(); ++like)
+            send.candidates.append({like.key(), like->date, like->nearness});
         sends.append(send);
         ++held;
     }
@@ -305,8 +302,6 @@ void OutcomeLookup::pairAsked()
         if (changed)
             noteDoubt(held);
     }
-    if (m_asking.isEmpty())
-        m_taken.clear();
 }
 
 OutcomeLookup::Decisions OutcomeLookup::decide()
@@ -323,7 +318,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
             noteDoubt(*held);
             decisions.ask.append(held->task);
             m_asking.append(*held);
-        } else if (!openLikes(*held).isEmpty()) {
+        } else if (!held->likes.isEmpty()) {
             // Its question names an item once all asked about are weighed together (pairAsked()).
             held->paired = true;
             decisions.ask.append(held->task);
@@ -373,7 +368,7 @@ std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int
     if (namedCopy > 0)
         taken = QPair<int, int>(CreationMatch::resultType(asked->task), namedCopy);
     if (!again && taken) {
-        m_taken.insert(*taken);
+        forgetLike(*taken);
         m_answered.insert(sequence, *taken);
     }
     m_asking.erase(asked);
@@ -429,7 +424,6 @@ QList<TaskItem> OutcomeLookup::takeAll()
     m_cleared.clear();
     m_attempts.clear();
     m_inCall.reset();
-    m_taken.clear();
     m_answered.clear();
     m_released.clear();
     m_claims.clear();

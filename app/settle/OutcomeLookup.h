@@ -222,8 +222,8 @@ private:
     // Whether the held task's list is in and every object listed since its attempt is fetched, or the
     // change log could not give that list.
     static bool isReady(const Held &held);
-    // The like items of a held task that no answer has taken for another's own.
-    QList<QPair<int, int>> openLikes(const Held &held) const;
+    // The object is taken for a creation's own (by a match, or by the user's answer): no other's like item.
+    void forgetLike(const QPair<int, int> &object);
     // Names each question asked for its likes the item CopyPairing gives it, notes what changed, and releases
     // those left with no like item open.
     void pairAsked();
@@ -254,9 +254,8 @@ private:
     QSet<int> m_cleared;
     // The lookup kind's task that made the last call while its outcome is open.
     std::optional<int> m_inCall;
-    // Like items the user took for a send's own this session, and by sequence number the item of each such
-    // answer until its drop claims it; the asked tasks left with none.
-    QSet<QPair<int, int>> m_taken;
+    // By sequence number, the item the user took for the send's own, until its drop claims it; the asked
+    // tasks left with no like item.
     QHash<int, QPair<int, int>> m_answered;
     QList<TaskItem> m_released;
     CreationClaims m_claims;

@@ -159,12 +159,8 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
         if (making.contains(index))
             m_held.removeAt(index);
     }
-    for (const auto &[task, object] : std::as_const(made)) {
-        for (QList<Held> *list : {&m_held, &m_asking}) {
-            for (Held &held : *list)
-                held.likes.remove({object->type, object->id});
-        }
-    }
+    for (const auto &[task, object] : std::as_const(made))
+        forgetLike({object->type, object->id});
     return made;
 }
 
