@@ -29,5 +29,8 @@ ReachableSocketPath::~ReachableSocketPath()
 
 bool ReachableSocketPath::fits(const QString &path)
 {
-    return QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path));
+    // Qt's local sockets keep room for the leading NUL of an abstract name besides the closing one, for a
+    // path too: a path that takes all but one byte of the address is refused by both listen and connect.
+    const qsizetype terminators = 2;
+    return QFile::encodeName(path).size() + terminators <= qsizetype(sizeof(sockaddr_un::sun_path));
 }

@@ -403,17 +403,22 @@ private slots:
                  qPrintable(output));
     }
 
-    // A socket's path holds about a hundred bytes: under a runtime folder and a home too deep for one, the
-    // channel stays in the user's own folder, reached through a descriptor of it. Another local user who
-    // made the shared temporary folder's name first, where the channel once went, stops nothing.
+    // A socket's path holds about a hundred bytes: under a runtime folder too deep for one, and a home whose
+    // channel's path is about as long as a socket takes, or far longer, the channel stays in the user's own
+    // folder, reached through a descriptor of it where it must. Another local user who made the shared
+    // temporary folder's name first, where the channel once went, stops nothing.
     void deepFoldersStillHoldTheChannel_data()
     {
+        QTest::addColumn<int>("socketLength");
         QTest::addColumn<bool>("intruder");
-        QTest::newRow("alone") << false;
-        QTest::newRow("another user made /tmp/qelvoxdesk-<uid> first") << true;
+        for (int length : {105, 106, 107, 108})
+            QTest::addRow("socket path of %d bytes", length) << length << false;
+        QTest::newRow("far too deep") << 0 << false;
+        QTest::newRow("far too deep, another user made /tmp/qelvoxdesk-<uid> first") << 0 << true;
     }
     void deepFoldersStillHoldTheChannel()
     {
+        QFETCH(int, socketLength);
         QFETCH(bool, intruder);
         std::unique_ptr<LocalUser> other;
         const QString shared = QStringLiteral("/tmp/qelvoxdesk-%1").arg(::getuid());
@@ -434,10 +439,18 @@ private slots:
         }
         const QString deep = m_root->filePath(QString(120, QLatin1Char('d')));
         useRuntime(deep + "/runtime");
+        const QString inHome = "/.cache/qelvoxdesk/" + LocalInstanceChannel::hostSocketName();
+        const QString home =
+            socketLength > 0
+                ? m_root->filePath(QString(socketLength - inHome.size() - m_root->path().size() - 1, u'h'))
+                : deep + "/home";
+        const QString channel = home + inHome;
+        if (socketLength > 0)
+            QCOMPARE(QFile::encodeName(channel).size(), socketLength);
+        QVERIFY(QDir().mkpath(home));
         QProcessEnvironment environment = environmentUnder(m_root->path(), m_runtime);
-        environment.insert("HOME", deep + "/home");
+        environment.insert("HOME", home);
         environment.remove("XDG_CACHE_HOME");
-        const QString channel = deep + "/home/.cache/qelvoxdesk/" + LocalInstanceChannel::hostSocketName();
         Start &first = startWith(environment);
         const auto listens = [&channel] {
             const ReachableSocketPath reachable(channel);
@@ -445,7 +458,7 @@ private slots:
             probe.connectToServer(reachable.path());
             return probe.waitForConnected(200);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(listens(), startTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(listens() || first.hasEnded(), startTimeoutMs);
         QVERIFY(first.isRunning());
         Start &later = startWith(environment);
         QTRY_VERIFY_WITH_TIMEOUT(later.hasEnded(), startTimeoutMs);
