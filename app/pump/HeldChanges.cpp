@@ -59,6 +59,7 @@ void HeldChanges::checkAtLogIn()
 
 void HeldChanges::tellAtLogIn()
 {
+    tellForeignJournals();
     if (!m_cache.damagedCopy().isEmpty())
         tellRebuilt(false);
     if (m_held)
@@ -167,6 +168,7 @@ bool HeldChanges::reopen()
     // A connection that met the fault may stay read-only after it is gone: a fresh one writes again.
     if (!m_cache.open() || !connectionWritable())
         return false;
+    tellForeignJournals();
     if (!m_cache.damagedCopy().isEmpty()) {
         // The fresh cache holds the task rows that could be read from the damaged file: every change of
         // the session is written again from memory.
@@ -250,6 +252,17 @@ void HeldChanges::tellNotSettled()
                     tr("The program notes this as soon as the data can be written again; what you change waits "
                        "until then."),
                 m_window);
+}
+
+void HeldChanges::tellForeignJournals()
+{
+    QStringList texts;
+    for (const CacheRescue::Moved &moved : m_cache.foreignJournals())
+        texts << tr("%1 was in the place of a file that the account's local copy keeps beside it and is not a "
+                    "plain file of the program's own, so the program did not use it. It has been moved to %2.")
+                     .arg(native(moved.from), native(moved.to));
+    if (!texts.isEmpty())
+        tellMessage(MessageKind::Information, texts.join(QLatin1Char('\n')), m_window);
 }
 
 void HeldChanges::tellRebuilt(bool inSession)

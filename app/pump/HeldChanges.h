@@ -85,6 +85,8 @@ private:
     // Says why the changes wait; unsaved names those that could not even be saved.
     void tellHeld(const QString &unsaved);
     void tellNotSettled();
+    // What the last opening of the cache found planted at its journals' names and moved aside, if anything.
+    void tellForeignJournals();
     // The cache was damaged, kept aside and is being rebuilt; in a session every queued change is kept.
     void tellRebuilt(bool inSession);
     // What a way out of the session would drop: the changes that exist only in memory, and those carried

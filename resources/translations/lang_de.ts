@@ -820,6 +820,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
         <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
         <translation>Das Programm vermerkt dies, sobald die Daten wieder geschrieben werden können; Ihre Änderungen warten bis dahin.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
+        <translation>%1 stand an der Stelle einer Datei, die die lokale Kopie des Kontos neben sich führt, und ist keine einfache Datei des Programms selbst, daher hat das Programm sie nicht verwendet. Sie wurde nach %2 verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

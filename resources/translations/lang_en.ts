@@ -820,6 +820,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
         <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
         <translation>The program notes this as soon as the data can be written again; what you change waits until then.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
+        <translation>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -820,6 +820,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
         <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
         <translation>El programa lo anota en cuanto los datos puedan escribirse de nuevo; lo que cambie espera hasta entonces.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
+        <translation>%1 estaba en el lugar de un archivo que la copia local de la cuenta guarda junto a ella y no es un archivo normal propio del programa, por lo que el programa no lo ha usado. Se ha movido a %2.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -820,6 +820,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
         <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
         <translation>Le programme le note dès que les données peuvent de nouveau être écrites ; vos modifications attendent jusque-là.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
+        <translation>%1 se trouvait à la place d&apos;un fichier que la copie locale du compte garde à côté d&apos;elle et n&apos;est pas un simple fichier propre au programme : le programme ne l&apos;a donc pas utilisé. Il a été déplacé vers %2.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

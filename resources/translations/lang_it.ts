@@ -820,6 +820,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
         <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
         <translation>Il programma lo annota non appena i dati possono essere di nuovo scritti; le modifiche attendono fino ad allora.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
+        <translation>%1 si trovava al posto di un file che la copia locale dell&apos;account tiene accanto a sé e non è un semplice file proprio del programma, quindi il programma non lo ha usato. È stato spostato in %2.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -835,6 +835,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
         <source>The program notes this as soon as the data can be written again; what you change waits until then.</source>
         <translation>Programul notează acest lucru de îndată ce datele pot fi scrise din nou; modificările dumneavoastră așteaptă până atunci.</translation>
     </message>
+    <message>
+        <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
+        <translation>%1 se afla în locul unui fișier pe care copia locală a contului îl păstrează alături și nu este un fișier simplu propriu al programului, deci programul nu l-a folosit. A fost mutat în %2.</translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -85,9 +85,22 @@ bool CacheDatabase::open()
     keptForeign = false;
     damagedTasksUnreadable = false;
     rescueRoom = 0;
+    keptForeignJournals.clear();
     const QString path = SettingsStore::instance().cacheDatabasePath();
     CacheRescue::Verdict verdict = CacheRescue::examine(path);
     CacheRescue rescue;
+    // What was planted at a journal's name goes aside on its own: the file is still the program's, and so
+    // are the changes it holds.
+    if (verdict == CacheRescue::Verdict::ForeignJournal) {
+        const bool moved = rescue.setAsideForeignJournals(path);
+        keptForeignJournals = rescue.foreignJournals();
+        if (!moved)
+            return false;
+        verdict = CacheRescue::examine(path);
+        // Planted again at once: nothing is opened beside it.
+        if (verdict == CacheRescue::Verdict::ForeignJournal)
+            return false;
+    }
     // A file whose rows could not even be looked at stays where it is, with its task folders, until there
     // is room to read them.
     if (verdict == CacheRescue::Verdict::Damaged && !rescue.salvage(path)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CacheRescue.h"
 #include "ChangeEntry.h"
 #include "RecipientStatus.h"
 
@@ -16,7 +17,6 @@ class BaseContactInfo;
 class BaseFAXSentInfo;
 class BaseObject;
 class BaseSMSSentInfo;
-class CacheRescue;
 class ChangeList;
 class MoveToFolderRequest;
 class ObjectRef;
@@ -57,6 +57,9 @@ public:
     QString damagedCopy() const { return keptDamagedCopy; }
     // What the last open() set aside was not a plain file of the program's own (CacheRescue::Foreign).
     bool damagedWasForeign() const { return keptForeign; }
+    // What the last open() found at the names of the file's journals that was not the program's own, and
+    // moved aside unread; the file itself was then opened as it was found.
+    const QList<CacheRescue::Moved> &foreignJournals() const { return keptForeignJournals; }
     // The last open() set a damaged file aside without reading its task table.
     bool damagedTasksLost() const { return damagedTasksUnreadable; }
     // The room a damaged file that the last open() left in place, for want of room to read it, needs
@@ -236,6 +239,7 @@ private:
     bool writeAheadLog = false;
     QString keptDamagedCopy;
     bool keptForeign = false;
+    QList<CacheRescue::Moved> keptForeignJournals;
     bool damagedTasksUnreadable = false;
     qint64 rescueRoom = 0;
     // The highest id nextTaskId() gave out in this run.

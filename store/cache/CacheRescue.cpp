@@ -21,6 +21,7 @@ namespace {
 // the log ("-shm") is rebuilt from the log whenever it is missing.
 const char *const journalSuffixes[] = {"-journal", "-wal"};
 const char *const indexSuffix = "-shm";
+const char *const besideSuffixes[] = {"-journal", "-wal", "-shm"};
 
 const int sqliteCorrupt = 11;
 const int sqliteNotADatabase = 26;
@@ -30,6 +31,30 @@ bool hasDatabaseHeader(QFile &file)
 {
     const QByteArray start = file.read(16);
     return start.isEmpty() || start == QByteArray("SQLite format 3\0", 16);
+}
+
+// Something beside the file at the name of one of SQLite's files that is not the program's own: SQLite
+// would read it and write through it as it does the file.
+bool isForeign(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !OwnFile::isOwn(status);
+}
+
+bool hasForeignJournal(const QString &path)
+{
+    for (const char *suffix : besideSuffixes) {
+        if (isForeign(path + QLatin1String(suffix)))
+            return true;
+    }
+    return false;
+}
+
+// The name a file set aside takes, with the suffix of the SQLite file it was.
+QString keptName(const QString &path, const char *suffix = "")
+{
+    return path + QStringLiteral(".damaged-") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1String(suffix);
 }
 
 // Whether a journal beside the file may have to be rolled back before the file can be read.
@@ -103,12 +128,18 @@ CacheRescue::Verdict CacheRescue::examine(const QString &path)
 
 CacheRescue::Verdict CacheRescue::examineNow(const QString &path)
 {
-    // Nothing is opened through a link, nor a file of another name written: SQLite would follow both.
+    // Nothing is opened through a link, nor a file of another name written: SQLite would follow both, at
+    // the journals' names as at the file's, a new file's too.
     struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT ? Verdict::Sound : Verdict::Unusable;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return Verdict::Unusable;
+        return hasForeignJournal(path) ? Verdict::ForeignJournal : Verdict::Sound;
+    }
     if (!OwnFile::isOwn(status))
         return Verdict::Foreign;
+    if (hasForeignJournal(path))
+        return Verdict::ForeignJournal;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Verdict::Unusable;
@@ -149,10 +180,25 @@ bool CacheRescue::salvage(const QString &path)
     return m_salvage != TaskSalvage::NoRoom;
 }
 
+bool CacheRescue::setAsideForeignJournals(const QString &path)
+{
+    QDir folder;
+    for (const char *suffix : besideSuffixes) {
+        const QString journal = path + QLatin1String(suffix);
+        if (!isForeign(journal))
+            continue;
+        // The name moves, never what it leads to: the file of another name keeps its content and mode.
+        const QString kept = keptName(path, suffix);
+        if (!folder.rename(journal, kept))
+            return false;
+        m_foreignJournals.append({journal, kept});
+    }
+    return true;
+}
+
 bool CacheRescue::setAside(const QString &path)
 {
-    const QString kept = path + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString kept = keptName(path);
     QDir folder;
     // The journals first: one left in place would be taken for the fresh cache's.
     for (const char *suffix : journalSuffixes) {

@@ -24,6 +24,9 @@ public:
         Damaged,  // SQLite calls it corrupt or not a database, or its quick check finds problems
         Unusable, // could not be checked now, for a reason other than damage
         Foreign,  // not a plain file of this user with one name (a link, a second name, a FIFO): never read
+        // The file is the program's own or missing, but something else is at the name of its journal, log or
+        // log's index: nothing is read until that has gone aside (setAsideForeignJournals)
+        ForeignJournal,
     };
     static Verdict examine(const QString &path);
     // Starts examine(path) on a thread of its own, so that a start checks its cache while it builds its
@@ -39,6 +42,17 @@ public:
     // copy could be made, nor the file read in place): the rows may all be there, so the file is no more
     // given up than one on a full disk would be.
     bool salvage(const QString &path);
+    // Moves whatever is at the name of the file's journal, log or log's index and is not a plain file of the
+    // program's own to "<path>.damaged-<date and time><its suffix>", unread. False when a rename failed.
+    bool setAsideForeignJournals(const QString &path);
+    // What setAsideForeignJournals() moved: where each was, and where it went.
+    struct Moved
+    {
+        QString from;
+        QString to;
+    };
+    const QList<Moved> &foreignJournals() const { return m_foreignJournals; }
+
     // Renames the file, with a journal or log that holds something, to "<path>.damaged-<date and time>"
     // (empty journal files are removed). False when a rename failed; the file is then where it was.
     bool setAside(const QString &path);
@@ -59,6 +73,7 @@ private:
     static Verdict examineNow(const QString &path);
 
     QString m_keptPath;
+    QList<Moved> m_foreignJournals;
     QList<QVariantList> m_taskRows;
     TaskSalvage m_salvage = TaskSalvage::Unreadable;
 };

@@ -431,6 +431,10 @@ private slots:
         QTest::newRow("cache: link") << "cache" << "link" << QString();
         QTest::newRow("cache: second name") << "cache" << "hard link" << QString();
         QTest::newRow("cache: FIFO") << "cache" << "FIFO" << QString();
+        QTest::newRow("cache's log: link") << "cache log" << "link" << QString();
+        QTest::newRow("cache's log: second name") << "cache log" << "hard link" << QString();
+        QTest::newRow("cache's log index: link") << "cache index" << "link" << QString();
+        QTest::newRow("cache's log index: second name") << "cache index" << "hard link" << QString();
         QTest::newRow("channel folder: link")
             << "channel" << "link" << QString("cannot hold the channel of the program");
         QTest::newRow("autostart folders open to all") << "autostart" << "0777" << QString();
@@ -458,6 +462,8 @@ private slots:
                                            {"lock", SettingsStore::dataPath() + "qelvoxdesk.lock"},
                                            {"settings", SettingsStore::settingsFilePath()},
                                            {"cache", customer + "/cache.db"},
+                                           {"cache log", customer + "/cache.db-wal"},
+                                           {"cache index", customer + "/cache.db-shm"},
                                            {"channel", folders.home + "/.cache/qelvoxdesk"}};
         const QString path = paths.value(place);
         QVERIFY(path.isEmpty() || QDir().mkpath(QFileInfo(path).path()));
@@ -497,7 +503,7 @@ private slots:
         QCOMPARE(file.readAll(), content);
         QCOMPARE(modeOf(target), 0644);
         QCOMPARE(modeOf(targetFolder), 0755);
-        if (place == "note" || place == "cache") {
+        if (place == "note" || place.startsWith("cache")) {
             // The file is the program's own now, the user's file keeps its one name.
             struct stat own = {};
             QVERIFY(::lstat(QFile::encodeName(path).constData(), &own) == 0);

@@ -540,6 +540,71 @@ private slots:
         QVERIFY(m_session.prompts().boxes.isEmpty());
     }
 
+    // Something planted at the name of the cache's journal, log or log's index is set aside unread too: the
+    // user's file it leads to keeps its content and mode, the session starts on the cache as it was (no
+    // full review, the queued change kept), and the user is told what was moved where, once.
+    void foreignJournalsAreSetAsideUnread_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("kind");
+        for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+            for (const char *kind : {"hardlink", "symlink"})
+                QTest::addRow("%s: %s", suffix, kind) << suffix << kind;
+        }
+        QTest::newRow("-wal: fifo") << "-wal" << "fifo";
+    }
+    void foreignJournalsAreSetAsideUnread()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        const MainWindowSession::Account account = m_session.addAccount(richAccount());
+        QVERIFY(m_session.fillCache(account));
+        QVERIFY(m_session.persistSms("Queued") > 0);
+        // Closed, the cache has no log: the names are free, as after every clean end.
+        m_session.closeWindow();
+        const QString path = SettingsStore::instance().cacheDatabasePath();
+        const QString journal = path + suffix;
+        QVERIFY(!QFileInfo::exists(journal));
+        const QString users = SettingsStore::dataPath() + QStringLiteral("notes.txt");
+        const QByteArray content(40000, 'u');
+        QVERIFY(writeFile(users, content));
+        QVERIFY(QFile::setPermissions(users, QFileDevice::Permissions(0x6644)));
+        QVERIFY(plantForeign(journal, kind, users));
+
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled() || !m_session.prompts().boxes.isEmpty(),
+                                 standinTimeoutMs);
+        QCOMPARE(fileBytes(users), content);
+        QCOMPARE(QFile::permissions(users) & 0x0777, QFileDevice::Permissions(0x0644));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
+        QCOMPARE(m_session.prompts().boxes.size(), 1);
+        const QString told = m_session.prompts().boxes.takeFirst().text;
+        const QString keptPrefix = QDir::toNativeSeparators(path) + ".damaged-";
+        QVERIFY2(told.startsWith(QDir::toNativeSeparators(journal) + " was in the place of a file that the "
+                                                                     "account's local copy keeps beside it") &&
+                     told.contains(keptPrefix) && told.endsWith(suffix + "."),
+                 qPrintable(told));
+        const QString kept = told.mid(told.indexOf(keptPrefix)).chopped(1);
+        struct stat moved = {};
+        QCOMPARE(::lstat(QFile::encodeName(kept).constData(), &moved), 0);
+        QVERIFY(kind == "symlink" ? S_ISLNK(moved.st_mode) : kind == "fifo" ? S_ISFIFO(moved.st_mode)
+                                                                            : moved.st_nlink == 2);
+        // What SQLite keeps there now is its own.
+        struct stat own = {};
+        if (::lstat(QFile::encodeName(journal).constData(), &own) == 0)
+            QVERIFY(S_ISREG(own.st_mode) && own.st_nlink == 1 && (own.st_mode & 0777) == 0600);
+        QCOMPARE(m_session.count("reviewObjects"), 0);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(setAsideCount(path), 0);
+
+        // Told once: nothing foreign is left.
+        m_session.logOut();
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
+        QVERIFY(m_session.prompts().boxes.isEmpty());
+        QCOMPARE(fileBytes(users), content);
+    }
+
     // A storage fault at log-in sets nothing aside but a damaged file, holds back nothing the fault does
     // not hold, and loses no queued change that can still be read: each goes out once the fault is gone.
     void storageFaultAtLogInLosesNothing_data()
