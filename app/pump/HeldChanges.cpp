@@ -78,6 +78,7 @@ void HeldChanges::tellAtLogIn()
 void HeldChanges::endSession()
 {
     m_held = false;
+    m_storeFaultTold = false;
     m_tasks.holdUserTasks(false);
 }
 
@@ -107,6 +108,16 @@ void HeldChanges::notSaved(const QString &names)
                  "while the program runs, but it is lost if the program ends before then.")
                   .arg(names),
               m_window);
+}
+
+void HeldChanges::notStored()
+{
+    // Held, the user knows already; the fetches fail alike until the data takes writes again. A fault that
+    // the probe does not see lets the changes go at the next task: it is told once, not at every retry.
+    if (!m_held && !m_storeFaultTold)
+        tellHeld(QString());
+    m_storeFaultTold = true;
+    hold();
 }
 
 void HeldChanges::notSettled()
@@ -168,6 +179,7 @@ bool HeldChanges::reopen()
     // A connection that met the fault may stay read-only after it is gone: a fresh one writes again.
     if (!m_cache.open() || !connectionWritable())
         return false;
+    m_storeFaultTold = false;
     tellForeignJournals();
     if (!m_cache.damagedCopy().isEmpty()) {
         // The fresh cache holds the task rows that could be read from the damaged file: every change of

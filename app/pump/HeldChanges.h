@@ -44,6 +44,10 @@ public:
     // The named changes could not be saved. Where the data cannot be written they wait and the user is told
     // why; otherwise they run in this session, and the user learns that its end would lose them.
     void notSaved(const QString &names);
+    // A task's result, such as a fetched batch of the synchronisation, could not be stored: it comes again
+    // after the back-off. The changes wait as while the data cannot be written, and the user is told why;
+    // the cache is opened afresh once the data takes writes again, so that the next try stores.
+    void notStored();
     // A change carried out at the service could not be noted as done (its settle was not written): the
     // changes wait until it is, as while the data cannot be written, and the user is told why.
     void notSettled();
@@ -111,6 +115,9 @@ private:
     QWidget *m_window;
     DataFolderLock *m_dataLock = nullptr;
     bool m_held = false;
+    // A result that could not be stored has been told of since the session began or the cache was
+    // reopened.
+    bool m_storeFaultTold = false;
     // The probe found the data unwritable since the last reopen: once it finds it writable, a fresh
     // connection may write where the old one cannot.
     bool m_reopenDue = false;

@@ -39,12 +39,17 @@ bool MainWindow::applyTaskResult(TaskOutcome &outcome)
     // of the session asks about meanwhile; the changes wait until it is written.
     if (!written)
         m_heldChanges.notSettled();
-    if (!applied)
-        return false;
-    showSettled(settled);
-    if (settled.objects)
-        m_unfetched.forget(outcome.task);
-    return applyOwnOutcome(outcome);
+    if (applied) {
+        showSettled(settled);
+        if (settled.objects)
+            m_unfetched.forget(outcome.task);
+        if (applyOwnOutcome(outcome))
+            return true;
+    }
+    // The result comes again after the back-off; until the data takes it, the changes wait and the user
+    // knows why the lists stay as they are.
+    m_heldChanges.notStored();
+    return false;
 }
 
 void MainWindow::showSettled(const SettledChanges &settled)

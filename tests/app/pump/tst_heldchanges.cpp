@@ -2,10 +2,13 @@
 #include "FileLock.h"
 #include "FolderFault.h"
 #include "LearntClock.h"
+#include "FolderView.h"
 #include "MainWindowTestCase.h"
+#include "ObjectType.h"
 #include "QuitWatch.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
+#include "qtFAXReceivedInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qsessionmanager_p.h>
@@ -198,6 +202,57 @@ private slots:
         QVERIFY(session().settle());
         QVERIFY(session().persistedTasks().isEmpty());
         QCOMPARE(session().count("sendSmsAsynchronous"), 1);
+    }
+
+    // The disk fills while an incremental synchronisation runs: the fetched batch cannot be stored and comes
+    // again after each back-off, the user is told once why the lists wait, and once there is room again the
+    // next fetch stores it.
+    void fetchOnAFullDiskIsStoredOnceThereIsRoom()
+    {
+        const MainWindowSession::Account account = session().addAccount();
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!fault.mountSmallDisk(4 << 20))
+            QSKIP(qPrintable(fault.error()));
+        QVERIFY(session().fillCache(account));
+        session().logIn(account);
+        QVERIFY(session().settle());
+        QCOMPARE(session().takeBoxTexts(), QStringList());
+        QList<int> faxes;
+        for (const char *sender : {"+3314", "+3315", "+3316"})
+            faxes << session()
+                         .standin()
+                         .control("received-fax", {{"email", account.email}, {"sender", sender}})
+                         .value("id")
+                         .toInt();
+        const auto stored = [&] {
+            QList<int> ids;
+            for (const qtFAXReceivedInfo &fax : session().cachedObjects().faxesreceived)
+                ids << fax.id;
+            return std::all_of(faxes.cbegin(), faxes.cend(), [&ids](int id) { return ids.contains(id); });
+        };
+        QVERIFY(fault.fill(0));
+
+        session().syncNow();
+        QTRY_VERIFY_WITH_TIMEOUT(session().count("getObjects") == 1 && session().isBackingOff(), standinTimeoutMs);
+        QStringList told = session().takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("The disk that holds ") &&
+                     told.first().contains("\nThe account is shown as last stored."),
+                 qPrintable(told.first()));
+        // Still full at the next try: fetched again, not stored, not told again.
+        session().passBackOff();
+        QTRY_VERIFY_WITH_TIMEOUT(session().count("getObjects") == 2 && session().isBackingOff(), standinTimeoutMs);
+        QCOMPARE(session().takeBoxTexts(), QStringList());
+        QVERIFY(!stored());
+
+        QVERIFY(fault.makeRoom());
+        session().passBackOff();
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), standinTimeoutMs);
+        QVERIFY(session().settle());
+        QCOMPARE(session().count("getObjects"), 3);
+        QCOMPARE(session().takeBoxTexts(), QStringList());
+        for (int fax : faxes)
+            QVERIFY(session().inbox()->findItem(fax, ObjectType::FaxReceived));
     }
 
     // The data's lock lost while the program runs: to another copy that locked the file put in its place, or

@@ -267,6 +267,13 @@ private slots:
         m_session.syncNow();
         QTRY_VERIFY_WITH_TIMEOUT(m_session.count("getObjects") == 1 && m_session.isBackingOff(), 20000);
         QVERIFY(!m_session.showsOnline());
+        // The user learns why the lists wait.
+        if (injection.isEmpty()) {
+            const QStringList told = m_session.takeBoxTexts();
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(" cannot be written.\nThe account is shown as last stored."),
+                     qPrintable(told.first()));
+        }
         QCOMPARE(m_session.openCache()->timestamp(), before);
         QVERIFY(!m_session.openCache()->exists(ObjectType::FaxReceived, fax));
         if (quit)

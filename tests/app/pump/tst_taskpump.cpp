@@ -455,6 +455,10 @@ private slots:
         // The second batch went out while the first was being stored, and waits.
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("getObjects"), 2, standinTimeoutMs);
         QCOMPARE(m_session.cachedObjects().faxesreceived.size(), 1);
+        const QStringList told = m_session.takeBoxTexts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(" cannot be written.\nThe account is shown as last stored."),
+                 qPrintable(told.first()));
 
         QVERIFY(stopRefusing());
         m_session.runPump();
