@@ -6,9 +6,9 @@
 #include <algorithm>
 
 ColumnFit::ColumnFit(QTreeView *list, const QList<Yielding> &yielding)
-    : QObject(list), m_list(list), m_yielding(yielding)
+    : QObject(list), m_list(list), m_viewport(list->viewport()), m_yielding(yielding)
 {
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(list->header(), &QHeaderView::sectionResized, this, &ColumnFit::eventSectionResized);
     for (const Yielding &entry : yielding)
         m_wanted << list->header()->sectionSize(entry.column);
@@ -24,7 +24,8 @@ void ColumnFit::titlesChanged()
 
 bool ColumnFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    // The viewport is compared by the pointer kept: it still sends events while the list is being destroyed.
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         fit();
     return QObject::eventFilter(watched, event);
 }
@@ -56,7 +57,7 @@ void ColumnFit::fit()
         total += yielding == m_yielding.cend() ? columns->sectionSize(column)
                                                : m_wanted[int(yielding - m_yielding.cbegin())];
     }
-    int lacking = total - m_list->viewport()->width();
+    int lacking = total - m_viewport->width();
     m_fitting = true;
     for (int k = 0; k < m_yielding.size(); ++k) {
         const int floor = std::max(m_yielding[k].floor, columns->sectionSizeHint(m_yielding[k].column));

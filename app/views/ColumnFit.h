@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QTreeView;
+class QWidget;
 
 // Keeps a list's columns within its width where they can be: when the columns are wider than the list, the
 // yielding columns give up what is lacking, in their order, each down to its floor, so that no column goes
@@ -35,6 +36,7 @@ private:
     void eventSectionResized(int column, int oldSize, int newSize);
 
     QTreeView *m_list;
+    QWidget *m_viewport;
     QList<Yielding> m_yielding;
     // The yielding columns' widths to return to, in the order of m_yielding.
     QList<int> m_wanted;
