@@ -1,6 +1,7 @@
 #include "FolderView.h"
 
 #include "BaseObject.h"
+#include "ColumnFit.h"
 #include "CustomQTreeWidgetItem.h"
 #include "MenuActions.h"
 #include "RecordKinds.h"
@@ -22,14 +23,37 @@ constexpr int defaultColumnWidth = 210;
 constexpr int minimumPartyWidth = 120;
 constexpr int cellPadding = 16;
 
-// The To/From column: the direction icon beside a full international number in the bold of unread rows.
-int partyColumnWidth(const QWidget &view)
+// The width of a text in the bold of unread rows, with the cell's padding.
+int boldWidth(const QWidget &view, const QString &text)
 {
     QFont bold = view.font();
     bold.setBold(true);
-    const int number = QFontMetrics(bold).horizontalAdvance(QStringLiteral("+000000000000000"));
-    const int icon = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
-    return std::max(minimumPartyWidth, number + icon + cellPadding);
+    return QFontMetrics(bold).horizontalAdvance(text) + cellPadding;
+}
+
+// The To/From column: the direction icon beside a number in the bold of unread rows.
+int partyColumnWidth(const QAbstractItemView &view, const QString &number)
+{
+    const int icon = std::max(view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view),
+                              view.iconSize().width());
+    return std::max(minimumPartyWidth, boldWidth(view, number) + icon);
+}
+
+// The longest international number, and a usual one (a country code and eleven digits).
+const QString longestNumber = QStringLiteral("+000000000000000");
+const QString usualNumber = QStringLiteral("+000000000000");
+
+// What a list lacking width takes from its columns, in this order, and what each keeps: an item list's
+// Status, then its To/From down to a usual number, then its Date down to a whole date; the contacts list's
+// numbers down to usual ones, then its Name.
+QList<ColumnFit::Yielding> yieldingColumns(const QAbstractItemView &view, bool itemList)
+{
+    if (itemList)
+        return {{2, 0},
+                {1, partyColumnWidth(view, usualNumber)},
+                {4, boldWidth(view, QStringLiteral("00-00-0000 00:00:00"))}};
+    const int number = boldWidth(view, usualNumber);
+    return {{2, number}, {3, number}, {1, 0}};
 }
 
 // A translated title wider than its column ("Dimensione" for the 64-pixel size column) widens the column
@@ -129,7 +153,7 @@ void FolderView::setupColumns()
     columns->setSectionResizeMode(0, QHeaderView::Fixed);
     if (isItemList()) {
         columns->resizeSection(0, 32);
-        const int party = partyColumnWidth(*this);
+        const int party = partyColumnWidth(*this, longestNumber);
         columns->resizeSection(1, party);
         // Status gives up what To/From gains, so that a bold date still fits the window's first size.
         columns->resizeSection(2, std::max(minimumPartyWidth, defaultColumnWidth - (party - minimumPartyWidth)));
@@ -140,6 +164,7 @@ void FolderView::setupColumns()
         columns->setSortIndicator(0, Qt::AscendingOrder);
     }
     fitSectionsToTitles(columns);
+    m_columnFit = new ColumnFit(this, yieldingColumns(*this, isItemList()));
 }
 
 void FolderView::retranslate()
@@ -156,6 +181,8 @@ void FolderView::retranslate()
         header->setText(3, tr("SMS Number"));
     }
     fitSectionsToTitles(this->header());
+    if (m_columnFit)
+        m_columnFit->titlesChanged();
     m_statusTexts.clear();
     m_recipientsTexts.clear();
     {

@@ -16,6 +16,7 @@ class BaseFAXSentInfo;
 class BaseObject;
 class BaseRecipients;
 class BaseSMSSentInfo;
+class ColumnFit;
 class EMAILSentInfoRegister;
 class ForwardRequest;
 class ObjectsRequest;
@@ -262,4 +263,6 @@ private:
     QHash<int, QString> m_durationTexts; // by seconds
     // By the local id of the group or contact: the service's reason.
     QHash<int, QString> m_refusedCreations;
+    // A child of the list.
+    ColumnFit *m_columnFit = nullptr;
 };

@@ -33,8 +33,10 @@ DocumentDownloadDialog::DocumentDownloadDialog(int type, int id, const QString &
         const ServiceResult result = m_download->result();
         m_progressTimer.stop();
         std::exchange(m_download, nullptr)->deleteLater();
-        emit downloaded(result);
+        // Closed first: the box that may follow the end must not stand in front of a finished bar and a
+        // Cancel that cancels nothing.
         close();
+        emit downloaded(result);
     });
     connect(&m_progressTimer, &QTimer::timeout, this, &DocumentDownloadDialog::showProgress);
     m_progressTimer.start(refreshMs);

@@ -110,9 +110,12 @@ void AddContactGroupDlg::setUpTree(QTreeWidget *list)
     QHeaderView *header = list->header();
     header->resizeSection(0, 30);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    for (int column = 1; column <= 3; ++column) {
+    // The numbers show whole, however the dialog is scaled, as rows come and go; the name takes what is left.
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int column = 2; column <= 3; ++column) {
         header->resizeSection(column, 80);
-        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 }
 

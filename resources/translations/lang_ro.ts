@@ -588,7 +588,7 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anulează</translation>
+        <translation>Anulare</translation>
     </message>
 </context>
 <context>

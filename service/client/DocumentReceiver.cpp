@@ -1,5 +1,28 @@
 #include "DocumentReceiver.h"
 
+#include <array>
+
+namespace {
+
+// The value of a Base64 digit; -1 for anything else (line breaks, padding), which the decoding skips as
+// QByteArray::fromBase64 does.
+int digitValue(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+} // namespace
+
 DocumentReceiver::DocumentReceiver(struct soap *engine, const QString &target) : engine(engine), file(target)
 {
     file.open(QIODevice::WriteOnly);
@@ -37,23 +60,51 @@ void *DocumentReceiver::open(struct soap *engine, void *, const char *, const ch
                              soap_mime_encoding)
 {
     DocumentReceiver *receiver = of(engine);
-    receiver->base64.clear();
+    receiver->bits = 0;
+    receiver->bitCount = 0;
     // Never null: a null handle would make the runtime keep the attachment in memory instead.
     return receiver;
 }
 
 int DocumentReceiver::write(struct soap *, void *handle, const char *data, size_t size)
 {
-    static_cast<DocumentReceiver *>(handle)->base64.append(data, qsizetype(size));
+    static_cast<DocumentReceiver *>(handle)->decode(data, size);
     return SOAP_OK;
+}
+
+void DocumentReceiver::decode(const char *data, size_t size)
+{
+    // The document goes to its file as it arrives: a reply of hundreds of megabytes costs no more memory
+    // than a small one.
+    std::array<char, 3072> decoded;
+    size_t filled = 0;
+    for (size_t k = 0; k < size; ++k) {
+        const int value = digitValue(static_cast<unsigned char>(data[k]));
+        if (value < 0)
+            continue;
+        bits = (bits << 6) | unsigned(value);
+        bitCount += 6;
+        if (bitCount < 8)
+            continue;
+        bitCount -= 8;
+        decoded[filled++] = char(bits >> bitCount);
+        bits &= (1u << bitCount) - 1;
+        if (filled == decoded.size()) {
+            store(decoded.data(), filled);
+            filled = 0;
+        }
+    }
+    store(decoded.data(), filled);
+}
+
+void DocumentReceiver::store(const char *bytes, size_t size)
+{
+    if (size > 0 && !failed && file.write(bytes, qint64(size)) != qint64(size))
+        failed = true;
 }
 
 void DocumentReceiver::close(struct soap *, void *handle)
 {
-    auto *receiver = static_cast<DocumentReceiver *>(handle);
-    const QByteArray document = QByteArray::fromBase64(receiver->base64);
-    receiver->base64.clear();
-    if (receiver->file.write(document) != document.size())
-        receiver->failed = true;
-    ++receiver->documents;
+    // Bits short of a byte at the end are dropped, as QByteArray::fromBase64 drops them.
+    ++static_cast<DocumentReceiver *>(handle)->documents;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QSaveFile>
 #include <stdsoap2.h>
 
 // Receives the documents of one download reply: each MIME attachment's Base64 text is decoded into a
-// temporary file beside the target, one after the other. Only finish() after a complete call that carried
-// at least one attachment puts the file in the target's place; otherwise the target stays as it was and the
-// temporary file is removed, so a broken partial document never takes a target's name.
+// temporary file beside the target as it arrives, one attachment after the other. Only finish() after a
+// complete call that carried at least one attachment puts the file in the target's place; otherwise the target
+// stays as it was and the temporary file is removed, so a broken partial document never takes a target's name.
 // Installs its callbacks on the engine for its own lifetime; one download at a time per engine.
 class DocumentReceiver
 {
@@ -28,10 +27,15 @@ private:
                       soap_mime_encoding);
     static int write(struct soap *engine, void *handle, const char *data, size_t size);
     static void close(struct soap *engine, void *handle);
+    // Decodes the next piece of an attachment's text into the file.
+    void decode(const char *data, size_t size);
+    void store(const char *bytes, size_t size);
 
     struct soap *engine;
     QSaveFile file;
-    QByteArray base64;
+    // The attachment's bits read but not yet written, fewer than a byte's.
+    unsigned bits = 0;
+    int bitCount = 0;
     int documents = 0;
     bool failed = false;
 };

@@ -150,7 +150,7 @@ void Downloader::eventEncrypted()
     // the request goes no further when the names that count exclude it.
     m_certificateError = certificateVerdict();
     if (m_certificateError != 0)
-        m_reply->abort();
+        abortReply();
 }
 
 void Downloader::eventSslErrors(const QList<QSslError> &)
@@ -202,7 +202,7 @@ void Downloader::eventReadyRead()
     if (!count(bytes.size()) || isRedirect(m_reply))
         return;
     if (m_file->write(bytes) != bytes.size())
-        m_reply->abort();
+        abortReply();
 }
 
 bool Downloader::count(qint64 bytes)
@@ -227,7 +227,19 @@ void Downloader::stop(const ServiceResult &bound)
     if (!m_reply)
         return;
     m_bound = bound;
-    m_reply->abort();
+    abortReply();
+}
+
+void Downloader::abortReply()
+{
+    // Qt tells the end of an aborted reply from inside abort(), before it lets the connection go: handled
+    // there, the end and the box it brings up would keep the connection open, still taking bytes, until the
+    // box is closed. So the end is handled once abort() has returned.
+    QNetworkReply *reply = m_reply;
+    disconnect(reply, &QNetworkReply::finished, this, &Downloader::eventDone);
+    reply->abort();
+    if (m_reply == reply)
+        eventDone();
 }
 
 void Downloader::eventDone()

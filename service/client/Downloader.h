@@ -74,6 +74,8 @@ private:
     void probeProxy();
     // Gives the pending reply up past a bound (TooLarge or TooSlow).
     void stop(const ServiceResult &bound);
+    // Gives the pending reply up, its connection with it, then handles its end.
+    void abortReply();
     // Counts bytes read from any reply of the download; false once they pass maximumBytes, which stopped it.
     bool count(qint64 bytes);
     void checkPace();

@@ -19,4 +19,11 @@ inline qint64 statusMb(const char *field)
 inline qint64 residentMb() { return statusMb("VmRSS"); }
 inline qint64 peakResidentMb() { return statusMb("VmHWM"); }
 
+// Makes the most resident from now on start at what is resident now; false where the kernel refuses it.
+inline bool resetPeak()
+{
+    QFile references(QStringLiteral("/proc/self/clear_refs"));
+    return references.open(QIODevice::WriteOnly) && references.write("5") == 1 && references.flush();
+}
+
 } // namespace ProcessMemory

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -209,6 +210,24 @@ private slots:
                                                      entry.comment.toUtf8().constData(), count);
                 QVERIFY2(!text.trimmed().isEmpty(), key);
             }
+        }
+    }
+
+    void buttonWordsReadAlikeInEveryWindow_data() { everyLanguageLoads_data(); }
+
+    // A button's word is one word in a language, whichever dialog or box shows it.
+    void buttonWordsReadAlikeInEveryWindow()
+    {
+        QFETCH(QString, code);
+        const QList<TranslationEntry> entries = readTranslationSource(translationSourcePath(code));
+        QVERIFY(!entries.isEmpty());
+        for (const QString &word : {QStringLiteral("Cancel"), QStringLiteral("Close")}) {
+            QMap<QString, QStringList> contextsByTranslation;
+            for (const TranslationEntry &entry : entries)
+                if (entry.source == word)
+                    contextsByTranslation[entry.translations.value(0)] << entry.context;
+            QVERIFY2(contextsByTranslation.size() == 1,
+                     qPrintable(word + QLatin1String(": ") + QDebug::toString(contextsByTranslation)));
         }
     }
 

@@ -159,6 +159,47 @@ private slots:
         QVERIFY(showsImage(list.headerItem()->icon(0), kind == 0 ? ":/images/contacts-name.png" : ":/images/eye.png"));
     }
 
+    // A list as narrow as the main window leaves it on the smallest screen (1366 x 768 at scale 2) keeps its
+    // columns in sight, each wide enough for what it shows: Status (the contacts' numbers) gives way first, so
+    // that the date (the numbers and the name) stay whole. Widened again, the columns take their widths back.
+    void narrowListKeepsItsColumnsInSight_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("inbox") << int(FolderView::InboxList);
+        QTest::newRow("contacts") << int(FolderView::ContactsList);
+    }
+    void narrowListKeepsItsColumnsInSight()
+    {
+        QFETCH(int, kind);
+        FolderView list(nullptr, kind == FolderView::ContactsList ? m_contactMenu.get() : m_folderMenu.get(), kind,
+                        kind == FolderView::ContactsList ? 0 : inboxId);
+        if (kind == FolderView::ContactsList)
+            list.addContactItem(contact(1, 0, QStringLiteral("Berlin office"), QStringLiteral("+493011122233"),
+                                        QStringLiteral("+4917612345678")));
+        else
+            list.addItem(receivedFax(3, inboxId, aDate, QStringLiteral("+493011122233"), 0));
+        QList<int> designed;
+        for (int column = 0; column < list.columnCount(); ++column)
+            designed += list.header()->sectionSize(column);
+
+        list.resize(486, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY2(list.header()->length() <= list.viewport()->width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(list.header()->length()).arg(list.viewport()->width())));
+        const QAbstractItemView &view = list;
+        for (int column = 1; column < list.columnCount(); ++column)
+            QVERIFY2(list.header()->sectionSize(column) >= view.sizeHintForColumn(column),
+                     qPrintable(QStringLiteral("%1: %2 wide, %3 needed").arg(list.headerItem()->text(column))
+                                    .arg(list.header()->sectionSize(column)).arg(view.sizeHintForColumn(column))));
+
+        list.resize(1200, 300);
+        QTRY_COMPARE(list.header()->sectionSize(1), designed[1]);
+        for (int column = 2; column < list.columnCount() - 1; ++column)
+            QCOMPARE(list.header()->sectionSize(column), designed[column]);
+        QVERIFY(list.header()->sectionSize(list.columnCount() - 1) >= designed.last());
+    }
+
     void itemActionsFollowTheSelection_data()
     {
         QTest::addColumn<QList<int>>("selected"); // ids of the outbox built by outboxWithEveryKind

@@ -234,6 +234,48 @@ private slots:
         QCOMPARE(session().persistedTaskKinds().values(), QStringList{"MARK_READ"});
     }
 
+    // The download's dialog is gone before the box that follows its end: a failure's, or the word that nothing
+    // opened the document. The reply waits long enough for the dialog to show first.
+    void downloadDialogClosesBeforeTheBox_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QString>("box"); // %1: the document's path
+        QTest::newRow("failed") << QJsonObject{{"kind", "drop"}, {"delayMs", 1500}}
+                                << "The document could not be downloaded because the service could not be reached.";
+        QTest::newRow("arrived, opened by nothing")
+            << QJsonObject{{"kind", "delay"}, {"delayMs", 1500}}
+            << "No application could open the file %1. Do you want to open the folder that holds it?";
+    }
+    void downloadDialogClosesBeforeTheBox()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(QString, box);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file")); // offscreen opens nothing itself
+        desktop().service().injectOnce("downloadFile", fault);
+        QTreeWidgetItem *row = selectOnly("receivedFax0");
+        QVERIFY(row);
+        const QString path = documentPath(QStringLiteral("Fax_rx_%1.pdf").arg(recordOf(row)->id));
+        const auto shownDialogs = [this] {
+            int shown = 0;
+            for (const DocumentDownloadDialog *dialog : session().window()->findChildren<DocumentDownloadDialog *>())
+                shown += dialog->isVisible() ? 1 : 0;
+            return shown;
+        };
+        int shownBefore = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] { shownBefore = std::max(shownBefore, shownDialogs()); });
+        watch.start(20);
+        int shownAtTheBox = -1;
+        session().prompts().whileAsked = [&] { shownAtTheBox = shownDialogs(); };
+        desktop().prompts.boxAnswers = {1};
+
+        preview();
+        session().prompts().whileAsked = nullptr;
+        QCOMPARE(shownBefore, 1);
+        QCOMPARE(shownAtTheBox, 0);
+        QCOMPARE(session().takeBoxTexts(), QStringList{box.replace("%1", QDir::toNativeSeparators(path))});
+    }
+
     void previewOfASentSmsShowsItsDetails()
     {
         QVERIFY(selectOnly("sms0"));

@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QScopeGuard>
@@ -69,6 +70,21 @@ private:
                                {"intervalMs", intervalMs},
                                {"location", location}};
         QVERIFY(standin().control("file", body).value("ok").toBool());
+    }
+    // This process's connections to the stand-in's file server, as `ss` lists them; false when ss did not run.
+    bool connectionsToStandin(QStringList *lines)
+    {
+        QProcess ss;
+        ss.start(QStringLiteral("ss"), {"-Htnp", "state", "established", "(", "dport", "=",
+                                        QStringLiteral(":%1").arg(standin().httpPort()), ")"});
+        if (!ss.waitForFinished(10000) || ss.exitStatus() != QProcess::NormalExit || ss.exitCode() != 0)
+            return false;
+        const QString ours = QStringLiteral("pid=%1,").arg(QCoreApplication::applicationPid());
+        lines->clear();
+        for (const QString &line : QString::fromLocal8Bit(ss.readAllStandardOutput()).split(u'\n'))
+            if (line.contains(ours))
+                *lines << line.simplified();
+        return true;
     }
     // A slot of the window's update check.
     void invoke(const char *slot)
@@ -321,7 +337,8 @@ private slots:
     // A body without end, and one that comes a byte every 20 s, are stopped at their bounds, straight or
     // behind a redirect, and so is a redirect whose own body has no end; the trickle is let go at the floor
     // (its window shortened here), long before the three minutes its announced length would give. The user
-    // is told why, the memory stays where it was, and nothing is left under the installer's name or beside it.
+    // is told why, the memory stays where it was, and nothing is left under the installer's name or beside it;
+    // the connection goes at the stop, not once the box is closed.
     void boundlessDownloadIsStopped_data()
     {
         QTest::addColumn<QByteArray>("redirect"); // the redirect's mode; empty: none
@@ -352,11 +369,23 @@ private slots:
             serve(QStringLiteral("moved.exe"), "moved", redirect.constData(), 20000, installer);
         announce(QStringLiteral("99.0"), redirect.isEmpty() ? installer : fileUrl(QStringLiteral("moved.exe")));
         prompts().boxAnswers = {0};
+        // While the failure's box is up (the question comes first), the event loop runs on under it: the
+        // stopped download's connection is gone by then, taking no more bytes.
+        int boxes = 0;
+        bool listed = false;
+        QStringList held;
+        prompts().whileAsked = [&] {
+            if (++boxes == 2)
+                (void)QTest::qWaitFor([&] { return (listed = connectionsToStandin(&held)) && held.isEmpty(); }, 5000);
+        };
+        const auto quiet = qScopeGuard([this] { prompts().whileAsked = {}; });
         const qint64 before = ProcessMemory::residentMb();
 
         invoke("eventUpdate");
         QuitWatch watch;
         QVERIFY(watch.runUntil([&] { return updateTimer().isActive(); }, 120000));
+        QVERIFY2(listed, "ss did not run");
+        QVERIFY2(held.isEmpty(), qPrintable(held.join(u'\n')));
 
         const qint64 peak = ProcessMemory::peakResidentMb();
         qInfo("%s: resident memory %lld MB before, at most %lld MB since", QTest::currentDataTag(), before,

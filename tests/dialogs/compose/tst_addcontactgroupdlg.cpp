@@ -153,7 +153,10 @@ private slots:
             QCOMPARE(list->header()->sortIndicatorOrder(), Qt::DescendingOrder);
             QCOMPARE(list->header()->sectionSize(0), 30);
             QCOMPARE(list->header()->sectionResizeMode(0), QHeaderView::Fixed);
-            QCOMPARE(list->header()->sectionSize(2), 80);
+            // The numbers as wide as they are, the name in what is left.
+            QCOMPARE(list->header()->sectionResizeMode(1), QHeaderView::Stretch);
+            QCOMPARE(list->header()->sectionResizeMode(2), QHeaderView::ResizeToContents);
+            QCOMPARE(list->header()->sectionResizeMode(3), QHeaderView::ResizeToContents);
             QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
         }
         QCOMPARE(dialog.contactName->text(), QStringLiteral("Name"));

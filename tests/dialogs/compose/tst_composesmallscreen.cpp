@@ -16,6 +16,7 @@
 #include "qtFAXSentInfo.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QScreen>
 #include <memory>
 
@@ -96,6 +97,34 @@ private slots:
         const std::unique_ptr<QDialog> dialog = makeDialog(kind);
         const QString problems = SmallScreen::problemsWhenShown(dialog.get(), buttons);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // The group editor's numbers show whole on that screen, in both lists, a long one typed in as well: each
+    // number column is wider than its widest number, and the columns stay within their list.
+    void groupEditorShowsTheNumbersWhole()
+    {
+        AddContactGroupDlg dialog(nullptr, &m_contacts->tree, nullptr, m_cache.get());
+        QVERIFY(SmallScreen::problemsWhenShown(&dialog, {"btnOk"}).isEmpty());
+        dialog.contacts->topLevelItem(0)->setSelected(true);
+        dialog.addBtn->click();
+        dialog.contactFax->setText(QStringLiteral("+493011122233"));
+        dialog.contactSms->setText(QStringLiteral("+4917612345678"));
+        dialog.addContact->click();
+        QCOMPARE(dialog.contactsFinal->topLevelItemCount(), 2);
+        QCoreApplication::processEvents();
+        for (QTreeWidget *list : {dialog.contacts, dialog.contactsFinal}) {
+            const QHeaderView *columns = list->header();
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                for (int column = 2; column <= 3; ++column) {
+                    const QString number = list->topLevelItem(row)->text(column);
+                    const int needed = list->fontMetrics().horizontalAdvance(number);
+                    QVERIFY2(columns->sectionSize(column) > needed,
+                             qPrintable(QStringLiteral("%1: %2 wide, %3 needed")
+                                            .arg(number).arg(columns->sectionSize(column)).arg(needed)));
+                }
+            QVERIFY2(columns->length() <= list->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(columns->length()).arg(list->viewport()->width())));
+        }
     }
 };
 

@@ -185,6 +185,52 @@ private slots:
         }
     }
 
+    // A document of hundreds of megabytes goes to its file as it arrives: the peak of the resident memory
+    // while it comes stays within a few megabytes of where it started, where holding the reply and then the
+    // document would take some 1.75 times the reply. The stand-in's flood puts "A" digits (zero bytes) right
+    // after the document's first Base64 group, so the file is the document with zeros in its middle.
+    void largeDocumentIsWrittenAsItArrives()
+    {
+        const QByteArray document = QByteArray::fromBase64(
+            "JVBERi0xLjQKJcOkw7zDtsOfCjEgMCBvYmoKPDwvVHlwZS9DYXRhbG9nPj4KZW5kb2JqCg==");
+        const qint64 digits = 384 * 1024 * 1024;
+        // The deadline is not what this is about: a stand-in still busy with an earlier test's feed must not
+        // end the call.
+        QelvoxAPI::setCallAllowance(std::chrono::minutes(3));
+        // Over plain HTTP: the stand-in's TLS socket takes the flood faster than the client reads it, and
+        // would hold it.
+        QelvoxAPI::setServiceOrigin(fixture.standin.httpUrl().toUtf8(), QByteArray());
+        const auto restore = qScopeGuard([this] {
+            QelvoxAPI::setCallAllowance(allowance);
+            fixture.useHttps();
+        });
+        fixture.injectOnce("downloadFile",
+                           {{"kind", "flood"}, {"bytes", digits}, {"after", "JVBERi0xLjQK"}, {"filler", "A"}});
+        QTemporaryDir folder;
+        const QString target = folder.filePath("fax.pdf");
+        const qtFAXReceivedInfo fax(Accounts::annReceivedFax, 1);
+        if (!ProcessMemory::resetPeak())
+            QSKIP("The kernel does not let the test reset its peak resident memory (/proc/self/clear_refs).");
+        const qint64 before = ProcessMemory::peakResidentMb();
+
+        const ServiceResult result = QelvoxAPI::downloadFile(fax.type, fax.id, "pdf", target);
+        const qint64 peak = ProcessMemory::peakResidentMb();
+        qInfo("a reply of %lld MB: resident memory %lld MB before, at most %lld MB while it came", digits >> 20,
+              before, peak);
+
+        QVERIFY2(result.isDone(), qPrintable(QString::number(result.status())));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const qint64 zeros = digits / 4 * 3;
+        QCOMPARE(file.size(), document.size() + zeros);
+        QCOMPARE(file.read(9), document.left(9));
+        QVERIFY(file.seek(9 + zeros / 2));
+        QCOMPARE(file.read(4096), QByteArray(4096, '\0'));
+        QVERIFY(file.seek(9 + zeros));
+        QCOMPARE(file.readAll(), document.mid(9));
+        QVERIFY2(peak - before < 64, qPrintable(QString::number(peak - before)));
+    }
+
     // An exchange held by the peer (a held reply, a trickled handshake, a document fed slower than any
     // allowance lets it end) ends at once when the ending program cuts every exchange, or when its download is
     // cancelled, as one whose connection was lost. While the cut is in force a call fails before it connects;
