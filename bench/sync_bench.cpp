@@ -30,11 +30,14 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <iterator>
 #include <map>
 #include <utility>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <sys/resource.h>
 
 namespace {
@@ -189,12 +192,87 @@ QList<QList<ObjectRef>> batchesOf(const ChangeList &list)
     return batches;
 }
 
-// The facade's calls and the cache's snapshot store with the pump's pause after each, without views.
+// One batch's call on a thread of its own, started when asked and waited for by whoever asked: a call that
+// overlaps the store of the batch before it, as the pump's read-ahead does. The thread lives as long as a
+// run, so that no call pays for starting one.
+class BatchCaller
+{
+public:
+    BatchCaller() : thread([this] { serve(); }) {}
+    ~BatchCaller()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+    BatchCaller(const BatchCaller &) = delete;
+    BatchCaller &operator=(const BatchCaller &) = delete;
+
+    void start(const QList<ObjectRef> *batch)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            asked = batch;
+            answered = false;
+        }
+        changed.notify_all();
+    }
+
+    // The call's objects; null when it failed.
+    std::unique_ptr<qtObjectsInfo> wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return answered; });
+        return std::move(objects);
+    }
+
+private:
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || asked; });
+            if (stopping)
+                return;
+            const QList<ObjectRef> *batch = std::exchange(asked, nullptr);
+            lock.unlock();
+            qtObjectsInfo *fetched = nullptr;
+            const bool ok = QelvoxAPI::getObjects(batch, &fetched).status() == 0;
+            std::unique_ptr<qtObjectsInfo> result(fetched);
+            lock.lock();
+            objects = ok ? std::move(result) : nullptr;
+            answered = true;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    const QList<ObjectRef> *asked = nullptr;
+    std::unique_ptr<qtObjectsInfo> objects;
+    bool answered = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
+int objectCount(const qtObjectsInfo &objects)
+{
+    return int(objects.faxesreceived.size() + objects.voicesreceived.size() + objects.faxessent.size() +
+               objects.smsessent.size() + objects.contactgroups.size() + objects.contacts.size() +
+               objects.folders.size());
+}
+
+// The facade's calls and the cache's snapshot store with the pump's pause after each, without views: each
+// batch's call starts as the batch before it is stored, as the pump's read-ahead does.
 Run runBaseline(const Account &account, int round)
 {
     // A cache of its own, under another customer's folder.
     SettingsStore::instance().setCustomerId(account.customerId + 100 + round);
     CacheDatabase cache;
+    BatchCaller caller;
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = cpuSeconds();
@@ -205,18 +283,20 @@ Run runBaseline(const Account &account, int round)
     if (QelvoxAPI::reviewObjects(&list).status() != 0)
         return {};
     QThread::msleep(pumpSpacingMs);
+    const QList<QList<ObjectRef>> batches = batchesOf(list);
     int stored = 0;
-    for (const QList<ObjectRef> &batch : batchesOf(list)) {
-        qtObjectsInfo *fetched = nullptr;
-        if (QelvoxAPI::getObjects(&batch, &fetched).status() != 0)
+    if (!batches.isEmpty())
+        caller.start(&batches.front());
+    for (qsizetype next = 1; next <= batches.size(); ++next) {
+        const std::unique_ptr<qtObjectsInfo> objects = caller.wait();
+        if (!objects)
             return {};
-        std::unique_ptr<qtObjectsInfo> objects(fetched);
+        if (next < batches.size())
+            caller.start(&batches[next]);
         int fresh = 0;
         if (!cache.storeObjects(*objects, fresh))
             return {};
-        stored += int(objects->faxesreceived.size() + objects->voicesreceived.size() +
-                      objects->faxessent.size() + objects->smsessent.size() + objects->contactgroups.size() +
-                      objects->contacts.size() + objects->folders.size());
+        stored += objectCount(*objects);
         QThread::msleep(pumpSpacingMs);
     }
     if (!cache.setTimestamp(list.timestamp))
@@ -321,7 +401,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    StandinProcess standin;
+    // Both sides resume their TLS sessions, as through a real service's front.
+    StandinProcess standin({QStringLiteral("--session-tickets")});
     if (!standin.start()) {
         std::fprintf(stderr, "sync_bench: %s\n", qPrintable(standin.errorText()));
         return 1;
