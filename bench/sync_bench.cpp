@@ -1,12 +1,14 @@
 // A first log-in to accounts of 5,000, 20,000 and 50,000 objects of every kind on the stand-in: the time
 // from the log-in's acceptance until the views are filled and the timestamp is stored. The baseline, in the
-// same run, makes the same calls back to back on one thread (the full review, then getObjects with the
-// batches the program makes, 20 objects a call, groups and folders first), stores each batch with
-// storeObjects into a cache of its own, and waits as the pump does (a second before the first call, 5 ms
-// after each call), so that the ratio measures the program's own overhead. Each round runs the baseline and
-// the program on every size, each into a fresh cache, the smaller sizes as often as it takes to reach the
-// largest size's objects, and the best of the rounds counts. The stand-in is another process: the CPU times
-// are the client's alone.
+// same run, makes the same calls (the full review, then getObjects with the batches the program makes, 20
+// objects a call, groups and folders first), stores each batch with storeObjects into a cache of its own,
+// and waits as the pump does (a second before the first call, 5 ms after each call); each batch's call
+// starts, on a thread it keeps, as the batch before it is stored, as the pump's read-ahead does, so that the
+// ratio measures the program's own overhead. The stand-in issues TLS session tickets, as a real service's
+// front does, so that both sides resume their sessions. Each round runs the baseline and the program on
+// every size, each into a fresh cache, the smaller sizes as often as it takes to reach the largest size's
+// objects, and the best of the rounds counts. The stand-in is another process: the CPU times are the
+// client's alone.
 
 #include "CacheDatabase.h"
 #include "ChangeList.h"
