@@ -356,7 +356,8 @@ int main(int argc, char **argv)
     for (const Series &series : std::as_const(measured)) {
         for (const Series *baseline : {&plain, &answering})
             std::printf("start_bench against %-9s rows: time %.2fx, memory %.2fx (%s)\n",
-                        baseline == &plain ? "plain" : "answering", median(series.times) / median(baseline->times),
+                        baseline == &plain ? "plain" : "answering",
+                        median(series.times) / median(baseline->times),
                         median(series.memory) / median(baseline->memory), qPrintable(series.name));
     }
     return 0;

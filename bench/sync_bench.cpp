@@ -36,11 +36,11 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
-#include <utility>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <sys/resource.h>
+#include <thread>
+#include <utility>
 
 namespace {
 

@@ -518,11 +518,13 @@ int main(int argc, char **argv)
         keystroke.ms = bestOf([&] { views->tree.applyFilter(keystroke.from); },
                               [&] { views->tree.applyFilter(keystroke.to); }, &keystroke.first);
         keystroke.hidden = hiddenCount();
-        keystroke.bareMs = bestOf([&] { bareFilter.apply(keystroke.from); }, [&] { bareFilter.apply(keystroke.to); });
+        keystroke.bareMs =
+            bestOf([&] { bareFilter.apply(keystroke.from); }, [&] { bareFilter.apply(keystroke.to); });
         keystroke.bareHidden = bareFilter.hiddenCount();
     }
     const double clearing = bestOf([&] { views->tree.applyFilter(QStringLiteral("77")); }, [&] { views->tree.clearFilter(); });
-    const double bareClearing = bestOf([&] { bareFilter.apply(QStringLiteral("77")); }, [&] { bareFilter.apply(QString()); });
+    const double bareClearing =
+        bestOf([&] { bareFilter.apply(QStringLiteral("77")); }, [&] { bareFilter.apply(QString()); });
     const int listRows = current->topLevelItemCount();
     const int bareRows = bareCurrent->topLevelItemCount();
     views.reset();
@@ -546,17 +548,19 @@ int main(int argc, char **argv)
     for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
         std::printf("heap held by the bare lists, %-9s %8.1f MB (%.0f bytes a record)\n", name,
                     figures.heap / 1048576.0, double(figures.heap) / recordCount);
-    std::printf("goals: fill 2.00x and 500 ms, add 2.00x, keystroke, letter and two letters 1.20x and 30 ms each, "
-                "memory 1.50x at most; twice the records filled in 2.20x the time at most\n");
+    std::printf(
+        "goals: fill 2.00x and 500 ms, add 2.00x, keystroke, letter and two letters 1.20x and 30 ms each, "
+        "memory 1.50x at most; twice the records filled in 2.20x the time at most\n");
     const auto ratio = [](const Keystroke &keystroke) { return keystroke.ms / keystroke.bareMs; };
     for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
         std::printf("view_bench against %-9s rows: fill %.2fx, add %.2fx, keystroke %.2fx, letter %.2fx, two letters "
                     "%.2fx, memory %.2fx\n",
                     name, fill / figures.fill, add / figures.add, ratio(keystrokes[0]), ratio(keystrokes[2]),
                     ratio(keystrokes[3]), double(heapAdded) / double(figures.heap));
-    std::printf("view_bench: letter %.1f ms, two letters %.1f ms over %d rows; fill of %d against %d records %.2fx "
-                "(plain rows %.2fx, answering rows %.2fx)\n",
-                keystrokes[2].ms, keystrokes[3].ms, listRows, 2 * recordCount, recordCount, twice.fill / fill,
-                twice.plain / plain.fill, twice.answering / answering.fill);
+    std::printf(
+        "view_bench: letter %.1f ms, two letters %.1f ms over %d rows; fill of %d against %d records %.2fx "
+        "(plain rows %.2fx, answering rows %.2fx)\n",
+        keystrokes[2].ms, keystrokes[3].ms, listRows, 2 * recordCount, recordCount, twice.fill / fill,
+        twice.plain / plain.fill, twice.answering / answering.fill);
     return 0;
 }

@@ -6,14 +6,12 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <arpa/inet.h>
+#include <memory>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <memory>
 
 using namespace soapmsg;
 
@@ -58,9 +56,11 @@ Resumption exchangeOver(SSL_CTX *context, quint16 port, const QByteArray &reques
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::unique_ptr<SSL, SslFree> connection(SSL_new(context));
-    if (socketFd < 0 || !connection || ::connect(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        SSL_set_fd(connection.get(), socketFd) != 1 || (offered && SSL_set_session(connection.get(), offered) != 1) ||
-        SSL_connect(connection.get()) != 1 || SSL_write(connection.get(), request.constData(), int(request.size())) <= 0) {
+    if (socketFd < 0 || !connection ||
+        ::connect(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        SSL_set_fd(connection.get(), socketFd) != 1 ||
+        (offered && SSL_set_session(connection.get(), offered) != 1) || SSL_connect(connection.get()) != 1 ||
+        SSL_write(connection.get(), request.constData(), int(request.size())) <= 0) {
         if (socketFd >= 0)
             close(socketFd);
         return result;
@@ -158,7 +158,9 @@ void StandinTlsTest::sessionTicketsResume()
     QVERIFY2(standin.start(), qPrintable(standin.errorText()));
     std::unique_ptr<SSL_CTX, SslFree> context(SSL_CTX_new(TLS_client_method()));
     QVERIFY(context);
-    QCOMPARE(SSL_CTX_load_verify_locations(context.get(), QFile::encodeName(standin.caFile()).constData(), nullptr), 1);
+    QCOMPARE(SSL_CTX_load_verify_locations(context.get(), QFile::encodeName(standin.caFile()).constData(),
+                                           nullptr),
+             1);
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
     const QByteArray call = accountCall("authenticate", {}, {"demo@qelvox.test", md5("demo-fax-2029")});
     std::unique_ptr<SSL_SESSION, SslFree> session;

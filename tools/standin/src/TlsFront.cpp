@@ -6,7 +6,6 @@
 #include <QSslKey>
 #include <QTcpServer>
 #include <QTcpSocket>
-
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -78,7 +77,8 @@ bool TlsFront::setTls(const QSslConfiguration &tls)
             X509_free(certificate);
     }
     EVP_PKEY *key = usable ? fromPem<EVP_PKEY>(tls.privateKey().toPem(), PEM_read_bio_PrivateKey) : nullptr;
-    usable = key && SSL_CTX_use_PrivateKey(made.get(), key) == 1 && SSL_CTX_check_private_key(made.get()) == 1;
+    usable =
+        key && SSL_CTX_use_PrivateKey(made.get(), key) == 1 && SSL_CTX_check_private_key(made.get()) == 1;
     EVP_PKEY_free(key);
     if (!usable) {
         error = openSslError("the certificate and key make no TLS context");

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
-
 #include <memory>
 
 class QTcpServer;

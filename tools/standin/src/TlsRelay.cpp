@@ -1,7 +1,6 @@
 #include "TlsRelay.h"
 
 #include <QTcpSocket>
-
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
@@ -38,7 +37,8 @@ TlsRelay::~TlsRelay()
 void TlsRelay::fromClient()
 {
     const QByteArray received = client->readAll();
-    if (!received.isEmpty() && BIO_write(SSL_get_rbio(connection), received.constData(), int(received.size())) <= 0) {
+    if (!received.isEmpty() &&
+        BIO_write(SSL_get_rbio(connection), received.constData(), int(received.size())) <= 0) {
         fail();
         return;
     }
