@@ -492,7 +492,8 @@ int main(int argc, char **argv)
     std::printf("first sync against a baseline with the pump's first second: %.2fx\n", programMs / baselineMs);
     std::printf("goals: first sync 1.10x (against the baseline without the pump's first second), the client's CPU "
                 "time 1.30x the baseline's, growth 1.10x at most (growth by the client's CPU time per object)\n");
-    std::printf("sync_bench: first sync %.2fx, cpu %.2fx, growth %.2fx\n", programMs / (baselineMs - pumpStartMs),
-                best[20000].second.cpu / best[20000].first.cpu, cpuPerObject(50000) / cpuPerObject(5000));
+    std::printf("sync_bench: first sync %.2fx, cpu %.2fx, growth %.2fx (the baseline's own growth %.2fx)\n",
+                programMs / (baselineMs - pumpStartMs), best[20000].second.cpu / best[20000].first.cpu,
+                cpuPerObject(50000) / cpuPerObject(5000), baselineCpuPerObject(50000) / baselineCpuPerObject(5000));
     return 0;
 }
