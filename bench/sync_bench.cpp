@@ -213,11 +213,13 @@ public:
     BatchCaller(const BatchCaller &) = delete;
     BatchCaller &operator=(const BatchCaller &) = delete;
 
-    void start(const QList<ObjectRef> *batch)
+    // The batch is shared with the call, so that it outlives a run that gives up while the call is out.
+    void start(const QList<ObjectRef> &batch)
     {
         {
             const std::lock_guard<std::mutex> lock(mutex);
             asked = batch;
+            hasAsked = true;
             answered = false;
         }
         changed.notify_all();
@@ -236,13 +238,14 @@ private:
     {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            changed.wait(lock, [this] { return stopping || asked; });
+            changed.wait(lock, [this] { return stopping || hasAsked; });
             if (stopping)
                 return;
-            const QList<ObjectRef> *batch = std::exchange(asked, nullptr);
+            const QList<ObjectRef> batch = std::exchange(asked, {});
+            hasAsked = false;
             lock.unlock();
             qtObjectsInfo *fetched = nullptr;
-            const bool ok = QelvoxAPI::getObjects(batch, &fetched).status() == 0;
+            const bool ok = QelvoxAPI::getObjects(&batch, &fetched).status() == 0;
             std::unique_ptr<qtObjectsInfo> result(fetched);
             lock.lock();
             objects = ok ? std::move(result) : nullptr;
@@ -253,7 +256,8 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
-    const QList<ObjectRef> *asked = nullptr;
+    QList<ObjectRef> asked;
+    bool hasAsked = false;
     std::unique_ptr<qtObjectsInfo> objects;
     bool answered = false;
     bool stopping = false;
@@ -288,13 +292,13 @@ Run runBaseline(const Account &account, int round)
     const QList<QList<ObjectRef>> batches = batchesOf(list);
     int stored = 0;
     if (!batches.isEmpty())
-        caller.start(&batches.front());
+        caller.start(batches.front());
     for (qsizetype next = 1; next <= batches.size(); ++next) {
         const std::unique_ptr<qtObjectsInfo> objects = caller.wait();
         if (!objects)
             return {};
         if (next < batches.size())
-            caller.start(&batches[next]);
+            caller.start(batches[next]);
         int fresh = 0;
         if (!cache.storeObjects(*objects, fresh))
             return {};
