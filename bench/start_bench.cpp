@@ -352,6 +352,13 @@ int main(int argc, char **argv)
                         median(series.cpu) / median(baseline->cpu));
         }
     }
-    std::printf("goals: time 1.20x, resident memory 1.30x\n");
+    std::printf("goals: time 1.20x, resident memory 1.30x, at the median against both readers\n");
+    for (const Series &series : std::as_const(measured)) {
+        for (const Series *baseline : {&plain, &answering})
+            std::printf("start_bench against %-9s rows: time %.2fx, memory %.2fx (%s)\n",
+                        baseline == &plain ? "plain" : "answering",
+                        median(series.times) / median(baseline->times),
+                        median(series.memory) / median(baseline->memory), qPrintable(series.name));
+    }
     return 0;
 }

@@ -1,12 +1,14 @@
 // A first log-in to accounts of 5,000, 20,000 and 50,000 objects of every kind on the stand-in: the time
 // from the log-in's acceptance until the views are filled and the timestamp is stored. The baseline, in the
-// same run, makes the same calls back to back on one thread (the full review, then getObjects with the
-// batches the program makes, 20 objects a call, groups and folders first), stores each batch with
-// storeObjects into a cache of its own, and waits as the pump does (a second before the first call, 5 ms
-// after each call), so that the ratio measures the program's own overhead. Each round runs the baseline and
-// the program on every size, each into a fresh cache, the smaller sizes as often as it takes to reach the
-// largest size's objects, and the best of the rounds counts. The stand-in is another process: the CPU times
-// are the client's alone.
+// same run, makes the same calls (the full review, then getObjects with the batches the program makes, 20
+// objects a call, groups and folders first), stores each batch with storeObjects into a cache of its own,
+// and waits as the pump does (a second before the first call, 5 ms after each call); each batch's call
+// starts, on a thread it keeps, as the batch before it is stored, as the pump's read-ahead does, so that the
+// ratio measures the program's own overhead. The stand-in issues TLS session tickets, as a real service's
+// front does, so that both sides resume their sessions. Each round runs the baseline and the program on
+// every size, each into a fresh cache, the smaller sizes as often as it takes to reach the largest size's
+// objects, and the best of the rounds counts. The stand-in is another process: the CPU times are the
+// client's alone.
 
 #include "CacheDatabase.h"
 #include "ChangeList.h"
@@ -30,12 +32,15 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <iterator>
 #include <map>
-#include <utility>
 #include <memory>
+#include <mutex>
 #include <sys/resource.h>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -189,12 +194,91 @@ QList<QList<ObjectRef>> batchesOf(const ChangeList &list)
     return batches;
 }
 
-// The facade's calls and the cache's snapshot store with the pump's pause after each, without views.
+// One batch's call on a thread of its own, started when asked and waited for by whoever asked: a call that
+// overlaps the store of the batch before it, as the pump's read-ahead does. The thread lives as long as a
+// run, so that no call pays for starting one.
+class BatchCaller
+{
+public:
+    BatchCaller() : thread([this] { serve(); }) {}
+    ~BatchCaller()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+    BatchCaller(const BatchCaller &) = delete;
+    BatchCaller &operator=(const BatchCaller &) = delete;
+
+    // The batch is shared with the call, so that it outlives a run that gives up while the call is out.
+    void start(const QList<ObjectRef> &batch)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            asked = batch;
+            hasAsked = true;
+            answered = false;
+        }
+        changed.notify_all();
+    }
+
+    // The call's objects; null when it failed.
+    std::unique_ptr<qtObjectsInfo> wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return answered; });
+        return std::move(objects);
+    }
+
+private:
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || hasAsked; });
+            if (stopping)
+                return;
+            const QList<ObjectRef> batch = std::exchange(asked, {});
+            hasAsked = false;
+            lock.unlock();
+            qtObjectsInfo *fetched = nullptr;
+            const bool ok = QelvoxAPI::getObjects(&batch, &fetched).status() == 0;
+            std::unique_ptr<qtObjectsInfo> result(fetched);
+            lock.lock();
+            objects = ok ? std::move(result) : nullptr;
+            answered = true;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    QList<ObjectRef> asked;
+    bool hasAsked = false;
+    std::unique_ptr<qtObjectsInfo> objects;
+    bool answered = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
+int objectCount(const qtObjectsInfo &objects)
+{
+    return int(objects.faxesreceived.size() + objects.voicesreceived.size() + objects.faxessent.size() +
+               objects.smsessent.size() + objects.contactgroups.size() + objects.contacts.size() +
+               objects.folders.size());
+}
+
+// The facade's calls and the cache's snapshot store with the pump's pause after each, without views: each
+// batch's call starts as the batch before it is stored, as the pump's read-ahead does.
 Run runBaseline(const Account &account, int round)
 {
     // A cache of its own, under another customer's folder.
     SettingsStore::instance().setCustomerId(account.customerId + 100 + round);
     CacheDatabase cache;
+    BatchCaller caller;
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = cpuSeconds();
@@ -205,18 +289,20 @@ Run runBaseline(const Account &account, int round)
     if (QelvoxAPI::reviewObjects(&list).status() != 0)
         return {};
     QThread::msleep(pumpSpacingMs);
+    const QList<QList<ObjectRef>> batches = batchesOf(list);
     int stored = 0;
-    for (const QList<ObjectRef> &batch : batchesOf(list)) {
-        qtObjectsInfo *fetched = nullptr;
-        if (QelvoxAPI::getObjects(&batch, &fetched).status() != 0)
+    if (!batches.isEmpty())
+        caller.start(batches.front());
+    for (qsizetype next = 1; next <= batches.size(); ++next) {
+        const std::unique_ptr<qtObjectsInfo> objects = caller.wait();
+        if (!objects)
             return {};
-        std::unique_ptr<qtObjectsInfo> objects(fetched);
+        if (next < batches.size())
+            caller.start(batches[next]);
         int fresh = 0;
         if (!cache.storeObjects(*objects, fresh))
             return {};
-        stored += int(objects->faxesreceived.size() + objects->voicesreceived.size() +
-                      objects->faxessent.size() + objects->smsessent.size() + objects->contactgroups.size() +
-                      objects->contacts.size() + objects->folders.size());
+        stored += objectCount(*objects);
         QThread::msleep(pumpSpacingMs);
     }
     if (!cache.setTimestamp(list.timestamp))
@@ -321,7 +407,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    StandinProcess standin;
+    // Both sides resume their TLS sessions, as through a real service's front.
+    StandinProcess standin({QStringLiteral("--session-tickets")});
     if (!standin.start()) {
         std::fprintf(stderr, "sync_bench: %s\n", qPrintable(standin.errorText()));
         return 1;
@@ -409,7 +496,8 @@ int main(int argc, char **argv)
     std::printf("first sync against a baseline with the pump's first second: %.2fx\n", programMs / baselineMs);
     std::printf("goals: first sync 1.10x (against the baseline without the pump's first second), the client's CPU "
                 "time 1.30x the baseline's, growth 1.10x at most (growth by the client's CPU time per object)\n");
-    std::printf("sync_bench: first sync %.2fx, cpu %.2fx, growth %.2fx\n", programMs / (baselineMs - pumpStartMs),
-                best[20000].second.cpu / best[20000].first.cpu, cpuPerObject(50000) / cpuPerObject(5000));
+    std::printf("sync_bench: first sync %.2fx, cpu %.2fx, growth %.2fx (the baseline's own growth %.2fx)\n",
+                programMs / (baselineMs - pumpStartMs), best[20000].second.cpu / best[20000].first.cpu,
+                cpuPerObject(50000) / cpuPerObject(5000), baselineCpuPerObject(50000) / baselineCpuPerObject(5000));
     return 0;
 }

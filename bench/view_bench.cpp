@@ -1,14 +1,15 @@
-// Loads 100,000 mixed records into the entity tree's lists (fillViews), adds 100 more, filters the current
-// list by keystrokes (digits, and letters in a list whose senders' names hold upper and lower case), and
-// counts the heap the filled lists hold. Baselines, measured in the same run: bare QTreeWidgets, shown in a
-// stacked layout like the lists, that get the same texts (made from the bytes of each text, so that their
-// heap counts their strings), icons and bold font of unread items in one call per list and are sorted once
-// by the same column in the same order (the Date column in time order), then take the 100 more items with
-// sorting on; once with plain rows that store their icons and font, once with rows that answer them when
-// asked, as the program's do. The keystroke's baseline is a setHidden loop over the current plain list with
-// its texts case-folded in advance. Times are the GUI thread's CPU time, events included (the layout and
-// painting that a held list puts off too), the best of a few runs. Run offscreen from a Release build:
-// QT_QPA_PLATFORM=offscreen bench/view_bench
+// Loads 100,000 mixed records (or the number given, 1,000 at least) into the entity tree's lists (fillViews),
+// adds 100 more, filters the current list by keystrokes (digits, and letters in a list whose senders' names
+// hold upper and lower case), counts the heap the filled lists hold, and fills twice the records to show how
+// the fill grows. Baselines, measured in the same run: bare QTreeWidgets, shown in a stacked layout like the
+// lists, that get the same texts (made from the bytes of each text, so that their heap counts their strings),
+// icons and bold font of unread items in one call per list and are sorted once by the same column in the same
+// order (the Date column in time order), then take the 100 more items with sorting on; once with plain rows
+// that store their icons and font, once with rows that answer them when asked, as the program's do. The
+// keystroke's baseline is a setHidden loop over the current plain list with its texts case-folded in advance,
+// which looks only at the rows a longer or shorter text can change. Times are the GUI thread's CPU time,
+// events included (the layout and painting that a held list puts off too), the best of a few runs. Run
+// offscreen from a Release build: QT_QPA_PLATFORM=offscreen bench/view_bench [records]
 
 #include "BareRows.h"
 #include "BaseForView.h"
@@ -38,7 +39,9 @@
 
 namespace {
 
-constexpr int recordCount = 100000;
+constexpr int defaultRecordCount = 100000;
+// Below this the mix leaves a list too short to show what is measured.
+constexpr int smallestRecordCount = 1000;
 constexpr int groupCount = 50;
 constexpr int inboxId = 1;
 constexpr int outboxId = 2;
@@ -67,7 +70,7 @@ QString senderOf(int n, const QString &number)
 
 // Received faxes and voice messages in the Inbox, sent faxes and SMS in the Outbox, a tenth of the items
 // in eight user folders; a tenth of the records are contacts, in 50 groups or without one.
-qtObjectsInfo makeObjects()
+qtObjectsInfo makeObjects(int recordCount)
 {
     qtObjectsInfo objects;
     objects.shifttime = 3600;
@@ -309,8 +312,8 @@ struct BareFigures
     std::size_t heap = 0;
 };
 
-// The bare lists' fill, the heap they hold then, and the 100 more items into their Inbox with sorting on.
-BareFigures measureBare(const BareContents &contents, bool answering, std::unique_ptr<BareViews> &bare)
+// The bare lists' fill and the heap they hold then.
+BareFigures fillBareTimed(const BareContents &contents, bool answering, std::unique_ptr<BareViews> &bare)
 {
     BareFigures figures;
     std::size_t heapBefore = 0;
@@ -323,19 +326,85 @@ BareFigures measureBare(const BareContents &contents, bool answering, std::uniqu
         },
         [&] { fillBare(*bare, contents, answering); });
     figures.heap = heapInUse() - heapBefore;
+    return figures;
+}
+
+// The bare lists' fill, the heap they hold then, and the 100 more items into their Inbox with sorting on.
+BareFigures measureBare(const BareContents &contents, bool answering, std::unique_ptr<BareViews> &bare)
+{
+    BareFigures figures = fillBareTimed(contents, answering, bare);
     QTreeWidget *inbox = bare->lists.front();
     // Turning sorting on sorts the list once more; it is not timed.
     inbox->setSortingEnabled(true);
+    const QList<BareRow> &inboxRows = contents.lists.front().rows;
     QList<QTreeWidgetItem *> batch;
     figures.add = bestOf(
         [&] {
             batch.clear();
             for (int n = 0; n < 100; ++n)
-                batch.append(bareItem(contents.lists.front().rows.value(n * 97), answering));
+                batch.append(bareItem(inboxRows[n * 97 % inboxRows.size()], answering));
         },
         [&] { inbox->addTopLevelItems(batch); });
     return figures;
 }
+
+// fillViews into fresh lists, and the heap they hold once filled.
+double measureFill(const qtObjectsInfo &objects, std::unique_ptr<Views> &views, std::size_t *heapAdded)
+{
+    std::size_t heapBefore = 0;
+    const double fill = bestOf(
+        [&] {
+            views.reset();
+            settle();
+            heapBefore = heapInUse();
+            views = std::make_unique<Views>();
+        },
+        [&] { views->tree.fillViews(objects); });
+    *heapAdded = heapInUse() - heapBefore;
+    return fill;
+}
+
+// The bare loop of the search box over a list's texts, case-folded in advance. It keeps which rows it shows,
+// and a longer text that holds the one before looks only at the rows still shown, a shorter one only at the
+// hidden rows: as the program's list does, and as anyone writing the loop for this one list would. A row is
+// hidden by its position, which the loop has at hand: a row asked to hide itself looks for its position.
+class BareFilter
+{
+public:
+    explicit BareFilter(QTreeWidget *list) : list(list)
+    {
+        for (int top = 0; top < list->topLevelItemCount(); ++top) {
+            const QTreeWidgetItem *item = list->topLevelItem(top);
+            folded.append((item->text(4) + u'\n' + item->text(3) + u'\n' + item->text(1)).toCaseFolded());
+        }
+        shown.assign(std::size_t(folded.size()), true);
+    }
+
+    void apply(const QString &text)
+    {
+        const QString filter = text.toCaseFolded();
+        const bool narrows = !current.isEmpty() && filter.contains(current);
+        const bool widens = !narrows && current.contains(filter);
+        for (int top = 0; top < folded.size(); ++top) {
+            if ((narrows && !shown[top]) || (widens && shown[top]))
+                continue;
+            const bool show = folded[top].contains(filter);
+            if (show != bool(shown[top])) {
+                shown[top] = show;
+                list->setRowHidden(top, QModelIndex(), !show);
+            }
+        }
+        current = filter;
+    }
+
+    int hiddenCount() const { return int(std::count(shown.cbegin(), shown.cend(), false)); }
+
+private:
+    QTreeWidget *list;
+    QStringList folded;
+    std::vector<char> shown;
+    QString current;
+};
 
 // The program's time beside the baselines', the ratio after each; one baseline where both kinds of rows do the
 // same.
@@ -347,6 +416,43 @@ void printLine(const char *what, double ms, double plainMs, double answeringMs =
     std::printf("\n");
 }
 
+// A keystroke that takes the filter from one text to the next, in the program and in the bare loop; how many
+// rows it leaves hidden.
+struct Keystroke
+{
+    const char *what;
+    QString from;
+    QString to;
+    double ms = 0;
+    double bareMs = 0;
+    int hidden = 0;
+    int bareHidden = 0;
+    double first = 0;
+};
+
+struct Growth
+{
+    double fill = 0;
+    double plain = 0;
+    double answering = 0;
+};
+
+// The fill of twice the records, the program's and both bare lists', each from fresh lists.
+Growth fillTwice(int recordCount)
+{
+    const qtObjectsInfo objects = makeObjects(2 * recordCount);
+    std::unique_ptr<Views> views;
+    std::size_t heap = 0;
+    Growth growth;
+    growth.fill = measureFill(objects, views, &heap);
+    const BareContents contents = contentsOf(views->lists());
+    views.reset();
+    std::unique_ptr<BareViews> bare;
+    growth.answering = fillBareTimed(contents, true, bare).fill;
+    growth.plain = fillBareTimed(contents, false, bare).fill;
+    return growth;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -354,25 +460,22 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qtObjectsInfo objects = makeObjects();
+    // view_bench 20000 fills that many records (and twice as many for the fill's growth).
+    const int recordCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : defaultRecordCount;
+    if (recordCount < smallestRecordCount) {
+        std::fprintf(stderr, "view_bench: sizes start at %d records, not %s\n", smallestRecordCount, argv[1]);
+        return 1;
+    }
+    const qtObjectsInfo objects = makeObjects(recordCount);
     std::printf("%d records: %lld received faxes, %lld voice messages, %lld sent faxes, %lld sent SMS, %lld groups, "
                 "%lld contacts\n\n",
                 recordCount, qint64(objects.faxesreceived.size()), qint64(objects.voicesreceived.size()),
                 qint64(objects.faxessent.size()), qint64(objects.smsessent.size()),
                 qint64(objects.contactgroups.size()), qint64(objects.contacts.size()));
 
-    // fillViews into fresh lists; the heap they hold once filled.
     std::unique_ptr<Views> views;
-    std::size_t heapBefore = 0;
-    const double fill = bestOf(
-        [&] {
-            views.reset();
-            settle();
-            heapBefore = heapInUse();
-            views = std::make_unique<Views>();
-        },
-        [&] { views->tree.fillViews(objects); });
-    const std::size_t heapAdded = heapInUse() - heapBefore;
+    std::size_t heapAdded = 0;
+    const double fill = measureFill(objects, views, &heapAdded);
 
     // The bare lists of each kind in turn; the plain ones stay for the keystroke.
     const BareContents contents = contentsOf(views->lists());
@@ -397,38 +500,15 @@ int main(int argc, char **argv)
         },
         [&] { views->tree.fillViews(batch); });
 
-    // A keystroke into the search box over the current list; the baseline hides the bare Inbox's rows by
-    // texts folded in advance.
+    // A keystroke into the search box over the current list, against the bare loop over the bare Inbox.
     FolderView *current = views->tree.currentView();
     QTreeWidget *bareCurrent = bare->lists.front();
-    QStringList folded;
-    for (int top = 0; top < bareCurrent->topLevelItemCount(); ++top) {
-        const QTreeWidgetItem *item = bareCurrent->topLevelItem(top);
-        folded.append((item->text(4) + u'\n' + item->text(3) + u'\n' + item->text(1)).toCaseFolded());
-    }
-    const auto bareFilter = [&](const QString &text) {
-        const QString filter = text.toCaseFolded();
-        for (int top = 0; top < bareCurrent->topLevelItemCount(); ++top)
-            bareCurrent->topLevelItem(top)->setHidden(!folded[top].contains(filter));
-    };
+    BareFilter bareFilter(bareCurrent);
     const auto hiddenCount = [current] {
         int hidden = 0;
         for (int top = 0; top < current->topLevelItemCount(); ++top)
             hidden += current->topLevelItem(top)->isHidden() ? 1 : 0;
         return hidden;
-    };
-    // A keystroke that takes the filter from one text to the next, in the program and in the bare loop; how
-    // many rows it leaves hidden.
-    struct Keystroke
-    {
-        const char *what;
-        QString from;
-        QString to;
-        double ms = 0;
-        double bareMs = 0;
-        int hidden = 0;
-        int bareHidden = 0;
-        double first = 0;
     };
     Keystroke keystrokes[] = {{"keystroke \"7\" over the current list", QString(), QStringLiteral("7")},
                               {"keystroke \"77\" over the current list", QStringLiteral("7"), QStringLiteral("77")},
@@ -438,21 +518,29 @@ int main(int argc, char **argv)
         keystroke.ms = bestOf([&] { views->tree.applyFilter(keystroke.from); },
                               [&] { views->tree.applyFilter(keystroke.to); }, &keystroke.first);
         keystroke.hidden = hiddenCount();
-        keystroke.bareMs = bestOf([&] { bareFilter(keystroke.from); }, [&] { bareFilter(keystroke.to); });
-        for (int top = 0; top < bareCurrent->topLevelItemCount(); ++top)
-            keystroke.bareHidden += bareCurrent->topLevelItem(top)->isHidden() ? 1 : 0;
+        keystroke.bareMs =
+            bestOf([&] { bareFilter.apply(keystroke.from); }, [&] { bareFilter.apply(keystroke.to); });
+        keystroke.bareHidden = bareFilter.hiddenCount();
     }
     const double clearing = bestOf([&] { views->tree.applyFilter(QStringLiteral("77")); }, [&] { views->tree.clearFilter(); });
-    const double bareClearing = bestOf([&] { bareFilter(QStringLiteral("77")); }, [&] { bareFilter(QString()); });
+    const double bareClearing =
+        bestOf([&] { bareFilter.apply(QStringLiteral("77")); }, [&] { bareFilter.apply(QString()); });
+    const int listRows = current->topLevelItemCount();
+    const int bareRows = bareCurrent->topLevelItemCount();
+    views.reset();
+    bare.reset();
+    const Growth twice = fillTwice(recordCount);
 
     std::printf("%-48s %9s          %-24s %s\n", "", "program", "plain rows", "answering rows");
-    printLine("fill, 100,000 records", fill, plain.fill, answering.fill);
+    const QByteArray fillWhat = QStringLiteral("fill, %L1 records").arg(recordCount).toUtf8();
+    printLine(fillWhat.constData(), fill, plain.fill, answering.fill);
+    const QByteArray twiceWhat = QStringLiteral("fill, %L1 records").arg(2 * recordCount).toUtf8();
+    printLine(twiceWhat.constData(), twice.fill, twice.plain, twice.answering);
     printLine("100 more items into the filled lists", add, plain.add, answering.add);
     for (const Keystroke &keystroke : keystrokes) {
         printLine(keystroke.what, keystroke.ms, keystroke.bareMs);
         std::printf("    (%d of %d rows hidden, in the bare list %d of %d; the first time %.1f ms CPU)\n",
-                    keystroke.hidden, current->topLevelItemCount(), keystroke.bareHidden,
-                    bareCurrent->topLevelItemCount(), keystroke.first);
+                    keystroke.hidden, listRows, keystroke.bareHidden, bareRows, keystroke.first);
     }
     printLine("clearing the filter", clearing, bareClearing);
     std::printf("\nheap held by the filled lists          %8.1f MB (%.0f bytes a record)\n", heapAdded / 1048576.0,
@@ -460,13 +548,19 @@ int main(int argc, char **argv)
     for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
         std::printf("heap held by the bare lists, %-9s %8.1f MB (%.0f bytes a record)\n", name,
                     figures.heap / 1048576.0, double(figures.heap) / recordCount);
-    std::printf("goals: fill 2.00x and 500 ms, add 2.00x, keystroke, letter and two letters 1.20x and 30 ms each, "
-                "memory 1.50x at most\n");
+    std::printf(
+        "goals: fill 2.00x and 500 ms, add 2.00x, keystroke, letter and two letters 1.20x and 30 ms each, "
+        "memory 1.50x at most; twice the records filled in 2.20x the time at most\n");
     const auto ratio = [](const Keystroke &keystroke) { return keystroke.ms / keystroke.bareMs; };
     for (const auto &[name, figures] : {std::pair{"plain", plain}, std::pair{"answering", answering}})
         std::printf("view_bench against %-9s rows: fill %.2fx, add %.2fx, keystroke %.2fx, letter %.2fx, two letters "
                     "%.2fx, memory %.2fx\n",
                     name, fill / figures.fill, add / figures.add, ratio(keystrokes[0]), ratio(keystrokes[2]),
                     ratio(keystrokes[3]), double(heapAdded) / double(figures.heap));
+    std::printf(
+        "view_bench: letter %.1f ms, two letters %.1f ms over %d rows; fill of %d against %d records %.2fx "
+        "(plain rows %.2fx, answering rows %.2fx)\n",
+        keystrokes[2].ms, keystrokes[3].ms, listRows, 2 * recordCount, recordCount, twice.fill / fill,
+        twice.plain / plain.fill, twice.answering / answering.fill);
     return 0;
 }

@@ -15,6 +15,8 @@
 
 #include <QFont>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -263,6 +265,37 @@ bool CustomQTreeWidgetItem::lessThan(const QTreeWidgetItem &row, const QTreeWidg
     else
         order = QString::compare(row.text(column), other.text(column), Qt::CaseInsensitive);
     return order < 0;
+}
+
+void CustomQTreeWidgetItem::sortRows(QList<QTreeWidgetItem *> &rows, int column, Qt::SortOrder order)
+{
+    const bool ascending = order == Qt::AscendingOrder;
+    const auto before = [column, ascending](const QTreeWidgetItem *row, const QTreeWidgetItem *other) {
+        return ascending ? lessThan(*row, *other, column) : lessThan(*other, *row, column);
+    };
+    if (column != dateColumn) {
+        std::stable_sort(rows.begin(), rows.end(), before);
+        return;
+    }
+    // Each row's date read once, beside the row: read from the row at each comparison, wherever the row lies,
+    // it missed the cache twice a comparison, which grew with the list faster than its rows did.
+    struct Dated
+    {
+        qint64 order;
+        QTreeWidgetItem *row;
+    };
+    std::vector<Dated> dated;
+    dated.reserve(std::size_t(rows.size()));
+    for (QTreeWidgetItem *row : std::as_const(rows))
+        dated.push_back({dateOrderOf(*row), row});
+    std::stable_sort(dated.begin(), dated.end(), [&](const Dated &first, const Dated &second) {
+        // Two dates compare as numbers; a marker is compared as lessThan does.
+        if (first.order >= 0 && second.order >= 0)
+            return ascending ? first.order < second.order : second.order < first.order;
+        return before(first.row, second.row);
+    });
+    for (qsizetype at = 0; at < rows.size(); ++at)
+        rows[at] = dated[std::size_t(at)].row;
 }
 
 int CustomQTreeWidgetItem::compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other)

@@ -46,6 +46,8 @@ public:
     QStringView searchText() const { return m_texts.searchText(); }
     // The same order for a given sort column, for rows that are not in a list yet.
     static bool lessThan(const QTreeWidgetItem &row, const QTreeWidgetItem &other, int column);
+    // Sorts rows stably as lessThan orders them by the column, in the given order.
+    static void sortRows(QList<QTreeWidgetItem *> &rows, int column, Qt::SortOrder order);
 
     // The record a row shows, or null; it stays owned by the row.
     static BaseObject *record(const QTreeWidgetItem *row);

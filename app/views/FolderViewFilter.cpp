@@ -4,6 +4,8 @@
 #include "CustomQTreeWidgetItem.h"
 #include "FilterMatcher.h"
 
+#include <vector>
+
 namespace {
 
 // Every row of a list is one that the list made (see the class comment).
@@ -82,16 +84,21 @@ void FolderView::refilterRows(bool shownRows, bool hiddenRows)
     };
     // A group's rows right after the group, while it is still at hand: a second walk over the top-level
     // rows to find the groups would fetch each of them from memory again.
+    // The rows are taken once: each child() asks the model whether a sort is pending, and the walk reads
+    // three rows a step.
     QTreeWidgetItem *root = invisibleRootItem();
     const int count = root->childCount();
+    std::vector<QTreeWidgetItem *> rows(std::size_t(count), nullptr);
+    for (int top = 0; top < count; ++top)
+        rows[std::size_t(top)] = root->child(top);
     constexpr int fieldsAhead = 16;
     constexpr int textAhead = 8;
     for (int top = 0; top < count; ++top) {
         if (top + fieldsAhead < count)
-            rowOf(root->child(top + fieldsAhead))->prefetchFilterFields();
+            rowOf(rows[std::size_t(top + fieldsAhead)])->prefetchFilterFields();
         if (top + textAhead < count)
-            rowOf(root->child(top + textAhead))->prefetchSearchText();
-        QTreeWidgetItem *row = root->child(top);
+            rowOf(rows[std::size_t(top + textAhead)])->prefetchSearchText();
+        QTreeWidgetItem *row = rows[std::size_t(top)];
         filterRow(row, top, QModelIndex());
         if (row->childCount() == 0)
             continue;

@@ -176,7 +176,7 @@ void FolderView::insertSorted(QTreeWidgetItem *parent, QList<QTreeWidgetItem *> 
     const auto before = [this](const QTreeWidgetItem *row, const QTreeWidgetItem *other) {
         return rowBefore(row, other);
     };
-    std::stable_sort(rows.begin(), rows.end(), before);
+    CustomQTreeWidgetItem::sortRows(rows, sortColumn(), header()->sortIndicatorOrder());
     // The view shows a row that comes in, whatever another list or this one made of it before.
     for (QTreeWidgetItem *row : std::as_const(rows))
         showAsInserted(row);

@@ -16,8 +16,10 @@
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <array>
 #include <atomic>
 
@@ -35,15 +37,20 @@ void TaskExecuter::setExporterLimit(int ms)
 }
 
 TaskExecuter::TaskExecuter(QObject *parent)
-    : QThread(parent), currentTask(TaskType::GET_MODIFIED_OBJECTS, QVariant(0))
+    : QObject(parent), currentTask(TaskType::GET_MODIFIED_OBJECTS, QVariant(0))
 {
-    // Queued: finished comes from the worker thread, and the abandoned flag is read on this one.
-    connect(this, &QThread::finished, this, &TaskExecuter::eventFinished);
 }
 
 TaskExecuter::~TaskExecuter()
 {
-    wait();
+    if (m_thread) {
+        {
+            const QMutexLocker locker(&m_mutex);
+            m_quitting = true;
+            m_changed.wakeAll();
+        }
+        m_thread->wait();
+    }
     delete objects;
 }
 
@@ -91,7 +98,35 @@ bool TaskExecuter::start(int type)
         return false;
     taskType = type;
     m_pending = true;
-    QThread::start(QThread::InheritPriority);
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_runAsked = true;
+        m_running = true;
+        m_changed.wakeAll();
+    }
+    if (!m_thread) {
+        m_thread.reset(QThread::create([this] { serve(); }));
+        m_thread->setObjectName(QStringLiteral("TaskExecuter"));
+        m_thread->start();
+    }
+    return true;
+}
+
+bool TaskExecuter::isRunning() const
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_running;
+}
+
+bool TaskExecuter::wait(int timeoutMs)
+{
+    const QDeadlineTimer deadline =
+        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+    QMutexLocker locker(&m_mutex);
+    while (m_running) {
+        if (!m_changed.wait(&m_mutex, deadline))
+            return !m_running;
+    }
     return true;
 }
 
@@ -111,7 +146,28 @@ void TaskExecuter::eventFinished()
         emit signalEnd();
 }
 
-void TaskExecuter::run()
+void TaskExecuter::serve()
+{
+    QMutexLocker locker(&m_mutex);
+    for (;;) {
+        // A run asked for goes before the end of the thread: the destructor waits for a pending run.
+        while (!m_runAsked && !m_quitting)
+            m_changed.wait(&m_mutex);
+        if (!m_runAsked)
+            return;
+        m_runAsked = false;
+        locker.unlock();
+        runTask();
+        locker.relock();
+        // Posted before the run counts as ended, so that whoever awaited the run finds its end posted. The
+        // abandoned flag is read on the owner's thread.
+        QMetaObject::invokeMethod(this, &TaskExecuter::eventFinished, Qt::QueuedConnection);
+        m_running = false;
+        m_changed.wakeAll();
+    }
+}
+
+void TaskExecuter::runTask()
 {
     result.reset();
     outValue = -1;

@@ -5,17 +5,23 @@
 #include "TaskItem.h"
 #include "qtAuthenticateInfo.h"
 
+#include <QMutex>
+#include <QObject>
 #include <QString>
-#include <QThread>
+#include <QWaitCondition>
+#include <memory>
 #include <optional>
 #include <string>
 
+class QThread;
 class qtObjectsInfo;
 
-// Runs one queued task against the service on its own thread and leaves the result code and the outputs
-// in its members for the owner. Everything but run() happens on the owner's (GUI) thread, and the owner
-// touches the members only while no run is pending: from before start() until signalEnd.
-class TaskExecuter : public QThread
+// Runs one queued task at a time against the service on its own thread and leaves the result code and the
+// outputs in its members for the owner. Everything but the runs happens on the owner's (GUI) thread, and the
+// owner touches the members only while no run is pending: from before start() until signalEnd. The thread is
+// made at the first start() and waits between runs: a thread made for each task cost the owner's process
+// about as much as the task's own work on its side.
+class TaskExecuter : public QObject
 {
     Q_OBJECT
 
@@ -32,6 +38,11 @@ public:
     // Runs currentTask's work for the given type once. False, with nothing started, while a run is pending,
     // after stop(), or when the type needs a record and currentTask carries none.
     bool start(int type);
+    // Whether a run has been started and has not ended yet (its signalEnd may still be on its way).
+    bool isRunning() const;
+    // Blocks until a pending run has ended, at most timeoutMs when that is not negative; true when no run is
+    // pending then. A run's signalEnd is posted to this object by the time it counts as ended.
+    bool wait(int timeoutMs = -1);
 
     // Abandons the executer: no signalEnd follows, not even for a run that ended a moment ago, and it
     // deletes itself once its run has ended (at once when idle). The caller drops its pointer and uses a
@@ -70,13 +81,14 @@ signals:
     // After each run that was not abandoned; the outputs are in place.
     void signalEnd();
 
-protected:
-    void run() override;
-
 private slots:
     void eventFinished();
 
 private:
+    // The thread's loop: each run asked for, until the executer goes.
+    void serve();
+    void runTask();
+
     using Work = void (TaskExecuter::*)();
     // The work of a type; null for a type that calls nothing.
     static Work workOf(int type);
@@ -107,4 +119,12 @@ private:
 
     bool m_pending = false;
     bool m_abandoned = false;
+    // Between the owner and the thread, under m_mutex: a run asked for and not yet taken, a run not yet
+    // ended, and the thread to end.
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    bool m_runAsked = false;
+    bool m_running = false;
+    bool m_quitting = false;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -317,11 +317,12 @@ private slots:
         for (int n = 5; n < 40; ++n)
             outbox.addItem(n % 2 ? std::unique_ptr<BaseObject>(sentSms(n + 1, 2, date(n)))
                                  : sentFax(n + 1, 2, date(n), 1, 0, 1, QStringLiteral("+33%1").arg(n * 37 % 11)));
-        // A row of the open batch updated before it is in the list.
+        // A row of the open batch updated before it is in the list, and a pending row among the batch's.
         outbox.addItem(sentFax(7, 2, date(40)), outbox.findItem(7, ObjectType::FaxSent));
-        QCOMPARE(outbox.rowCountText(), QStringLiteral("41"));
+        outbox.addFaxSentItem(pendingFax(1001, 2));
+        QCOMPARE(outbox.rowCountText(), QStringLiteral("42"));
         outbox.endRows();
-        QCOMPARE(outbox.topLevelItemCount(), 41);
+        QCOMPARE(outbox.topLevelItemCount(), 42);
         const QList<int> inserted = idsInOrder();
         outbox.sortItems(column, Qt::SortOrder(order));
         QCOMPARE(inserted, idsInOrder());

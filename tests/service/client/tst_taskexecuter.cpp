@@ -547,6 +547,24 @@ private slots:
         QVERIFY(end.wait(runTimeoutMs));
     }
 
+    // The owner that must settle a run without an event loop (a log-out) awaits it and then finds its end
+    // posted; the executer takes the next run as before.
+    void awaitedRunHasItsEndPosted()
+    {
+        TaskExecuter executer;
+        QSignalSpy end(&executer, &TaskExecuter::signalEnd);
+        for (int run = 0; run < 2; ++run) {
+            m_standin.inject("getShiftTime", {{"kind", "delay"}, {"delayMs", 300}});
+            QVERIFY(executer.start(TaskType::GET_SHIFT_TIME));
+            QVERIFY(executer.wait());
+            QCOMPARE(end.size(), run);
+            QCoreApplication::sendPostedEvents(&executer, QEvent::MetaCall);
+            QCOMPARE(end.size(), run + 1);
+            QVERIFY(executer.result && executer.result->isDone());
+        }
+        QCOMPARE(loggedOperations(), (QJsonArray{"getShiftTime", "getShiftTime"}));
+    }
+
     void refusedConnection_data()
     {
         QTest::addColumn<int>("type");

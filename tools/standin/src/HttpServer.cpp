@@ -1,5 +1,7 @@
 #include "HttpServer.h"
 
+#include "TlsFront.h"
+
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -27,17 +29,34 @@ bool HttpServer::listenHttp(quint16 port)
     return listen(http, port, false);
 }
 
-bool HttpServer::listenHttps(quint16 port, const QSslConfiguration &tls)
+bool HttpServer::listenHttps(quint16 port, const QSslConfiguration &tls, bool sessionTickets)
 {
+    if (sessionTickets) {
+        auto *inner = new QTcpServer(this);
+        if (!listen(inner, 0, true))
+            return false;
+        front = new TlsFront(inner->serverPort(), this);
+        if (front->listen(port, tls))
+            return true;
+        error = front->errorText();
+        return false;
+    }
     auto *server = new QSslServer(this);
     server->setSslConfiguration(tls);
     secure = server;
     return listen(secure, port, true);
 }
 
-void HttpServer::setTls(const QSslConfiguration &tls)
+bool HttpServer::setTls(const QSslConfiguration &tls)
 {
+    if (front && !front->setTls(tls)) {
+        error = front->errorText();
+        return false;
+    }
+    if (front)
+        return true;
     secure->setSslConfiguration(tls);
+    return true;
 }
 
 quint16 HttpServer::httpPort() const
@@ -47,5 +66,7 @@ quint16 HttpServer::httpPort() const
 
 quint16 HttpServer::httpsPort() const
 {
+    if (front)
+        return front->port();
     return secure ? secure->serverPort() : 0;
 }

@@ -103,8 +103,7 @@ QString Standin::serveCertificate(const QJsonObject &body)
     if (!server.servesHttps())
         return "HTTPS is not served";
     if (!body.contains("certificate")) {
-        server.setTls(ownTls);
-        return {};
+        return server.setTls(ownTls) ? QString() : server.errorText();
     }
     const QList<QSslCertificate> chain = QSslCertificate::fromData(body.value("certificate").toString().toUtf8());
     const QByteArray keyPem = body.value("key").toString().toUtf8();
@@ -116,8 +115,7 @@ QString Standin::serveCertificate(const QJsonObject &body)
     QSslConfiguration tls = ownTls;
     tls.setLocalCertificateChain(chain);
     tls.setPrivateKey(key);
-    server.setTls(tls);
-    return {};
+    return server.setTls(tls) ? QString() : server.errorText();
 }
 
 bool Standin::start()
@@ -144,7 +142,7 @@ bool Standin::start()
             // The service verifies no peer: no trust store to build into each connection's context.
             configuration.setCaCertificates({});
             ownTls = configuration;
-            if (!server.listenHttps(options.httpsPort, configuration))
+            if (!server.listenHttps(options.httpsPort, configuration, options.sessionTickets))
                 return fail(server.errorText());
             std::printf("https-port %u\nca-file %s\n", unsigned(server.httpsPort()),
                         qPrintable(tls.caCertificate));

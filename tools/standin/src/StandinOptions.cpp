@@ -27,6 +27,9 @@ std::optional<StandinOptions> StandinOptions::parse(const QCoreApplication &appl
     const QCommandLineOption httpsPort("https-port", "HTTPS port (0: any free port).", "port", "0");
     const QCommandLineOption tlsDir(
         "tls-dir", "Directory for the generated CA and server certificate; enables HTTPS.", "dir");
+    const QCommandLineOption tickets(
+        "session-tickets", "Issue TLS session tickets that later connections resume with, as a real "
+                           "service's front does.");
     const QCommandLineOption state("state", "SQLite file of the state (default: in memory).", "file");
     const QCommandLineOption seed("seed", "Seed file to load at start (repeatable).", "file");
     const QCommandLineOption demo("demo", "Seed the demo account.");
@@ -41,8 +44,8 @@ std::optional<StandinOptions> StandinOptions::parse(const QCoreApplication &appl
     const QCommandLineOption stamp("stamp-offset-minutes",
                                    "Date the items this many minutes east of UTC (negative: west).", "minutes",
                                    "0");
-    parser.addOptions(
-        {httpPort, httpsPort, tlsDir, state, seed, demo, files, version, link, nationality, deliver, stamp});
+    parser.addOptions({httpPort, httpsPort, tlsDir, tickets, state, seed, demo, files, version, link,
+                       nationality, deliver, stamp});
     parser.process(application);
 
     StandinOptions options;
@@ -55,6 +58,7 @@ std::optional<StandinOptions> StandinOptions::parse(const QCoreApplication &appl
     options.httpPort = *plain;
     options.httpsPort = *secure;
     options.tlsDirectory = parser.value(tlsDir);
+    options.sessionTickets = parser.isSet(tickets);
     if (parser.isSet(state))
         options.statePath = parser.value(state);
     options.seedFiles = parser.values(seed);

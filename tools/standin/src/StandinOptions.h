@@ -12,6 +12,8 @@ struct StandinOptions
     quint16 httpPort = 0;
     quint16 httpsPort = 0;
     QString tlsDirectory; // HTTPS is served only when it is given
+    // One TLS context for every HTTPS connection, issuing session tickets that resume the next connection.
+    bool sessionTickets = false;
     QString statePath = ":memory:";
     QStringList seedFiles;
     bool demo = false;
