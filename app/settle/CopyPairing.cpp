@@ -12,10 +12,14 @@ bool before(const CopyPairing::Copy &one, const CopyPairing::Copy &other)
     return one.date < other.date || (one.date == other.date && one.ref.second < other.ref.second);
 }
 
+bool nearer(const CopyPairing::Copy &one, const CopyPairing::Copy &other)
+{
+    return one.nearness < other.nearness;
+}
+
 const CopyPairing::Copy *nearest(const QList<CopyPairing::Copy> &candidates)
 {
-    const auto found = std::min_element(candidates.begin(), candidates.end(),
-                                        [](const auto &one, const auto &other) { return one.nearness < other.nearness; });
+    const auto found = std::min_element(candidates.begin(), candidates.end(), nearer);
     return found == candidates.end() ? nullptr : &*found;
 }
 
@@ -76,7 +80,8 @@ void CopyPairing::pairGroup(QList<Send> group, QHash<int, Ref> &named)
     QList<Copy> pool;
     for (const Send &send : std::as_const(group)) {
         for (const Copy &copy : send.candidates) {
-            const auto same = std::find_if(pool.begin(), pool.end(), [&copy](const Copy &kept) { return kept.ref == copy.ref; });
+            const auto same =
+                std::find_if(pool.begin(), pool.end(), [&copy](const Copy &kept) { return kept.ref == copy.ref; });
             if (same == pool.end())
                 pool.append(copy);
             else
@@ -86,9 +91,7 @@ void CopyPairing::pairGroup(QList<Send> group, QHash<int, Ref> &named)
     std::sort(pool.begin(), pool.end(), before);
     // More items than sends: the farthest from every attempt are another's.
     while (pool.size() > group.size()) {
-        const auto farthest = std::max_element(pool.begin(), pool.end(),
-                                               [](const Copy &one, const Copy &other) { return one.nearness < other.nearness; });
-        pool.erase(farthest);
+        pool.erase(std::max_element(pool.begin(), pool.end(), nearer));
     }
     int next = 0;
     for (const Send &send : std::as_const(group)) {

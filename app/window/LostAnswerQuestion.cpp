@@ -81,7 +81,8 @@ void LostAnswerQuestion::askNext()
     const int copyId = doubt ? doubt->copyId : 0;
     const int type = TaskRecords::madeTypeOf(task);
     if (copyId > 0 && m_entities.hasItem(type, copyId))
-        request.buttons.append({tr("Show it"), QMessageBox::ActionRole, [this, type, copyId] { showCopy(type, copyId); }});
+        request.buttons.append(
+            {tr("Show it"), QMessageBox::ActionRole, [this, type, copyId] { showCopy(type, copyId); }});
     m_questionUp = true;
     // Unanswered, the program is ending: the task stays noted as asked, and the next start asks again. An
     // answer given after a log-out names a task the pump no longer holds, and settles nothing.

@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(boxes.size(), learnt ? 0 : sends);
         if (!learnt) {
             // The first says how many wait after it, and that another of the user's may be the one named.
-            QVERIFY2(boxes.first().contains(QString("You sent %1 like it about then").arg(sends)), qPrintable(boxes.first()));
+            QVERIFY2(boxes.first().contains(QString("You sent %1 like it about then").arg(sends)),
+                     qPrintable(boxes.first()));
             QVERIFY2(boxes.first().contains("more question"), qPrintable(boxes.first()));
         }
         QCOMPARE(m_session.count("sendSmsAsynchronous"), sends);
