@@ -73,11 +73,8 @@ public:
     // A row that goes into a list is shown there, whatever it was before (see FolderView::insertSorted).
     bool filteredOut() const { return m_filteredOut; }
     void setFilteredOut(bool hidden) { m_filteredOut = hidden; }
-    // Ask the memory for what the filter reads of the row: its own fields, then (once they are at hand) its
-    // search text. Rows lie wherever they were made, seldom in their list's order, and a walk over many
-    // thousand of them would otherwise wait for each in turn.
-    void prefetchFilterFields() const { __builtin_prefetch(&m_filteredOut); }
-    void prefetchSearchText() const { __builtin_prefetch(m_texts.searchText().data()); }
+    // Asks the memory for the line that setFilteredOut writes.
+    void prefetchFilteredOut() { __builtin_prefetch(&m_filteredOut, 1); }
 
 private:
     static int compareDates(const QTreeWidgetItem &row, const QTreeWidgetItem &other);
@@ -89,8 +86,7 @@ private:
                && (role == Qt::DisplayRole || role == Qt::EditRole);
     }
 
-    // First, so that it lies beside the search text's fields (in what the base class leaves free at its
-    // end): a keystroke reads both of many thousand rows, one line of memory each where it can.
+    // First, in what the base class leaves free at its end.
     bool m_filteredOut = false;
     RowTexts m_texts;
     std::unique_ptr<BaseObject> m_record;

@@ -3,13 +3,10 @@
 #include <QString>
 #include <QStringView>
 
-// Looks for the search filter in a row's search text without regard to case, as QString::contains does with
-// Qt::CaseInsensitive, and finds what it finds. That search folds the case of every character it reads, a
-// look-up in Qt's tables each; here only the characters that can begin a match are looked at closely: for a
-// filter that begins with an ASCII character, the two cases of that character and any character beyond
-// ASCII (which might fold to it), found by plain comparisons. A filter without cased characters (digits and
-// signs, most of what is looked for in these lists) is searched with regard to case, which finds the same,
-// since case folding turns only cased characters into cased ones.
+// The search filter, and the one rule by which a row's search text holds it: without regard to case, as
+// QString::contains finds with Qt::CaseInsensitive. Both sides are folded to one case, character by
+// character as that search folds them, so a text folded once (see FilterIndex) is searched with a plain
+// comparison on every later keystroke.
 class FilterMatcher
 {
 public:
@@ -17,17 +14,16 @@ public:
     explicit FilterMatcher(const QString &filter);
 
     const QString &text() const { return m_text; }
+    bool isEmpty() const { return m_text.isEmpty(); }
     // True for the empty filter.
     bool foundIn(QStringView searchText) const;
+    // The same, in a search text that appendFolded folded.
+    bool foundInFolded(QStringView foldedText) const { return foldedText.contains(m_folded); }
+
+    // Appends text folded to one case; as long as text, in UTF-16 units.
+    static void appendFolded(QStringView text, QString &folded);
 
 private:
-    bool foundFromAsciiStart(QStringView searchText) const;
-
-    enum class Search { Everything, CaseSensitive, AsciiStart, CaseInsensitive };
-
     QString m_text;
-    Search m_search = Search::Everything;
-    // The filter's first character in lower and in upper case, for a filter that begins with ASCII.
-    char16_t m_lower = 0;
-    char16_t m_upper = 0;
+    QString m_folded;
 };

@@ -130,9 +130,28 @@ FolderView::FolderView(QWidget *parent, QMenu *contextMenu, int kind, int folder
     }
     connect(this, &QWidget::customContextMenuRequested, this, &FolderView::eventContextMenu);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &FolderView::eventRefreshMenu);
+    dropFilterIndexOnChange();
 }
 
-FolderView::~FolderView() = default;
+void FolderView::dropFilterIndexOnChange()
+{
+    // Every change of rows, their order or their texts reaches the model, whoever made it.
+    const auto drop = [this] { m_filterIndex.clear(); };
+    const QAbstractItemModel *rows = model();
+    m_filterIndexDrops = {connect(rows, &QAbstractItemModel::rowsInserted, this, drop),
+                          connect(rows, &QAbstractItemModel::rowsRemoved, this, drop),
+                          connect(rows, &QAbstractItemModel::rowsMoved, this, drop),
+                          connect(rows, &QAbstractItemModel::layoutChanged, this, drop),
+                          connect(rows, &QAbstractItemModel::modelReset, this, drop),
+                          connect(rows, &QAbstractItemModel::dataChanged, this, drop)};
+}
+
+FolderView::~FolderView()
+{
+    // The model outlives this part of the list: the tree widget deletes it, with a reset, after the index.
+    for (const QMetaObject::Connection &drop : m_filterIndexDrops)
+        disconnect(drop);
+}
 
 void FolderView::setupColumns()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilterIndex.h"
 #include "FilterMatcher.h"
 #include "HeldLayoutTree.h"
 #include "PendingKey.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class BaseFAXSentInfo;
 class BaseObject;
@@ -209,6 +211,7 @@ public slots:
 private:
     bool isItemList() const { return m_kind != ContactsList; }
     void setupColumns();
+    void dropFilterIndexOnChange();
     QList<QTreeWidgetItem *> visibleSelectedRows() const;
     QList<QTreeWidgetItem *> allRows() const;
     // Filters the shown rows, the hidden rows or both again, by position.
@@ -250,6 +253,9 @@ private:
     void setPendingDate(QTreeWidgetItem *row, int sentStatus, const QString &marker);
 
     FilterMatcher m_filter;
+    // Dropped whenever rows come, go, move or change their texts.
+    FilterIndex m_filterIndex;
+    std::vector<QMetaObject::Connection> m_filterIndexDrops;
     int m_batchDepth = 0;
     QList<QTreeWidgetItem *> m_pendingRows;
     int m_folderId;

@@ -2,9 +2,6 @@
 #include "FolderView.h"
 
 #include "CustomQTreeWidgetItem.h"
-#include "FilterMatcher.h"
-
-#include <vector>
 
 namespace {
 
@@ -12,14 +9,6 @@ namespace {
 const CustomQTreeWidgetItem *rowOf(const QTreeWidgetItem *row)
 {
     return static_cast<const CustomQTreeWidgetItem *>(row);
-}
-
-// The empty filter matches every row; any other is looked for in the row's search text: its searched
-// columns' texts joined by line breaks, as the row holds them (see RowTexts). Pending rows and Outlook
-// contacts have no search text, so any filter hides them.
-bool matches(const FilterMatcher &filter, const QTreeWidgetItem *row)
-{
-    return filter.foundIn(rowOf(row)->searchText());
 }
 
 // Which rows a new filter can change, given the one the rows are filtered by now.
@@ -52,9 +41,14 @@ void FolderView::filterItem(QTreeWidgetItem *row)
     // Called after every change of a row's texts. A row on its way into the list is filtered once it is there: hiding needs the list.
     if (!row->treeWidget())
         return;
-    const bool hide = !matches(m_filter, row);
-    if (isFilteredOut(row) != hide)
+    // The empty filter matches every row; any other is looked for in the row's search text: its searched
+    // columns' texts joined by line breaks, as the row holds them (see RowTexts). Pending rows and Outlook
+    // contacts have no search text, so any filter hides them.
+    const bool hide = !m_filter.foundIn(rowOf(row)->searchText());
+    if (isFilteredOut(row) != hide) {
         setFilteredOut(row, hide);
+        m_filterIndex.clear();
+    }
 }
 
 bool FolderView::isFilteredOut(const QTreeWidgetItem *row) const
@@ -74,36 +68,19 @@ void FolderView::setFilteredOut(QTreeWidgetItem *row, bool hide, int position, c
 
 void FolderView::refilterRows(bool shownRows, bool hiddenRows)
 {
-    const auto filterRow = [&](QTreeWidgetItem *row, int position, const QModelIndex &parent) {
-        const bool hidden = isFilteredOut(row);
-        if (hidden ? !hiddenRows : !shownRows)
-            return;
-        const bool hide = !matches(m_filter, row);
-        if (hidden != hide)
-            setFilteredOut(row, hide, position, parent);
-    };
-    // A group's rows right after the group, while it is still at hand: a second walk over the top-level
-    // rows to find the groups would fetch each of them from memory again.
-    // The rows are taken once: each child() asks the model whether a sort is pending, and the walk reads
-    // three rows a step.
-    QTreeWidgetItem *root = invisibleRootItem();
-    const int count = root->childCount();
-    std::vector<QTreeWidgetItem *> rows(std::size_t(count), nullptr);
-    for (int top = 0; top < count; ++top)
-        rows[std::size_t(top)] = root->child(top);
-    constexpr int fieldsAhead = 16;
-    constexpr int textAhead = 8;
-    for (int top = 0; top < count; ++top) {
-        if (top + fieldsAhead < count)
-            rowOf(rows[std::size_t(top + fieldsAhead)])->prefetchFilterFields();
-        if (top + textAhead < count)
-            rowOf(rows[std::size_t(top + textAhead)])->prefetchSearchText();
-        QTreeWidgetItem *row = rows[std::size_t(top)];
-        filterRow(row, top, QModelIndex());
-        if (row->childCount() == 0)
-            continue;
-        const QModelIndex group = model()->index(top, 0);
-        for (int position = 0; position < row->childCount(); ++position)
-            filterRow(row->child(position), position, group);
+    if (!m_filterIndex.isBuilt())
+        m_filterIndex.build(invisibleRootItem());
+    const std::vector<std::size_t> changed = m_filterIndex.rowsToChange(m_filter, shownRows, hiddenRows);
+    // The rows lie wherever they were made: each one's line of memory is asked for a few rows before it is
+    // written, rather than waited for in turn.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        if (k + ahead < changed.size())
+            m_filterIndex.row(changed[k + ahead]).row->prefetchFilteredOut();
+        const FilterIndex::Row &entry = m_filterIndex.row(changed[k]);
+        const bool hide = !entry.hidden;
+        m_filterIndex.setHidden(changed[k], hide);
+        const QModelIndex parent = entry.parentPosition < 0 ? QModelIndex() : model()->index(entry.parentPosition, 0);
+        setFilteredOut(entry.row, hide, entry.position, parent);
     }
 }

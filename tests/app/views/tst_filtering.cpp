@@ -49,6 +49,64 @@ QStringList hiddenRows(FolderView &list)
     return hidden;
 }
 
+// What the filter should hide, read from the rows' own texts rather than from anything the list keeps.
+QStringList rowsLacking(FolderView &list, const QString &filter)
+{
+    QStringList lacking;
+    for (QTreeWidgetItemIterator it(&list); *it; ++it) {
+        const auto *row = static_cast<const CustomQTreeWidgetItem *>(*it);
+        if (!filter.isEmpty() && !row->searchText().contains(filter, Qt::CaseInsensitive))
+            lacking += QString::number(CustomQTreeWidgetItem::record(row)->id);
+    }
+    lacking.sort();
+    return lacking;
+}
+
+std::unique_ptr<BaseObject> faxFrom(int id, int sender)
+{
+    return receivedFax(id, listId, QStringLiteral("2012-05-%1 10:00:00").arg(id % 28 + 1, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("+33%1").arg(sender));
+}
+
+// Changes made to a list between two keystrokes, each in a way the list's rows can change.
+struct RowChange
+{
+    const char *name;
+    void (*change)(FolderView &list, FolderView &other);
+};
+
+const RowChange rowChanges[] = {
+    {"a hidden row's texts come to match", [](FolderView &list, FolderView &) {
+         list.addItem(faxFrom(5, 3377), list.findItem(5, ObjectType::FaxReceived));
+     }},
+    {"a shown row's texts stop matching", [](FolderView &list, FolderView &) {
+         list.addItem(faxFrom(11, 3300), list.findItem(11, ObjectType::FaxReceived));
+     }},
+    {"a matching row is removed", [](FolderView &list, FolderView &) {
+         list.removeItem(list.findItem(11, ObjectType::FaxReceived));
+     }},
+    {"a row is added", [](FolderView &list, FolderView &) { list.addItem(faxFrom(41, 77077)); }},
+    {"rows come in a batch", [](FolderView &list, FolderView &) {
+         list.beginRows();
+         list.addItem(faxFrom(42, 7701));
+         list.addItem(faxFrom(43, 1));
+         list.endRows();
+     }},
+    {"the list is sorted by another column", [](FolderView &list, FolderView &) {
+         list.sortItems(1, Qt::DescendingOrder);
+     }},
+    {"a row moves out and another in", [](FolderView &list, FolderView &other) {
+         list.moveItemTo(11, ObjectType::FaxReceived, &other);
+         other.moveItemTo(77, ObjectType::FaxReceived, &list);
+     }},
+    {"the dates move", [](FolderView &list, FolderView &) { list.setTimeShift(7 * 3600); }},
+    {"the list is emptied and filled again", [](FolderView &list, FolderView &) {
+         list.clearItems();
+         for (int id = 1; id <= 12; ++id)
+             list.addItem(faxFrom(id, id * 77));
+     }},
+};
+
 } // namespace
 
 // The lists' search filter: what each row kind is found by, and how rows follow the filter.
@@ -161,6 +219,48 @@ private slots:
         QVERIFY(!row->isHidden());
     }
 
+    // A keystroke walks what the list read of its rows at an earlier one: whatever changed the rows since
+    // reaches it, and the outcome is that of the rows' own texts.
+    void everyChangeOfTheRowsReachesTheNextKeystroke_data()
+    {
+        QTest::addColumn<int>("change");
+        for (int i = 0; i < int(std::size(rowChanges)); ++i)
+            QTest::newRow(rowChanges[i].name) << i;
+    }
+    void everyChangeOfTheRowsReachesTheNextKeystroke()
+    {
+        QFETCH(int, change);
+        FolderView list(nullptr, nullptr, FolderView::InboxList, listId);
+        FolderView other(nullptr, nullptr, FolderView::UserFolderList, listId + 1);
+        for (int id = 1; id <= 40; ++id)
+            list.addItem(faxFrom(id, id * 7));
+        other.addItem(faxFrom(77, 7707));
+        list.applyFilter(QStringLiteral("7"));
+        QCOMPARE(hiddenRows(list), rowsLacking(list, QStringLiteral("7")));
+        rowChanges[change].change(list, other);
+        // A longer text, a shorter one, the empty one and another: the shown rows, the hidden rows, all rows.
+        for (const QString &filter : QStringList{"77", "7", "", "+3307", "1", "+3"}) {
+            list.applyFilter(filter);
+            QCOMPARE(hiddenRows(list), rowsLacking(list, filter));
+        }
+    }
+
+    void aMemberAddedUnderAGroupIsFoundByTheNextKeystroke()
+    {
+        FolderView contacts(nullptr, nullptr, FolderView::ContactsList, 0);
+        contacts.addGroupItem(group(10, QStringLiteral("Friends")));
+        contacts.addGroupItem(group(20, QStringLiteral("Family")));
+        contacts.addContactItem(contact(1, 10, QStringLiteral("Ann")));
+        contacts.addContactItem(contact(2, 20, QStringLiteral("Bob")));
+        contacts.applyFilter(QStringLiteral("a"));
+        contacts.addContactItem(contact(3, 20, QStringLiteral("Alan")));
+        contacts.removeContactItem(1);
+        for (const QString &filter : QStringList{"al", "a", "", "fam", "bo"}) {
+            contacts.applyFilter(filter);
+            QCOMPARE(hiddenRows(contacts), rowsLacking(contacts, filter));
+        }
+    }
+
     // The search without regard to case finds exactly what QString's does, where case folding is at its least
     // plain too: characters beyond ASCII that fold to ASCII letters, letters without a single other case,
     // surrogate pairs.
@@ -192,6 +292,21 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, filter);
         QCOMPARE(FilterMatcher(filter).foundIn(text), text.contains(filter, Qt::CaseInsensitive));
+        // Folded once, with other rows' texts before it, as a list keeps its rows' texts for the keystrokes.
+        QString folded = QStringLiteral("ANOTHER ROW");
+        const qsizetype start = folded.size();
+        FilterMatcher::appendFolded(text, folded);
+        QCOMPARE(folded.size() - start, text.size());
+        QCOMPARE(FilterMatcher(filter).foundInFolded(QStringView(folded).sliced(start)),
+                 text.contains(filter, Qt::CaseInsensitive));
+    }
+
+    // A folded text keeps its length, and so its rows' places, only while no character folds into another
+    // plane.
+    void foldingKeepsEveryCharacterInItsPlane()
+    {
+        for (char32_t c = 0; c <= 0x10FFFF; ++c)
+            QCOMPARE(QChar::requiresSurrogates(QChar::toCaseFolded(c)), QChar::requiresSurrogates(c));
     }
 
     // A row knows whether the filter hides it: the view must agree however the row came into the list.
