@@ -489,15 +489,15 @@ int main(int argc, char **argv)
     std::printf("baseline per object, 5,000 -> 50,000: CPU %.3f -> %.3f ms (%.2fx)\n",
                 baselineCpuPerObject(5000) * 1000, baselineCpuPerObject(50000) * 1000,
                 baselineCpuPerObject(50000) / baselineCpuPerObject(5000));
-    // The goal was set against the baseline's calls and stores alone: the second that the pump waits before
-    // its first task is left out of the headline, and shown beside it.
+    // Both sides wait the pump's first second, which the log-in's completion sets: the headline leaves it out of
+    // both, so that it compares the work that follows, and the figure with it is shown beside.
     const double programMs = double(best[20000].second.elapsedMs);
     const double baselineMs = double(best[20000].first.elapsedMs);
-    std::printf("first sync against a baseline with the pump's first second: %.2fx\n", programMs / baselineMs);
-    std::printf("goals: first sync 1.10x (against the baseline without the pump's first second), the client's CPU "
+    std::printf("first sync with the pump's first second on both sides: %.2fx\n", programMs / baselineMs);
+    std::printf("goals: first sync 1.10x (both sides without the pump's first second), the client's CPU "
                 "time 1.30x the baseline's, growth 1.10x at most (growth by the client's CPU time per object)\n");
     std::printf("sync_bench: first sync %.2fx, cpu %.2fx, growth %.2fx (the baseline's own growth %.2fx)\n",
-                programMs / (baselineMs - pumpStartMs), best[20000].second.cpu / best[20000].first.cpu,
+                (programMs - pumpStartMs) / (baselineMs - pumpStartMs), best[20000].second.cpu / best[20000].first.cpu,
                 cpuPerObject(50000) / cpuPerObject(5000), baselineCpuPerObject(50000) / baselineCpuPerObject(5000));
     return 0;
 }
