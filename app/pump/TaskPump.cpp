@@ -104,6 +104,10 @@ void TaskPump::schedule(int intervalMs)
 {
     m_pumpTimer.setInterval(intervalMs);
     m_pumpTimer.start();
+    if (intervalMs == nextTaskMs)
+        m_pause.start(intervalMs);
+    else
+        m_pause.clear();
 }
 
 void TaskPump::startNext()
@@ -117,6 +121,7 @@ void TaskPump::startNext()
         // A fetch read ahead: the pause after the batch before it has passed, so its turn has come. Its end
         // is handled now, or as soon as it comes.
         if (m_ahead == AheadTurn::Awaited) {
+            m_pause.waitOut();
             m_pumpTimer.stop();
             emit aboutToTakeTask();
             const bool taken = !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(m_worker->currentTask);
@@ -127,6 +132,7 @@ void TaskPump::startNext()
         return;
     }
     m_pumpTimer.stop();
+    m_pause.clear();
     emit aboutToTakeTask();
     // Credentials the proxy refused are not offered again on the program's own until the user says so or
     // their pause has passed (RefusedProxyCredentials), which the poll notices within a second.
@@ -218,6 +224,10 @@ void TaskPump::endTask()
     // A fetch read ahead is judged after the batch before it has been applied and the pause after that.
     if (m_ahead == AheadTurn::Awaited) {
         m_endWaiting = true;
+        // This end woke the event loop within the pause, which now times the rest in whole milliseconds,
+        // rounded up: the pump's timer takes the whole ones, and the rest is waited out when it fires.
+        if (m_pause.isSet() && m_pumpTimer.isActive())
+            m_pumpTimer.start(m_pause.wholeMsLeft());
         return;
     }
     endRun();
@@ -505,6 +515,7 @@ void TaskPump::awaitWorker()
 void TaskPump::stopTimers()
 {
     m_pumpTimer.stop();
+    m_pause.clear();
     m_syncTimer.stop();
     m_backOffTimer.stop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FetchRefusals.h"
+#include "PauseDeadline.h"
 #include "ServiceResult.h"
 #include "TaskItem.h"
 
@@ -211,6 +212,8 @@ private:
     Applier m_apply;
     TaskExecuter *m_worker;
     QTimer m_pumpTimer;
+    // The end of the pause after a task, which the pump's timer alone would overrun (see PauseDeadline).
+    PauseDeadline m_pause;
     QTimer m_syncTimer;
     QTimer m_backOffTimer;
     struct ParkedTask
