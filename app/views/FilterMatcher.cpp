@@ -5,15 +5,6 @@ FilterMatcher::FilterMatcher(const QString &filter) : m_text(filter)
     appendFolded(filter, m_folded);
 }
 
-bool FilterMatcher::foundIn(QStringView searchText) const
-{
-    if (m_text.isEmpty())
-        return true;
-    QString folded;
-    appendFolded(searchText, folded);
-    return foundInFolded(folded);
-}
-
 void FilterMatcher::appendFolded(QStringView text, QString &folded)
 {
     const qsizetype start = folded.size();
