@@ -22,6 +22,7 @@
 #include "TaskPump.h"
 #include "qtObjectsInfo.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -338,18 +339,20 @@ Run runProgram(const Account &account, int round)
     QMetaObject::invokeMethod(&window, "eventLogoutClose", Q_ARG(int, account.customerId + 200 + round),
                               Q_ARG(bool, false));
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    // Checked whenever the window's thread is about to wait for events: every change of the state sought
+    // comes from an event, and a timer of the benchmark's own would wake the thread, at its cost, between
+    // the program's own events.
+    const auto check = [&] {
         const bool cycleDone = syncTimer->isActive() && syncTimer->interval() == settings.syncInterval() * 60000;
         if (cycleDone && !anyWidgetHeld())
             loop.quit();
-        else if (timer.elapsed() > 600000)
-            loop.exit(1);
-    });
-    // The check runs on the window's own thread, between its tasks: often enough to add little to a round,
-    // seldom enough not to slow the round it measures (every millisecond cost a twentieth of it).
-    poll.start(10);
-    if (loop.exec() != 0)
+    };
+    const QMetaObject::Connection checks =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, check);
+    QTimer::singleShot(600000, &loop, [&loop] { loop.exit(1); });
+    const int exitCode = loop.exec();
+    QObject::disconnect(checks);
+    if (exitCode != 0)
         return {};
     const Run run{timer.elapsed(), cpuSeconds() - cpuStart};
     CacheDatabase cache;
