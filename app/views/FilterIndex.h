@@ -34,7 +34,6 @@ public:
     // Releases what it holds; built again by the next filter.
     void clear();
 
-    std::size_t size() const { return m_rows.size(); }
     const Row &row(std::size_t i) const { return m_rows[i]; }
     // The rows, by their place here, whose hidden state the filter changes: of the shown rows, the hidden
     // rows or both.
