@@ -120,7 +120,7 @@ bool TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants)
 bool TaskSettler::settleOutcome(TaskOutcome &outcome, SettledChanges &shown)
 {
     const TaskItem &task = outcome.task;
-    switch (task.type) {
+    switch (TaskType::Code(task.type)) {
     case TaskType::SEND_SMS:
         if (auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument))
             settleSend(sms->taskid, sms->remoteid, sms->sentstatus, shown);
@@ -161,7 +161,22 @@ bool TaskSettler::settleOutcome(TaskOutcome &outcome, SettledChanges &shown)
         break;
     case TaskType::GET_OBJECTS:
         return !outcome.objects || settleObjects(outcome, shown);
-    default:
+    // Nothing of theirs is kept in the cache's items: what they learn is the window's to keep and show.
+    case TaskType::LOGIN:
+    case TaskType::IMPORT_OUTLOOK_CONTACTS:
+    case TaskType::REGISTER_APP:
+    case TaskType::GET_SHIFT_TIME:
+    case TaskType::GET_INBOX_OUTBOX_ID:
+    case TaskType::REVIEW_OBJECTS:
+    case TaskType::CHECK_APP_VERSION:
+    case TaskType::GET_FAX_RECEIVED:
+    case TaskType::GET_VOICE_RECEIVED:
+    case TaskType::GET_SMS_SENT:
+    case TaskType::GET_FAX_SENT:
+    case TaskType::GET_CONTACT_GROUP:
+    case TaskType::GET_CONTACT:
+    case TaskType::SET_TIMESTAMP:
+    case TaskType::GET_MODIFIED_OBJECTS:
         break;
     }
     return true;

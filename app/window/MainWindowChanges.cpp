@@ -41,7 +41,7 @@ QString MainWindow::changeName(const TaskItem &change) const
     // The names of the actions that make the changes; a record the service does not hold yet is being added.
     const bool adds = TaskRecords::serviceIdOf(change) < 0;
     const QString name = TaskRecords::nameOf(change);
-    switch (change.type) {
+    switch (TaskType::Code(change.type)) {
     case TaskType::CHANGE_GROUP:
         return named(adds ? tr("Add contact group") : tr("Edit"), name);
     case TaskType::CHANGE_CONTACT:
@@ -64,7 +64,24 @@ QString MainWindow::changeName(const TaskItem &change) const
         return tr("Mark as unread");
     case TaskType::MOVE_TO_FOLDER:
         return tr("Move to folder");
-    default:
-        return QString();
+    // The program's own tasks: none is the user's change.
+    case TaskType::LOGIN:
+    case TaskType::IMPORT_OUTLOOK_CONTACTS:
+    case TaskType::REGISTER_APP:
+    case TaskType::GET_SHIFT_TIME:
+    case TaskType::GET_INBOX_OUTBOX_ID:
+    case TaskType::REVIEW_OBJECTS:
+    case TaskType::CHECK_APP_VERSION:
+    case TaskType::GET_FAX_RECEIVED:
+    case TaskType::GET_VOICE_RECEIVED:
+    case TaskType::GET_SMS_SENT:
+    case TaskType::GET_FAX_SENT:
+    case TaskType::GET_CONTACT_GROUP:
+    case TaskType::GET_CONTACT:
+    case TaskType::GET_OBJECTS:
+    case TaskType::SET_TIMESTAMP:
+    case TaskType::GET_MODIFIED_OBJECTS:
+        break;
     }
+    return QString();
 }

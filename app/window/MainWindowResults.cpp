@@ -72,7 +72,7 @@ void MainWindow::showSettled(const SettledChanges &settled)
 bool MainWindow::applyOwnOutcome(TaskOutcome &outcome)
 {
     const TaskItem &task = outcome.task;
-    switch (task.type) {
+    switch (TaskType::Code(task.type)) {
     case TaskType::IMPORT_OUTLOOK_CONTACTS:
         if (outcome.exporterStopped) {
             m_contactTransfers->tellImportFailed();
@@ -113,7 +113,28 @@ bool MainWindow::applyOwnOutcome(TaskOutcome &outcome)
     case TaskType::GET_MODIFIED_OBJECTS:
         applyChangeQuery(outcome.changes);
         break;
-    default:
+    // Settled in the cache, and shown from what the settle says.
+    case TaskType::SEND_SMS:
+    case TaskType::SEND_FAX:
+    case TaskType::SEND_FORWARD:
+    case TaskType::CHANGE_GROUP:
+    case TaskType::CHANGE_CONTACT:
+    case TaskType::DELETE_OBJECT:
+    case TaskType::MARK_READ:
+    case TaskType::MARK_UNREAD:
+    case TaskType::CHANGE_FOLDER:
+    case TaskType::MOVE_TO_FOLDER:
+    case TaskType::GET_OBJECTS:
+    // Run by the log-in dialog alone, or answered with nothing to show.
+    case TaskType::LOGIN:
+    case TaskType::REGISTER_APP:
+    // Never queued: the synchronisation fetches in batches.
+    case TaskType::GET_FAX_RECEIVED:
+    case TaskType::GET_VOICE_RECEIVED:
+    case TaskType::GET_SMS_SENT:
+    case TaskType::GET_FAX_SENT:
+    case TaskType::GET_CONTACT_GROUP:
+    case TaskType::GET_CONTACT:
         break;
     }
     return true;

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <array>
 #include <atomic>
 
 namespace {
@@ -57,36 +56,59 @@ TaskExecuter::~TaskExecuter()
 TaskExecuter::Work TaskExecuter::workOf(int type)
 {
     using E = TaskExecuter;
-    // Indexed by task type; types 17 to 22 are never queued and 24 only marks a timestamp for the owner.
-    static const std::array<Work, 26> works = {
-        &E::authenticate,
-        &E::importOutlookContacts,
-        &E::registerApp,
-        &E::getShiftTime,
-        &E::getInboxOutboxId,
-        &E::reviewObjects,
-        &E::sendSms,
-        &E::sendFax,
-        &E::forward,
-        &E::checkAppVersion,
-        &E::changeContactGroup,
-        &E::changeContact,
-        &E::deleteObjects,
-        &E::markRead,
-        &E::markUnread,
-        &E::changeFolder,
-        &E::moveToFolder,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        &E::getObjects,
-        nullptr,
-        &E::getModifiedObjects,
-    };
-    return type >= 0 && type < int(works.size()) ? works[size_t(type)] : nullptr;
+    // Every type is named, so that a type added without its work does not compile (-Werror=switch).
+    switch (TaskType::Code(type)) {
+    case TaskType::LOGIN:
+        return &E::authenticate;
+    case TaskType::IMPORT_OUTLOOK_CONTACTS:
+        return &E::importOutlookContacts;
+    case TaskType::REGISTER_APP:
+        return &E::registerApp;
+    case TaskType::GET_SHIFT_TIME:
+        return &E::getShiftTime;
+    case TaskType::GET_INBOX_OUTBOX_ID:
+        return &E::getInboxOutboxId;
+    case TaskType::REVIEW_OBJECTS:
+        return &E::reviewObjects;
+    case TaskType::SEND_SMS:
+        return &E::sendSms;
+    case TaskType::SEND_FAX:
+        return &E::sendFax;
+    case TaskType::SEND_FORWARD:
+        return &E::forward;
+    case TaskType::CHECK_APP_VERSION:
+        return &E::checkAppVersion;
+    case TaskType::CHANGE_GROUP:
+        return &E::changeContactGroup;
+    case TaskType::CHANGE_CONTACT:
+        return &E::changeContact;
+    case TaskType::DELETE_OBJECT:
+        return &E::deleteObjects;
+    case TaskType::MARK_READ:
+        return &E::markRead;
+    case TaskType::MARK_UNREAD:
+        return &E::markUnread;
+    case TaskType::CHANGE_FOLDER:
+        return &E::changeFolder;
+    case TaskType::MOVE_TO_FOLDER:
+        return &E::moveToFolder;
+    case TaskType::GET_OBJECTS:
+        return &E::getObjects;
+    case TaskType::GET_MODIFIED_OBJECTS:
+        return &E::getModifiedObjects;
+    // Never queued: the synchronisation fetches in batches.
+    case TaskType::GET_FAX_RECEIVED:
+    case TaskType::GET_VOICE_RECEIVED:
+    case TaskType::GET_SMS_SENT:
+    case TaskType::GET_FAX_SENT:
+    case TaskType::GET_CONTACT_GROUP:
+    case TaskType::GET_CONTACT:
+    // Only marks a timestamp for the owner.
+    case TaskType::SET_TIMESTAMP:
+        return nullptr;
+    }
+    // A number that names no type.
+    return nullptr;
 }
 
 bool TaskExecuter::start(int type)

@@ -56,7 +56,16 @@ void LocalIdRewrite::applyTo(const TaskItem &item) const
             applyTo(*move->objects);
         break;
     }
-    default:
+    // A send names numbers, a forward and a fetch only objects the service holds: no record made here.
+    case TaskArgument::None:
+    case TaskArgument::SendSms:
+    case TaskArgument::SendFax:
+    case TaskArgument::Forward:
+    case TaskArgument::ObjectRefs:
+    case TaskArgument::FaxReceived:
+    case TaskArgument::VoiceReceived:
+    case TaskArgument::SmsSent:
+    case TaskArgument::FaxSent:
         break;
     }
 }
