@@ -13,8 +13,6 @@
 #include "TaskType.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
@@ -498,11 +496,10 @@ void TaskPump::awaitWorker()
         m_ahead = AheadTurn::Dropped;
     if (!m_endWaiting) {
         // The exchange was cut, so the wait is short (a host name still being looked up ends at the
-        // resolver's time-out). The cursor changes without an event loop pass: no event may run here, the
-        // end of the run is delivered below.
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        // resolver's time-out). No event may run here: the end of the run is delivered below.
+        emit workerAwaitStarted();
         m_worker->wait();
-        QGuiApplication::restoreOverrideCursor();
+        emit workerAwaitEnded();
         // The end of the run is posted to this thread; delivered now, its result applies to the session
         // that is still open.
         QCoreApplication::sendPostedEvents(m_worker, QEvent::MetaCall);

@@ -140,6 +140,10 @@ signals:
     // it, or one of them, by a local id that no service id will replace now: taken out of the queue and
     // the lookup, they go with it, never sent. All are released right after.
     void takenAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
+    // The session's end waits for the worker's cut exchange, without an event loop pass, between these two:
+    // whoever shows the wait must do it without one too.
+    void workerAwaitStarted();
+    void workerAwaitEnded();
 
 private:
     // From one task's end to the next one's start.

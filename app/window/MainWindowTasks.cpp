@@ -8,6 +8,7 @@
 #include "SettingsStore.h"
 #include "TaskKind.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 
@@ -36,6 +37,9 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
     connect(&m_pump, &TaskPump::proxyCredentialsRefused, this, &MainWindow::tellProxyRefused, Qt::QueuedConnection);
+    // The cursor changes without an event loop pass, as the pump waits.
+    connect(&m_pump, &TaskPump::workerAwaitStarted, this, [] { QGuiApplication::setOverrideCursor(Qt::BusyCursor); });
+    connect(&m_pump, &TaskPump::workerAwaitEnded, this, [] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 void MainWindow::showChangesLeft()
