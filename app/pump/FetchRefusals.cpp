@@ -1,9 +1,14 @@
 #include "FetchRefusals.h"
 
+#include "CacheDatabase.h"
+#include "ChangeList.h"
 #include "TaskItem.h"
 #include "TaskKind.h"
+#include "TaskPump.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -12,25 +17,28 @@ const int triesBeforeGivingUp = 3;
 
 } // namespace
 
-FetchRefusals::FetchRefusals(TaskQueue &tasks, Remember remember)
-    : m_tasks(tasks), m_remember(std::move(remember))
-{
-}
+FetchRefusals::FetchRefusals(TaskQueue &tasks, CacheDatabase &cache) : m_tasks(tasks), m_cache(cache) {}
 
-bool FetchRefusals::refused(const TaskItem &fetch)
+FetchRefusals::Verdict FetchRefusals::refused(const TaskItem &fetch)
 {
     const auto *batch = taskRecord<QList<ObjectRef>>(fetch.type, fetch.argument);
     if (!batch || ++m_refusals[fetch.sequence] < triesBeforeGivingUp)
-        return false;
+        return {};
+    Verdict verdict;
     if (batch->size() > 1) {
         // One object may spoil the reply for the whole batch: alone, the others come through.
         for (const ObjectRef &object : *batch)
             askAgain({object});
-    } else if (!batch->isEmpty() && !m_remember(batch->first())) {
-        return false;
+    } else if (!batch->isEmpty()) {
+        bool isNew = false;
+        if (!m_cache.rememberUnfetched(batch->first(), isNew))
+            return {};
+        verdict.remembered = batch->first();
+        verdict.firstTime = isNew;
     }
     m_refusals.remove(fetch.sequence);
-    return true;
+    verdict.givenUp = true;
+    return verdict;
 }
 
 void FetchRefusals::askAgain(const QList<ObjectRef> &objects)
@@ -39,4 +47,26 @@ void FetchRefusals::askAgain(const QList<ObjectRef> &objects)
     m_refusals.insert(fetch.sequence, triesBeforeGivingUp - 1);
     // Into its place by the queue's order: after the fetches queued before it, ahead of the timestamp.
     m_tasks.requeue(fetch);
+}
+
+bool FetchRefusals::askAgainRemembered(const QList<ChangeEntry> &listed)
+{
+    QList<ObjectRef> again;
+    for (const ObjectRef &object : m_cache.unfetchedObjects()) {
+        const bool inList = std::any_of(listed.begin(), listed.end(), [&](const ChangeEntry &entry) {
+            return entry.object == object.object && entry.type == object.type;
+        });
+        if (!inList)
+            again += object;
+    }
+    for (qsizetype first = 0; first < again.size(); first += TaskPump::fetchBatchSize)
+        askAgain(again.mid(first, TaskPump::fetchBatchSize));
+    return !again.isEmpty();
+}
+
+void FetchRefusals::forget(const TaskItem &fetch)
+{
+    // Should this fail, the objects are asked for once more in the next cycle and forgotten then.
+    if (const auto *objects = taskRecord<QList<ObjectRef>>(fetch.type, fetch.argument))
+        m_cache.forgetUnfetched(*objects);
 }

@@ -10,6 +10,7 @@
 #include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
+#include "TaskSettler.h"
 #include "TaskType.h"
 
 #include <QCoreApplication>
@@ -33,23 +34,17 @@ int taskIdOfSend(const TaskItem &task)
 
 } // namespace
 
-TaskPump::TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
-                   QObject *parent)
+TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, QObject *parent)
     : QObject(parent),
       m_tasks(tasks),
-      m_lookup(lookup),
-      m_apply(std::move(apply)),
+      m_settler(settler),
+      m_cache(cache),
+      m_lookup(settler.lookup()),
       m_worker(new TaskExecuter(this)),
       m_pumpTimer(this),
       m_syncTimer(this),
       m_backOffTimer(this),
-      m_fetchRefusals(tasks, [this, remember = std::move(remember)](const ObjectRef &object) {
-          if (!remember(object))
-              return false;
-          // A creation whose answer was lost and whose result this may be is not decided without the user.
-          m_lookup.fetchGivenUp(object);
-          return true;
-      })
+      m_fetchRefusals(tasks, cache)
 {
     setObjectName(QStringLiteral("taskPump"));
     m_pumpTimer.setObjectName(QStringLiteral("pumpTimer"));
@@ -265,7 +260,7 @@ void TaskPump::endRun()
     if (task.type == TaskType::GET_OBJECTS)
         readAhead();
     m_applying = true;
-    const bool applied = m_apply(outcome);
+    const bool applied = applyResult(outcome);
     m_applying = false;
     tellLookupStored(outcome);
     if (!applied) {
@@ -326,7 +321,14 @@ void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
         schedule(backOffMs);
         return;
     }
-    if (m_fetchRefusals.refused(task)) {
+    const FetchRefusals::Verdict verdict = m_fetchRefusals.refused(task);
+    if (verdict.remembered) {
+        // A creation whose answer was lost and whose result this may be is not decided without the user.
+        m_lookup.fetchGivenUp(*verdict.remembered);
+        if (verdict.firstTime)
+            emit objectGivenUp(*verdict.remembered);
+    }
+    if (verdict.givenUp) {
         m_tasks.finish(task);
         schedule(nextTaskMs);
         return;

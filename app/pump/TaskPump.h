@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeList.h"
 #include "FetchRefusals.h"
 #include "PauseDeadline.h"
 #include "ServiceResult.h"
@@ -9,21 +10,24 @@
 #include <QObject>
 #include <QSet>
 #include <QTimer>
-#include <functional>
 #include <optional>
 
+class CacheDatabase;
 class OutcomeLookup;
 class TaskExecuter;
 class TaskQueue;
 class TaskSettle;
+class TaskSettler;
+struct SettledChanges;
 struct TaskOutcome;
 
-// Runs the queued tasks one at a time on its worker: takes the next one, judges its result, hands a success
-// to the applier and retries, parks or drops what failed. It feeds the lookup of lost answers what each
-// outcome tells (what the service listed, what was fetched and stored, what was given up), and hands the
-// applier what the lookup decided. Owns the worker, the pump's timer, the timer of
-// the synchronisation cycle, the back-off timer of refused tasks, the tasks parked until the cycle's end
-// and the count of refused fetches. GUI thread only.
+// Runs the queued tasks one at a time on its worker: takes the next one, judges its result, settles a
+// success through the settler and retries, parks or drops what failed. It owns the synchronisation's cycle:
+// what a change list means, the fetches it queues, the cycle's values it stores in the cache and the
+// timestamp that ends it. The window hears by signals what to show. It feeds the lookup of lost answers what
+// each outcome tells (what the service listed, what was fetched and stored, what was given up). Owns the
+// worker, the pump's timer, the timer of the synchronisation cycle, the back-off timer of refused tasks, the
+// tasks parked until the cycle's end and the count of refused fetches. GUI thread only.
 class TaskPump : public QObject
 {
     Q_OBJECT
@@ -32,14 +36,8 @@ public:
     // The objects one fetch of the synchronisation asks for at most.
     static constexpr int fetchBatchSize = 20;
 
-    // Applies a successful task's outcome; false when the cache could not record it, which makes the task
-    // come back after the back-off.
-    using Applier = std::function<bool(TaskOutcome &)>;
-
-    // The queue and the lookup outlive the pump. remember keeps the objects whose fetch the service refuses
-    // for good; the lookup learns of those it kept.
-    TaskPump(TaskQueue &tasks, OutcomeLookup &lookup, Applier apply, FetchRefusals::Remember remember,
-             QObject *parent = nullptr);
+    // The queue, the settler (with its lookup) and the cache outlive the pump.
+    TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, QObject *parent = nullptr);
 
     const OutcomeLookup &lookup() const { return m_lookup; }
 
@@ -145,6 +143,30 @@ signals:
     void workerAwaitStarted();
     void workerAwaitEnded();
 
+    // What a task's success changed in the cache, for the lists to show, in the order of their fields.
+    void settled(const SettledChanges &settled);
+    // A success could not be noted as done (its settle was not written): it is written before the next task.
+    void settleNotWritten();
+    // A success whose result the cache could not take comes again after the back-off.
+    void resultNotStored();
+    // The service's answers that the window shows, each stored in the cache first where it is kept there.
+    void timeShiftLearnt(int shift);
+    void mailboxIdsLearnt(int inboxId, int outboxId);
+    void versionAnswered(const QByteArray &latest, const QString &address, const ServiceResult &status);
+    // The exporter wrote the Outlook contacts into csvPath, or was ended after its limit (stopped).
+    void contactsExported(const QString &csvPath, bool stopped);
+    // A full review listed these changes: the entries it lists as removed are gone from the cache.
+    void removalsListed(const QList<ChangeEntry> &entries);
+    // The service listed a send's progress: the send known by pendingId went out as serviceId, or its
+    // status is now status.
+    void sendProgressed(int pendingId, int serviceId);
+    void sendStatusListed(int pendingId, int status);
+    // The cycle's timestamp is stored: no batch follows.
+    void cycleEnded();
+    // The service refused the fetch of this object for good, for the first time: it is asked for again in
+    // each later cycle.
+    void objectGivenUp(const ObjectRef &object);
+
 private:
     // From one task's end to the next one's start.
     static constexpr int nextTaskMs = 5;
@@ -210,10 +232,21 @@ private:
     // The tasks, queued or held behind it, that name the creation by its local id, and those that name
     // what they create in turn.
     QList<TaskItem> takeDependants(const TaskItem &creation);
+    // A success, settled; false when the cache could not record it, which makes the task come back after
+    // the back-off.
+    bool applyResult(TaskOutcome &outcome);
+    // What the synchronisation's own tasks leave beyond the settle: change lists, the cycle's values and
+    // timestamp, and the answers the window shows.
+    bool applyCycleResult(TaskOutcome &outcome);
+    void applyChangeQuery(ChangeList &changes);
+    // The fetches a change list asks for, in batches, groups and folders first; then a full review, or the
+    // list's timestamp, which ends the cycle.
+    void queueChangeList(const ChangeList &list);
 
     TaskQueue &m_tasks;
+    TaskSettler &m_settler;
+    CacheDatabase &m_cache;
     OutcomeLookup &m_lookup;
-    Applier m_apply;
     TaskExecuter *m_worker;
     QTimer m_pumpTimer;
     // The end of the pause after a task, which the pump's timer alone would overrun (see PauseDeadline).

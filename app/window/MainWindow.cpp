@@ -33,11 +33,9 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
                 [this](int localId, int serviceId, TaskSettle &settle) {
                     m_pump.replaceLocalId(localId, serviceId, settle);
                 }),
-      m_pump(
-          m_tasks, m_settler.lookup(), [this](TaskOutcome &outcome) { return applyTaskResult(outcome); },
-          [this](const ObjectRef &object) { return m_unfetched.remember(object); }, this),
+      m_pump(m_tasks, m_settler, m_cache, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
-      m_unfetched(m_cache, m_pump, this),
+      m_unfetchedNotice(this),
       m_languages(languages),
       m_login(new LoginDlg(this)),
       m_settings(new SettingsDlg(this)),

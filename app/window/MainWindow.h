@@ -9,7 +9,7 @@
 #include "TaskPump.h"
 #include "TaskQueue.h"
 #include "TaskSettler.h"
-#include "UnfetchedObjects.h"
+#include "UnfetchedNotice.h"
 #include "ui_MainWindow.h"
 
 #include <QMainWindow>
@@ -17,7 +17,6 @@
 #include <optional>
 
 struct SettledChanges;
-struct TaskOutcome;
 
 class AccountDlg;
 class BaseObject;
@@ -161,16 +160,12 @@ private:
     // The status bar says how many of the user's changes are still to go out, wherever they wait, and that
     // the synchronisation goes on once none is left; nothing when the queue is idle.
     void showChangesLeft();
-    // The pump's applier: the settler settles the result, the lists show what it settled, and the window's
-    // own results are applied; false when the cache could not record the result: the task is not done.
-    bool applyTaskResult(TaskOutcome &outcome);
+    // The lists show what a task's success settled.
     void showSettled(const SettledChanges &settled);
-    // The results that settle nothing: the synchronisation's values, the update check, the Outlook import.
-    bool applyOwnOutcome(TaskOutcome &outcome);
-    void applyChangeQuery(ChangeList &changes);
+    // The Outlook contacts the exporter wrote replace those shown.
+    void showExportedContacts(const QString &csvPath, bool exporterStopped);
 
     // Synchronisation cycle.
-    void processChangeList(const ChangeList &list);
     void loadLocalObjects();
 
     // Deletions of records made here.
@@ -205,7 +200,7 @@ private:
     // Declared after the queue, the settler and the cache: it ends before them.
     TaskPump m_pump;
     HeldChanges m_heldChanges;
-    UnfetchedObjects m_unfetched;
+    UnfetchedNotice m_unfetchedNotice;
     LanguageCatalogues *m_languages;
     LoginDlg *m_login;
     SettingsDlg *m_settings;

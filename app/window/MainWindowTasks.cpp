@@ -7,6 +7,7 @@
 #include "ServiceResult.h"
 #include "SettingsStore.h"
 #include "TaskKind.h"
+#include "UpdateCheck.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +38,21 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
     connect(&m_pump, &TaskPump::proxyCredentialsRefused, this, &MainWindow::tellProxyRefused, Qt::QueuedConnection);
+    connect(&m_pump, &TaskPump::settled, this, &MainWindow::showSettled);
+    connect(&m_pump, &TaskPump::settleNotWritten, &m_heldChanges, &HeldChanges::notSettled);
+    connect(&m_pump, &TaskPump::resultNotStored, &m_heldChanges, &HeldChanges::notStored);
+    connect(&m_pump, &TaskPump::timeShiftLearnt, m_entities, &EntitiesView::setTimeShift);
+    connect(&m_pump, &TaskPump::mailboxIdsLearnt, m_entities, &EntitiesView::setInboxOutboxIds);
+    connect(&m_pump, &TaskPump::versionAnswered, m_updateCheck, &UpdateCheck::answer);
+    connect(&m_pump, &TaskPump::contactsExported, this, &MainWindow::showExportedContacts);
+    connect(&m_pump, &TaskPump::removalsListed, m_entities, &EntitiesView::removeChanged);
+    connect(&m_pump, &TaskPump::sendProgressed, m_entities, &EntitiesView::updatePendingProgress);
+    connect(&m_pump, &TaskPump::sendStatusListed, m_entities, [this](int pendingId, int status) {
+        m_entities->updatePendingStatus(pendingId, PendingKey::ServiceId, status);
+    });
+    // No batch follows the cycle's timestamp to share a painting with.
+    connect(&m_pump, &TaskPump::cycleEnded, m_entities, &EntitiesView::showHeldChanges);
+    connect(&m_pump, &TaskPump::objectGivenUp, &m_unfetchedNotice, &UnfetchedNotice::givenUp);
     // The cursor changes without an event loop pass, as the pump waits.
     connect(&m_pump, &TaskPump::workerAwaitStarted, this, [] { QGuiApplication::setOverrideCursor(Qt::BusyCursor); });
     connect(&m_pump, &TaskPump::workerAwaitEnded, this, [] { QGuiApplication::restoreOverrideCursor(); });

@@ -13,7 +13,6 @@
 #include "RefusedProxyCredentials.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
-#include "TaskOutcome.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
 
@@ -77,11 +76,8 @@ void UpdateCheck::eventUpdateManual()
     eventUpdate();
 }
 
-void UpdateCheck::answer(const TaskOutcome &outcome)
+void UpdateCheck::answer(const QByteArray &latest, const QString &address, const ServiceResult &status)
 {
-    const QByteArray latest = outcome.latestVersion;
-    const QString address = outcome.updateUrl;
-    const ServiceResult status = outcome.versionResult;
     // Log-out and exit apply a result that is still on its way; a question or message then would come up
     // in the middle of closing the session. The boxes wait for the event loop, where a closed session
     // drops them: the next log-in asks again.

@@ -12,7 +12,6 @@ class QUrl;
 class QWidget;
 class ServiceResult;
 class TaskQueue;
-struct TaskOutcome;
 
 // The update check: asked at log-in, daily while up to date, hourly while unanswered or declined, and on
 // demand; a newer version's installer is downloaded and handed to the desktop's launcher. GUI thread only;
@@ -39,8 +38,8 @@ public:
     void checkAtLogIn();
     // The session ends: no check until the next log-in.
     void stop();
-    // The check's answer, applied by the pump; the user sees it once the event loop runs again.
-    void answer(const TaskOutcome &outcome);
+    // The check's answer, as the pump hands it over; the user sees it once the event loop runs again.
+    void answer(const QByteArray &latest, const QString &address, const ServiceResult &status);
 
 private slots:
     void eventUpdate();

@@ -1645,7 +1645,7 @@ Bitte besuchen Sie unsere Website und wenden Sie sich an den Support.</translati
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>Diese Elemente konnten nicht vom Dienst abgerufen werden: %1. Sie werden bei jeder Synchronisierung erneut angefordert.</translation>

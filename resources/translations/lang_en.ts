@@ -1645,7 +1645,7 @@ Please visit our site and contact the support team.</translation>
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</translation>

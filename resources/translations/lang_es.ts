@@ -1645,7 +1645,7 @@ Visite nuestro sitio y póngase en contacto con el equipo de soporte.</translati
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>No se pudieron obtener estos elementos del servicio: %1. Se volverán a solicitar en cada sincronización.</translation>

@@ -1645,7 +1645,7 @@ Veuillez vous rendre sur notre site et contacter l&apos;assistance.</translation
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>Ces éléments n&apos;ont pas pu être récupérés auprès du service : %1. Ils seront redemandés à chaque synchronisation.</translation>

@@ -1645,7 +1645,7 @@ Visitare il nostro sito e contattare l&apos;assistenza.</translation>
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>Questi elementi non sono stati recuperati dal servizio: %1. Verranno richiesti di nuovo a ogni sincronizzazione.</translation>

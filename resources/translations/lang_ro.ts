@@ -1663,7 +1663,7 @@ Vizitați site-ul nostru și contactați echipa de asistență.</translation>
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>Aceste elemente nu au putut fi preluate de la serviciu: %1. Vor fi cerute din nou la fiecare sincronizare.</translation>

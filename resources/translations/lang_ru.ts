@@ -1663,7 +1663,7 @@ Please visit our site and contact the support team.</source>
     </message>
 </context>
 <context>
-    <name>UnfetchedObjects</name>
+    <name>UnfetchedNotice</name>
     <message>
         <source>These items could not be fetched from the service: %1. They will be asked for again at each synchronisation.</source>
         <translation>Эти элементы не удалось получить от сервиса: %1. Они будут запрашиваться снова при каждой синхронизации.</translation>
