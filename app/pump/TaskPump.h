@@ -5,6 +5,7 @@
 #include "PauseDeadline.h"
 #include "ServiceResult.h"
 #include "TaskItem.h"
+#include "WaitingTasks.h"
 
 #include <QList>
 #include <QObject>
@@ -28,7 +29,7 @@ struct TaskOutcome;
 // each outcome tells (what the service listed, what was fetched and stored, what was given up). Owns the
 // worker, the pump's timer, the timer of the synchronisation cycle, the back-off timer of refused tasks, the
 // tasks parked until the cycle's end and the count of refused fetches. GUI thread only.
-class TaskPump : public QObject
+class TaskPump : public QObject, public WaitingTasks
 {
     Q_OBJECT
 
@@ -92,7 +93,7 @@ public:
     void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
     // that id from now on, and their rows once the settle is written. See TaskQueue::replaceLocalId.
-    void replaceLocalId(int localId, int serviceId, TaskSettle &settle);
+    void replaceLocalId(int localId, int serviceId, TaskSettle &settle) override;
     // At log-in, the account's cache open: what it kept of the service's dates is taken up again, and the
     // tasks restored from it are queued, or held for a lookup when their rows say they may have gone out.
     void restoreSession(const QList<TaskItem> &restored);

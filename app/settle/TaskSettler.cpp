@@ -16,6 +16,7 @@
 #include "TaskQueue.h"
 #include "TaskRecords.h"
 #include "TaskType.h"
+#include "WaitingTasks.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
@@ -64,12 +65,12 @@ bool storeFetchedObjects(CacheDatabase &cache, const qtObjectsInfo &objects, int
 // A record created offline takes the service's id in the views and in every task still to run that refers
 // to it, queued or parked, and in their rows with the settle; the record is stored with it.
 template <typename Record, typename Stored>
-void adoptServiceId(Record &record, int objectType, const TaskSettler::IdFollower &followIds, TaskSettle &settle,
+void adoptServiceId(Record &record, int objectType, WaitingTasks &waiting, TaskSettle &settle,
                     SettledChanges &shown, bool (CacheDatabase::*store)(const Stored *))
 {
     if (record.localid > 0) {
         shown.takenIds.append({objectType, -record.localid, record.id});
-        followIds(-record.localid, record.id, settle);
+        waiting.replaceLocalId(-record.localid, record.id, settle);
         record.localid = 0;
     }
     settle.write([record, store](CacheDatabase &cache) { return (cache.*store)(&record); });
@@ -78,18 +79,18 @@ void adoptServiceId(Record &record, int objectType, const TaskSettler::IdFollowe
 // A creation the service refused answers no id: nothing is stored and no reference is rewritten. The
 // refusal is the task's outcome all the same, so its persisted rows go.
 template <typename Record, typename Stored>
-void settleMade(Record &record, int objectType, const TaskSettler::IdFollower &followIds, TaskSettle &settle,
+void settleMade(Record &record, int objectType, WaitingTasks &waiting, TaskSettle &settle,
                 SettledChanges &shown, bool (CacheDatabase::*store)(const Stored *))
 {
     if (record.id > 0)
-        adoptServiceId(record, objectType, followIds, settle, shown, store);
+        adoptServiceId(record, objectType, waiting, settle, shown, store);
     settle.remove(record.taskid);
 }
 
 } // namespace
 
-TaskSettler::TaskSettler(CacheDatabase &cache, TaskQueue &tasks, IdFollower followIds)
-    : m_cache(cache), m_tasks(tasks), m_lookup(cache), m_followIds(std::move(followIds))
+TaskSettler::TaskSettler(CacheDatabase &cache, TaskQueue &tasks, WaitingTasks &waiting)
+    : m_cache(cache), m_tasks(tasks), m_lookup(cache), m_waiting(waiting)
 {
 }
 
@@ -204,16 +205,16 @@ void TaskSettler::settleChangedRecord(const TaskItem &task, SettledChanges &show
     switch (TaskRecords::madeTypeOf(task)) {
     case ObjectType::ContactGroup:
         settleMade(*taskRecord<qtContactGroupInfo>(task.type, task.argument), ObjectType::ContactGroup,
-                   m_followIds, m_settle, shown, &CacheDatabase::storeContactGroup);
+                   m_waiting, m_settle, shown, &CacheDatabase::storeContactGroup);
         shown.syncAgain = true;
         break;
     case ObjectType::Contact:
-        settleMade(*taskRecord<qtContactInfo>(task.type, task.argument), ObjectType::Contact, m_followIds,
+        settleMade(*taskRecord<qtContactInfo>(task.type, task.argument), ObjectType::Contact, m_waiting,
                    m_settle, shown, &CacheDatabase::storeContact);
         shown.syncAgain = true;
         break;
     case ObjectType::Folder:
-        settleMade(*taskRecord<QelFolderInfo>(task.type, task.argument), ObjectType::Folder, m_followIds,
+        settleMade(*taskRecord<QelFolderInfo>(task.type, task.argument), ObjectType::Folder, m_waiting,
                    m_settle, shown, &CacheDatabase::storeFolder);
         break;
     default:

@@ -3,9 +3,8 @@
 #include "OutcomeLookup.h"
 #include "TaskSettle.h"
 
-#include <functional>
-
 class CacheDatabase;
+class WaitingTasks;
 class MoveToFolderRequest;
 class TaskQueue;
 struct SettledChanges;
@@ -20,11 +19,8 @@ struct TaskOutcome;
 class TaskSettler
 {
 public:
-    // Rewrites the ids of the tasks that wait for a record made here (the pump's, which the settle room
-    // cannot name), as part of the settle.
-    using IdFollower = std::function<void(int localId, int serviceId, TaskSettle &settle)>;
-
-    TaskSettler(CacheDatabase &cache, TaskQueue &tasks, IdFollower followIds);
+    // The cache, the queue and the waiting tasks outlive the settler; the waiting tasks are only named here.
+    TaskSettler(CacheDatabase &cache, TaskQueue &tasks, WaitingTasks &waiting);
 
     OutcomeLookup &lookup() { return m_lookup; }
     const OutcomeLookup &lookup() const { return m_lookup; }
@@ -54,7 +50,7 @@ private:
     CacheDatabase &m_cache;
     TaskQueue &m_tasks;
     OutcomeLookup m_lookup;
-    IdFollower m_followIds;
+    WaitingTasks &m_waiting;
     // The unit of the result being settled.
     TaskSettle m_settle;
 };

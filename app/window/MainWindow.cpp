@@ -29,10 +29,8 @@ const int filterBoxMaxWidth = 150;
 
 MainWindow::MainWindow(LanguageCatalogues *languages)
     : m_tasks(&m_cache),
-      m_settler(m_cache, m_tasks,
-                [this](int localId, int serviceId, TaskSettle &settle) {
-                    m_pump.replaceLocalId(localId, serviceId, settle);
-                }),
+      // The pump is made after the settler, which only keeps its name meanwhile.
+      m_settler(m_cache, m_tasks, m_pump),
       m_pump(m_tasks, m_settler, m_cache, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_unfetchedNotice(this),
