@@ -133,6 +133,9 @@ private:
     void connectItemActions();
     // The send dialog in fax or SMS mode, and the pending row and task of what it sends.
     void sendMessage(bool fax);
+    // Shows a send's pending row in the Outbox: a fax's, an SMS's, or a forward's by its destination (a fax, an
+    // SMS or an e-mail). False when the task is no send.
+    bool showPendingSend(const TaskItem &send);
     void markSelection(bool read);
     // The deletion check and question over the list's visible selected rows, or, given the folder's name,
     // over all the rows of the folder that goes with them; false when refused, not confirmed, or when the

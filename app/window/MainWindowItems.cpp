@@ -23,12 +23,14 @@
 #include "RecordVariant.h"
 #include "SMSSentInfoRegister.h"
 #include "SendDlg.h"
+#include "TaskKind.h"
 #include "TaskType.h"
 #include "TrayPresence.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -90,16 +92,44 @@ void MainWindow::sendMessage(bool fax)
         faxRequest = dialog.faxRequest();
         smsRequest = dialog.smsRequest();
     });
-    const int outbox = m_entities->outboxFolderId();
+    std::optional<TaskItem> send;
     if (faxRequest) {
         faxRequest->taskid = m_cache.nextTaskId();
-        m_entities->addPendingFax(owned(FAXSentInfoRegister::fromSendFaxRequest(*faxRequest, outbox)));
-        queueChange(TaskType::SEND_FAX, recordToVariant(faxRequest.release()));
+        send = TaskItem(TaskType::SEND_FAX, recordToVariant(faxRequest.release()));
     } else if (smsRequest) {
         smsRequest->taskid = m_cache.nextTaskId();
-        m_entities->addPendingSms(owned(SMSSentInfoRegister::fromSendSmsRequest(*smsRequest, outbox)));
-        queueChange(TaskType::SEND_SMS, recordToVariant(smsRequest.release()));
+        send = TaskItem(TaskType::SEND_SMS, recordToVariant(smsRequest.release()));
     }
+    if (!send)
+        return;
+    showPendingSend(*send);
+    queueChanges({*send});
+}
+
+bool MainWindow::showPendingSend(const TaskItem &send)
+{
+    const int outbox = m_entities->outboxFolderId();
+    if (auto *sms = taskRecord<SendSmsRequest>(send.type, send.argument)) {
+        m_entities->addPendingSms(owned(SMSSentInfoRegister::fromSendSmsRequest(*sms, outbox)));
+    } else if (auto *fax = taskRecord<SendFaxRequest>(send.type, send.argument)) {
+        m_entities->addPendingFax(owned(FAXSentInfoRegister::fromSendFaxRequest(*fax, outbox)));
+    } else if (auto *entry = taskRecord<ForwardEntry>(send.type, send.argument)) {
+        // By its destination; one not chosen has no row.
+        switch (entry->forward) {
+        case 3:
+            m_entities->addPendingFax(owned(FAXSentInfoRegister::fromForwardEntry(*entry, outbox)));
+            break;
+        case 4:
+            m_entities->addPendingSms(owned(SMSSentInfoRegister::fromForwardEntry(*entry, outbox)));
+            break;
+        case 5:
+            m_entities->addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(*entry, outbox)));
+            break;
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::eventForward()
@@ -116,17 +146,11 @@ void MainWindow::eventForward()
     });
     if (!request)
         return;
-    const int outbox = m_entities->outboxFolderId();
     QList<TaskItem> forwards;
     for (ForwardEntry *entry : request->takeEntries()) {
         entry->taskid = m_cache.nextTaskId();
-        if (entry->forward == 4)
-            m_entities->addPendingSms(owned(SMSSentInfoRegister::fromForwardEntry(*entry, outbox)));
-        else if (entry->forward == 5)
-            m_entities->addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(*entry, outbox)));
-        else
-            m_entities->addPendingFax(owned(FAXSentInfoRegister::fromForwardEntry(*entry, outbox)));
         forwards += TaskItem(TaskType::SEND_FORWARD, recordToVariant(entry));
+        showPendingSend(forwards.last());
     }
     queueChanges(forwards);
 }

@@ -1,19 +1,12 @@
 // Log-in completion: the customer's cache opened, the start-up tasks queued, the persisted tasks restored.
 #include "ContactTransfers.h"
-#include "EMAILSentInfoRegister.h"
 #include "EntitiesView.h"
-#include "FAXSentInfoRegister.h"
-#include "ForwardEntry.h"
 #include "LoginDlg.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectsRequest.h"
-#include "OwnedRecord.h"
 #include "QelFolderInfo.h"
-#include "SMSSentInfoRegister.h"
-#include "SendFaxRequest.h"
-#include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskType.h"
@@ -99,22 +92,10 @@ void MainWindow::restoreLocalTasks()
     QList<TaskItem> restored;
     m_tasks.restore(restored);
     QList<TaskItem> kept;
-    const int outbox = m_entities->outboxFolderId();
     for (const TaskItem &task : std::as_const(restored)) {
         const int type = task.type;
         const QVariant &argument = task.argument;
-        if (auto *sms = taskRecord<SendSmsRequest>(type, argument)) {
-            m_entities->addPendingSms(owned(SMSSentInfoRegister::fromSendSmsRequest(*sms, outbox)));
-        } else if (auto *fax = taskRecord<SendFaxRequest>(type, argument)) {
-            m_entities->addPendingFax(owned(FAXSentInfoRegister::fromSendFaxRequest(*fax, outbox)));
-        } else if (auto *entry = taskRecord<ForwardEntry>(type, argument)) {
-            if (entry->forward == 3)
-                m_entities->addPendingFax(owned(FAXSentInfoRegister::fromForwardEntry(*entry, outbox)));
-            else if (entry->forward == 4)
-                m_entities->addPendingSms(owned(SMSSentInfoRegister::fromForwardEntry(*entry, outbox)));
-            else if (entry->forward == 5)
-                m_entities->addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(*entry, outbox)));
-        } else if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
+        if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
             m_entities->addGroupRow(*group);
         } else if (auto *contact = taskRecord<qtContactInfo>(type, argument)) {
             m_entities->addContactRow(*contact);
@@ -127,7 +108,7 @@ void MainWindow::restoreLocalTasks()
             m_entities->renameFolder(*folder);
         } else if (auto *move = taskRecord<MoveToFolderRequest>(type, argument)) {
             m_entities->moveItems(*move);
-        } else {
+        } else if (!showPendingSend(task)) {
             releaseTaskArgument(type, argument);
             continue;
         }
