@@ -79,7 +79,7 @@ void TaskPump::settleDecided()
         emit resendAsked(task);
     // A fetch is never persisted: it is always queued.
     if (!decided.fetchAgain.isEmpty())
-        m_tasks.add(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
+        m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
     m_lookup.forgetOldClaims();
 }
 

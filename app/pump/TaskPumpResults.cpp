@@ -109,7 +109,7 @@ void TaskPump::applyChangeQuery(ChangeList &changes)
         // Nothing changed, but the objects given up before are asked for all the same; the timestamp
         // stays where it is.
         if (m_fetchRefusals.askAgainRemembered({}))
-            m_tasks.add(TaskType::SET_TIMESTAMP, m_cache.timestamp());
+            m_tasks.addProgramTask(TaskType::SET_TIMESTAMP, m_cache.timestamp());
         else
             endCycle();
         return;
@@ -123,7 +123,7 @@ void TaskPump::queueChangeList(const ChangeList &list)
 {
     auto batch = std::make_unique<QList<ObjectRef>>();
     const auto queueBatch = [&] {
-        m_tasks.add(TaskType::GET_OBJECTS, recordToVariant(batch.release()));
+        m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(batch.release()));
         batch = std::make_unique<QList<ObjectRef>>();
     };
 
@@ -169,14 +169,14 @@ void TaskPump::queueChangeList(const ChangeList &list)
     m_fetchRefusals.askAgainRemembered(list.entries);
 
     if (askTimeShift)
-        m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
+        m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
     if (fullReview) {
         // The review's own list ends the cycle with its timestamp, after the review's fetches: stored now,
         // this one would pass the removals the review is to find.
-        m_tasks.add(TaskType::REVIEW_OBJECTS, 0);
+        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
         return;
     }
     if (pendingProgressed)
         m_tasks.requestSync();
-    m_tasks.add(TaskType::SET_TIMESTAMP, list.timestamp);
+    m_tasks.addProgramTask(TaskType::SET_TIMESTAMP, list.timestamp);
 }

@@ -162,7 +162,7 @@ bool TaskSettler::settleOutcome(TaskOutcome &outcome, SettledChanges &shown)
         break;
     case TaskType::GET_OBJECTS:
         return !outcome.objects || settleObjects(outcome, shown);
-    // Nothing of theirs is kept in the cache's items: what they learn is the window's to keep and show.
+    // Nothing of theirs is kept in the cache's items: what they leave is the pump's to apply.
     case TaskType::LOGIN:
     case TaskType::IMPORT_OUTLOOK_CONTACTS:
     case TaskType::REGISTER_APP:

@@ -170,7 +170,7 @@ void ContactTransfers::eventOutlookContacts()
     // Settings saved from the log-in dialog set the Outlook contacts up too: without a session there is none
     // to import into, and the log-in that follows queues the import itself.
     if (SettingsStore::instance().isLoggedIn())
-        m_tasks.add(TaskType::IMPORT_OUTLOOK_CONTACTS, 0);
+        m_tasks.addProgramTask(TaskType::IMPORT_OUTLOOK_CONTACTS, 0);
 }
 
 void ContactTransfers::eventSetupOutlookContacts()

@@ -40,8 +40,9 @@ class UpdateCheck;
 // The program's one main window and the owner of what lives while the program runs: the cache database,
 // the task queue and its pump, the settler, the log-in, settings and account dialogs, the views and their
 // menus, and the tray. The class is wiring: each concern is a class of its own beside it (contacts,
-// documents, folders, lost answers, unfetched objects, the update check) or a MainWindowX.cpp of its own,
-// and what a task's result settles in the cache is the settler's. GUI thread only.
+// documents, folders, lost answers, the objects the service would not give, the update check) or a
+// MainWindowX.cpp of its own. A task's result is the pump's, which settles it through the settler and signals
+// what the window is to show. GUI thread only.
 class MainWindow : public QMainWindow, private Ui_MainWindow
 {
     Q_OBJECT

@@ -61,17 +61,17 @@ void MainWindow::queueStartupTasks()
     m_pump.setSyncTimestamp(timestamp);
     m_pump.setTimeShift(timeShift);
     m_entities->setTimeShift(timeShift);
-    m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
     int inboxId = 0;
     int outboxId = 0;
     if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
-        m_tasks.add(TaskType::GET_INBOX_OUTBOX_ID, 0);
+        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
     else
         m_entities->setInboxOutboxIds(inboxId, outboxId);
-    m_tasks.add(TaskType::REGISTER_APP, 0);
+    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
     if (timestamp < 1) {
         m_contactTransfers->eventSetupOutlookContacts();
-        m_tasks.add(TaskType::REVIEW_OBJECTS, 0);
+        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
     } else {
         loadLocalObjects();
     }
@@ -82,9 +82,9 @@ void MainWindow::refillRebuiltCache()
     // The fresh cache holds neither objects nor ids nor a timestamp. Queries are never persisted, so adding
     // them cannot fail.
     m_pump.setSyncTimestamp(0);
-    m_tasks.add(TaskType::GET_SHIFT_TIME, 0);
-    m_tasks.add(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    m_tasks.add(TaskType::REVIEW_OBJECTS, 0);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
 }
 
 void MainWindow::restoreLocalTasks()

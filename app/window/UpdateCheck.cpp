@@ -60,7 +60,7 @@ void UpdateCheck::stop()
 void UpdateCheck::eventUpdate()
 {
     m_updateTimer.stop();
-    m_tasks.add(TaskType::CHECK_APP_VERSION, 0);
+    m_tasks.addProgramTask(TaskType::CHECK_APP_VERSION, 0);
 }
 
 void UpdateCheck::eventUpdateManual()

@@ -47,6 +47,14 @@ bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
     return persisted;
 }
 
+void TaskQueue::addProgramTask(int type, const QVariant &argument)
+{
+    const TaskKind *kind = TaskKind::of(type);
+    Q_ASSERT_X(!kind || !kind->save, "TaskQueue::addProgramTask", "a change of the user's: add() says if saved");
+    // LocalTaskWriter writes nothing for a kind without a save: add() is true for it.
+    add(type, argument);
+}
+
 bool TaskQueue::requestSync()
 {
     QMutexLocker locker(&taskListMutex);

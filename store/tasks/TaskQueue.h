@@ -30,9 +30,11 @@ public:
     // or, for a change of the user's (a persisted kind), ahead of the tasks at the end of the queue that
     // are ranked after it (see TaskItem's order). The queue owns the record from then on. A change query goes as requestSync() says. False when the task
     // could not be persisted: it is queued all the same, so that nothing is lost in this run. Kinds that are
-    // never persisted (the synchronisation's tasks, the Outlook import) are always added, so only callers of
-    // the user's changes have a result to act on.
+    // never persisted (the synchronisation's tasks, the Outlook import) are always added: addProgramTask.
     bool add(int type, const QVariant &argument, bool noPersist = false);
+    // Queues a task of the program's own, of a kind that is never persisted (the synchronisation's, the
+    // start-up's, the update check, the Outlook import): nothing is written for it, so nothing can fail.
+    void addProgramTask(int type, const QVariant &argument);
     // Persists the tasks as add() does, in one unit of the cache when there are several (one commit and one
     // disk sync for all of them, where each add() costs its own), then queues them. When that
     // unit cannot be committed, each task is written again on its own. Returns the tasks that could not be
