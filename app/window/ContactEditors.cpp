@@ -12,6 +12,8 @@
 #include "TaskKind.h"
 #include "TaskType.h"
 #include "TextHelpers.h"
+#include "TraySendActions.h"
+#include "UserChanges.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
 #include "ui_MainWindow.h"
@@ -47,11 +49,9 @@ void followIds(const TaskItem &change, const LocalIdFollower &follower)
 } // namespace
 
 ContactEditors::ContactEditors(CacheDatabase &cache, EntitiesView &entities, const Ui_MainWindow &form,
-                               QWidget *window, QueueChanges queueChanges, RunModal runModal,
-                               DeletionTasks deletionTasks)
-    : QObject(window), m_cache(cache), m_entities(entities), m_window(window),
-      m_queueChanges(std::move(queueChanges)), m_runModal(std::move(runModal)),
-      m_deletionTasks(std::move(deletionTasks))
+                               UserChanges &changes, TraySendActions &traySends, QWidget *window)
+    : QObject(window), m_cache(cache), m_entities(entities), m_window(window), m_changes(changes),
+      m_traySends(traySends)
 {
     connect(form.actionAddContactGroup, &QAction::triggered, this, &ContactEditors::eventAddContactGroup);
     connect(form.actionAddContact, &QAction::triggered, this, &ContactEditors::eventAddContact);
@@ -91,7 +91,7 @@ void ContactEditors::editContact(const qtContactInfo *contact)
     m_entities.groupChoices(&groups, &groupId);
     const LocalIdFollower follower(m_entities.contactsView()->model());
     std::unique_ptr<qtContactInfo> result;
-    m_runModal([&] {
+    m_traySends.runModal([&] {
         AddContactDlg dialog(m_window, groups, groupId, contact);
         dialog.exec();
         result = dialog.takeResult();
@@ -105,7 +105,7 @@ void ContactEditors::editContact(const qtContactInfo *contact)
 void ContactEditors::editContact(std::unique_ptr<qtContactInfo> contact)
 {
     const TaskItem change = showContact(std::move(contact));
-    m_queueChanges({change}, QString());
+    m_changes.queue({change});
 }
 
 TaskItem ContactEditors::showContact(std::unique_ptr<qtContactInfo> contact)
@@ -124,7 +124,7 @@ void ContactEditors::editContactGroup(const qtContactGroupInfo *group)
 {
     const LocalIdFollower follower(m_entities.contactsView()->model());
     QList<TaskItem> changes;
-    m_runModal([&] {
+    m_traySends.runModal([&] {
         AddContactGroupDlg dialog(m_window, m_entities.contactsView(), group, &m_cache);
         dialog.exec();
         changes = dialog.takeChanges();
@@ -138,14 +138,14 @@ void ContactEditors::editContactGroup(const qtContactGroupInfo *group)
             m_entities.addContactRow(*member);
         if (auto *removals = taskRecord<ObjectsRequest>(change.type, change.argument)) {
             // Members made here and not at the service yet are given up rather than deleted there.
-            queued += m_deletionTasks(*removals);
+            queued += m_changes.deletionTasks(*removals);
             m_entities.removeObjects(*removals);
             releaseTaskArgument(change.type, change.argument);
         } else {
             queued += change;
         }
     }
-    m_queueChanges(queued, QString());
+    m_changes.queue(queued);
 }
 
 bool ContactEditors::fillContact(BaseContactInfo &contact, const QString &name, const QString &fax,

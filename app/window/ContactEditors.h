@@ -11,9 +11,10 @@
 class BaseContactInfo;
 class CacheDatabase;
 class EntitiesView;
-class ObjectsRequest;
 class QWidget;
+class TraySendActions;
 class Ui_MainWindow;
+class UserChanges;
 class qtContactGroupInfo;
 class qtContactInfo;
 
@@ -24,18 +25,10 @@ class ContactEditors : public QObject
     Q_OBJECT
 
 public:
-    // Stores the changes in one unit and queues them; false when some could not be stored (the user has been
-    // told which, or name when given).
-    using QueueChanges = std::function<bool(const QList<TaskItem> &changes, const QString &name)>;
-    // Runs a modal dialog of the main window, with the tray's send actions off meanwhile.
-    using RunModal = std::function<void(const std::function<void()> &run)>;
-    // The deletions to queue for the request; records made here and not at the service yet are given up.
-    using DeletionTasks = std::function<QList<TaskItem>(ObjectsRequest &request)>;
-
     // The form's contact actions are connected to the editors; window is the parent of their dialogs and
     // of this object.
-    ContactEditors(CacheDatabase &cache, EntitiesView &entities, const Ui_MainWindow &form, QWidget *window,
-                   QueueChanges queueChanges, RunModal runModal, DeletionTasks deletionTasks);
+    ContactEditors(CacheDatabase &cache, EntitiesView &entities, const Ui_MainWindow &form,
+                   UserChanges &changes, TraySendActions &traySends, QWidget *window);
 
     // Where the recipients picker saves a typed number as a new contact.
     ContactSink contactSink();
@@ -64,7 +57,6 @@ private:
     CacheDatabase &m_cache;
     EntitiesView &m_entities;
     QWidget *m_window;
-    QueueChanges m_queueChanges;
-    RunModal m_runModal;
-    DeletionTasks m_deletionTasks;
+    UserChanges &m_changes;
+    TraySendActions &m_traySends;
 };

@@ -1,5 +1,6 @@
 #include "ContactTransfers.h"
 
+#include "ContactEditors.h"
 #include "EntitiesView.h"
 #include "FileHelpers.h"
 #include "FolderView.h"
@@ -9,6 +10,7 @@
 #include "SettingsStore.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+#include "UserChanges.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -33,16 +35,9 @@ FileDialogRequest csvFileDialog(QWidget *parent, const QString &caption)
 } // namespace
 
 ContactTransfers::ContactTransfers(TaskQueue &tasks, EntitiesView &entities, const Ui_MainWindow &form,
-                                   QWidget *window, ContactEditors &editors,
-                                   ContactEditors::QueueChanges queueChanges)
+                                   QWidget *window, ContactEditors &editors, UserChanges &changes)
     : QObject(window), m_tasks(tasks), m_entities(entities), m_form(form), m_window(window),
-      m_editors(editors), m_queueChanges(std::move(queueChanges)),
-      m_contactsImport([this](const QString &name, const QString &fax,
-                              const QString &sms) { return m_editors.newContact(name, fax, sms); },
-                       [this](const QList<TaskItem> &changes) {
-                           return m_queueChanges(changes, tr("Import of contacts"));
-                       },
-                       this)
+      m_editors(editors), m_changes(changes), m_contactsImport(editors, changes, this)
 {
     connect(form.actionImport, &QAction::triggered, this, &ContactTransfers::eventImport);
     connect(form.actionExport, &QAction::triggered, this, &ContactTransfers::eventExport);
@@ -162,7 +157,7 @@ void ContactTransfers::eventAddToContacts()
                 m_editors.newContact(contact.value(0), contact.value(1), contact.value(2)))
             changes.append(*change);
     }
-    m_queueChanges(changes, QString());
+    m_changes.queue(changes);
 }
 
 void ContactTransfers::eventOutlookContacts()

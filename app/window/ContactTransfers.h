@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ContactEditors.h"
 #include "ContactsImport.h"
 
 #include <QObject>
 
+class ContactEditors;
 class EntitiesView;
 class QWidget;
 class TaskQueue;
 class Ui_MainWindow;
+class UserChanges;
 
 // The main window's contacts import and export as CSV files, and the Outlook contacts: the exporter's file
 // read into the contacts list and the rows the user adds to the contacts from it. GUI thread only.
@@ -20,7 +21,7 @@ public:
     // The form's import, export and Outlook actions are connected here and turned on and off as the imports
     // go; its status bar tells of them. window is the parent of their dialogs and of this object.
     ContactTransfers(TaskQueue &tasks, EntitiesView &entities, const Ui_MainWindow &form, QWidget *window,
-                     ContactEditors &editors, ContactEditors::QueueChanges queueChanges);
+                     ContactEditors &editors, UserChanges &changes);
 
     // A contacts file ("name;fax;sms", or tab-separated; read a slice at a time, see ContactsImport) or the
     // Outlook exporter's file ("name;fax;;sms"); a missing or unreadable file does nothing.
@@ -48,7 +49,7 @@ private:
     const Ui_MainWindow &m_form;
     QWidget *m_window;
     ContactEditors &m_editors;
-    ContactEditors::QueueChanges m_queueChanges;
+    UserChanges &m_changes;
     ContactsImport m_contactsImport;
     // The Outlook actions are connected once per run, however often a log-in sets them up.
     bool m_outlookActionsConnected = false;

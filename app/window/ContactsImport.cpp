@@ -1,8 +1,10 @@
 #include "ContactsImport.h"
 
+#include "ContactEditors.h"
 #include "ContactsCsvReader.h"
 #include "TextDecoding.h"
 #include "TextHelpers.h"
+#include "UserChanges.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,8 +48,8 @@ struct ContactsImport::OpenFile
     ContactsCsvReader reader;
 };
 
-ContactsImport::ContactsImport(MakeContact make, Queue queue, QObject *parent)
-    : QObject(parent), m_make(std::move(make)), m_queue(std::move(queue))
+ContactsImport::ContactsImport(ContactEditors &editors, UserChanges &changes, QObject *parent)
+    : QObject(parent), m_editors(editors), m_changes(changes)
 {
     setObjectName(QStringLiteral("contactsImport"));
     m_nextSlice.setSingleShot(true);
@@ -148,7 +150,7 @@ void ContactsImport::readSlice()
         if (std::optional<TaskItem> change = take(fields, m_file->reader.recordLine()))
             changes += *change;
     }
-    const bool saved = changes.isEmpty() || m_queue(changes);
+    const bool saved = changes.isEmpty() || m_changes.queue(changes, tr("Import of contacts"));
     m_summary.count += int(changes.size());
     const qint64 tookMs = std::max<qint64>(1, slice.elapsed());
     m_sliceRecords = int(std::clamp<qint64>(m_sliceRecords * sliceMs / tookMs, 1, maxSliceRecords));
@@ -177,7 +179,7 @@ std::optional<TaskItem> ContactsImport::take(const QStringList &fields, int line
     }
     std::optional<TaskItem> change;
     if (fields.size() >= 2)
-        change = m_make(fields.at(0), fax, sms);
+        change = m_editors.newContact(fields.at(0), fax, sms);
     if (!change)
         m_summary.withoutNumber += line;
     else if (const QString name = fields.at(0).trimmed(); xmlText(name) != name)

@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <optional>
+
+class ContactEditors;
+class UserChanges;
 
 // Reads a contacts file into the account a slice at a time, so that the window answers while a long file is
 // read: a slice makes contacts of records, then stores and queues their changes as one unit (one disk sync
@@ -20,13 +22,6 @@ class ContactsImport : public QObject
 
 public:
     static constexpr int sliceMs = 25;
-
-    // Makes a new contact, shown at once, of one record's name, fax and SMS number: its change to queue;
-    // none when the record makes no contact.
-    using MakeContact =
-        std::function<std::optional<TaskItem>(const QString &name, const QString &fax, const QString &sms)>;
-    // Stores and queues one slice's changes; false when some could not be stored (the user has been told).
-    using Queue = std::function<bool(const QList<TaskItem> &changes)>;
 
     // How the file's reading ended.
     enum class End {
@@ -59,7 +54,8 @@ public:
     // Far more than any address book; the file is read at once, since its encoding is told by all of it.
     static constexpr qint64 maxFileBytes = 64 << 20;
 
-    ContactsImport(MakeContact make, Queue queue, QObject *parent);
+    // The editors make each record's contact, shown at once; the changes store and queue each slice's.
+    ContactsImport(ContactEditors &editors, UserChanges &changes, QObject *parent);
     ~ContactsImport() override;
 
     Start start(const QString &path);
@@ -83,8 +79,8 @@ private:
     void end(End how);
 
     struct OpenFile;
-    MakeContact m_make;
-    Queue m_queue;
+    ContactEditors &m_editors;
+    UserChanges &m_changes;
     std::unique_ptr<OpenFile> m_file;
     // Zero time: the next slice runs once the events that came meanwhile have been handled.
     QTimer m_nextSlice;

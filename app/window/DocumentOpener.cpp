@@ -6,6 +6,7 @@
 #include "DocumentDownloadDialog.h"
 #include "DocumentFiles.h"
 #include "EntitiesView.h"
+#include "ItemCommands.h"
 #include "MessageBoxes.h"
 #include "ObjectType.h"
 #include "QelvoxAPI.h"
@@ -26,13 +27,8 @@ QString faxExtension()
 
 } // namespace
 
-DocumentOpener::DocumentOpener(EntitiesView &entities, QAction *preview, ShowDetails showDetails, MarkRead markRead,
-                               QWidget *window)
-    : QObject(window),
-      m_entities(entities),
-      m_showDetails(std::move(showDetails)),
-      m_markRead(std::move(markRead)),
-      m_window(window)
+DocumentOpener::DocumentOpener(EntitiesView &entities, QAction *preview, ItemCommands &items, QWidget *window)
+    : QObject(window), m_entities(entities), m_items(items), m_window(window)
 {
     connect(preview, &QAction::triggered, this, &DocumentOpener::eventItemPreview);
 }
@@ -43,7 +39,7 @@ void DocumentOpener::eventItemPreview()
     if (!record)
         return;
     if (record->type == ObjectType::SmsSent)
-        m_showDetails(static_cast<const BaseRecipients &>(*record));
+        m_items.showDetails(static_cast<const BaseRecipients &>(*record));
     else if (RecordKinds::isServiceItem(record->type))
         openAttachment(*record);
 }
@@ -103,7 +99,7 @@ void DocumentOpener::openDownloaded(const BaseObject &record, const QString &pat
         return;
     }
     if (static_cast<const BaseForView &>(record).status == 0)
-        m_markRead(record);
+        m_items.markItemRead(record);
     openDocument(path, m_window);
 }
 

@@ -6,12 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class BaseObject;
-class BaseRecipients;
 class DocumentDownloadDialog;
 class EntitiesView;
+class ItemCommands;
 class QAction;
 class QWidget;
 class ServiceResult;
@@ -24,14 +23,9 @@ class DocumentOpener : public QObject
     Q_OBJECT
 
 public:
-    // The window's item actions the preview hands on to: a sent SMS's details, and the read mark of an
-    // item whose document was opened.
-    using ShowDetails = std::function<void(const BaseRecipients &item)>;
-    using MarkRead = std::function<void(const BaseObject &item)>;
-
-    // The window is the parent of the boxes and of the download's dialog.
-    DocumentOpener(EntitiesView &entities, QAction *preview, ShowDetails showDetails, MarkRead markRead,
-                   QWidget *window);
+    // The item commands the preview hands on to: a sent SMS's details, and the read mark of an item whose
+    // document was opened. The window is the parent of the boxes and of the download's dialog.
+    DocumentOpener(EntitiesView &entities, QAction *preview, ItemCommands &items, QWidget *window);
 
     // The download running, if any, is cancelled and its dialog closed: the session ends.
     void cancelDocumentDownload();
@@ -52,8 +46,7 @@ private:
     void openDownloaded(const BaseObject &record, const QString &path, const ServiceResult &status);
 
     EntitiesView &m_entities;
-    ShowDetails m_showDetails;
-    MarkRead m_markRead;
+    ItemCommands &m_items;
     QWidget *m_window;
     DocumentFiles m_documents;
     QPointer<DocumentDownloadDialog> m_documentDownload;

@@ -5,6 +5,7 @@
 #include "FilterBox.h"
 #include "FolderTracker.h"
 #include "FolderView.h"
+#include "ItemCommands.h"
 #include "MessageBoxes.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
@@ -12,19 +13,17 @@
 #include "RecordVariant.h"
 #include "RenameFolderDlg.h"
 #include "TaskType.h"
+#include "TraySendActions.h"
+#include "UserChanges.h"
 #include "ui_MainWindow.h"
 
 #include <memory>
-#include <utility>
 
 FolderCommands::FolderCommands(const Ui_MainWindow &form, CacheDatabase &cache, EntitiesView &entities,
-                               FilterBox &filter, WindowCalls calls, QWidget *window)
-    : QObject(window),
-      m_cache(cache),
-      m_entities(entities),
-      m_filter(filter),
-      m_calls(std::move(calls)),
-      m_window(window)
+                               FilterBox &filter, ItemCommands &items, UserChanges &changes,
+                               TraySendActions &traySends, QWidget *window)
+    : QObject(window), m_cache(cache), m_entities(entities), m_filter(filter), m_items(items),
+      m_changes(changes), m_traySends(traySends), m_window(window)
 {
     connect(form.actionCreateFolder, &QAction::triggered, this, &FolderCommands::eventCreateFolder);
     connect(form.actionRenameFolder, &QAction::triggered, this, &FolderCommands::eventRenameFolder);
@@ -34,7 +33,7 @@ FolderCommands::FolderCommands(const Ui_MainWindow &form, CacheDatabase &cache, 
 QString FolderCommands::askFolderName(const QString &currentName)
 {
     QString name;
-    m_calls.runModal([&] {
+    m_traySends.runModal([&] {
         RenameFolderDlg dialog(m_window, currentName);
         dialog.exec();
         name = dialog.newName;
@@ -72,7 +71,7 @@ void FolderCommands::saveFolder(int id, const QString &name)
     }
     folder->name = name;
     m_entities.renameFolder(*folder);
-    m_calls.queueChanges({TaskItem(TaskType::CHANGE_FOLDER, recordToVariant(folder.release()))});
+    m_changes.queue({TaskItem(TaskType::CHANGE_FOLDER, recordToVariant(folder.release()))});
 }
 
 void FolderCommands::eventDeleteFolder()
@@ -93,14 +92,14 @@ void FolderCommands::eventDeleteFolder()
         return;
     list->selectAll();
     // An empty folder goes without a question.
-    if (list->topLevelItemCount() > 0 && !m_calls.askDeletion(*list, name))
+    if (list->topLevelItemCount() > 0 && !m_items.askDeletion(*list, name))
         return;
     // The request names the folder by the id it has once the question is answered.
     std::unique_ptr<ObjectsRequest> request = list->folderDeletionRequest();
-    const QList<TaskItem> deletions = m_calls.deletionTasks(*request);
+    const QList<TaskItem> deletions = m_changes.deletionTasks(*request);
     // A folder made here whose creation could not be given up stays, with what it holds.
     if (!request->objects.contains(ObjectType::Folder))
         return;
     m_entities.removeFolderEntity(folder.folderId());
-    m_calls.queueChanges(deletions);
+    m_changes.queue(deletions);
 }

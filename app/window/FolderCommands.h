@@ -1,19 +1,16 @@
 #pragma once
 
-#include "TaskItem.h"
-
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class CacheDatabase;
 class EntitiesView;
 class FilterBox;
-class FolderView;
-class ObjectsRequest;
+class ItemCommands;
 class QWidget;
+class TraySendActions;
 class Ui_MainWindow;
+class UserChanges;
 
 // The user's folders: creating, renaming and deleting them from the tree's menu. GUI thread only.
 class FolderCommands : public QObject
@@ -21,24 +18,10 @@ class FolderCommands : public QObject
     Q_OBJECT
 
 public:
-    // The window's own functions the commands use; the deletion question and tasks are also those of the
-    // deletions of items and contacts.
-    struct WindowCalls
-    {
-        // Runs a modal dialog of the window with the tray's send actions off meanwhile.
-        std::function<void(const std::function<void()> &run)> runModal;
-        // The deletion check and question over all the rows of the named folder, which the list shows;
-        // false when refused, not confirmed, or when the list went while the user was asked.
-        std::function<bool(FolderView &list, const QString &folderName)> askDeletion;
-        // The deletions to queue for the request; records that stay are taken out of it.
-        std::function<QList<TaskItem>(ObjectsRequest &request)> deletionTasks;
-        // Stores the changes in one unit and queues them.
-        std::function<bool(const QList<TaskItem> &changes)> queueChanges;
-    };
-
     // Wires the form's folder actions; the window is the parent of the dialogs and boxes.
+    // The deletion question is the item commands', and the deletions the user's changes'.
     FolderCommands(const Ui_MainWindow &form, CacheDatabase &cache, EntitiesView &entities, FilterBox &filter,
-                   WindowCalls calls, QWidget *window);
+                   ItemCommands &items, UserChanges &changes, TraySendActions &traySends, QWidget *window);
 
 private slots:
     void eventCreateFolder();
@@ -55,6 +38,8 @@ private:
     CacheDatabase &m_cache;
     EntitiesView &m_entities;
     FilterBox &m_filter;
-    WindowCalls m_calls;
+    ItemCommands &m_items;
+    UserChanges &m_changes;
+    TraySendActions &m_traySends;
     QWidget *m_window;
 };

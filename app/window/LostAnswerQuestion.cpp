@@ -19,6 +19,7 @@
 #include "TaskPump.h"
 #include "TaskRecords.h"
 #include "TaskSettler.h"
+#include "UserChanges.h"
 #include "qtSMSSentInfo.h"
 
 #include <QAction>
@@ -26,16 +27,8 @@
 #include <QWidget>
 
 LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
-    : QObject(window),
-      m_window(window),
-      m_cache(parts.cache),
-      m_entities(parts.entities),
-      m_pump(parts.pump),
-      m_settler(parts.settler),
-      m_heldChanges(parts.heldChanges),
-      m_preview(parts.preview),
-      m_changeName(std::move(parts.changeName)),
-      m_showWindow(std::move(parts.showWindow))
+    : QObject(window), m_window(window), m_cache(parts.cache), m_entities(parts.entities), m_pump(parts.pump),
+      m_settler(parts.settler), m_heldChanges(parts.heldChanges), m_preview(parts.preview)
 {
     // Asked once the pump has gone on, in their turn; the words when each is shown, as the answers before it
     // left the pairing of like sends and their items.
@@ -134,13 +127,13 @@ QString LostAnswerQuestion::showAskedList(const TaskItem &task, const std::optio
     } else if (type == ObjectType::ContactGroup || type == ObjectType::Contact) {
         m_entities.setCurrentItem(m_entities.contactsEntry().item);
     }
-    m_showWindow();
+    emit windowWanted();
     return shownIn;
 }
 
 void LostAnswerQuestion::showCopy(int objectType, int copyId)
 {
-    m_showWindow();
+    emit windowWanted();
     if (m_entities.showItem(copyId, objectType))
         m_preview.trigger();
 }
@@ -210,7 +203,7 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
                 .arg(numbers);
         return tr("The answer to this change was lost, and whether the service made it cannot be told: %1. "
                   "Make it again?")
-            .arg(m_changeName(task));
+            .arg(UserChanges::nameOf(task));
     }
     if (sms)
         return tr("The service may already have sent the SMS to %1: it listed one that could not be read. "
@@ -248,7 +241,7 @@ void LostAnswerQuestion::dropAsDone(const TaskItem &task, const QList<TaskItem> 
     QStringList names;
     for (const TaskItem &dependant : dependants) {
         removeDroppedRow(dependant);
-        names += m_changeName(dependant);
+        names += UserChanges::nameOf(dependant);
     }
     if (dependants.isEmpty())
         return;

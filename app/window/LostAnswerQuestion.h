@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class CacheDatabase;
 class EntitiesView;
@@ -28,7 +27,7 @@ class LostAnswerQuestion : public QObject
     Q_OBJECT
 
 public:
-    // What the questions read and change. The window shows itself, out of the tray, through showWindow.
+    // What the questions read and change.
     struct Parts
     {
         CacheDatabase &cache;
@@ -38,12 +37,13 @@ public:
         HeldChanges &heldChanges;
         // Opens the selected item as a double click does: a fax's document, an SMS's details.
         QAction &preview;
-        // The name of a change as the user made it.
-        std::function<QString(const TaskItem &)> changeName;
-        std::function<void()> showWindow;
     };
 
     LostAnswerQuestion(Parts parts, QWidget *window);
+
+signals:
+    // A question sends the user to a list: the window is to come up, out of the tray, before it returns.
+    void windowWanted();
 
 private:
     // Once no question is up: the next one waiting that is still asked.
@@ -74,8 +74,6 @@ private:
     TaskSettler &m_settler;
     HeldChanges &m_heldChanges;
     QAction &m_preview;
-    std::function<QString(const TaskItem &)> m_changeName;
-    std::function<void()> m_showWindow;
     // The tasks whose question waits, in the order they were asked; whether one is up, or about to be.
     QList<int> m_waiting;
     bool m_questionUp = false;

@@ -7,6 +7,7 @@
 #include "EntitiesView.h"
 #include "FilterBox.h"
 #include "FolderCommands.h"
+#include "ItemCommands.h"
 #include "LanguageCatalogues.h"
 #include "LoginDlg.h"
 #include "LostAnswerQuestion.h"
@@ -15,7 +16,9 @@
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "TrayPresence.h"
+#include "TraySendActions.h"
 #include "UpdateCheck.h"
+#include "UserChanges.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -59,32 +62,28 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
 
 void MainWindow::setupConcerns()
 {
-    // What the concerns call back into the window for. Each concern is a child of the window, which owns it.
-    const auto modal = [this](const std::function<void()> &run) { runModal(run); };
-    const auto deletions = [this](ObjectsRequest &request) { return deletionTasks(request); };
-    const auto queue = [this](const QList<TaskItem> &changes, const QString &name) {
-        return queueChanges(changes, name);
-    };
-    m_documents = new DocumentOpener(
-        *m_entities, actionItemPreview, [this](const BaseRecipients &item) { showDetails(item); },
-        [this](const BaseObject &item) { markItemRead(item); }, this);
-    new FolderCommands(*this, m_cache, *m_entities, *m_filter,
-                       {modal,
-                        [this](FolderView &list, const QString &folderName) { return askDeletion(list, folderName); },
-                        deletions,
-                        [this](const QList<TaskItem> &changes) { return queueChanges(changes); }},
-                       this);
-    new LostAnswerQuestion({m_cache, *m_entities, m_pump, m_settler, m_heldChanges, *actionItemPreview,
-                            [this](const TaskItem &change) { return changeName(change); },
-                            [this] {
-                                m_keepHidden = false;
-                                showMainState(2);
-                            }},
-                           this);
-    m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, modal, [this] { leaveWorkInFlight(); }}, actionUpdate,
-                                    this);
-    m_contactEditors = new ContactEditors(m_cache, *m_entities, *this, this, queue, modal, deletions);
-    m_contactTransfers = new ContactTransfers(m_tasks, *m_entities, *this, this, *m_contactEditors, queue);
+    // Each concern is a child of the window, which owns it.
+    m_traySends = std::make_unique<TraySendActions>(*actionTrayFax, *actionTraySMS);
+    m_changes = new UserChanges(m_tasks, m_pump, m_heldChanges, *m_entities, this);
+    connect(m_changes, &UserChanges::queued, this, &MainWindow::showChangesLeft);
+    connect(&m_pump, &TaskPump::withdrawn, m_changes, &UserChanges::tellWithdrawn);
+    m_contactEditors = new ContactEditors(m_cache, *m_entities, *this, *m_changes, *m_traySends, this);
+    m_items = new ItemCommands(
+        *this,
+        {m_cache, m_pump, *m_entities, *m_filter, *m_changes, *m_traySends, m_heldChanges, *m_contactEditors},
+        this);
+    m_documents = new DocumentOpener(*m_entities, actionItemPreview, *m_items, this);
+    new FolderCommands(*this, m_cache, *m_entities, *m_filter, *m_items, *m_changes, *m_traySends, this);
+    auto *lostAnswers = new LostAnswerQuestion(
+        {m_cache, *m_entities, m_pump, m_settler, m_heldChanges, *actionItemPreview}, this);
+    connect(lostAnswers, &LostAnswerQuestion::windowWanted, this, [this] {
+        m_keepHidden = false;
+        showMainState(2);
+    });
+    m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, *m_traySends}, actionUpdate, this);
+    connect(m_updateCheck, &UpdateCheck::endingForInstaller, this, &MainWindow::leaveWorkInFlight);
+    m_contactTransfers =
+        new ContactTransfers(m_tasks, *m_entities, *this, this, *m_contactEditors, *m_changes);
 }
 
 MainWindow::~MainWindow()
@@ -115,7 +114,6 @@ void MainWindow::connectActions()
     connect(m_entities, &EntitiesView::signalViewActivated, this, &MainWindow::eventViewActivated);
     connect(m_account, &AccountDlg::signalEmailChanged, this, &MainWindow::eventUpdateToolTip);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::eventAbout);
-    connectItemActions();
 }
 
 void MainWindow::setVisible(bool visible)
@@ -137,7 +135,7 @@ void MainWindow::showMainState(int state)
     const bool loggedIn = SettingsStore::instance().isLoggedIn();
     if (state == 1 || (state == 0 && !loggedIn)) {
         setVisible(false);
-        setTraySendEnabled(false);
+        m_traySends->setEnabled(false);
         eventUpdateToolTip();
         m_login->showLogin();
     } else if (state == 0 || state == 2) {
@@ -187,7 +185,7 @@ void MainWindow::leaveWorkInFlight()
 
 void MainWindow::showSettings()
 {
-    setTraySendEnabled(false);
+    m_traySends->setEnabled(false);
     m_proxyBeforeSettings = SettingsStore::instance().proxy();
     m_settings->loadAndShow();
 }
@@ -201,7 +199,7 @@ void MainWindow::eventSettingsClose(bool saved)
     m_offlineReason.clear();
     eventUpdateToolTip();
     m_login->retryAfterSettings();
-    setTraySendEnabled(true);
+    m_traySends->setEnabled(true);
     // The way to the service may be open now: what failed or was refused is tried at once, not after the
     // back-off or at the next cycle.
     if (saved && SettingsStore::instance().proxy() != m_proxyBeforeSettings)
@@ -210,7 +208,7 @@ void MainWindow::eventSettingsClose(bool saved)
 
 void MainWindow::eventAccount()
 {
-    runModal([this] {
+    m_traySends->runModal([this] {
         if (m_account->loadAccount())
             m_account->exec();
     });
@@ -229,7 +227,7 @@ void MainWindow::eventLogout()
     showChangesLeft();
     m_entities->clearAll();
     SettingsStore::instance().setLoggedIn(false);
-    setTraySendEnabled(false);
+    m_traySends->setEnabled(false);
     eventUpdateToolTip();
     emit signalRefreshOnline(false);
     m_login->resetForm(true);

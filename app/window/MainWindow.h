@@ -14,28 +14,26 @@
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
-#include <optional>
+#include <memory>
 
 struct SettledChanges;
 
 class AccountDlg;
-class BaseObject;
-class BaseRecipients;
-class ChangeList;
 class ContactEditors;
 class ContactTransfers;
 class DocumentOpener;
-class ObjectsRequest;
 class EntitiesView;
 class FilterBox;
 class FolderView;
+class ItemCommands;
 class LoginDlg;
 class QLabel;
 class LanguageCatalogues;
-class RecipientStatus;
 class SettingsDlg;
 class TrayPresence;
+class TraySendActions;
 class UpdateCheck;
+class UserChanges;
 
 // The program's one main window and the owner of what lives while the program runs: the cache database,
 // the task queue and its pump, the settler, the log-in, settings and account dialogs, the views and their
@@ -67,7 +65,6 @@ public:
     void endUnasked();
     void setVisible(bool visible) override;
 
-    void setTraySendEnabled(bool enable);
     // Received faxes and voice messages that are new and unread.
     void notifyNewItem(int count);
 
@@ -92,17 +89,7 @@ private slots:
     void eventSyncGenerate();
     void eventLogoutClose(int customerid, bool autoconnect);
 
-    // Item actions.
-    void eventSendFax();
-    void eventSendSms();
-    void eventForward();
-    void eventDelete();
-    void eventMovetoFolder();
-    void eventItemMarkAsRead();
-    void eventItemMarkAsUnread();
-    void eventItemDetails();
-    void eventSelectAll();
-    void eventFilter(const QString &text);
+    // The user looked at the Inbox: the new items announced so far are told.
     void eventInboxAction();
 
     void eventUpdateToolTip();
@@ -122,38 +109,6 @@ private:
     void setupCentralWidget();
     // The window's concerns, once the views and the form's actions are there.
     void setupConcerns();
-    // Runs a modal dialog of the main window with the tray's send actions off meanwhile.
-    template <typename Run> void runModal(Run run)
-    {
-        setTraySendEnabled(false);
-        run();
-        setTraySendEnabled(true);
-    }
-
-    // Item actions.
-    void connectItemActions();
-    // The send dialog in fax or SMS mode, and the pending row and task of what it sends.
-    void sendMessage(bool fax);
-    // Shows a send's pending row in the Outbox: a fax's, an SMS's, or a forward's by its destination (a fax, an
-    // SMS or an e-mail). False when the task is no send.
-    bool showPendingSend(const TaskItem &send);
-    void markSelection(bool read);
-    // The deletion check and question over the list's visible selected rows, or, given the folder's name,
-    // over all the rows of the folder that goes with them; false when refused, not confirmed, or when the
-    // list went while the user was asked.
-    bool askDeletion(FolderView &list, const std::optional<QString> &folderName);
-    // Takes the pending rows out of a deletion: their sends are given up here, never asked of the service.
-    void giveUpSends(ObjectsRequest &request);
-    QString sendBeingSentText() const;
-    QString sendNotDeletedText() const;
-    // The folder chosen to move the selection to, by the id it has once the chooser closes; 0 for none.
-    int askMoveTarget();
-    // Shows the row of one sent or received item as read and queues the mark.
-    void markItemRead(const BaseObject &item);
-    // The details dialog of a sent or pending item; may fetch the recipients, blocking, from the service.
-    void showDetails(const BaseRecipients &item);
-    // False, after an error box, when the recipients could not be fetched.
-    bool collectRecipients(const BaseRecipients &item, QList<RecipientStatus> &recipients);
 
     // The program ends: the exchanges with the service are cut, not waited for; a document's download and
     // the import stop.
@@ -172,16 +127,6 @@ private:
     // Synchronisation cycle.
     void loadLocalObjects();
 
-    // Deletions of records made here.
-    // The deletions to queue for the request: the records whose creation has not gone out are given up
-    // with it (TaskPump::withdrawCreation) and not named, those whose creation is on its way each get a
-    // deletion of their own. Records whose stored tasks could not be deleted are taken out of the request,
-    // and the user is told: their rows stay.
-    QList<TaskItem> deletionTasks(ObjectsRequest &request);
-    void deleteMovedMembers(int groupId, const ObjectsRequest &request, ObjectsRequest &sent);
-    // Names to the user the changes given up with a deleted record that were not its own.
-    void tellWithdrawn(int localId, const QList<TaskItem> &tasks);
-
     // Log-in completion.
     // The cache cannot be opened even read-only: nobody stays logged in, and the log-in form says why.
     void endSessionWithoutCache();
@@ -190,13 +135,6 @@ private:
     // A cache set aside as damaged in the session: the fresh one is filled from the service as at a first
     // log-in.
     void refillRebuiltCache();
-
-    // The user's changes on the cache's side.
-    // Stores the changes in one unit and queues them; when some could not be stored, the user is told once
-    // which (see HeldChanges), or name when given, and the result is false.
-    bool queueChanges(const QList<TaskItem> &changes, const QString &name = QString());
-    void queueChange(int type, const QVariant &argument);
-    QString changeName(const TaskItem &change) const;
 
     CacheDatabase m_cache;
     TaskQueue m_tasks;
@@ -218,6 +156,9 @@ private:
     FolderMenu m_folderMenu;
     QelFolderMenu m_folderTreeMenu;
     UpdateCheck *m_updateCheck = nullptr;
+    UserChanges *m_changes = nullptr;
+    ItemCommands *m_items = nullptr;
+    std::unique_ptr<TraySendActions> m_traySends;
     DocumentOpener *m_documents = nullptr;
     // The program is ending: the exchanges with the service are cut (leaveWorkInFlight()).
     bool m_exchangesCut = false;

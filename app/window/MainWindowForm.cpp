@@ -1,11 +1,11 @@
 // The main window's centre, the actions shown for the current entity and the about box.
-#include "MainWindow.h"
-
 #include "AboutDlg.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
+#include "MainWindow.h"
 #include "SettingsStore.h"
 #include "TrayPresence.h"
+#include "TraySendActions.h"
 
 #include <QSplitter>
 #include <QStackedLayout>
@@ -50,7 +50,7 @@ void MainWindow::eventViewActivated(int index)
 
 void MainWindow::eventAbout()
 {
-    runModal([this] {
+    m_traySends->runModal([this] {
         AboutDlg about(this);
         about.exec();
     });

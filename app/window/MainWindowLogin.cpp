@@ -1,6 +1,7 @@
 // Log-in completion: the customer's cache opened, the start-up tasks queued, the persisted tasks restored.
 #include "ContactTransfers.h"
 #include "EntitiesView.h"
+#include "ItemCommands.h"
 #include "LoginDlg.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
@@ -10,6 +11,7 @@
 #include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskType.h"
+#include "TraySendActions.h"
 #include "UpdateCheck.h"
 #include "qtContactGroupInfo.h"
 #include "qtContactInfo.h"
@@ -26,7 +28,7 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
     m_heldChanges.checkAtLogIn();
     queueStartupTasks();
     restoreLocalTasks();
-    setTraySendEnabled(true);
+    m_traySends->setEnabled(true);
     eventUpdateToolTip();
     if (!autoconnect)
         showMainState(0);
@@ -108,7 +110,7 @@ void MainWindow::restoreLocalTasks()
             m_entities->renameFolder(*folder);
         } else if (auto *move = taskRecord<MoveToFolderRequest>(type, argument)) {
             m_entities->moveItems(*move);
-        } else if (!showPendingSend(task)) {
+        } else if (!m_items->showPendingSend(task)) {
             releaseTaskArgument(type, argument);
             continue;
         }

@@ -34,7 +34,6 @@ void MainWindow::connectPump()
     });
     connect(&m_pump, &TaskPump::parkedCreationResumed, this,
             [this](int localId) { m_entities->setCreationRefusal(localId, false); });
-    connect(&m_pump, &TaskPump::withdrawn, this, &MainWindow::tellWithdrawn);
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
     connect(&m_pump, &TaskPump::proxyCredentialsRefused, this, &MainWindow::tellProxyRefused, Qt::QueuedConnection);

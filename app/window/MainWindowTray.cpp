@@ -1,7 +1,7 @@
 // The main window's tray: its look, its menu, the new-item announcements and the title it shares.
-#include "MainWindow.h"
-
 #include "ConnectionProblem.h"
+#include "EntitiesView.h"
+#include "MainWindow.h"
 #include "RefusedProxyCredentials.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
@@ -12,13 +12,7 @@ void MainWindow::setupTray()
     setWindowIcon(QIcon(QStringLiteral(":/images/logo-extra.png")));
     m_tray = new TrayPresence({actionTrayFax, actionTraySMS, nullptr, actionTrayQuit}, this);
     connect(m_tray, &TrayPresence::activated, this, &MainWindow::eventTray);
-}
-
-void MainWindow::setTraySendEnabled(bool enable)
-{
-    const bool enabled = enable && SettingsStore::instance().isLoggedIn();
-    actionTrayFax->setEnabled(enabled);
-    actionTraySMS->setEnabled(enabled);
+    connect(m_entities, &EntitiesView::signalInboxAction, this, &MainWindow::eventInboxAction);
 }
 
 void MainWindow::eventRefreshOnline(bool online)
@@ -58,4 +52,9 @@ void MainWindow::eventTray(QSystemTrayIcon::ActivationReason reason)
     // Some desktops report every click on the icon as Trigger and never a double click.
     if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
         showFromTray();
+}
+
+void MainWindow::eventInboxAction()
+{
+    m_tray->clearNewItems();
 }

@@ -2,11 +2,10 @@
 // demand; a newer version's installer is downloaded and handed to the desktop's launcher.
 #include "UpdateCheck.h"
 
-#include "HeldChanges.h"
-
 #include "ConnectionProblem.h"
 #include "DesktopOpen.h"
 #include "FolderInstallerLauncher.h"
+#include "HeldChanges.h"
 #include "InstallerFile.h"
 #include "MessageBoxes.h"
 #include "Prompts.h"
@@ -15,6 +14,7 @@
 #include "SettingsStore.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
+#include "TraySendActions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,14 +31,8 @@ const int upToDateMs = 86400000;
 } // namespace
 
 UpdateCheck::UpdateCheck(Parts parts, QAction *update, QWidget *window)
-    : QObject(window),
-      m_window(window),
-      m_tasks(parts.tasks),
-      m_heldChanges(parts.heldChanges),
-      m_runModal(std::move(parts.runModal)),
-      m_leaveWorkInFlight(std::move(parts.leaveWorkInFlight)),
-      m_updateTimer(this),
-      m_downloader(this)
+    : QObject(window), m_window(window), m_tasks(parts.tasks), m_heldChanges(parts.heldChanges),
+      m_traySends(parts.traySends), m_updateTimer(this), m_downloader(this)
 {
     m_updateTimer.setObjectName(QStringLiteral("updateTimer"));
     connect(update, &QAction::triggered, this, &UpdateCheck::eventUpdateManual);
@@ -121,7 +115,7 @@ void UpdateCheck::offerDownload(const QUrl &address)
     question.text = tr("A newer version is available");
     question.buttons = {{tr("Download"), QMessageBox::AcceptRole}, {tr("Cancel"), QMessageBox::RejectRole}};
     int answer = -1;
-    m_runModal([&] { answer = Prompts::ask(question); });
+    m_traySends.runModal([&] { answer = Prompts::ask(question); });
     // The update timer stays stopped while the download runs; its end decides.
     if (answer != 0) {
         restartUpdateTimer(retryMs);
@@ -180,7 +174,7 @@ bool UpdateCheck::startInstaller(const QString &filename)
         // Quitting is only for an installer that is about to replace the program: otherwise the user
         // would be left with neither the program nor the new version.
         if (launcher->launch(filename)) {
-            m_leaveWorkInFlight();
+            emit endingForInstaller();
             QCoreApplication::quit();
             return true;
         }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 class HeldChanges;
 class QAction;
@@ -12,6 +11,7 @@ class QUrl;
 class QWidget;
 class ServiceResult;
 class TaskQueue;
+class TraySendActions;
 
 // The update check: asked at log-in, daily while up to date, hourly while unanswered or declined, and on
 // demand; a newer version's installer is downloaded and handed to the desktop's launcher. GUI thread only;
@@ -21,14 +21,12 @@ class UpdateCheck : public QObject
     Q_OBJECT
 
 public:
-    // What the check uses of the window: its modal dialogs run with the tray's send actions off, and the
-    // program's end for an installer leaves the work in flight as a quit does.
+    // What the check uses of the window: its modal dialogs run with the tray's send actions off.
     struct Parts
     {
         TaskQueue &tasks;
         HeldChanges &heldChanges;
-        std::function<void(const std::function<void()> &)> runModal;
-        std::function<void()> leaveWorkInFlight;
+        TraySendActions &traySends;
     };
 
     // update: the action that checks on demand.
@@ -40,6 +38,11 @@ public:
     void stop();
     // The check's answer, as the pump hands it over; the user sees it once the event loop runs again.
     void answer(const QByteArray &latest, const QString &address, const ServiceResult &status);
+
+signals:
+    // The program ends for the installer that is starting: the work in flight is to be left before this
+    // returns, as a quit leaves it.
+    void endingForInstaller();
 
 private slots:
     void eventUpdate();
@@ -61,8 +64,7 @@ private:
     QWidget *m_window;
     TaskQueue &m_tasks;
     HeldChanges &m_heldChanges;
-    std::function<void(const std::function<void()> &)> m_runModal;
-    std::function<void()> m_leaveWorkInFlight;
+    TraySendActions &m_traySends;
     QTimer m_updateTimer;
     Downloader m_downloader;
     bool m_automaticUpdate = true;

@@ -385,10 +385,6 @@
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Import von Kontakten</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Kontakte werden aus %1 importiert ...</translation>
     </message>
@@ -459,6 +455,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln Name enthielt Zeichen, die nicht gesendet werden können; sie wurden durch Leerzeichen ersetzt: Zeile %1.</numerusform>
             <numerusform>%Ln Namen enthielten Zeichen, die nicht gesendet werden können; sie wurden durch Leerzeichen ersetzt: Zeilen %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Import von Kontakten</translation>
     </message>
 </context>
 <context>
@@ -823,6 +823,27 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
     <message>
         <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
         <translation>%1 stand an der Stelle einer Datei, die die lokale Kopie des Kontos neben sich führt, und ist keine einfache Datei des Programms selbst, daher hat das Programm sie nicht verwendet. Sie wurde nach %2 verschoben.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Der Versand konnte nicht gelöscht werden: %1
+Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1191,36 +1212,8 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>Der Versand konnte nicht gelöscht werden: %1
-Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut versucht.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Noch zu sendende Änderungen: %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>Ein neuer Kontakt, eine neue Kontaktgruppe oder ein neuer Ordner konnte nicht gelöscht werden: %1
-Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>Mit dem Löschen von „%1“ entfallen auch diese Änderungen, die darauf warteten; sie wurden nicht gesendet: %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1744,6 +1737,71 @@ Es ist ein Programm für ein anderes Betriebssystem und läuft nicht auf diesem:
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>Der Ordner mit dem Installationsprogramm konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Kontaktgruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>Neues Fax</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>Neue SMS</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Als ungelesen markieren</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Ein neuer Kontakt, eine neue Kontaktgruppe oder ein neuer Ordner konnte nicht gelöscht werden: %1
+Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Mit dem Löschen von „%1“ entfallen auch diese Änderungen, die darauf warteten; sie wurden nicht gesendet: %2</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Import of contacts</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Importing contacts from %1 ...</translation>
     </message>
@@ -459,6 +455,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln name held characters that cannot be sent, which were replaced by spaces: line %1.</numerusform>
             <numerusform>%Ln names held characters that cannot be sent, which were replaced by spaces: lines %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Import of contacts</translation>
     </message>
 </context>
 <context>
@@ -823,6 +823,27 @@ It stays queued and is carried out while the program runs, but it is lost if the
     <message>
         <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
         <translation>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible to delete selected item(s).</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
     </message>
 </context>
 <context>
@@ -1191,36 +1212,8 @@ Make them again once it is shown.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible to delete selected item(s).</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Changes left to send: %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1744,6 +1737,71 @@ It is a program for another operating system and does not run on this one: copy 
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>The folder that holds the installer could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Add contact group</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Add contact</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Create folder</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Rename folder</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>New Fax</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>New SMS</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Delete folder</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Mark as read</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Mark as unread</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Move to folder</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Importación de contactos</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Importando contactos de %1 ...</translation>
     </message>
@@ -459,6 +455,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln nombre contenía caracteres que no se pueden enviar, sustituidos por espacios: línea %1.</numerusform>
             <numerusform>%Ln nombres contenían caracteres que no se pueden enviar, sustituidos por espacios: líneas %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importación de contactos</translation>
     </message>
 </context>
 <context>
@@ -823,6 +823,27 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
     <message>
         <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
         <translation>%1 estaba en el lugar de un archivo que la copia local de la cuenta guarda junto a ella y no es un archivo normal propio del programa, por lo que el programa no lo ha usado. Se ha movido a %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>No se pudo eliminar el envío: %1
+Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>No se pueden eliminar los elementos seleccionados.</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
     </message>
 </context>
 <context>
@@ -1191,36 +1212,8 @@ Vuelva a hacerlos cuando se muestre.</translation>
         <translation>Información</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>No se pueden eliminar los elementos seleccionados.</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>No se pudo eliminar el envío: %1
-Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincronización.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Cambios pendientes de envío: %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>No se pudo eliminar un nuevo contacto, grupo de contactos o carpeta: %1
-Se mantiene y se seguirá creando en el servicio.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>Al eliminar «%1» también se han descartado estos cambios pendientes, que no se han enviado: %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1744,6 +1737,71 @@ Es un programa para otro sistema operativo y no funciona en este: cópielo a un 
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>No se pudo abrir la carpeta que contiene el instalador.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Añadir grupo de contactos</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Crear carpeta</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>Nuevo fax</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>Nuevo SMS</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Reenviar</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Marcar como leído</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Marcar como no leído</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Mover a carpeta</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>No se pudo eliminar un nuevo contacto, grupo de contactos o carpeta: %1
+Se mantiene y se seguirá creando en el servicio.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Al eliminar «%1» también se han descartado estos cambios pendientes, que no se han enviado: %2</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Importation de contacts</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Importation des contacts de %1 ...</translation>
     </message>
@@ -459,6 +455,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln nom contenait des caractères qui ne peuvent pas être envoyés, remplacés par des espaces : ligne %1.</numerusform>
             <numerusform>%Ln noms contenaient des caractères qui ne peuvent pas être envoyés, remplacés par des espaces : lignes %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importation de contacts</translation>
     </message>
 </context>
 <context>
@@ -823,6 +823,27 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
     <message>
         <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
         <translation>%1 se trouvait à la place d&apos;un fichier que la copie locale du compte garde à côté d&apos;elle et n&apos;est pas un simple fichier propre au programme : le programme ne l&apos;a donc pas utilisé. Il a été déplacé vers %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>L&apos;envoi n&apos;a pas pu être supprimé : %1
+Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
     </message>
 </context>
 <context>
@@ -1191,36 +1212,8 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>L&apos;envoi n&apos;a pas pu être supprimé : %1
-Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronisation.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Modifications restant à envoyer : %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>Un nouveau contact, groupe de contacts ou dossier n&apos;a pas pu être supprimé : %1
-Il reste en place et sera toujours créé auprès du service.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>Ces modifications attendaient « %1 », qui a été supprimé, et n&apos;ont pas été envoyées non plus : %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1744,6 +1737,71 @@ C&apos;est un programme pour un autre système d&apos;exploitation, qui ne fonct
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>Le dossier qui contient le programme d&apos;installation n&apos;a pas pu être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Ajouter un groupe de contacts</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Ajouter un contact</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>Nouveau fax</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>Nouveau SMS</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Marquer comme lu</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Marquer comme non lu</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Déplacer vers un dossier</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Un nouveau contact, groupe de contacts ou dossier n&apos;a pas pu être supprimé : %1
+Il reste en place et sera toujours créé auprès du service.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Ces modifications attendaient « %1 », qui a été supprimé, et n&apos;ont pas été envoyées non plus : %2</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Importazione di contatti</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Importazione dei contatti da %1 ...</translation>
     </message>
@@ -459,6 +455,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln nome conteneva caratteri che non si possono inviare, sostituiti da spazi: riga %1.</numerusform>
             <numerusform>%Ln nomi contenevano caratteri che non si possono inviare, sostituiti da spazi: righe %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importazione di contatti</translation>
     </message>
 </context>
 <context>
@@ -823,6 +823,27 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
     <message>
         <source>%1 was in the place of a file that the account&apos;s local copy keeps beside it and is not a plain file of the program&apos;s own, so the program did not use it. It has been moved to %2.</source>
         <translation>%1 si trovava al posto di un file che la copia locale dell&apos;account tiene accanto a sé e non è un semplice file proprio del programma, quindi il programma non lo ha usato. È stato spostato in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Non è stato possibile eliminare l&apos;invio: %1
+Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossibile eliminare gli elementi selezionati.</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
     </message>
 </context>
 <context>
@@ -1191,36 +1212,8 @@ Ripetile quando sarà visualizzato.</translation>
         <translation>Informazione</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossibile eliminare gli elementi selezionati.</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>Non è stato possibile eliminare l&apos;invio: %1
-Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Modifiche ancora da inviare: %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>Non è stato possibile eliminare un nuovo contatto, gruppo di contatti o cartella: %1
-Rimane e verrà comunque creato presso il servizio.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>Con l&apos;eliminazione di «%1» sono state annullate anche queste modifiche in attesa, che non sono state inviate: %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1744,6 +1737,71 @@ It is a program for another operating system and does not run on this one: copy 
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>Non è stato possibile aprire la cartella che contiene il programma di installazione.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Aggiungi gruppo di contatti</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Aggiungi contatto</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Crea cartella</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Rinomina cartella</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>Nuovo fax</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>Nuovo SMS</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Inoltra</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Elimina cartella</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Segna come letto</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Segna come non letto</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Sposta nella cartella</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Non è stato possibile eliminare un nuovo contatto, gruppo di contatti o cartella: %1
+Rimane e verrà comunque creato presso il servizio.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Con l&apos;eliminazione di «%1» sono state annullate anche queste modifiche in attesa, che non sono state inviate: %2</translation>
     </message>
 </context>
 <context>

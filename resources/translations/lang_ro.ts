@@ -385,10 +385,6 @@
         <translation>Fișiere CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Importul contactelor</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Se importă contactele din %1 ...</translation>
     </message>
@@ -464,6 +460,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln nume conțineau caractere care nu pot fi trimise, înlocuite cu spații: liniile %1.</numerusform>
             <numerusform>%Ln de nume conțineau caractere care nu pot fi trimise, înlocuite cu spații: liniile %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Importul contactelor</translation>
     </message>
 </context>
 <context>
@@ -841,6 +841,27 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
     </message>
 </context>
 <context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Trimiterea nu a putut fi ștearsă: %1
+Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincronizare.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Elementele selectate nu pot fi șterse.</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
+    </message>
+</context>
+<context>
     <name>LocalInstanceChannel</name>
     <message>
         <source>Another start of the program did not finish in time.</source>
@@ -1208,36 +1229,8 @@ Faceți-le din nou după ce apare.</translation>
         <translation>Informație</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Elementele selectate nu pot fi șterse.</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>Trimiterea nu a putut fi ștearsă: %1
-Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincronizare.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Modificări rămase de trimis: %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>Un contact, un grup de contacte sau un dosar nou nu a putut fi șters: %1
-Rămâne și va fi creat în continuare la serviciu.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>Aceste modificări așteptau „%1”, care a fost șters, și nici ele nu au fost trimise: %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1762,6 +1755,71 @@ Este un program pentru alt sistem de operare și nu rulează pe acesta: copiați
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>Dosarul care conține programul de instalare nu a putut fi deschis.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Adaugă grup de contacte</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editează</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Adaugă contact</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Creează dosar</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Redenumește dosarul</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>Fax nou</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>SMS nou</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Redirecționează</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Șterge dosarul</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Marchează ca citit</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Marchează ca necitit</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Mută în dosar</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Un contact, un grup de contacte sau un dosar nou nu a putut fi șters: %1
+Rămâne și va fi creat în continuare la serviciu.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>Aceste modificări așteptau „%1”, care a fost șters, și nici ele nu au fost trimise: %2</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,6 @@
         <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Import of contacts</source>
-        <translation>Импорт контактов</translation>
-    </message>
-    <message>
         <source>Importing contacts from %1 ...</source>
         <translation>Импорт контактов из %1 ...</translation>
     </message>
@@ -464,6 +460,10 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
             <numerusform>%Ln имени содержали символы, которые нельзя отправить; они заменены пробелами: строки %1.</numerusform>
             <numerusform>%Ln имён содержали символы, которые нельзя отправить; они заменены пробелами: строки %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import of contacts</source>
+        <translation>Импорт контактов</translation>
     </message>
 </context>
 <context>
@@ -841,6 +841,27 @@ It stays queued and is carried out while the program runs, but it is lost if the
     </message>
 </context>
 <context>
+    <name>ItemCommands</name>
+    <message>
+        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
+        <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
+    </message>
+    <message>
+        <source>The send could not be deleted: %1
+It stays in the Outbox and is tried again at the next synchronisation.</source>
+        <translation>Не удалось удалить отправку: %1
+Она остаётся в папке «Исходящие» и будет повторена при следующей синхронизации.</translation>
+    </message>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Невозможно удалить выбранные элементы.</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
+    </message>
+</context>
+<context>
     <name>LocalInstanceChannel</name>
     <message>
         <source>Another start of the program did not finish in time.</source>
@@ -1208,36 +1229,8 @@ Make them again once it is shown.</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
-    </message>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Невозможно удалить выбранные элементы.</translation>
-    </message>
-    <message>
-        <source>The send could not be deleted: %1
-It stays in the Outbox and is tried again at the next synchronisation.</source>
-        <translation>Не удалось удалить отправку: %1
-Она остаётся в папке «Исходящие» и будет повторена при следующей синхронизации.</translation>
-    </message>
-    <message>
-        <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
-        <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
-    </message>
-    <message>
         <source>Changes left to send: %1</source>
         <translation>Осталось отправить изменений: %1</translation>
-    </message>
-    <message>
-        <source>A new contact, contact group or folder could not be deleted: %1
-It stays, and is still to be made at the service.</source>
-        <translation>Не удалось удалить новый контакт, группу контактов или папку: %1
-Запись остаётся и по-прежнему будет создана в сервисе.</translation>
-    </message>
-    <message>
-        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
-        <translation>При удалении «%1» отменены и ожидавшие его создания изменения; они не были отправлены: %2</translation>
     </message>
     <message>
         <source>Synchronising…</source>
@@ -1762,6 +1755,71 @@ It is a program for another operating system and does not run on this one: copy 
     <message>
         <source>The folder that holds the installer could not be opened.</source>
         <translation>Не удалось открыть папку, в которой лежит установщик.</translation>
+    </message>
+</context>
+<context>
+    <name>UserChanges</name>
+    <message>
+        <source>Add contact group</source>
+        <translation>Добавить группу контактов</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Add contact</source>
+        <translation>Добавить контакт</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>New Fax</source>
+        <translation>Новый факс</translation>
+    </message>
+    <message>
+        <source>New SMS</source>
+        <translation>Новое SMS</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Переслать</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>Удалить папку</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Mark as read</source>
+        <translation>Отметить как прочитанное</translation>
+    </message>
+    <message>
+        <source>Mark as unread</source>
+        <translation>Отметить как непрочитанное</translation>
+    </message>
+    <message>
+        <source>Move to folder</source>
+        <translation>Переместить в папку</translation>
+    </message>
+    <message>
+        <source>A new contact, contact group or folder could not be deleted: %1
+It stays, and is still to be made at the service.</source>
+        <translation>Не удалось удалить новый контакт, группу контактов или папку: %1
+Запись остаётся и по-прежнему будет создана в сервисе.</translation>
+    </message>
+    <message>
+        <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
+        <translation>При удалении «%1» отменены и ожидавшие его создания изменения; они не были отправлены: %2</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
-// Item actions: sends, forwards, deletions, moves, read marks, details, selection and the search filter.
-#include "MainWindow.h"
+#include "ItemCommands.h"
 
 #include "BusyCursor.h"
+#include "CacheDatabase.h"
 #include "ContactEditors.h"
-#include "DetailDlg.h"
 #include "DeletionQuestion.h"
+#include "DetailDlg.h"
 #include "EMAILSentInfoRegister.h"
 #include "EntitiesView.h"
 #include "FAXSentInfoRegister.h"
@@ -12,6 +12,7 @@
 #include "FolderTracker.h"
 #include "FolderView.h"
 #include "ForwardDlg.h"
+#include "HeldChanges.h"
 #include "MessageBoxes.h"
 #include "MoveToFolderRequest.h"
 #include "MovetoFolderDlg.h"
@@ -24,8 +25,11 @@
 #include "SMSSentInfoRegister.h"
 #include "SendDlg.h"
 #include "TaskKind.h"
+#include "TaskPump.h"
 #include "TaskType.h"
-#include "TrayPresence.h"
+#include "TraySendActions.h"
+#include "UserChanges.h"
+#include "ui_MainWindow.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -51,43 +55,45 @@ void appendPendingRecipients(const QStringList &numbers, int sentStatus, QList<R
 
 } // namespace
 
-void MainWindow::connectItemActions()
+ItemCommands::ItemCommands(const Ui_MainWindow &form, Parts parts, QWidget *window)
+    : QObject(window), m_cache(parts.cache), m_pump(parts.pump), m_entities(parts.entities),
+      m_changes(parts.changes), m_traySends(parts.traySends), m_heldChanges(parts.heldChanges),
+      m_contactEditors(parts.contactEditors), m_window(window)
 {
-    const auto connectAction = [this](QAction *action, void (MainWindow::*slot)()) {
+    const auto connectAction = [this](QAction *action, void (ItemCommands::*slot)()) {
         connect(action, &QAction::triggered, this, slot);
     };
-    connectAction(actionFax, &MainWindow::eventSendFax);
-    connectAction(actionTrayFax, &MainWindow::eventSendFax);
-    connectAction(actionSMS, &MainWindow::eventSendSms);
-    connectAction(actionTraySMS, &MainWindow::eventSendSms);
-    connectAction(actionForward, &MainWindow::eventForward);
-    connectAction(actionDelete, &MainWindow::eventDelete);
-    connectAction(actionMovetoFolder, &MainWindow::eventMovetoFolder);
-    connectAction(actionItemMarkAsRead, &MainWindow::eventItemMarkAsRead);
-    connectAction(actionItemMarkAsUnread, &MainWindow::eventItemMarkAsUnread);
-    connectAction(actionItemDetails, &MainWindow::eventItemDetails);
-    connectAction(actionSelectAll, &MainWindow::eventSelectAll);
-    connect(m_filter, &FilterBox::filterChanged, this, &MainWindow::eventFilter);
-    connect(m_entities, &EntitiesView::signalInboxAction, this, &MainWindow::eventInboxAction);
+    connectAction(form.actionFax, &ItemCommands::eventSendFax);
+    connectAction(form.actionTrayFax, &ItemCommands::eventSendFax);
+    connectAction(form.actionSMS, &ItemCommands::eventSendSms);
+    connectAction(form.actionTraySMS, &ItemCommands::eventSendSms);
+    connectAction(form.actionForward, &ItemCommands::eventForward);
+    connectAction(form.actionDelete, &ItemCommands::eventDelete);
+    connectAction(form.actionMovetoFolder, &ItemCommands::eventMovetoFolder);
+    connectAction(form.actionItemMarkAsRead, &ItemCommands::eventItemMarkAsRead);
+    connectAction(form.actionItemMarkAsUnread, &ItemCommands::eventItemMarkAsUnread);
+    connectAction(form.actionItemDetails, &ItemCommands::eventItemDetails);
+    connectAction(form.actionSelectAll, &ItemCommands::eventSelectAll);
+    connect(&parts.filter, &FilterBox::filterChanged, this, &ItemCommands::eventFilter);
 }
 
-void MainWindow::eventSendFax()
+void ItemCommands::eventSendFax()
 {
     sendMessage(true);
 }
 
-void MainWindow::eventSendSms()
+void ItemCommands::eventSendSms()
 {
     sendMessage(false);
 }
 
-void MainWindow::sendMessage(bool fax)
+void ItemCommands::sendMessage(bool fax)
 {
     std::unique_ptr<SendFaxRequest> faxRequest;
     std::unique_ptr<SendSmsRequest> smsRequest;
-    runModal([&] {
-        SendDlg dialog(this, m_entities->contactsView(), m_entities->isContactsCurrent(), fax,
-                       m_contactEditors->contactSink());
+    m_traySends.runModal([&] {
+        SendDlg dialog(m_window, m_entities.contactsView(), m_entities.isContactsCurrent(), fax,
+                       m_contactEditors.contactSink());
         dialog.exec();
         faxRequest = dialog.faxRequest();
         smsRequest = dialog.smsRequest();
@@ -103,27 +109,27 @@ void MainWindow::sendMessage(bool fax)
     if (!send)
         return;
     showPendingSend(*send);
-    queueChanges({*send});
+    m_changes.queue({*send});
 }
 
-bool MainWindow::showPendingSend(const TaskItem &send)
+bool ItemCommands::showPendingSend(const TaskItem &send)
 {
-    const int outbox = m_entities->outboxFolderId();
+    const int outbox = m_entities.outboxFolderId();
     if (auto *sms = taskRecord<SendSmsRequest>(send.type, send.argument)) {
-        m_entities->addPendingSms(owned(SMSSentInfoRegister::fromSendSmsRequest(*sms, outbox)));
+        m_entities.addPendingSms(owned(SMSSentInfoRegister::fromSendSmsRequest(*sms, outbox)));
     } else if (auto *fax = taskRecord<SendFaxRequest>(send.type, send.argument)) {
-        m_entities->addPendingFax(owned(FAXSentInfoRegister::fromSendFaxRequest(*fax, outbox)));
+        m_entities.addPendingFax(owned(FAXSentInfoRegister::fromSendFaxRequest(*fax, outbox)));
     } else if (auto *entry = taskRecord<ForwardEntry>(send.type, send.argument)) {
         // By its destination; one not chosen has no row.
         switch (entry->forward) {
         case 3:
-            m_entities->addPendingFax(owned(FAXSentInfoRegister::fromForwardEntry(*entry, outbox)));
+            m_entities.addPendingFax(owned(FAXSentInfoRegister::fromForwardEntry(*entry, outbox)));
             break;
         case 4:
-            m_entities->addPendingSms(owned(SMSSentInfoRegister::fromForwardEntry(*entry, outbox)));
+            m_entities.addPendingSms(owned(SMSSentInfoRegister::fromForwardEntry(*entry, outbox)));
             break;
         case 5:
-            m_entities->addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(*entry, outbox)));
+            m_entities.addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(*entry, outbox)));
             break;
         }
     } else {
@@ -132,15 +138,15 @@ bool MainWindow::showPendingSend(const TaskItem &send)
     return true;
 }
 
-void MainWindow::eventForward()
+void ItemCommands::eventForward()
 {
     auto collected = std::make_unique<ForwardRequest>();
-    m_entities->collectForward(collected.get());
+    m_entities.collectForward(collected.get());
     if (collected->isEmpty())
         return;
     std::unique_ptr<ForwardRequest> request;
-    runModal([&] {
-        ForwardDlg dialog(this, std::move(collected));
+    m_traySends.runModal([&] {
+        ForwardDlg dialog(m_window, std::move(collected));
         dialog.exec();
         request = dialog.forwardRequest();
     });
@@ -152,28 +158,28 @@ void MainWindow::eventForward()
         forwards += TaskItem(TaskType::SEND_FORWARD, recordToVariant(entry));
         showPendingSend(forwards.last());
     }
-    queueChanges(forwards);
+    m_changes.queue(forwards);
 }
 
-void MainWindow::eventDelete()
+void ItemCommands::eventDelete()
 {
-    FolderView *list = m_entities->currentView();
+    FolderView *list = m_entities.currentView();
     if (!askDeletion(*list, std::nullopt))
         return;
     // Outlook contacts stay out of the request: it names only objects the service knows.
     std::unique_ptr<ObjectsRequest> request = list->deletionRequest();
     if (!request) {
         // Rows that existed only here may have gone, and with them a count.
-        m_entities->refreshLabels();
+        m_entities.refreshLabels();
         return;
     }
     giveUpSends(*request);
-    const QList<TaskItem> deletions = deletionTasks(*request);
-    m_entities->removeObjects(*request);
-    queueChanges(deletions);
+    const QList<TaskItem> deletions = m_changes.deletionTasks(*request);
+    m_entities.removeObjects(*request);
+    m_changes.queue(deletions);
 }
 
-void MainWindow::giveUpSends(ObjectsRequest &request)
+void ItemCommands::giveUpSends(ObjectsRequest &request)
 {
     // A pending row is a send the service refused (askDeletion() lets no other go): the service knows
     // nothing of it, so nothing goes there; its waiting task goes with the row. One that cannot go keeps
@@ -182,32 +188,33 @@ void MainWindow::giveUpSends(ObjectsRequest &request)
         for (const int taskId : request.objects.take(type)) {
             switch (m_pump.giveUpSend(taskId)) {
             case TaskPump::GiveUp::Done:
-                m_entities->removePendingSend(taskId);
+                m_entities.removePendingSend(taskId);
                 break;
             case TaskPump::GiveUp::BeingSent:
-                showRestriction(sendBeingSentText(), this);
+                showRestriction(sendBeingSentText(), m_window);
                 break;
             case TaskPump::GiveUp::NotSaved:
-                showError(sendNotDeletedText(), this);
+                showError(sendNotDeletedText(), m_window);
                 break;
             }
         }
     }
 }
 
-QString MainWindow::sendBeingSentText() const
+QString ItemCommands::sendBeingSentText() const
 {
-    return tr("The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.");
+    return tr(
+        "The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.");
 }
 
-QString MainWindow::sendNotDeletedText() const
+QString ItemCommands::sendNotDeletedText() const
 {
     return tr("The send could not be deleted: %1\nIt stays in the Outbox and is tried again at the next "
               "synchronisation.")
         .arg(m_heldChanges.whyWritesFail());
 }
 
-bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &folderName)
+bool ItemCommands::askDeletion(FolderView &list, const std::optional<QString> &folderName)
 {
     // Results applied while a box is open may delete rows, or the list itself: the caller collects the
     // rows once the user has answered, and touches nothing of the list when it went meanwhile. They may
@@ -219,13 +226,13 @@ bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &fol
     for (;;) {
         const FolderView::DeletionCheck check = list.checkDeletion(folderName.has_value());
         if (check.refused) {
-            showRestriction(tr("Impossible to delete selected item(s)."), this);
+            showRestriction(tr("Impossible to delete selected item(s)."), m_window);
             confirmed = false;
             break;
         }
         if (!std::all_of(check.pendingSends.cbegin(), check.pendingSends.cend(),
                          [this](int taskId) { return m_pump.isParkedSend(taskId); })) {
-            showRestriction(sendBeingSentText(), this);
+            showRestriction(sendBeingSentText(), m_window);
             confirmed = false;
             break;
         }
@@ -233,7 +240,7 @@ bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &fol
             break;
         const QString alsoDeleted = folderName ? DeletionQuestion::folderText(*folderName, check.rows)
                                                : DeletionQuestion::groupsText(check.groups);
-        confirmed = check.rows > 0 && confirmDelete(check.rows, this, alsoDeleted);
+        confirmed = check.rows > 0 && confirmDelete(check.rows, m_window, alsoDeleted);
         if (!confirmed || !guard)
             break;
         asked = check;
@@ -245,57 +252,58 @@ bool MainWindow::askDeletion(FolderView &list, const std::optional<QString> &fol
     return confirmed;
 }
 
-void MainWindow::markSelection(bool read)
+void ItemCommands::markSelection(bool read)
 {
     // Only sent and received items (types 1 to 4) come back: pending rows have nothing to mark yet.
-    std::unique_ptr<ObjectsRequest> request = m_entities->currentView()->markRequest();
+    std::unique_ptr<ObjectsRequest> request = m_entities.currentView()->markRequest();
     if (!request)
         return;
-    m_entities->markRows(*request, read);
-    queueChange(read ? TaskType::MARK_READ : TaskType::MARK_UNREAD, recordToVariant(request.release()));
+    m_entities.markRows(*request, read);
+    m_changes.queue(
+        {TaskItem(read ? TaskType::MARK_READ : TaskType::MARK_UNREAD, recordToVariant(request.release()))});
 }
 
-void MainWindow::eventItemMarkAsRead()
+void ItemCommands::eventItemMarkAsRead()
 {
     markSelection(true);
 }
 
-void MainWindow::eventItemMarkAsUnread()
+void ItemCommands::eventItemMarkAsUnread()
 {
     markSelection(false);
 }
 
-void MainWindow::markItemRead(const BaseObject &item)
+void ItemCommands::markItemRead(const BaseObject &item)
 {
     auto request = std::make_unique<ObjectsRequest>();
     request->objects[item.type].append(item.id);
-    m_entities->markRows(*request, true);
-    queueChange(TaskType::MARK_READ, recordToVariant(request.release()));
+    m_entities.markRows(*request, true);
+    m_changes.queue({TaskItem(TaskType::MARK_READ, recordToVariant(request.release()))});
 }
 
-void MainWindow::eventMovetoFolder()
+void ItemCommands::eventMovetoFolder()
 {
-    std::unique_ptr<MoveToFolderRequest> request = m_entities->moveSelectionTo(askMoveTarget());
+    std::unique_ptr<MoveToFolderRequest> request = m_entities.moveSelectionTo(askMoveTarget());
     if (!request)
         return;
-    m_entities->moveItems(*request);
-    queueChange(TaskType::MOVE_TO_FOLDER, recordToVariant(request.release()));
+    m_entities.moveItems(*request);
+    m_changes.queue({TaskItem(TaskType::MOVE_TO_FOLDER, recordToVariant(request.release()))});
 }
 
-int MainWindow::askMoveTarget()
+int ItemCommands::askMoveTarget()
 {
     QList<FolderChoice> userFolders;
     // The pump may give a folder created offline its service id, or remove a folder, while the chooser is
     // open: the chosen folder's list knows its id then.
     std::vector<FolderTracker> offered;
-    for (const EntityEntry &entry : m_entities->userFolderEntries()) {
+    for (const EntityEntry &entry : m_entities.userFolderEntries()) {
         userFolders.append(choiceOf(entry));
         offered.emplace_back(entry.view);
     }
     int chosen = 0;
-    runModal([&] {
-        MovetoFolderDlg dialog(this, choiceOf(m_entities->inboxEntry()), choiceOf(m_entities->outboxEntry()),
-                               userFolders);
+    m_traySends.runModal([&] {
+        MovetoFolderDlg dialog(m_window, choiceOf(m_entities.inboxEntry()),
+                               choiceOf(m_entities.outboxEntry()), userFolders);
         dialog.exec();
         chosen = dialog.selectedFolderId;
     });
@@ -306,27 +314,27 @@ int MainWindow::askMoveTarget()
     return chosen;
 }
 
-void MainWindow::eventItemDetails()
+void ItemCommands::eventItemDetails()
 {
-    const std::unique_ptr<BaseObject> record(m_entities->currentRecord());
+    const std::unique_ptr<BaseObject> record(m_entities.currentRecord());
     if (record && RecordKinds::hasRecipients(record->type))
         showDetails(static_cast<const BaseRecipients &>(*record));
 }
 
-void MainWindow::showDetails(const BaseRecipients &item)
+void ItemCommands::showDetails(const BaseRecipients &item)
 {
     QList<RecipientStatus> recipients;
     if (item.recipients < 2)
         item.appendOwnRecipient(recipients);
     else if (!collectRecipients(item, recipients))
         return;
-    runModal([&] {
-        DetailDlg dialog(this, &recipients, &item);
+    m_traySends.runModal([&] {
+        DetailDlg dialog(m_window, &recipients, &item);
         dialog.exec();
     });
 }
 
-bool MainWindow::collectRecipients(const BaseRecipients &item, QList<RecipientStatus> &recipients)
+bool ItemCommands::collectRecipients(const BaseRecipients &item, QList<RecipientStatus> &recipients)
 {
     switch (item.type) {
     case ObjectType::PendingFax:
@@ -347,11 +355,11 @@ bool MainWindow::collectRecipients(const BaseRecipients &item, QList<RecipientSt
         return true;
     ServiceResult status;
     {
-        BusyCursor busy(this);
+        BusyCursor busy(m_window);
         status = QelvoxAPI::getRecipients(&item, &recipients);
     }
     if (!status.isDone()) {
-        showError(tr("No internet connection."), this);
+        showError(tr("No internet connection."), m_window);
         return false;
     }
     m_cache.storeRecipients(item, recipients);
@@ -360,17 +368,12 @@ bool MainWindow::collectRecipients(const BaseRecipients &item, QList<RecipientSt
     return true;
 }
 
-void MainWindow::eventSelectAll()
+void ItemCommands::eventSelectAll()
 {
-    m_entities->selectAll();
+    m_entities.selectAll();
 }
 
-void MainWindow::eventFilter(const QString &text)
+void ItemCommands::eventFilter(const QString &text)
 {
-    m_entities->applyFilter(text);
-}
-
-void MainWindow::eventInboxAction()
-{
-    m_tray->clearNewItems();
+    m_entities.applyFilter(text);
 }
