@@ -9,7 +9,6 @@
 #include "EntitiesView.h"
 #include "FAXSentInfoRegister.h"
 #include "FilterBox.h"
-#include "FolderTracker.h"
 #include "FolderView.h"
 #include "ForwardDlg.h"
 #include "HeldChanges.h"
@@ -29,6 +28,7 @@
 #include "TaskType.h"
 #include "TraySendActions.h"
 #include "UserChanges.h"
+#include "UserFolderTracker.h"
 #include "ui_MainWindow.h"
 
 #include <QPointer>
@@ -295,7 +295,7 @@ int ItemCommands::askMoveTarget()
     QList<FolderChoice> userFolders;
     // The pump may give a folder created offline its service id, or remove a folder, while the chooser is
     // open: the chosen folder's list knows its id then.
-    std::vector<FolderTracker> offered;
+    std::vector<UserFolderTracker> offered;
     for (const EntityEntry &entry : m_entities.userFolderEntries()) {
         userFolders.append(choiceOf(entry));
         offered.emplace_back(entry.view);

@@ -6,7 +6,6 @@
 #include "DocumentOpener.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
-#include "FolderCommands.h"
 #include "ItemCommands.h"
 #include "LanguageCatalogues.h"
 #include "LoginDlg.h"
@@ -19,6 +18,7 @@
 #include "TraySendActions.h"
 #include "UpdateCheck.h"
 #include "UserChanges.h"
+#include "UserFolderCommands.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,7 +73,7 @@ void MainWindow::setupConcerns()
         {m_cache, m_pump, *m_entities, *m_filter, *m_changes, *m_traySends, m_heldChanges, *m_contactEditors},
         this);
     m_documents = new DocumentOpener(*m_entities, actionItemPreview, *m_items, this);
-    new FolderCommands(*this, m_cache, *m_entities, *m_filter, *m_items, *m_changes, *m_traySends, this);
+    new UserFolderCommands(*this, m_cache, *m_entities, *m_filter, *m_items, *m_changes, *m_traySends, this);
     auto *lostAnswers = new LostAnswerQuestion(
         {m_cache, *m_entities, m_pump, m_settler, m_heldChanges, *actionItemPreview}, this);
     connect(lostAnswers, &LostAnswerQuestion::windowWanted, this, [this] {

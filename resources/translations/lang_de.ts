@@ -658,7 +658,7 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>FolderCommands</name>
+    <name>UserFolderCommands</name>
     <message>
         <source>Impossible to delete selected item(s).</source>
         <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>

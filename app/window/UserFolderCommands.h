@@ -13,15 +13,16 @@ class Ui_MainWindow;
 class UserChanges;
 
 // The user's folders: creating, renaming and deleting them from the tree's menu. GUI thread only.
-class FolderCommands : public QObject
+class UserFolderCommands : public QObject
 {
     Q_OBJECT
 
 public:
     // Wires the form's folder actions; the window is the parent of the dialogs and boxes.
     // The deletion question is the item commands', and the deletions the user's changes'.
-    FolderCommands(const Ui_MainWindow &form, CacheDatabase &cache, EntitiesView &entities, FilterBox &filter,
-                   ItemCommands &items, UserChanges &changes, TraySendActions &traySends, QWidget *window);
+    UserFolderCommands(const Ui_MainWindow &form, CacheDatabase &cache, EntitiesView &entities,
+                       FilterBox &filter, ItemCommands &items, UserChanges &changes,
+                       TraySendActions &traySends, QWidget *window);
 
 private slots:
     void eventCreateFolder();

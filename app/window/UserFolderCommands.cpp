@@ -1,9 +1,8 @@
-#include "FolderCommands.h"
+#include "UserFolderCommands.h"
 
 #include "CacheDatabase.h"
 #include "EntitiesView.h"
 #include "FilterBox.h"
-#include "FolderTracker.h"
 #include "FolderView.h"
 #include "ItemCommands.h"
 #include "MessageBoxes.h"
@@ -15,22 +14,23 @@
 #include "TaskType.h"
 #include "TraySendActions.h"
 #include "UserChanges.h"
+#include "UserFolderTracker.h"
 #include "ui_MainWindow.h"
 
 #include <memory>
 
-FolderCommands::FolderCommands(const Ui_MainWindow &form, CacheDatabase &cache, EntitiesView &entities,
-                               FilterBox &filter, ItemCommands &items, UserChanges &changes,
-                               TraySendActions &traySends, QWidget *window)
+UserFolderCommands::UserFolderCommands(const Ui_MainWindow &form, CacheDatabase &cache,
+                                       EntitiesView &entities, FilterBox &filter, ItemCommands &items,
+                                       UserChanges &changes, TraySendActions &traySends, QWidget *window)
     : QObject(window), m_cache(cache), m_entities(entities), m_filter(filter), m_items(items),
       m_changes(changes), m_traySends(traySends), m_window(window)
 {
-    connect(form.actionCreateFolder, &QAction::triggered, this, &FolderCommands::eventCreateFolder);
-    connect(form.actionRenameFolder, &QAction::triggered, this, &FolderCommands::eventRenameFolder);
-    connect(form.actionDeleteFolder, &QAction::triggered, this, &FolderCommands::eventDeleteFolder);
+    connect(form.actionCreateFolder, &QAction::triggered, this, &UserFolderCommands::eventCreateFolder);
+    connect(form.actionRenameFolder, &QAction::triggered, this, &UserFolderCommands::eventRenameFolder);
+    connect(form.actionDeleteFolder, &QAction::triggered, this, &UserFolderCommands::eventDeleteFolder);
 }
 
-QString FolderCommands::askFolderName(const QString &currentName)
+QString UserFolderCommands::askFolderName(const QString &currentName)
 {
     QString name;
     m_traySends.runModal([&] {
@@ -41,26 +41,26 @@ QString FolderCommands::askFolderName(const QString &currentName)
     return name;
 }
 
-void FolderCommands::eventCreateFolder()
+void UserFolderCommands::eventCreateFolder()
 {
     const QString name = askFolderName(QString());
     if (!name.isEmpty())
         saveFolder(0, name);
 }
 
-void FolderCommands::eventRenameFolder()
+void UserFolderCommands::eventRenameFolder()
 {
     int folderId = 0;
     QString currentName;
     if (!m_entities.currentUserFolder(&folderId, &currentName))
         return;
-    const FolderTracker folder(m_entities, folderId);
+    const UserFolderTracker folder(m_entities, folderId);
     const QString name = askFolderName(currentName);
     if (!name.isEmpty() && folder.folderId() != 0)
         saveFolder(folder.folderId(), name);
 }
 
-void FolderCommands::saveFolder(int id, const QString &name)
+void UserFolderCommands::saveFolder(int id, const QString &name)
 {
     auto folder = std::make_unique<QelFolderInfo>(id, 0);
     if (id == 0) {
@@ -74,7 +74,7 @@ void FolderCommands::saveFolder(int id, const QString &name)
     m_changes.queue({TaskItem(TaskType::CHANGE_FOLDER, recordToVariant(folder.release()))});
 }
 
-void FolderCommands::eventDeleteFolder()
+void UserFolderCommands::eventDeleteFolder()
 {
     int folderId = 0;
     QString name;
@@ -86,7 +86,7 @@ void FolderCommands::eventDeleteFolder()
     // question counts them.
     m_filter.showPlaceholder();
     m_entities.clearFilter();
-    const FolderTracker folder(m_entities, folderId);
+    const UserFolderTracker folder(m_entities, folderId);
     FolderView *list = folder.list();
     if (!list)
         return;
