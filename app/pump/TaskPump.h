@@ -135,9 +135,10 @@ signals:
     // A creation whose answer was lost may have been made: the service listed an object that may be its
     // result and that could not be read. The task waits for settleAsked().
     void resendAsked(const TaskItem &task);
-    // The user said such a creation is not to go again: its rows and pending row go. The dependants named
-    // it, or one of them, by a local id that no service id will replace now: taken out of the queue and
-    // the lookup, they go with it, never sent. All are released right after.
+    // The user said such a creation is not to go again: its rows are gone (or go before the next task, after
+    // settleNotWritten), and its pending row is to go. The dependants named it, or one of them, by a local id
+    // that no service id will replace now: taken out of the queue and the lookup, they go with it, never sent.
+    // All are released right after.
     void takenAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
     // The session's end waits for the worker's cut exchange, without an event loop pass, between these two:
     // whoever shows the wait must do it without one too.
@@ -226,7 +227,7 @@ private:
     void awaitWorker();
     void stopTimers();
     TaskOutcome takeOutcome(const TaskItem &task);
-    // The lookup sees each list and each fetched batch before the applier does (what was listed; the held
+    // The lookup sees each list and each fetched batch before it is settled (what was listed; the held
     // creations a batch settles), and learns after it whether the batch was stored.
     void showLookup(TaskOutcome &outcome);
     void tellLookupStored(const TaskOutcome &outcome);

@@ -1,5 +1,5 @@
 // TaskPump: what the lookup of lost answers learns from the tasks' outcomes. It sees every list and every
-// fetched batch before the applier does, so that a batch and the creations it settles are stored together.
+// fetched batch before it is settled, so that a batch and the creations it settles are stored together.
 #include "TaskPump.h"
 
 #include "CreationDependency.h"
@@ -10,6 +10,7 @@
 #include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
+#include "TaskSettler.h"
 #include "TaskType.h"
 
 void TaskPump::restoreSession(const QList<TaskItem> &restored)
@@ -108,6 +109,10 @@ void TaskPump::settleAsked(int sequence, bool again, int namedCopy)
         return;
     if (!again) {
         const QList<TaskItem> dependants = takeDependants(*task);
+        // The creation's rows and its dependants' go in one unit; one not written now is written before the
+        // next task, and the changes wait.
+        if (!m_settler.drop(*task, dependants))
+            emit settleNotWritten();
         emit takenAsDone(*task, dependants);
         m_tasks.finish(*task);
         for (const TaskItem &dependant : dependants)

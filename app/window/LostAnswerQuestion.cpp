@@ -6,7 +6,6 @@
 #include "CreationDependency.h"
 #include "EntitiesView.h"
 #include "EntityEntry.h"
-#include "HeldChanges.h"
 #include "ItemTexts.h"
 #include "MessageBoxes.h"
 #include "ObjectType.h"
@@ -18,7 +17,6 @@
 #include "TaskKind.h"
 #include "TaskPump.h"
 #include "TaskRecords.h"
-#include "TaskSettler.h"
 #include "UserChanges.h"
 #include "qtSMSSentInfo.h"
 
@@ -28,7 +26,7 @@
 
 LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
     : QObject(window), m_window(window), m_cache(parts.cache), m_entities(parts.entities), m_pump(parts.pump),
-      m_settler(parts.settler), m_heldChanges(parts.heldChanges), m_preview(parts.preview)
+      m_preview(parts.preview)
 {
     // Asked once the pump has gone on, in their turn; the words when each is shown, as the answers before it
     // left the pairing of like sends and their items.
@@ -55,7 +53,7 @@ void LostAnswerQuestion::askNext()
         m_waiting.clear();
         return;
     }
-    const OutcomeLookup &lookup = m_settler.lookup();
+    const OutcomeLookup &lookup = m_pump.lookup();
     // An answer before may have settled a later one: it went again, with nothing listed left to be its own.
     m_waiting.removeIf([&lookup](int sequence) { return !lookup.askedTask(sequence); });
     if (m_waiting.isEmpty())
@@ -233,10 +231,6 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
 
 void LostAnswerQuestion::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)
 {
-    // The creation's rows and its dependants' go in one unit; where it cannot be written now, it is tried
-    // again before the next task, and the changes wait.
-    if (!m_settler.drop(task, dependants))
-        m_heldChanges.notSettled();
     removeDroppedRow(task);
     QStringList names;
     for (const TaskItem &dependant : dependants) {

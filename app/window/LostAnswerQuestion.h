@@ -10,17 +10,15 @@
 class CacheDatabase;
 class EntitiesView;
 class QAction;
-class HeldChanges;
 class QWidget;
 class TaskPump;
-class TaskSettler;
 struct EntityEntry;
 
 // A creation whose answer was lost may have been made, and what the service listed could not be read or told
 // apart from it: the user is shown the list it speaks of and says whether it goes again. The questions come one
 // at a time, each saying how many wait after it, and leave the window usable, so that the user can open the
 // listed item (its "Show it" button selects it and opens it as the preview does) before answering. A "No"
-// takes the creation's rows and its dependants' out of the lists, in one settle with their rows in the cache.
+// goes to the pump, which drops the creation and its dependants in one unit; their rows leave the lists then.
 // GUI thread only; a child of the window.
 class LostAnswerQuestion : public QObject
 {
@@ -33,8 +31,6 @@ public:
         CacheDatabase &cache;
         EntitiesView &entities;
         TaskPump &pump;
-        TaskSettler &settler;
-        HeldChanges &heldChanges;
         // Opens the selected item as a double click does: a fax's document, an SMS's details.
         QAction &preview;
     };
@@ -61,18 +57,16 @@ private:
     QString showAskedList(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt);
     // The listed item's row, selected and opened as the preview opens it.
     void showCopy(int objectType, int copyId);
-    // The user said it is not to go again: its rows and its row in the views go, with those of the changes
-    // that depended on it, which the user is told of.
+    // The pump dropped a creation the user said is not to go again: its row in the views goes, with those of
+    // the changes that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
-    // Takes the task's pending row or record out of the views; its rows go with the settler's drop.
+    // Takes the task's pending row or record out of the views; its rows went with the pump's drop.
     void removeDroppedRow(const TaskItem &task);
 
     QWidget *m_window;
     CacheDatabase &m_cache;
     EntitiesView &m_entities;
     TaskPump &m_pump;
-    TaskSettler &m_settler;
-    HeldChanges &m_heldChanges;
     QAction &m_preview;
     // The tasks whose question waits, in the order they were asked; whether one is up, or about to be.
     QList<int> m_waiting;

@@ -75,7 +75,7 @@ void MainWindow::setupConcerns()
     m_documents = new DocumentOpener(*m_entities, actionItemPreview, *m_items, this);
     new UserFolderCommands(*this, m_cache, *m_entities, *m_filter, *m_items, *m_changes, *m_traySends, this);
     auto *lostAnswers = new LostAnswerQuestion(
-        {m_cache, *m_entities, m_pump, m_settler, m_heldChanges, *actionItemPreview}, this);
+        {m_cache, *m_entities, m_pump, *actionItemPreview}, this);
     connect(lostAnswers, &LostAnswerQuestion::windowWanted, this, [this] {
         m_keepHidden = false;
         showMainState(2);
