@@ -118,6 +118,9 @@ protected:
     }
     void tearDown() override
     {
+        // As a log-out does: the tasks parked or held are let go.
+        if (m_room)
+            m_room->pump.endSession();
         m_room.reset();
         SettingsStore::instance().setLoggedIn(false);
         m_service.useHttps();
