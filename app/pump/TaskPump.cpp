@@ -34,19 +34,21 @@ int taskIdOfSend(const TaskItem &task)
 
 } // namespace
 
-TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, QObject *parent)
+TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, TaskExecuter *worker,
+                   QObject *parent)
     : QObject(parent),
       m_tasks(tasks),
       m_settler(settler),
       m_cache(cache),
       m_lookup(settler.lookup()),
-      m_worker(new TaskExecuter(this)),
+      m_worker(worker),
       m_pumpTimer(this),
       m_syncTimer(this),
       m_backOffTimer(this),
       m_fetchRefusals(tasks, cache)
 {
     setObjectName(QStringLiteral("taskPump"));
+    m_worker->setParent(this);
     m_pumpTimer.setObjectName(QStringLiteral("pumpTimer"));
     m_syncTimer.setObjectName(QStringLiteral("syncTimer"));
     m_backOffTimer.setObjectName(QStringLiteral("backOffTimer"));
@@ -54,7 +56,7 @@ TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache,
     connect(&m_pumpTimer, &QTimer::timeout, this, &TaskPump::startNext);
     connect(&m_syncTimer, &QTimer::timeout, this, &TaskPump::syncNow);
     connect(&m_backOffTimer, &QTimer::timeout, this, &TaskPump::endBackOff);
-    connect(m_worker, &TaskExecuter::signalEnd, this, &TaskPump::endTask);
+    connect(m_worker, &TaskExecuter::runEnded, this, &TaskPump::endTask);
 }
 
 void TaskPump::startSession()
@@ -84,13 +86,13 @@ void TaskPump::endSession()
 
 void TaskPump::setSyncTimestamp(int timestamp)
 {
-    m_worker->syncTimestamp = timestamp;
+    m_syncTimestamp = timestamp;
     m_lookup.setChangeLogStamp(timestamp);
 }
 
 void TaskPump::setTimeShift(int shift)
 {
-    m_worker->timeShift = shift;
+    m_timeShift = shift;
 }
 
 void TaskPump::schedule(int intervalMs)
@@ -117,7 +119,7 @@ void TaskPump::startNext()
             m_pause.waitOut();
             m_pumpTimer.stop();
             emit aboutToTakeTask();
-            const bool taken = !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(m_worker->currentTask);
+            const bool taken = !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(*m_runningTask);
             m_ahead = taken ? AheadTurn::Kept : AheadTurn::Dropped;
             if (m_endWaiting)
                 endRun();
@@ -133,9 +135,9 @@ void TaskPump::startNext()
         schedule(idlePollMs);
         return;
     }
-    m_worker->currentTask = m_tasks.takeNext();
-    if (clearedToCall(m_worker->currentTask))
-        startWorker();
+    const TaskItem task = m_tasks.takeNext();
+    if (clearedToCall(task))
+        startWorker(task);
 }
 
 bool TaskPump::clearedToCall(const TaskItem &task)
@@ -174,34 +176,34 @@ bool TaskPump::clearedToCall(const TaskItem &task)
     return true;
 }
 
-void TaskPump::startWorker()
+void TaskPump::startWorker(const TaskItem &task)
 {
-    m_taskRunning = m_worker->start(m_worker->currentTask.type);
-    if (!m_taskRunning) {
-        // A task without the record its type needs can never run: drop it, keep the pump going.
-        m_tasks.finish(m_worker->currentTask);
-        schedule(nextTaskMs);
+    m_taskRunning = m_worker->start(task, m_syncTimestamp);
+    if (m_taskRunning) {
+        m_runningTask = task;
+        return;
     }
+    // A task without the record its type needs can never run: drop it, keep the pump going.
+    m_tasks.finish(task);
+    schedule(nextTaskMs);
 }
 
 void TaskPump::readAhead()
 {
     if (!m_tasks.nextIsFetch() || RefusedProxyCredentials::inUse())
         return;
-    m_worker->currentTask = m_tasks.takeNext();
-    if (!clearedToCall(m_worker->currentTask))
+    const TaskItem next = m_tasks.takeNext();
+    if (!clearedToCall(next))
         return;
-    startWorker();
+    startWorker(next);
     if (m_taskRunning)
         m_ahead = AheadTurn::Awaited;
 }
 
 void TaskPump::dropReadAhead(const TaskItem &task)
 {
-    // What it fetched is dropped, and it is asked for again in its turn. A fetch changes nothing on the
-    // service, so asking twice is safe.
-    delete m_worker->objects;
-    m_worker->objects = nullptr;
+    // What it fetched goes with its run, and it is asked for again in its turn. A fetch changes nothing on
+    // the service, so asking twice is safe.
     m_tasks.requeue(task);
     schedule(nextTaskMs);
 }
@@ -212,8 +214,9 @@ bool TaskPump::taskTimesNext() const
     return m_taskRunning && m_ahead != AheadTurn::Awaited;
 }
 
-void TaskPump::endTask()
+void TaskPump::endTask(TaskRun &run)
 {
+    m_endedRun = std::move(run);
     // A fetch read ahead is judged after the batch before it has been applied and the pause after that.
     if (m_ahead == AheadTurn::Awaited) {
         m_endWaiting = true;
@@ -231,7 +234,10 @@ void TaskPump::endRun()
     m_taskRunning = false;
     m_endWaiting = false;
     const AheadTurn ahead = std::exchange(m_ahead, AheadTurn::NotAhead);
-    const TaskItem task = m_worker->currentTask;
+    m_runningTask.reset();
+    TaskRun run = std::move(*m_endedRun);
+    m_endedRun.reset();
+    const TaskItem task = run.task;
     // A result arriving after the session ended belongs to nobody: the queue has let go of the task.
     if (!SettingsStore::instance().isLoggedIn()) {
         m_tasks.finish(task);
@@ -241,7 +247,7 @@ void TaskPump::endRun()
         dropReadAhead(task);
         return;
     }
-    const std::optional<ServiceResult> result = m_worker->result;
+    const std::optional<ServiceResult> result = run.result;
     if (result && result->isUnreached())
         emit serviceUnreached(*result);
     if (result && result->kind() == ServiceResult::Kind::ProxyCredentialsRefused) {
@@ -254,7 +260,7 @@ void TaskPump::endRun()
         withdrawIfDeleted(localId);
         return;
     }
-    TaskOutcome outcome = takeOutcome(task);
+    TaskOutcome outcome = takeOutcome(std::move(run));
     showLookup(outcome);
     // The next batch's call overlaps this one's store and fill; it is judged after them, in its turn.
     if (task.type == TaskType::GET_OBJECTS)
@@ -274,24 +280,15 @@ void TaskPump::endRun()
         schedule(nextTaskMs);
 }
 
-TaskOutcome TaskPump::takeOutcome(const TaskItem &task)
+TaskOutcome TaskPump::takeOutcome(TaskRun &&run)
 {
-    TaskExecuter &worker = *m_worker;
-    TaskOutcome outcome(task);
-    outcome.timeShift = worker.timeShift;
-    outcome.inboxId = worker.inboxId;
-    outcome.outboxId = worker.outboxId;
-    // The worker clears the list before each query that fills it.
-    outcome.changes = std::move(worker.changes);
-    outcome.objects.reset(worker.objects);
-    worker.objects = nullptr;
+    // From a time shift query on, the objects fetched are shown with the shift it answered.
+    if (run.task.type == TaskType::GET_SHIFT_TIME)
+        m_timeShift = run.timeShift;
+    TaskOutcome outcome(std::move(run));
+    outcome.timeShift = m_timeShift;
     if (outcome.objects)
         outcome.objects->takeDeletedAsRemoved();
-    outcome.latestVersion = QByteArray::fromStdString(worker.latestVersion);
-    outcome.updateUrl = worker.updateUrl;
-    outcome.versionResult = worker.versionResult;
-    outcome.csvPath = worker.csvPath;
-    outcome.exporterStopped = worker.exporterStopped;
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include "PauseDeadline.h"
 #include "ServiceResult.h"
 #include "TaskItem.h"
+#include "TaskRun.h"
 #include "WaitingTasks.h"
 
 #include <QList>
@@ -27,8 +28,8 @@ struct TaskOutcome;
 // what a change list means, the fetches it queues, the cycle's values it stores in the cache and the
 // timestamp that ends it. The window hears by signals what to show. It feeds the lookup of lost answers what
 // each outcome tells (what the service listed, what was fetched and stored, what was given up). Owns the
-// worker, the pump's timer, the timer of the synchronisation cycle, the back-off timer of refused tasks, the
-// tasks parked until the cycle's end and the count of refused fetches. GUI thread only.
+// worker given to it, the pump's timer, the timer of the synchronisation cycle, the back-off timer of refused
+// tasks, the tasks parked until the cycle's end and the count of refused fetches. GUI thread only.
 class TaskPump : public QObject, public WaitingTasks
 {
     Q_OBJECT
@@ -37,8 +38,10 @@ public:
     // The objects one fetch of the synchronisation asks for at most.
     static constexpr int fetchBatchSize = 20;
 
-    // The queue, the settler (with its lookup) and the cache outlive the pump.
-    TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, QObject *parent = nullptr);
+    // The queue, the settler (with its lookup) and the cache outlive the pump. The worker, made by the
+    // pump's maker, becomes the pump's child.
+    TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, TaskExecuter *worker,
+             QObject *parent = nullptr);
 
     const OutcomeLookup &lookup() const { return m_lookup; }
 
@@ -51,9 +54,6 @@ public:
     // Takes the next task and starts it, or polls again later when there is none. Does nothing while a
     // task runs.
     void startNext();
-    // The worker's run has ended: its result is judged and applied, or the task retried. While a fetched
-    // batch is applied, the next fetch runs on the worker: its result waits for its turn.
-    void endTask();
     // Queues a change query at once while somebody is logged in, unless one waits in the queue already: that
     // one is the cycle asked for. The cycle's timer waits for its end.
     void syncNow();
@@ -177,8 +177,11 @@ private:
     // Whether the task taken may call now; otherwise it is held, parked, requeued or dropped as it needs and
     // the next one timed.
     bool clearedToCall(const TaskItem &task);
-    // Starts the worker on its current task.
-    void startWorker();
+    // The worker's run has ended: its result is judged and applied, or the task retried. While a fetched
+    // batch is applied, the next fetch runs on the worker: its result waits for its turn.
+    void endTask(TaskRun &run);
+    // Starts the worker on the task taken.
+    void startWorker(const TaskItem &task);
     // Before a fetched batch is applied: when the next task is a fetch too, it starts at once, so that its
     // call overlaps the window's work on the batch before it.
     void readAhead();
@@ -226,7 +229,7 @@ private:
     void finishParked();
     void awaitWorker();
     void stopTimers();
-    TaskOutcome takeOutcome(const TaskItem &task);
+    TaskOutcome takeOutcome(TaskRun &&run);
     // The lookup sees each list and each fetched batch before it is settled (what was listed; the held
     // creations a batch settles), and learns after it whether the batch was stored.
     void showLookup(TaskOutcome &outcome);
@@ -270,6 +273,14 @@ private:
     FetchRefusals m_fetchRefusals;
     // From the worker's start until its end has been handled.
     bool m_taskRunning = false;
+    // The task on the worker meanwhile.
+    std::optional<TaskItem> m_runningTask;
+    // The run that ended, from its end until it is handled in its turn.
+    std::optional<TaskRun> m_endedRun;
+    // What the next change query lists changes after, and the time shift that fetched objects are shown
+    // with.
+    int m_syncTimestamp = 0;
+    int m_timeShift = 0;
     // Whether the running task is a fetch started while the batch before it was applied, and what its turn
     // decided: the pump takes it as it would have taken it then, or drops what it fetched.
     enum class AheadTurn { NotAhead, Awaited, Kept, Dropped };

@@ -6,7 +6,6 @@
 #include "ObjectRef.h"
 #include "OutcomeLookup.h"
 #include "RecordVariant.h"
-#include "TaskExecuter.h"
 #include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
@@ -91,7 +90,7 @@ void TaskPump::lookBack()
         return;
     // A query from an older timestamp lists more than the next one would, never less; the cycle stores the
     // timestamp it answers, as any.
-    if (*from < m_worker->syncTimestamp)
+    if (*from < m_syncTimestamp)
         setSyncTimestamp(*from);
     syncNow();
 }

@@ -4,7 +4,6 @@
 
 #include "CreationDependency.h"
 #include "OutcomeLookup.h"
-#include "TaskExecuter.h"
 #include "TaskQueue.h"
 
 #include <algorithm>
@@ -36,7 +35,7 @@ TaskPump::Withdrawal TaskPump::withdrawCreation(int localId)
         seen += gone;
         const auto names = [&gone](const TaskItem &task) { return namedLocalIds(task).intersects(gone); };
         // The service may hold what that call made, or will once the lookup has decided.
-        if ((m_taskRunning && names(m_worker->currentTask)) || std::any_of(held.cbegin(), held.cend(), names)) {
+        if ((m_runningTask && names(*m_runningTask)) || std::any_of(held.cbegin(), held.cend(), names)) {
             m_deletedOnItsWay.insert(localId);
             return Withdrawal::OnItsWay;
         }

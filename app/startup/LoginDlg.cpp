@@ -10,7 +10,6 @@
 #include "ServiceEndpoints.h"
 #include "SettingsStore.h"
 #include "TaskExecuter.h"
-#include "TaskType.h"
 #include "TextHelpers.h"
 #include "WelcomeQelvox.h"
 
@@ -66,7 +65,7 @@ LoginDlg::~LoginDlg()
 void LoginDlg::newWorker()
 {
     m_worker = new TaskExecuter(this);
-    connect(m_worker, &TaskExecuter::signalEnd, this, &LoginDlg::eventTaskLoginDone);
+    connect(m_worker, &TaskExecuter::runEnded, this, &LoginDlg::eventTaskLoginDone);
 }
 
 void LoginDlg::abandonWorker()
@@ -178,8 +177,7 @@ void LoginDlg::eventLogin()
     m_blinkTimer->start();
 
     const SettingsStore &settings = SettingsStore::instance();
-    qtAuthenticateInfo &login = m_worker->login;
-    login.customerid = 0;
+    qtAuthenticateInfo login;
     login.username = ui_userName->text().trimmed();
     login.password = m_automatic ? settings.password() : md5Hex(ui_password->text().trimmed());
 
@@ -198,7 +196,7 @@ void LoginDlg::eventLogin()
         waitForProxySettings();
         return;
     }
-    m_loginRunning = m_worker->start(TaskType::LOGIN);
+    m_loginRunning = m_worker->logIn(login);
 }
 
 void LoginDlg::eventAction()
@@ -218,10 +216,10 @@ void LoginDlg::eventAction()
     resetForm(true);
 }
 
-void LoginDlg::eventTaskLoginDone()
+void LoginDlg::eventTaskLoginDone(const TaskRun &run)
 {
     m_loginRunning = false;
-    const qtAuthenticateInfo &login = m_worker->login;
+    const qtAuthenticateInfo &login = run.login;
     if (login.result.isDone()) {
         SettingsStore &settings = SettingsStore::instance();
         settings.setUserName(login.username);

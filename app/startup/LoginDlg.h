@@ -7,6 +7,7 @@
 
 class QTimer;
 class TaskExecuter;
+struct TaskRun;
 
 // The sign-in window, shown while nobody is logged in. It asks the service on a worker thread of its own,
 // or accepts the stored account without asking; an automatic log-in that finds no connection retries every
@@ -48,7 +49,7 @@ private slots:
     void eventAction();
     void eventTextChanged();
     void eventProxyPause();
-    void eventTaskLoginDone();
+    void eventTaskLoginDone(const TaskRun &run);
     void eventRegisterAccount();
     void event_autostart();
     void event_checkSave();

@@ -14,6 +14,7 @@
 #include "RefusedProxyCredentials.h"
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
+#include "TaskExecuter.h"
 #include "TrayPresence.h"
 #include "TraySendActions.h"
 #include "UpdateCheck.h"
@@ -34,7 +35,7 @@ MainWindow::MainWindow(LanguageCatalogues *languages)
     : m_tasks(&m_cache),
       // The pump is made after the settler, which only keeps its name meanwhile.
       m_settler(m_cache, m_tasks, m_pump),
-      m_pump(m_tasks, m_settler, m_cache, this),
+      m_pump(m_tasks, m_settler, m_cache, new TaskExecuter, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_unfetchedNotice(this),
       m_languages(languages),

@@ -85,7 +85,6 @@ private slots:
     void eventLogout();
 
     void eventTaskExecuterStart();
-    void eventTaskExecuterEnd();
     void eventSyncGenerate();
     void eventLogoutClose(int customerid, bool autoconnect);
 

@@ -88,8 +88,3 @@ void MainWindow::eventTaskExecuterStart()
 {
     m_pump.startNext();
 }
-
-void MainWindow::eventTaskExecuterEnd()
-{
-    m_pump.endTask();
-}

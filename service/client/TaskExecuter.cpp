@@ -35,10 +35,7 @@ void TaskExecuter::setExporterLimit(int ms)
     exporterLimit = ms > 0 ? ms : exporterLimitMs;
 }
 
-TaskExecuter::TaskExecuter(QObject *parent)
-    : QObject(parent), currentTask(TaskType::GET_MODIFIED_OBJECTS, QVariant(0))
-{
-}
+TaskExecuter::TaskExecuter(QObject *parent) : QObject(parent) {}
 
 TaskExecuter::~TaskExecuter()
 {
@@ -50,7 +47,6 @@ TaskExecuter::~TaskExecuter()
         }
         m_thread->wait();
     }
-    delete objects;
 }
 
 TaskExecuter::Work TaskExecuter::workOf(int type)
@@ -111,14 +107,29 @@ TaskExecuter::Work TaskExecuter::workOf(int type)
     return nullptr;
 }
 
-bool TaskExecuter::start(int type)
+bool TaskExecuter::start(const TaskItem &task, int changesSince)
+{
+    return startRun(TaskRun(task), changesSince);
+}
+
+bool TaskExecuter::logIn(const qtAuthenticateInfo &credentials)
+{
+    TaskRun run(TaskItem(TaskType::LOGIN, QVariant(0)));
+    run.login = credentials;
+    return startRun(std::move(run), 0);
+}
+
+bool TaskExecuter::startRun(TaskRun run, int changesSince)
 {
     if (m_pending || m_abandoned)
         return false;
+    const int type = run.task.type;
     const TaskKind *kind = TaskKind::of(type);
-    if (workOf(type) && kind->argument != TaskArgument::None && !holdsRecord(currentTask.argument))
+    if (workOf(type) && kind->argument != TaskArgument::None && !holdsRecord(run.task.argument))
         return false;
-    taskType = type;
+    m_type = type;
+    m_changesSince = changesSince;
+    m_run = std::move(run);
     m_pending = true;
     {
         const QMutexLocker locker(&m_mutex);
@@ -162,10 +173,13 @@ void TaskExecuter::stop()
 void TaskExecuter::eventFinished()
 {
     m_pending = false;
+    // Whatever nobody takes of the run goes at the end of this function, its batch included.
+    TaskRun run = std::move(*m_run);
+    m_run.reset();
     if (m_abandoned)
         deleteLater();
     else
-        emit signalEnd();
+        emit runEnded(run);
 }
 
 void TaskExecuter::serve()
@@ -191,141 +205,130 @@ void TaskExecuter::serve()
 
 void TaskExecuter::runTask()
 {
-    result.reset();
-    outValue = -1;
-    if (const Work work = workOf(taskType))
-        (this->*work)();
+    if (const Work work = workOf(m_run->task.type))
+        (this->*work)(*m_run);
 }
 
-template <typename T> T *TaskExecuter::record() const
+template <typename T> T *TaskExecuter::record(const TaskRun &run)
 {
-    return taskRecord<T>(taskType, currentTask.argument);
+    return taskRecord<T>(run.task.type, run.task.argument);
 }
 
-template <typename T> void TaskExecuter::send(ServiceResult (*operation)(T *))
+template <typename T> void TaskExecuter::send(TaskRun &run, ServiceResult (*operation)(T *))
 {
-    T *request = record<T>();
+    T *request = record<T>(run);
     // A send that fails keeps these, so the owner can tell it from a refusal.
     request->remoteid = 0;
     request->sentstatus = 2;
-    result = operation(request);
+    run.result = operation(request);
 }
 
-void TaskExecuter::authenticate()
+void TaskExecuter::authenticate(TaskRun &run)
 {
-    QelvoxAPI::authenticate(&login);
+    QelvoxAPI::authenticate(&run.login);
 }
 
-void TaskExecuter::importOutlookContacts()
+void TaskExecuter::importOutlookContacts(TaskRun &run)
 {
-    csvPath = SettingsStore::instance().outlookCsvPath();
-    exporterStopped = false;
-    QFile::remove(csvPath);
+    run.csvPath = SettingsStore::instance().outlookCsvPath();
+    QFile::remove(run.csvPath);
     QProcess exporter;
-    exporter.start(SettingsStore::outlookExporterPath(), {csvPath});
+    exporter.start(SettingsStore::outlookExporterPath(), {run.csvPath});
     // Neither a missing exporter nor its exit code is an error: the owner reads whatever file it left.
     if (!exporter.waitForStarted() || exporter.waitForFinished(exporterLimit.load()))
         return;
     exporter.kill();
     exporter.waitForFinished();
-    exporterStopped = true;
+    run.exporterStopped = true;
     // Half a file would import half the contacts as if they were all.
-    QFile::remove(csvPath);
+    QFile::remove(run.csvPath);
 }
 
-void TaskExecuter::registerApp()
+void TaskExecuter::registerApp(TaskRun &run)
 {
-    result = QelvoxAPI::registerApp(appVersion().toStdString(), &outValue);
+    run.result = QelvoxAPI::registerApp(appVersion().toStdString(), &run.outValue);
 }
 
-void TaskExecuter::getShiftTime()
+void TaskExecuter::getShiftTime(TaskRun &run)
 {
-    result = QelvoxAPI::getShiftTime(&timeShift);
+    run.result = QelvoxAPI::getShiftTime(&run.timeShift);
 }
 
-void TaskExecuter::getInboxOutboxId()
+void TaskExecuter::getInboxOutboxId(TaskRun &run)
 {
-    inboxId = 0;
-    outboxId = 0;
-    result = QelvoxAPI::getInboxOutboxID(&inboxId, &outboxId, &outValue);
+    run.result = QelvoxAPI::getInboxOutboxID(&run.inboxId, &run.outboxId, &run.outValue);
 }
 
-void TaskExecuter::reviewObjects()
+void TaskExecuter::reviewObjects(TaskRun &run)
 {
-    changes.clear();
-    result = QelvoxAPI::reviewObjects(&changes);
+    run.result = QelvoxAPI::reviewObjects(&run.changes);
 }
 
-void TaskExecuter::sendSms()
+void TaskExecuter::sendSms(TaskRun &run)
 {
-    send<SendSmsRequest>(&QelvoxAPI::sendSmsAsynchronous);
+    send<SendSmsRequest>(run, &QelvoxAPI::sendSmsAsynchronous);
 }
 
-void TaskExecuter::sendFax()
+void TaskExecuter::sendFax(TaskRun &run)
 {
-    send<SendFaxRequest>(&QelvoxAPI::sendFaxRegister);
+    send<SendFaxRequest>(run, &QelvoxAPI::sendFaxRegister);
 }
 
-void TaskExecuter::forward()
+void TaskExecuter::forward(TaskRun &run)
 {
-    send<ForwardEntry>(&QelvoxAPI::forwardAsynchronous);
+    send<ForwardEntry>(run, &QelvoxAPI::forwardAsynchronous);
 }
 
-void TaskExecuter::checkAppVersion()
+void TaskExecuter::checkAppVersion(TaskRun &run)
 {
-    latestVersion.clear();
-    updateUrl.clear();
-    versionResult = QelvoxAPI::getAppVersion(&latestVersion, &updateUrl);
+    std::string latest;
+    run.versionResult = QelvoxAPI::getAppVersion(&latest, &run.updateUrl);
+    run.latestVersion = QByteArray::fromStdString(latest);
 }
 
-void TaskExecuter::changeContactGroup()
+void TaskExecuter::changeContactGroup(TaskRun &run)
 {
-    result = QelvoxAPI::updateContactGroupInfo(record<qtContactGroupInfo>());
+    run.result = QelvoxAPI::updateContactGroupInfo(record<qtContactGroupInfo>(run));
 }
 
-void TaskExecuter::changeContact()
+void TaskExecuter::changeContact(TaskRun &run)
 {
-    result = QelvoxAPI::updateContactInfo(record<qtContactInfo>());
+    run.result = QelvoxAPI::updateContactInfo(record<qtContactInfo>(run));
 }
 
-void TaskExecuter::deleteObjects()
+void TaskExecuter::deleteObjects(TaskRun &run)
 {
-    result = QelvoxAPI::deleteObjects(record<ObjectsRequest>(), &outValue);
+    run.result = QelvoxAPI::deleteObjects(record<ObjectsRequest>(run), &run.outValue);
 }
 
-void TaskExecuter::markRead()
+void TaskExecuter::markRead(TaskRun &run)
 {
-    result = QelvoxAPI::changeStatus(record<ObjectsRequest>(), true, &outValue);
+    run.result = QelvoxAPI::changeStatus(record<ObjectsRequest>(run), true, &run.outValue);
 }
 
-void TaskExecuter::markUnread()
+void TaskExecuter::markUnread(TaskRun &run)
 {
-    result = QelvoxAPI::changeStatus(record<ObjectsRequest>(), false, &outValue);
+    run.result = QelvoxAPI::changeStatus(record<ObjectsRequest>(run), false, &run.outValue);
 }
 
-void TaskExecuter::changeFolder()
+void TaskExecuter::changeFolder(TaskRun &run)
 {
-    result = QelvoxAPI::renameFolder(record<QelFolderInfo>());
+    run.result = QelvoxAPI::renameFolder(record<QelFolderInfo>(run));
 }
 
-void TaskExecuter::moveToFolder()
+void TaskExecuter::moveToFolder(TaskRun &run)
 {
-    result = QelvoxAPI::moveToFolder(record<MoveToFolderRequest>(), &outValue);
+    run.result = QelvoxAPI::moveToFolder(record<MoveToFolderRequest>(run), &run.outValue);
 }
 
-void TaskExecuter::getObjects()
+void TaskExecuter::getObjects(TaskRun &run)
 {
-    // A batch the owner has not taken yet is replaced only by a successful fetch, never leaked.
     qtObjectsInfo *fetched = nullptr;
-    result = QelvoxAPI::getObjects(record<QList<ObjectRef>>(), &fetched);
-    if (!fetched)
-        return;
-    delete objects;
-    objects = fetched;
+    run.result = QelvoxAPI::getObjects(record<QList<ObjectRef>>(run), &fetched);
+    run.objects.reset(fetched);
 }
 
-void TaskExecuter::getModifiedObjects()
+void TaskExecuter::getModifiedObjects(TaskRun &run)
 {
-    changes.clear();
-    result = QelvoxAPI::getModifiedObjects(syncTimestamp, &changes);
+    run.result = QelvoxAPI::getModifiedObjects(m_changesSince, &run.changes);
 }

@@ -406,7 +406,7 @@ private slots:
         m_fixture->service().injectOnce("getAppVersion", {{"kind", "delay"}, {"delayMs", 500}});
         auto *worker = m_window->findChild<TaskExecuter *>();
         invoke("eventUpdate");
-        QTRY_VERIFY_WITH_TIMEOUT(worker->isRunning() && worker->currentTask.type == TaskType::CHECK_APP_VERSION,
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isRunning() && worker->taskType() == TaskType::CHECK_APP_VERSION,
                                  20000);
 
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "eventLogout", Qt::DirectConnection));

@@ -2,8 +2,8 @@
 // against the stand-in serving certificates that the test makes.
 #include "ConnectionProblem.h"
 #include "Downloader.h"
+#include "EndedRuns.h"
 #include "FacadeFixture.h"
-#include "TaskExecuter.h"
 #include "TaskType.h"
 #include "QelvoxTestCase.h"
 #include "TestCertificates.h"
@@ -164,9 +164,9 @@ private slots:
         serve(authority.issue("localhost", {"DNS:other.test"}));
         callAt("localhost");
         TaskExecuter executer;
-        QSignalSpy ended(&executer, &TaskExecuter::signalEnd);
-        QVERIFY(executer.start(TaskType::GET_SHIFT_TIME));
-        QVERIFY(ended.wait(20000));
+        EndedRuns runs(executer);
+        QVERIFY(executer.start(TaskItem(TaskType::GET_SHIFT_TIME, QVariant(0))));
+        QVERIFY(runs.waitForNext(20000));
 
         serve(stranger.issue("localhost", {"DNS:localhost"}));
         callAt("localhost");
@@ -179,8 +179,8 @@ private slots:
         const ServiceResult fetched = download("localhost");
 
         const QString prefix = "The service's certificate could not be verified: ";
-        QVERIFY(executer.result);
-        QCOMPARE(ConnectionProblem::unreachedText(*executer.result), prefix + "hostname mismatch");
+        QVERIFY(runs.last().result);
+        QCOMPARE(ConnectionProblem::unreachedText(*runs.last().result), prefix + "hostname mismatch");
         QCOMPARE(ConnectionProblem::unreachedText(login.result), prefix + "unable to get local issuer certificate");
         QCOMPARE(ConnectionProblem::unreachedText(fetched), prefix + "certificate has expired");
         QCOMPARE(fixture.requests().size(), 0);

@@ -1,3 +1,4 @@
+#include "EndedRuns.h"
 #include "ForwardEntry.h"
 #include "MoveToFolderRequest.h"
 #include "ObjectRef.h"
@@ -26,7 +27,6 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTest>
 #include <climits>
 #include <functional>
@@ -84,43 +84,63 @@ QString mismatch(const QJsonValue &actual, const QJsonValue &expected, const QSt
     return {};
 }
 
-// Keeps a task's record alive for the test and hands its pointer to the executer.
-using Holder = std::shared_ptr<void>;
-template <typename T> Holder hold(TaskExecuter &executer, int type, T *record)
+// What a run is given: its task, whose record the test keeps alive, and a log-in's credentials.
+struct Given
 {
-    executer.currentTask = TaskItem(type, recordToVariant(record));
-    return std::shared_ptr<T>(record);
+    TaskItem task;
+    std::shared_ptr<void> record;
+    std::optional<qtAuthenticateInfo> login;
+    int changesSince = 0;
+};
+Given given(int type)
+{
+    return {TaskItem(type, QVariant(0)), nullptr, std::nullopt};
+}
+template <typename T> Given given(int type, T *record)
+{
+    return {TaskItem(type, recordToVariant(record)), std::shared_ptr<T>(record), std::nullopt};
+}
+Given givenLogIn(const QString &email, const QString &digest)
+{
+    Given login = given(TaskType::LOGIN);
+    login.login = qtAuthenticateInfo{ServiceResult::ofStatus(-10001), 0, email, digest};
+    return login;
 }
 
-template <typename T> T *argument(const TaskExecuter &executer)
+bool start(TaskExecuter &executer, const Given &given)
 {
-    return recordFromVariant<T>(executer.currentTask.argument);
+    return given.login ? executer.logIn(*given.login) : executer.start(given.task, given.changesSince);
 }
 
-// One row of the dispatch table: how to prepare the executer, the one operation that must reach the
-// stand-in with (at least) these parameters, and what the executer must leave behind.
+template <typename T> T *argument(const TaskRun &run)
+{
+    return recordFromVariant<T>(run.task.argument);
+}
+
+// One row of the dispatch table: what the run is given, the one operation that must reach the stand-in
+// with (at least) these parameters, and what the run must leave behind.
 struct CallingTask
 {
     const char *name;
     int type;
     const char *operation;
-    std::function<Holder(TaskExecuter &, const Account &)> prepare;
+    std::function<Given(const Account &)> prepare;
     std::function<QJsonObject(const Account &)> params;
-    std::function<void(const TaskExecuter &, const Account &)> check;
+    std::function<void(const TaskRun &, const Account &)> check;
 };
 
-void checkSend(const TaskExecuter &executer, int sentStatus, int remoteId)
+void checkSend(const TaskRun &run, int sentStatus, int remoteId)
 {
-    QCOMPARE(statusOf(executer.result), 0);
+    QCOMPARE(statusOf(run.result), 0);
     QCOMPARE(sentStatus, 2);
     QVERIFY(remoteId > 10000);
 }
 
 // An operation that answers a plain int accepted the request.
-void checkAccepted(const TaskExecuter &executer, const Account &)
+void checkAccepted(const TaskRun &run, const Account &)
 {
-    QCOMPARE(statusOf(executer.result), 0);
-    QCOMPARE(executer.outValue, 0);
+    QCOMPARE(statusOf(run.result), 0);
+    QCOMPARE(run.outValue, 0);
 }
 
 // The account's received fax as the objects of a delete, mark or move task, and as the request carries them.
@@ -139,100 +159,87 @@ const QList<CallingTask> &callingTasks()
 {
     static const QList<CallingTask> tasks = {
         {"log-in", TaskType::LOGIN, "authenticate",
-         [](TaskExecuter &e, const Account &a) {
-             e.login = {ServiceResult::ofStatus(-10001), 0, a.email, a.digest};
-             return Holder();
-         },
+         [](const Account &a) { return givenLogIn(a.email, a.digest); },
          [](const Account &) { return QJsonObject(); },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              QCOMPARE(statusOf(e.result), noCall);
              QCOMPARE(e.login.result.status(), 0);
              QCOMPARE(e.login.customerid, a.ids.value("customerId").toInt());
          }},
         {"register the version", TaskType::REGISTER_APP, "registerApp",
-         [](TaskExecuter &, const Account &) { return Holder(); },
+         [](const Account &) { return given(TaskType::REGISTER_APP); },
          [](const Account &) {
              return QJsonObject{{"app", 1001}, {"version", QString::fromLatin1("WIN-" + appVersion())}};
          },
          checkAccepted},
         {"time shift", TaskType::GET_SHIFT_TIME, "getShiftTime",
-         [](TaskExecuter &e, const Account &) {
-             e.timeShift = -1;
-             return Holder();
-         },
+         [](const Account &) { return given(TaskType::GET_SHIFT_TIME); },
          [](const Account &) { return QJsonObject(); },
-         [](const TaskExecuter &e, const Account &) {
+         [](const TaskRun &e, const Account &) {
              QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(e.timeShift, 3600);
          }},
         {"inbox and outbox", TaskType::GET_INBOX_OUTBOX_ID, "getInboxOutboxID",
-         [](TaskExecuter &e, const Account &) {
-             e.inboxId = e.outboxId = 99;
-             return Holder();
-         },
+         [](const Account &) { return given(TaskType::GET_INBOX_OUTBOX_ID); },
          [](const Account &) { return QJsonObject(); },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(e.outValue, 0);
              QCOMPARE(e.inboxId, a.ids.value("inbox").toInt());
              QCOMPARE(e.outboxId, a.ids.value("outbox").toInt());
          }},
         {"full review", TaskType::REVIEW_OBJECTS, "reviewObjects",
-         [](TaskExecuter &e, const Account &) {
-             e.changes.entries.append(ChangeEntry(1, 1, 1));
-             return Holder();
-         },
+         [](const Account &) { return given(TaskType::REVIEW_OBJECTS); },
          [](const Account &) { return QJsonObject(); },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              QCOMPARE(statusOf(e.result), 0);
              QVERIFY(e.changes.timestamp > 0);
              QList<int> ids;
              for (const ChangeEntry &entry : e.changes.entries)
                  ids.append(entry.object);
-             QVERIFY(!ids.contains(1));
              QVERIFY(ids.contains(a.id("groups")));
              QVERIFY(ids.contains(a.id("receivedFaxes")));
          }},
         {"send SMS", TaskType::SEND_SMS, "sendSmsAsynchronous",
-         [](TaskExecuter &e, const Account &) {
+         [](const Account &) {
              auto *sms = new SendSmsRequest;
              sms->remoteid = 5;
              sms->sentstatus = 7;
              sms->numbers = {"+33600000001", "+33600000002"};
              sms->content = QString::fromUtf8("Grüße");
-             return hold(e, TaskType::SEND_SMS, sms);
+             return given(TaskType::SEND_SMS, sms);
          },
          [](const Account &) {
              return QJsonObject{{"info", QJsonObject{{"numbers", QJsonArray{"+33600000001", "+33600000002"}},
                                                      {"content", QString::fromUtf8("Grüße")}}}};
          },
-         [](const TaskExecuter &e, const Account &) {
+         [](const TaskRun &e, const Account &) {
              const SendSmsRequest *sms = argument<SendSmsRequest>(e);
              checkSend(e, sms->sentstatus, sms->remoteid);
          }},
         {"send fax", TaskType::SEND_FAX, "sendFaxRegister",
-         [](TaskExecuter &e, const Account &) {
+         [](const Account &) {
              auto *fax = new SendFaxRequest;
              fax->numbers = {"+33140000001"};
              fax->attachments.append(
                  new AttachmentInfo{"letter.pdf", QByteArray("%PDF-1.4 letter").toBase64()});
              fax->report = "YES";
-             return hold(e, TaskType::SEND_FAX, fax);
+             return given(TaskType::SEND_FAX, fax);
          },
          [](const Account &) {
              return QJsonObject{{"info", QJsonObject{{"numbers", QJsonArray{"+33140000001"}}}},
                                 {"report", "YES"}};
          },
-         [](const TaskExecuter &e, const Account &) {
+         [](const TaskRun &e, const Account &) {
              const SendFaxRequest *fax = argument<SendFaxRequest>(e);
              checkSend(e, fax->sentstatus, fax->remoteid);
          }},
         {"forward", TaskType::SEND_FORWARD, "forwardAsynchronous",
-         [](TaskExecuter &e, const Account &a) {
+         [](const Account &a) {
              auto *entry = new ForwardEntry(2, a.id("receivedFaxes"), QString());
              entry->forward = 5;
              entry->to = "boss@example.test";
-             return hold(e, TaskType::SEND_FORWARD, entry);
+             return given(TaskType::SEND_FORWARD, entry);
          },
          [](const Account &a) {
              return QJsonObject{{"info", QJsonObject{{"id", a.id("receivedFaxes")},
@@ -240,46 +247,43 @@ const QList<CallingTask> &callingTasks()
                                                      {"forward", 5},
                                                      {"to", "boss@example.test"}}}};
          },
-         [](const TaskExecuter &e, const Account &) {
+         [](const TaskRun &e, const Account &) {
              const ForwardEntry *entry = argument<ForwardEntry>(e);
              checkSend(e, entry->sentstatus, entry->remoteid);
          }},
         {"update check", TaskType::CHECK_APP_VERSION, "getAppVersion",
-         [](TaskExecuter &e, const Account &) {
-             e.latestVersion = "old";
-             return Holder();
-         },
+         [](const Account &) { return given(TaskType::CHECK_APP_VERSION); },
          [](const Account &) {
              return QJsonObject{{"os", "WIN"}, {"app", "ZQD"}};
          },
-         [](const TaskExecuter &e, const Account &) {
+         [](const TaskRun &e, const Account &) {
              QCOMPARE(statusOf(e.result), noCall);
-             QCOMPARE(QByteArray::fromStdString(e.latestVersion), QByteArray("2.29"));
+             QCOMPARE(e.latestVersion, QByteArray("2.29"));
              QVERIFY(e.updateUrl.endsWith("/files/QelvoxdeskSetup.exe"));
          }},
         {"new contact group", TaskType::CHANGE_GROUP, "updateContactGroupInfo",
-         [](TaskExecuter &e, const Account &) {
+         [](const Account &) {
              auto *group = new qtContactGroupInfo(-1002, -1);
              group->localid = 1002;
              group->name = "Friends";
-             return hold(e, TaskType::CHANGE_GROUP, group);
+             return given(TaskType::CHANGE_GROUP, group);
          },
          [](const Account &) {
              return QJsonObject{{"info", QJsonObject{{"id", 0}, {"name", "Friends"}}}};
          },
-         [](const TaskExecuter &e, const Account &) {
+         [](const TaskRun &e, const Account &) {
              const qtContactGroupInfo *group = argument<qtContactGroupInfo>(e);
              QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(group->status, 0);
              QVERIFY(group->id > 10000);
          }},
         {"contact change", TaskType::CHANGE_CONTACT, "updateContactInfo",
-         [](TaskExecuter &e, const Account &a) {
+         [](const Account &a) {
              auto *contact = new qtContactInfo(a.id("contacts"), -1);
              contact->groupid = a.id("groups");
              contact->name = "Renamed";
              contact->number = "+33140000009";
-             return hold(e, TaskType::CHANGE_CONTACT, contact);
+             return given(TaskType::CHANGE_CONTACT, contact);
          },
          [](const Account &a) {
              return QJsonObject{{"info", QJsonObject{{"id", a.id("contacts")},
@@ -287,23 +291,23 @@ const QList<CallingTask> &callingTasks()
                                                      {"name", "Renamed"},
                                                      {"number", "+33140000009"}}}};
          },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              const qtContactInfo *contact = argument<qtContactInfo>(e);
              QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(contact->status, 0);
              QCOMPARE(contact->id, a.id("contacts"));
          }},
         {"delete", TaskType::DELETE_OBJECT, "deleteObjects",
-         [](TaskExecuter &e, const Account &a) { return hold(e, TaskType::DELETE_OBJECT, receivedFax(a)); },
+         [](const Account &a) { return given(TaskType::DELETE_OBJECT, receivedFax(a)); },
          [](const Account &a) {
              return QJsonObject{{"info", QJsonArray{receivedFaxIds(a)}}};
          },
          checkAccepted},
         {"mark read", TaskType::MARK_READ, "changeStatus",
-         [](TaskExecuter &e, const Account &a) {
+         [](const Account &a) {
              ObjectsRequest *request = receivedFax(a);
              request->objects[3] = {a.id("voiceMessages")};
-             return hold(e, TaskType::MARK_READ, request);
+             return given(TaskType::MARK_READ, request);
          },
          [](const Account &a) {
              const QJsonObject voice{{"type", 3}, {"ids", QJsonArray{a.id("voiceMessages")}}};
@@ -311,49 +315,49 @@ const QList<CallingTask> &callingTasks()
          },
          checkAccepted},
         {"mark unread", TaskType::MARK_UNREAD, "changeStatus",
-         [](TaskExecuter &e, const Account &a) { return hold(e, TaskType::MARK_UNREAD, receivedFax(a)); },
+         [](const Account &a) { return given(TaskType::MARK_UNREAD, receivedFax(a)); },
          [](const Account &a) {
              return QJsonObject{{"info", QJsonArray{receivedFaxIds(a)}}, {"status", 0}};
          },
          checkAccepted},
         {"folder rename", TaskType::CHANGE_FOLDER, "renameFolder",
-         [](TaskExecuter &e, const Account &a) {
+         [](const Account &a) {
              auto *folder = new QelFolderInfo(a.id("folders"), 0);
              folder->name = "Archive";
-             return hold(e, TaskType::CHANGE_FOLDER, folder);
+             return given(TaskType::CHANGE_FOLDER, folder);
          },
          [](const Account &a) {
              return QJsonObject{{"folderid", a.id("folders")}, {"newname", "Archive"}};
          },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              const QelFolderInfo *folder = argument<QelFolderInfo>(e);
              QCOMPARE(statusOf(e.result), 0);
              QCOMPARE(folder->status, 0);
              QCOMPARE(folder->id, a.id("folders"));
          }},
         {"move to folder", TaskType::MOVE_TO_FOLDER, "moveToFolder",
-         [](TaskExecuter &e, const Account &a) {
+         [](const Account &a) {
              auto *move = new MoveToFolderRequest;
              move->from_folderid = a.ids.value("inbox").toInt();
              move->to_folderid = a.id("folders");
              move->objects = receivedFax(a);
-             return hold(e, TaskType::MOVE_TO_FOLDER, move);
+             return given(TaskType::MOVE_TO_FOLDER, move);
          },
          [](const Account &a) {
              return QJsonObject{{"allobjects", QJsonArray{receivedFaxIds(a)}}, {"folderid", a.id("folders")}};
          },
          checkAccepted},
         {"fetch a batch", TaskType::GET_OBJECTS, "getObjects",
-         [](TaskExecuter &e, const Account &a) {
+         [](const Account &a) {
              auto *batch = new QList<ObjectRef>{{a.id("groups"), 5}, {a.id("receivedFaxes"), 2}};
-             return hold(e, TaskType::GET_OBJECTS, batch);
+             return given(TaskType::GET_OBJECTS, batch);
          },
          [](const Account &a) {
              return QJsonObject{
                  {"data", QJsonArray{QJsonObject{{"object", a.id("groups")}, {"type", 5}},
                                      QJsonObject{{"object", a.id("receivedFaxes")}, {"type", 2}}}}};
          },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              QCOMPARE(statusOf(e.result), 0);
              QVERIFY(e.objects);
              QCOMPARE(e.objects->contactgroups.size(), 1);
@@ -362,15 +366,15 @@ const QList<CallingTask> &callingTasks()
              QCOMPARE(e.objects->faxesreceived.first().id, a.id("receivedFaxes"));
          }},
         {"change query", TaskType::GET_MODIFIED_OBJECTS, "getModifiedObjects",
-         [](TaskExecuter &e, const Account &) {
-             e.syncTimestamp = 1;
-             e.changes.timestamp = 12;
-             return Holder();
+         [](const Account &) {
+             Given query = given(TaskType::GET_MODIFIED_OBJECTS);
+             query.changesSince = 1;
+             return query;
          },
          [](const Account &) {
              return QJsonObject{{"timestamp", 1}};
          },
-         [](const TaskExecuter &e, const Account &a) {
+         [](const TaskRun &e, const Account &a) {
              QCOMPARE(statusOf(e.result), 0);
              QVERIFY(e.changes.timestamp > 1);
              QList<int> ids;
@@ -422,17 +426,10 @@ private:
         return {email, md5Hex("secret"), answer.value("accounts").toArray().first().toObject()};
     }
 
-    // Starts the task and waits for its end.
-    static bool runTask(TaskExecuter &executer, int type)
+    // Starts the run and waits for its end: the run it handed over, or none.
+    static const TaskRun *run(TaskExecuter &executer, EndedRuns &runs, const Given &given)
     {
-        QSignalSpy end(&executer, &TaskExecuter::signalEnd);
-        return executer.start(type) && end.wait(runTimeoutMs) && end.size() == 1;
-    }
-
-    static void logIn(TaskExecuter &executer, const Account &account)
-    {
-        executer.login.username = account.email;
-        executer.login.password = account.digest;
+        return start(executer, given) && runs.waitForNext(runTimeoutMs) ? &runs.last() : nullptr;
     }
 
     void pointFacadeAt(const QString &origin)
@@ -454,10 +451,11 @@ protected:
         QVERIFY(m_standin.control("clear-injections").value("ok").toBool());
         m_account = seedAccount();
         TaskExecuter executer;
-        logIn(executer, m_account);
-        QVERIFY(runTask(executer, TaskType::LOGIN));
-        QCOMPARE(executer.login.result.status(), 0);
-        SettingsStore::instance().setCustomerId(executer.login.customerid);
+        EndedRuns runs(executer);
+        const TaskRun *login = run(executer, runs, givenLogIn(m_account.email, m_account.digest));
+        QVERIFY(login);
+        QCOMPARE(login->login.result.status(), 0);
+        SettingsStore::instance().setCustomerId(login->login.customerid);
         QVERIFY(m_standin.control("clear-log").value("ok").toBool());
     }
     void tearDown() override { pointFacadeAt(m_standin.httpsUrl()); }
@@ -483,9 +481,10 @@ private slots:
         QFETCH(int, row);
         const CallingTask &task = callingTasks().at(row);
         TaskExecuter executer;
-        const Holder record = task.prepare(executer, m_account);
-
-        QVERIFY(runTask(executer, task.type));
+        EndedRuns runs(executer);
+        const Given prepared = task.prepare(m_account);
+        const TaskRun *ended = run(executer, runs, prepared);
+        QVERIFY(ended);
 
         const QJsonArray log = m_standin.requestLog();
         QCOMPARE(loggedOperations(), QJsonArray{task.operation});
@@ -493,14 +492,15 @@ private slots:
         QCOMPARE(request.value("email").toString(), m_account.email);
         const QString wrong = mismatch(request.value("params"), task.params(m_account));
         QVERIFY2(wrong.isEmpty(), qPrintable("params" + wrong));
-        task.check(executer, m_account);
+        task.check(*ended, m_account);
     }
 
     void sendFaxCarriesItsDocument()
     {
         TaskExecuter executer;
-        const Holder record = taskOfType(TaskType::SEND_FAX).prepare(executer, m_account);
-        QVERIFY(runTask(executer, TaskType::SEND_FAX));
+        EndedRuns runs(executer);
+        const Given prepared = taskOfType(TaskType::SEND_FAX).prepare(m_account);
+        QVERIFY(run(executer, runs, prepared));
         const QJsonArray attachments =
             m_standin.lastRequest("sendFaxRegister").value("attachments").toArray();
         QCOMPARE(attachments.size(), 1);
@@ -522,29 +522,31 @@ private slots:
     {
         QFETCH(int, type);
         TaskExecuter executer;
-        executer.currentTask = TaskItem(type, QVariant(4711));
-        executer.result = ServiceResult();
-        executer.outValue = 0;
-        QVERIFY(runTask(executer, type));
-        QCOMPARE(statusOf(executer.result), noCall);
-        QCOMPARE(executer.outValue, -1);
+        EndedRuns runs(executer);
+        const TaskRun *ended = run(executer, runs, {TaskItem(type, QVariant(4711)), nullptr, std::nullopt});
+        QVERIFY(ended);
+        QCOMPARE(ended->task.type, type);
+        QCOMPARE(statusOf(ended->result), noCall);
+        QCOMPARE(ended->outValue, -1);
         QCOMPARE(loggedOperations(), QJsonArray());
     }
 
     void startRefusals()
     {
         TaskExecuter executer;
-        executer.currentTask = TaskItem(TaskType::SEND_SMS, QVariant(0));
-        QVERIFY(!executer.start(TaskType::SEND_SMS));
+        QVERIFY(!executer.start(TaskItem(TaskType::SEND_SMS, QVariant(0))));
 
         m_standin.inject("getShiftTime", {{"kind", "delay"}, {"delayMs", 1000}});
-        QSignalSpy end(&executer, &TaskExecuter::signalEnd);
-        QVERIFY(executer.start(TaskType::GET_SHIFT_TIME));
-        QVERIFY(!executer.start(TaskType::GET_SHIFT_TIME));
-        QVERIFY(end.wait(runTimeoutMs));
+        EndedRuns runs(executer);
+        const TaskItem shift(TaskType::GET_SHIFT_TIME, QVariant(0));
+        QVERIFY(executer.start(shift));
+        QVERIFY(!executer.start(shift));
+        QVERIFY(!executer.logIn(qtAuthenticateInfo()));
+        QVERIFY(runs.waitForNext(runTimeoutMs));
         QCOMPARE(loggedOperations(), QJsonArray{"getShiftTime"});
-        QVERIFY(executer.start(TaskType::GET_SHIFT_TIME));
-        QVERIFY(end.wait(runTimeoutMs));
+        QVERIFY(executer.start(shift));
+        QVERIFY(runs.waitForNext(runTimeoutMs));
+        QCOMPARE(runs.size(), 2);
     }
 
     // The owner that must settle a run without an event loop (a log-out) awaits it and then finds its end
@@ -552,15 +554,15 @@ private slots:
     void awaitedRunHasItsEndPosted()
     {
         TaskExecuter executer;
-        QSignalSpy end(&executer, &TaskExecuter::signalEnd);
+        EndedRuns runs(executer);
         for (int run = 0; run < 2; ++run) {
             m_standin.inject("getShiftTime", {{"kind", "delay"}, {"delayMs", 300}});
-            QVERIFY(executer.start(TaskType::GET_SHIFT_TIME));
+            QVERIFY(executer.start(TaskItem(TaskType::GET_SHIFT_TIME, QVariant(0))));
             QVERIFY(executer.wait());
-            QCOMPARE(end.size(), run);
+            QCOMPARE(runs.size(), run);
             QCoreApplication::sendPostedEvents(&executer, QEvent::MetaCall);
-            QCOMPARE(end.size(), run + 1);
-            QVERIFY(executer.result && executer.result->isDone());
+            QCOMPARE(runs.size(), run + 1);
+            QVERIFY(runs.last().result && runs.last().result->isDone());
         }
         QCOMPARE(loggedOperations(), (QJsonArray{"getShiftTime", "getShiftTime"}));
     }
@@ -579,50 +581,50 @@ private slots:
         QFETCH(int, type);
         const CallingTask &task = taskOfType(type);
         TaskExecuter executer;
-        const Holder record = task.prepare(executer, m_account);
-        auto *heldBatch = new qtObjectsInfo;
-        executer.objects = heldBatch;
-        executer.updateUrl = "http://old.example.test/setup.exe";
+        EndedRuns runs(executer);
+        const Given prepared = task.prepare(m_account);
         const RefusingPort closed;
         pointFacadeAt(QString("https://127.0.0.1:%1").arg(closed.port()));
 
-        QVERIFY(runTask(executer, task.type));
+        const TaskRun *ended = run(executer, runs, prepared);
+        QVERIFY(ended);
 
         const std::optional<ServiceResult> result =
-            task.type == TaskType::LOGIN ? executer.login.result : executer.result;
+            task.type == TaskType::LOGIN ? ended->login.result : ended->result;
         if (task.type == TaskType::CHECK_APP_VERSION) {
             QVERIFY(!result);
-            QCOMPARE(executer.latestVersion, std::string());
-            QCOMPARE(executer.updateUrl, QString());
+            QCOMPARE(ended->versionResult.kind(), ServiceResult::Kind::NotReached);
+            QCOMPARE(ended->latestVersion, QByteArray());
+            QCOMPARE(ended->updateUrl, QString());
         } else {
             QVERIFY(result);
             QCOMPARE(result->kind(), ServiceResult::Kind::NotReached);
         }
-        QCOMPARE(executer.objects, heldBatch);
+        QVERIFY(!ended->objects);
         switch (task.type) {
         case TaskType::GET_INBOX_OUTBOX_ID:
-            QCOMPARE(executer.inboxId, 0);
-            QCOMPARE(executer.outboxId, 0);
+            QCOMPARE(ended->inboxId, 0);
+            QCOMPARE(ended->outboxId, 0);
             break;
         case TaskType::REVIEW_OBJECTS:
         case TaskType::GET_MODIFIED_OBJECTS:
-            QCOMPARE(executer.changes.timestamp, 0);
-            QCOMPARE(executer.changes.entries.size(), 0);
+            QCOMPARE(ended->changes.timestamp, 0);
+            QCOMPARE(ended->changes.entries.size(), 0);
             break;
         case TaskType::SEND_SMS:
-            QCOMPARE(argument<SendSmsRequest>(executer)->remoteid, 0);
-            QCOMPARE(argument<SendSmsRequest>(executer)->sentstatus, 2);
+            QCOMPARE(argument<SendSmsRequest>(*ended)->remoteid, 0);
+            QCOMPARE(argument<SendSmsRequest>(*ended)->sentstatus, 2);
             break;
         case TaskType::SEND_FAX:
-            QCOMPARE(argument<SendFaxRequest>(executer)->remoteid, 0);
-            QCOMPARE(argument<SendFaxRequest>(executer)->sentstatus, 2);
+            QCOMPARE(argument<SendFaxRequest>(*ended)->remoteid, 0);
+            QCOMPARE(argument<SendFaxRequest>(*ended)->sentstatus, 2);
             break;
         case TaskType::SEND_FORWARD:
-            QCOMPARE(argument<ForwardEntry>(executer)->remoteid, 0);
-            QCOMPARE(argument<ForwardEntry>(executer)->sentstatus, 2);
+            QCOMPARE(argument<ForwardEntry>(*ended)->remoteid, 0);
+            QCOMPARE(argument<ForwardEntry>(*ended)->sentstatus, 2);
             break;
         case TaskType::CHANGE_GROUP:
-            QCOMPARE(argument<qtContactGroupInfo>(executer)->status, -1);
+            QCOMPARE(argument<qtContactGroupInfo>(*ended)->status, -1);
             break;
         }
     }
@@ -635,27 +637,29 @@ private slots:
         const auto release = qScopeGuard([this] { m_standin.control("release"); });
         QObject owner;
         auto *first = new TaskExecuter(&owner);
-        QSignalSpy firstEnd(first, &TaskExecuter::signalEnd);
+        EndedRuns firstRuns(*first);
         const QPointer<TaskExecuter> abandoned(first);
-        logIn(*first, slow);
-        QVERIFY(first->start(TaskType::LOGIN));
+        QVERIFY(start(*first, givenLogIn(slow.email, slow.digest)));
         QTRY_COMPARE(loggedOperations(), QJsonArray{"authenticate"});
 
         first->stop();
         QVERIFY(first->isRunning());
         auto *second = new TaskExecuter(&owner);
-        logIn(*second, quick);
-        QVERIFY(runTask(*second, TaskType::LOGIN));
-        QCOMPARE(second->login.result.status(), 0);
-        QCOMPARE(second->login.customerid, quick.ids.value("customerId").toInt());
+        EndedRuns secondRuns(*second);
+        const TaskRun *login = run(*second, secondRuns, givenLogIn(quick.email, quick.digest));
+        QVERIFY(login);
+        QCOMPARE(login->login.result.status(), 0);
+        QCOMPARE(login->login.customerid, quick.ids.value("customerId").toInt());
         QVERIFY(!abandoned.isNull());
 
         QVERIFY(m_standin.control("release").value("ok").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(abandoned.isNull(), runTimeoutMs);
-        QCOMPARE(firstEnd.size(), 0);
+        QCOMPARE(firstRuns.size(), 0);
         TaskExecuter next;
-        QVERIFY(runTask(next, TaskType::GET_SHIFT_TIME));
-        QCOMPARE(statusOf(next.result), 0);
+        EndedRuns nextRuns(next);
+        const TaskRun *shift = run(next, nextRuns, given(TaskType::GET_SHIFT_TIME));
+        QVERIFY(shift);
+        QCOMPARE(statusOf(shift->result), 0);
         QCOMPARE(m_standin.lastRequest("getShiftTime").value("email").toString(), quick.email);
     }
 
@@ -663,7 +667,8 @@ private slots:
     {
         auto *executer = new TaskExecuter;
         const QPointer<TaskExecuter> guard(executer);
-        QVERIFY(runTask(*executer, TaskType::SET_TIMESTAMP));
+        EndedRuns runs(*executer);
+        QVERIFY(run(*executer, runs, given(TaskType::SET_TIMESTAMP)));
         executer->stop();
         QTRY_VERIFY(guard.isNull());
     }
@@ -681,7 +686,7 @@ private slots:
             m_standin.inject("getShiftTime", {{"kind", "delay"}, {"delayMs", 1500}}).value("ok").toBool());
         auto *owner = new QObject;
         auto *executer = new TaskExecuter(owner);
-        QVERIFY(executer->start(TaskType::GET_SHIFT_TIME));
+        QVERIFY(executer->start(TaskItem(TaskType::GET_SHIFT_TIME, QVariant(0))));
         QTRY_COMPARE(loggedOperations(), QJsonArray{"getShiftTime"});
         if (abandon)
             executer->stop();
@@ -712,16 +717,18 @@ private slots:
         QVERIFY(writeFile(settings.outlookCsvPath(), "Stale;+1;+2\r\n"));
 
         TaskExecuter executer;
-        executer.currentTask = TaskItem(TaskType::IMPORT_OUTLOOK_CONTACTS, QVariant(0));
-        QVERIFY(runTask(executer, TaskType::IMPORT_OUTLOOK_CONTACTS));
+        EndedRuns runs(executer);
+        const TaskRun *ended = run(executer, runs, given(TaskType::IMPORT_OUTLOOK_CONTACTS));
+        QVERIFY(ended);
 
-        QCOMPARE(statusOf(executer.result), noCall);
-        QCOMPARE(executer.csvPath, settings.outlookCsvPath());
-        QCOMPARE(fileBytes(executer.csvPath), exporterPresent
+        QCOMPARE(statusOf(ended->result), noCall);
+        QVERIFY(!ended->exporterStopped);
+        QCOMPARE(ended->csvPath, settings.outlookCsvPath());
+        QCOMPARE(fileBytes(ended->csvPath), exporterPresent
                                                   ? QByteArray("Ann Example;+33140000001;+33600000001\r\n"
                                                                "Bob Example;+33140000002;\r\n")
                                                   : QByteArray());
-        QCOMPARE(QFile::exists(executer.csvPath), exporterPresent);
+        QCOMPARE(QFile::exists(ended->csvPath), exporterPresent);
         QCOMPARE(loggedOperations(), QJsonArray());
     }
 };
