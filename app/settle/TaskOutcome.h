@@ -8,7 +8,7 @@
 
 class BaseObject;
 
-// What one task's run produced, handed by the pump to whoever applies it: the worker's run as it ended, and
+// What one task's run produced, handed by the pump to the settler: the worker's run as it ended, and
 // what the pump learnt of it. The run's timeShift is the lists' current time shift here, the new one after
 // a time shift query; a fetched batch has its deleted objects taken as removed.
 struct TaskOutcome : TaskRun
@@ -19,6 +19,6 @@ struct TaskOutcome : TaskRun
     // The held creations whose result the batch brings, each with its object in it, as the lookup decided:
     // they settle in the unit that stores the batch.
     QList<QPair<TaskItem, const BaseObject *>> lookedUp;
-    // Set by the applier once the batch is in the cache: what was awaited of it is awaited no more.
+    // Set by the pump once the batch is in the cache: what was awaited of it is awaited no more.
     bool batchStored = false;
 };
