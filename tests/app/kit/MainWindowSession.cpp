@@ -102,9 +102,9 @@ MainWindow *MainWindowSession::window()
 
 void MainWindowSession::trigger(FormAction action)
 {
-    QAction *triggered = window()->form().*action;
-    QVERIFY2(triggered->isEnabled(), qPrintable(triggered->objectName() + " is off"));
-    triggered->trigger();
+    // Its signal rather than QAction::trigger(), which does nothing while the action is off: a command's
+    // own checks (nothing selected, an import running) are tested whatever the action's state.
+    emit(window()->form().*action)->triggered();
 }
 
 void MainWindowSession::filter(const QString &text)

@@ -89,8 +89,8 @@ public:
     void syncNow();
     // Queues a change query; true once it has reached the service, and with it whatever was queued before.
     bool syncToService();
-    // Triggers the window's action as its menu entry or tool button does; an action that is off, which the
-    // user could not trigger, fails the test.
+    // Runs the command of the window's action, as its menu entry, tool button or shortcut does, whether the
+    // action is on or off.
     void trigger(FormAction action);
     // The text typed into the filter box, as the box sends it.
     void filter(const QString &text);

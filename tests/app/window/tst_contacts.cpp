@@ -523,8 +523,7 @@ private slots:
         QCOMPARE(statusText(), "Importing contacts from " + QDir::toNativeSeparators(path) + " ...");
         QVERIFY(QTest::qWaitFor([this] { return contactsImport()->isRunning() && !persistedTasks().isEmpty(); },
                                 standinTimeoutMs));
-        // Off, the action starts nothing when triggered all the same (by a menu still open).
-        session().window()->form().actionImport->trigger();
+        session().trigger(&Ui_MainWindow::actionImport);
         QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
 
         QVERIFY(importDone(120000));

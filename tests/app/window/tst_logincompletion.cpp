@@ -170,8 +170,8 @@ class LoginCompletionTest : public MainWindowTestCase
     Q_OBJECT
 
 private:
-    // The pump's worker thread, waited for here without an event loop pass.
-    QThread &worker() { return *m_session.pump().findChild<TaskExecuter *>(); }
+    // The pump's worker, whose run is waited for here without an event loop pass.
+    TaskExecuter &worker() { return *m_session.pump().findChild<TaskExecuter *>(); }
     BaseForView *inboxRecord(int id, int type)
     {
         QTreeWidgetItem *row = m_session.inbox()->findItem(id, type);
