@@ -360,6 +360,21 @@ void TaskPump::endBackOff()
         schedule(nextTaskMs);
 }
 
+TaskPump::NextTurn TaskPump::nextTurn() const
+{
+    if (!m_pumpTimer.isActive())
+        return NextTurn::None;
+    if (m_pumpTimer.interval() == backOffMs)
+        return NextTurn::AfterBackOff;
+    return m_pumpTimer.interval() == idlePollMs ? NextTurn::Poll : NextTurn::Soon;
+}
+
+bool TaskPump::isIdle() const
+{
+    return !m_taskRunning && nextTurn() == NextTurn::Poll && !refusedWaitOutBackOff() &&
+           cycleIntervalMs() == SettingsStore::instance().syncInterval() * 60000;
+}
+
 void TaskPump::holdForProxy(const TaskItem &task)
 {
     m_lookup.outcomeKnown(task);

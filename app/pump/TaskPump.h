@@ -109,6 +109,34 @@ public:
     // The start of the next change query, and the time shift that fetched objects are shown with.
     void setSyncTimestamp(int timestamp);
     void setTimeShift(int shift);
+    // The back-off has passed: the refused tasks that waited it out may run again.
+    void endBackOff();
+
+    // What the pump's next turn waits for.
+    enum class NextTurn {
+        // Nothing: no session, or the running task's end times the next turn.
+        None,
+        // The few milliseconds' pause after a task, or none.
+        Soon,
+        // A poll: the queue had nothing to take, or holds its tasks for new proxy credentials; the session's
+        // first task waits as long.
+        Poll,
+        // A call did not reach the service, or its result could not be stored: everything waits out the
+        // back-off.
+        AfterBackOff,
+    };
+    Q_ENUM(NextTurn)
+    NextTurn nextTurn() const;
+    // From a task's start until its end has been handled.
+    bool isRunningTask() const { return m_taskRunning; }
+    // Refused tasks wait out the back-off in the queue, holding back only what depends on them.
+    bool refusedWaitOutBackOff() const { return m_backOffTimer.isActive(); }
+    // The wait from the session's start or a cycle's end until the next cycle; 0 while none is timed (no
+    // session, or a cycle runs).
+    int cycleIntervalMs() const { return m_syncTimer.isActive() ? m_syncTimer.interval() : 0; }
+    // Nothing runs, is due or waits out a back-off: the pump polls an idle queue, and the next cycle is
+    // timed at the user's interval.
+    bool isIdle() const;
 
 signals:
     // Before each task is taken.
@@ -202,8 +230,6 @@ private:
     // a fetch refused for good is given up; any other refused task is parked or waits out the back-off in
     // the queue as its type's row says (TaskKind).
     void retryFailed(const TaskItem &task, const ServiceResult &result);
-    // The refused tasks that waited out the back-off may run again.
-    void endBackOff();
     // A task whose proxy credentials were refused waits, queued, for a change of the proxy settings.
     void holdForProxy(const TaskItem &task);
     // A success whose result the cache could not take comes back after the back-off.

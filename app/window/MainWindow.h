@@ -65,6 +65,9 @@ public:
     void endUnasked();
     void setVisible(bool visible) override;
 
+    // The form's actions, which the menus, tool bars and tray entries trigger.
+    const Ui_MainWindow &form() const { return *this; }
+
     // Received faxes and voice messages that are new and unread.
     void notifyNewItem(int count);
 

@@ -14,7 +14,6 @@
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
-#include "TaskExecuter.h"
 #include "WelcomeQelvox.h"
 #include "qtObjectsInfo.h"
 
@@ -81,7 +80,6 @@ private:
     SettingsStore &settings() { return SettingsStore::instance(); }
     MainWindow *window() { return m_session.window(); }
     LoginDlg *login() { return window()->findChild<LoginDlg *>(); }
-    QAction *action(const char *name) { return window()->findChild<QAction *>(QLatin1String(name)); }
 
     bool settled()
     {
@@ -155,11 +153,11 @@ private slots:
         QCOMPARE(sends.size(), 1);
         QVERIFY(m_session.outbox()->findPendingItem(sends[0], PendingKey::TaskId));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("sendSmsAsynchronous"), 1, cycleTimeoutMs);
-        QVERIFY(m_session.worker()->isRunning());
+        QVERIFY(m_session.pump().isRunningTask());
 
         // The log-out cuts the exchange rather than waiting for the answer, which is lost: Ann's next session
         // finds the send at the service.
-        action("actionLogout")->trigger();
+        window()->form().actionLogout->trigger();
         m_session.standin().control("release");
         QVERIFY(!settings().isLoggedIn());
         QCOMPARE(m_session.label("Invoices"), QString());
@@ -192,7 +190,7 @@ private slots:
                  QString::fromLatin1(Accounts::digest(qPrintable(bob.password))));
 
         // Back to Ann, through the form again: her send went once, and her cache holds it.
-        action("actionLogout")->trigger();
+        window()->form().actionLogout->trigger();
         m_session.standin().control("clear-log");
         typeLogIn(ann.email, ann.password);
         QTRY_VERIFY_WITH_TIMEOUT(settings().isLoggedIn(), cycleTimeoutMs);
@@ -218,12 +216,12 @@ private slots:
         m_session.installTranslator();
         m_session.logIn(account);
         QVERIFY(settled());
-        QCOMPARE(action("actionFax")->text(), QStringLiteral("Send &Fax"));
+        QCOMPARE(window()->form().actionFax->text(), QStringLiteral("Send &Fax"));
         QCOMPARE(m_proxy.tunnels().size(), 0);
         const int connections = m_proxy.connections();
         m_session.standin().control("clear-log");
 
-        action("actionPreferences")->trigger();
+        window()->form().actionPreferences->trigger();
         auto *dialog = window()->findChild<SettingsDlg *>();
         QVERIFY(dialog && dialog->isVisible());
         dialog->languageBox->setCurrentIndex(dialog->languageBox->findData(QStringLiteral("de")));
@@ -234,7 +232,7 @@ private slots:
         dialog->ui_checkSave->setChecked(true);
         QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(action("actionFax")->text(), QStringLiteral("&Fax senden"));
+        QCOMPARE(window()->form().actionFax->text(), QStringLiteral("&Fax senden"));
         // The rest of the frame follows with the language change event.
         QTRY_COMPARE_WITH_TIMEOUT(m_session.label("Posteingang"), QStringLiteral("Posteingang(1)"),
                                   standinTimeoutMs);
@@ -242,7 +240,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(m_proxy.connections() > connections, cycleTimeoutMs);
         QVERIFY(settled());
-        QCOMPARE(m_session.syncTimer()->interval(), 10 * 60000);
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 10 * 60000);
         QVERIFY(m_session.operations().contains("getModifiedObjects"));
         // Every call since the save went through the proxy: one connection each.
         QCOMPARE(m_proxy.tunnels().size(), m_session.service().requests().size());
@@ -309,7 +307,7 @@ private slots:
                 QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
             },
             10000, "AccountDlg");
-        action("actionAccount")->trigger();
+        window()->form().actionAccount->trigger();
         QVERIFY(driver.shown());
         QCOMPARE(takeBoxes(), QStringList{"The password have been changed successfuly."});
         QCOMPARE(settings().password(), newDigest);
@@ -329,7 +327,7 @@ private slots:
         QVERIFY(smsTexts(cached()).contains("After the change"));
 
         // The next log-in: the old password is refused by the service, the new one lets the user in.
-        action("actionLogout")->trigger();
+        window()->form().actionLogout->trigger();
         m_session.standin().control("clear-log");
         typeLogIn(account.email, account.password);
         QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, cycleTimeoutMs);

@@ -2,36 +2,24 @@
 
 #include "CacheDatabase.h"
 #include "EntitiesView.h"
+#include "FilterBox.h"
 #include "FolderView.h"
+#include "LoginDlg.h"
 #include "MainWindow.h"
 #include "QelvoxAPI.h"
 #include "RecordVariant.h"
 #include "SendSmsRequest.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
-#include "TaskExecuter.h"
 #include "TaskKind.h"
 #include "TaskPump.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
 #include "qtContactInfo.h"
 
-#include <QMetaMethod>
 #include <QSplitter>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QTreeWidgetItemIterator>
-
-namespace {
-
-// The pump holds the window's worker and timers; the log-in dialog has a worker of its own elsewhere in
-// the window's tree.
-TaskPump *pumpOf(MainWindow *window)
-{
-    return window->findChild<TaskPump *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-} // namespace
 
 MainWindowSession::MainWindowSession() = default;
 
@@ -112,18 +100,21 @@ MainWindow *MainWindowSession::window()
     return m_window.get();
 }
 
-QObject *MainWindowSession::ownerOfSlot(const char *slot)
+void MainWindowSession::trigger(FormAction action)
 {
-    QObjectList owners{window()};
-    owners += window()->children();
-    for (QObject *owner : owners) {
-        const QMetaObject *meta = owner->metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            if (meta->method(i).name() == slot)
-                return owner;
-        }
-    }
-    return window();
+    // Its signal rather than QAction::trigger(), which does nothing while the action is off: a command's
+    // own checks (nothing selected, an import running) are tested whatever the action's state.
+    emit(window()->form().*action)->triggered();
+}
+
+void MainWindowSession::filter(const QString &text)
+{
+    emit window()->findChild<FilterBox *>()->filterChanged(text);
+}
+
+TaskPump &MainWindowSession::pump()
+{
+    return *window()->findChild<TaskPump *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void MainWindowSession::installTranslator()
@@ -139,13 +130,12 @@ void MainWindowSession::logIn(const Account &account)
     SettingsStore::instance().setLoggedIn(true);
     QelvoxAPI::setCredentials(account.email.toStdString(),
                               Accounts::digest(qPrintable(account.password)).toStdString());
-    QVERIFY(QMetaObject::invokeMethod(main, "eventLogoutClose", Q_ARG(int, account.customerId),
-                                      Q_ARG(bool, false)));
+    emit main->findChild<LoginDlg *>()->signalClose(account.customerId, false);
 }
 
 void MainWindowSession::logOut()
 {
-    QVERIFY(QMetaObject::invokeMethod(window(), "eventLogout"));
+    trigger(&Ui_MainWindow::actionLogout);
 }
 
 void MainWindowSession::closeWindow()
@@ -157,38 +147,47 @@ void MainWindowSession::closeWindow()
 
 void MainWindowSession::runPump()
 {
-    QVERIFY(QMetaObject::invokeMethod(window(), "eventTaskExecuterStart"));
+    pump().startNext();
 }
 
 bool MainWindowSession::isBackingOff()
 {
-    return backOffTimer()->isActive() || (pumpTimer()->isActive() && pumpTimer()->interval() == 60000);
+    return pump().refusedWaitOutBackOff() || pump().nextTurn() == TaskPump::NextTurn::AfterBackOff;
 }
 
 void MainWindowSession::passBackOff()
 {
-    // The pump starts each back-off with its full length again.
-    if (backOffTimer()->isActive())
-        backOffTimer()->start(0);
+    if (pump().refusedWaitOutBackOff())
+        pump().endBackOff();
     else
         runPump();
 }
 
 void MainWindowSession::syncNow()
 {
-    QVERIFY(QMetaObject::invokeMethod(window(), "eventSyncGenerate"));
+    pump().syncNow();
 }
 
 bool MainWindowSession::isSettled()
 {
-    const int cycleMs = SettingsStore::instance().syncInterval() * 60000;
-    return !worker()->isRunning() && pumpTimer()->isActive() && pumpTimer()->interval() == 1000 &&
-           !backOffTimer()->isActive() && syncTimer()->isActive() && syncTimer()->interval() == cycleMs;
+    return pump().isIdle();
 }
 
 bool MainWindowSession::settle()
 {
     return QTest::qWaitFor([this] { return isSettled(); }, standinTimeoutMs);
+}
+
+bool MainWindowSession::waitsOutBackOff()
+{
+    return QTest::qWaitFor([this] { return pump().nextTurn() == TaskPump::NextTurn::AfterBackOff; },
+                           standinTimeoutMs);
+}
+
+bool MainWindowSession::pumpPolls()
+{
+    return QTest::qWaitFor([this] { return pump().nextTurn() == TaskPump::NextTurn::Poll; },
+                           standinTimeoutMs);
 }
 
 bool MainWindowSession::settleThroughBackOffs()
@@ -224,26 +223,6 @@ void MainWindowSession::setReachable(bool reachable)
         service().useHttps();
     else
         QelvoxAPI::setServiceOrigin(m_deadOrigin, standin().caFile().toUtf8());
-}
-
-QTimer *MainWindowSession::pumpTimer()
-{
-    return pumpOf(window())->findChild<QTimer *>(QStringLiteral("pumpTimer"), Qt::FindDirectChildrenOnly);
-}
-
-QTimer *MainWindowSession::syncTimer()
-{
-    return pumpOf(window())->findChild<QTimer *>(QStringLiteral("syncTimer"), Qt::FindDirectChildrenOnly);
-}
-
-QTimer *MainWindowSession::backOffTimer()
-{
-    return pumpOf(window())->findChild<QTimer *>(QStringLiteral("backOffTimer"), Qt::FindDirectChildrenOnly);
-}
-
-TaskExecuter *MainWindowSession::worker()
-{
-    return pumpOf(window())->findChild<TaskExecuter *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 EntitiesView *MainWindowSession::entities()

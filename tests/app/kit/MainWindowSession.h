@@ -5,6 +5,7 @@
 #include "LanguageCatalogues.h"
 #include "MainWindow.h"
 #include "RefusingPort.h"
+#include "TaskPump.h"
 #include "TestHome.h"
 #include "qtObjectsInfo.h"
 
@@ -15,9 +16,11 @@
 
 class EntitiesView;
 class FolderView;
-class QTimer;
+class QAction;
 class QTreeWidgetItem;
-class TaskExecuter;
+
+// An action of the main window's form, by a name the compiler checks.
+using FormAction = QAction *Ui_MainWindow::*;
 
 // The main window against the stand-in, as the main-window tests drive it. The stand-in runs once per test
 // executable (start() from initTestCase); every test gets a fresh home and an account of its own on the
@@ -68,7 +71,7 @@ public:
     // window loads reaches every window; they go with the window.
     void installTranslator();
     // The log-in dialog's acceptance, as the log-in dialog completes it: logged in, the facade carrying the
-    // account's credentials, then eventLogoutClose.
+    // account's credentials, then its signal that closes it.
     void logIn(const Account &account);
     // A new account with the seed's objects, logged in with the window's translator installed; true once the
     // first full review is in the lists and the cache, with the stand-in's log emptied.
@@ -86,20 +89,23 @@ public:
     void syncNow();
     // Queues a change query; true once it has reached the service, and with it whatever was queued before.
     bool syncToService();
-    // Calls the slot directly on the window or on the one of its concerns (its direct children) that has
-    // it; a slot none of them has ends the test executable.
-    template <typename... Args> void invoke(const char *slot, Args... args)
-    {
-        if (!QMetaObject::invokeMethod(ownerOfSlot(slot), slot, Qt::DirectConnection, args...))
-            qFatal("no slot %s", slot);
-    }
-    QObject *ownerOfSlot(const char *slot);
+    // Runs the command of the window's action, as its menu entry, tool button or shortcut does, whether the
+    // action is on or off.
+    void trigger(FormAction action);
+    // The text typed into the filter box, as the box sends it.
+    void filter(const QString &text);
 
-    // Nothing running, queued or waiting out a back-off: the pump polls an idle queue and the sync timer
-    // waits for the next cycle.
+    // Nothing running, queued or waiting out a back-off: the pump polls an idle queue and the next cycle is
+    // timed (TaskPump::isIdle).
     bool isSettled();
     // Waits, bounded, until the session is settled.
     bool settle();
+    // Waits, bounded, until everything waits out the pump's back-off after a call that did not reach the
+    // service.
+    bool waitsOutBackOff();
+    // Waits, bounded, until the pump polls the queue: it found it empty; meaningful only after a task of the
+    // queue has begun.
+    bool pumpPolls();
     // The same, letting every back-off pass at once.
     bool settleThroughBackOffs();
     // The sent SMS of the objects that carry this text.
@@ -110,10 +116,8 @@ public:
     // Calls to the service (the stand-in unreachable): a loopback port where nothing listens.
     void setReachable(bool reachable);
 
-    QTimer *pumpTimer();
-    QTimer *syncTimer();
-    QTimer *backOffTimer();
-    TaskExecuter *worker();
+    // The window's pump of the queued tasks.
+    TaskPump &pump();
     EntitiesView *entities();
     // The lists by their place in the stack, whatever folder ids they have yet.
     FolderView *inbox();

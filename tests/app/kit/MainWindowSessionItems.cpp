@@ -66,14 +66,14 @@ bool MainWindowSession::sendSms(const QString &text)
             dialog->btnSend->click();
         },
         10000, "SendDlg");
-    window()->findChild<QAction *>("actionSMS")->trigger();
+    trigger(&Ui_MainWindow::actionSMS);
     return driver.shown();
 }
 
 bool MainWindowSession::syncToService()
 {
     const int queries = int(operations().count("getModifiedObjects"));
-    invoke("eventSyncGenerate");
+    syncNow();
     return QTest::qWaitFor([&] { return operations().count("getModifiedObjects") > queries; },
                            standinTimeoutMs);
 }

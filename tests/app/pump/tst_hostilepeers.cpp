@@ -31,23 +31,14 @@ class HostilePeersTest : public MainWindowTestCase
     Q_OBJECT
 
 private:
-    TaskPump *pump() { return m_session.window()->findChild<TaskPump *>(); }
-
-    bool waitsOutBackOff()
-    {
-        return QTest::qWaitFor(
-            [this] { return m_session.pumpTimer()->interval() == 60000 && m_session.pumpTimer()->isActive(); },
-            standinTimeoutMs);
-    }
-
     // The SMS stays in the queue, shown "In queue", while the tray names why the service was not reached; it
     // goes once, and only once, when answering() has let the service answer again.
     void verifyHeldUntilTheServiceAnswers(const QString &text, const QString &reason,
                                           const std::function<void()> &answering)
     {
-        QSignalSpy parked(pump(), &TaskPump::sendParked);
+        QSignalSpy parked(&m_session.pump(), &TaskPump::sendParked);
         QVERIFY(m_session.sendSms(text));
-        QVERIFY(waitsOutBackOff());
+        QVERIFY(m_session.waitsOutBackOff());
 
         const QList<QTreeWidgetItem *> pending = rowsOfType(*m_session.outbox(), ObjectType::PendingSms);
         QCOMPARE(pending.size(), 1);
@@ -132,7 +123,7 @@ private slots:
         QVERIFY(m_session.settle());
         QelvoxAPI::setCallAllowance(std::chrono::seconds(4));
         m_session.service().injectOnce("sendSmsAsynchronous", fault);
-        QSignalSpy parked(pump(), &TaskPump::sendParked);
+        QSignalSpy parked(&m_session.pump(), &TaskPump::sendParked);
 
         const QString first = QStringLiteral("Trickled back");
         const QString second = QStringLiteral("Queued behind");

@@ -6,6 +6,7 @@
 #include "RecordingTrayIcon.h"
 #include "RefusedProxyCredentials.h"
 #include "RefusingPort.h"
+#include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
 #include "TaskPump.h"
@@ -84,6 +85,8 @@ private:
     QTimer *reloginTimer() { return login()->findChild<QTimer *>(QStringLiteral("reloginTimer")); }
     QTimer *updateTimer() { return session().window()->findChild<QTimer *>(QStringLiteral("updateTimer")); }
     QString toolTip() { return session().tray()->toolTip; }
+    // The settings dialog closed by its Save button.
+    void savedSettings() { emit session().window()->findChild<SettingsDlg *>()->signalClose(true); }
     int tunnels() { return int(m_proxy.tunnels().size()); }
     // Waits, bounded, for the message boxes and takes them; none shows as an empty list in the caller's
     // comparison.
@@ -118,7 +121,7 @@ private:
     {
         useProxy(m_proxy.port(), QStringLiteral("right"));
         m_proxy.refuseWith(QByteArray());
-        session().invoke("eventSettingsClose", Q_ARG(bool, true));
+        savedSettings();
     }
 
 protected:
@@ -192,7 +195,7 @@ private slots:
         QVERIFY(logInSettled(faxSeed()));
         if (place == QLatin1String("account dialog")) {
             refuse(answer);
-            session().invoke("eventAccount");
+            session().trigger(&Ui_MainWindow::actionAccount);
         } else if (place == QLatin1String("download")) {
             // The check gets through; the download, asked for at the question, is refused.
             QVERIFY(session().standin().control("app-version", {{"version", "99.0"},
@@ -200,7 +203,7 @@ private slots:
                         .value("ok").toBool());
             session().prompts().boxAnswers = {0};
             session().prompts().whileAsked = [&] { refuse(answer); };
-            session().invoke("eventUpdateManual");
+            session().trigger(&Ui_MainWindow::actionUpdate);
             QTRY_VERIFY_WITH_TIMEOUT(updateTimer()->isActive(), standinTimeoutMs);
             QCOMPARE(updateTimer()->interval(), hourMs);
             QCOMPARE(session().takeBoxTexts(), QStringList({QStringLiteral("A newer version is available"),
@@ -208,12 +211,12 @@ private slots:
             return;
         } else if (place == QLatin1String("manual update check")) {
             refuse(answer);
-            session().invoke("eventUpdateManual");
+            session().trigger(&Ui_MainWindow::actionUpdate);
             box = QStringLiteral("Qelvoxdesk could not check for a newer version.\n") + expected;
         } else {
             refuse(answer);
             QVERIFY(session().select(MainWindowSession::Inbox, {"receivedFax0"}));
-            session().invoke("eventItemPreview");
+            session().trigger(&Ui_MainWindow::actionItemPreview);
             box = QStringLiteral("The document could not be downloaded because the service could not be "
                                  "reached.\n") +
                   expected;
@@ -233,7 +236,7 @@ private slots:
 
         session().window()->showFromTray();
         QCOMPARE(tunnels(), 1);
-        session().invoke("eventSettingsClose", Q_ARG(bool, true));
+        savedSettings();
         QCOMPARE(awaitBoxes(), QStringList{proxyText("407")});
         QCOMPARE(tunnels(), 2);
         QVERIFY(login()->ui_userName->isEnabled());
@@ -323,20 +326,20 @@ private slots:
         session().syncNow();
         QCOMPARE(awaitBoxes(), QStringList{proxyText("407")});
         int offered = tunnels();
-        QSignalSpy polls(session().window()->findChild<TaskPump *>(), &TaskPump::aboutToTakeTask);
+        QSignalSpy polls(&session().pump(), &TaskPump::aboutToTakeTask);
         // Held: two polls of the pump, and nothing offered.
         const auto held = [&] {
             polls.clear();
             return QTest::qWaitFor([&] { return polls.size() >= 2; }, standinTimeoutMs) && tunnels() == offered;
         };
         QVERIFY(held());
-        session().invoke("eventUpdateManual");
+        session().trigger(&Ui_MainWindow::actionUpdate);
         QCOMPARE(session().takeBoxTexts(),
                  QStringList{"Qelvoxdesk could not check for a newer version.\n" + proxyText("407")});
 
         for (const char *reason : {"saved unchanged", "pause passed"}) {
             if (QByteArray(reason) == "saved unchanged")
-                session().invoke("eventSettingsClose", Q_ARG(bool, true));
+                savedSettings();
             else
                 now += RefusedProxyCredentials::pauseMs;
             QVERIFY2(awaitBoxes() == QStringList{proxyText("407")}, reason);

@@ -81,9 +81,9 @@ class RefusedCreationsTest : public MainWindowTestCase
                 folder->btnOk->click();
             }
         });
-        session().invoke(type == ObjectType::Folder         ? "eventCreateFolder"
-                         : type == ObjectType::ContactGroup ? "eventAddContactGroup"
-                                                            : "eventAddContact");
+        session().trigger(type == ObjectType::Folder         ? &Ui_MainWindow::actionCreateFolder
+                          : type == ObjectType::ContactGroup ? &Ui_MainWindow::actionAddContactGroup
+                                                             : &Ui_MainWindow::actionAddContact);
         return driver.shown();
     }
     // The record's row in the contacts list, or its folder's item in the tree; null when there is none.
@@ -138,12 +138,12 @@ class RefusedCreationsTest : public MainWindowTestCase
         if (type == ObjectType::Folder) {
             // An empty folder goes without a question.
             session().entities()->setCurrentItem(shown(type));
-            session().invoke("eventDeleteFolder");
+            session().trigger(&Ui_MainWindow::actionDeleteFolder);
         } else {
             session().prompts().boxAnswers = {0};
             session().show(MainWindowSession::Contacts);
             session().select({shown(type)});
-            session().invoke("eventDelete");
+            session().trigger(&Ui_MainWindow::actionDelete);
         }
         // The word on what went with it comes once the event loop turns.
         QTest::qWait(0);

@@ -65,7 +65,7 @@ private:
         session().show(MainWindowSession::Outbox);
         session().select({pendingRows().first()});
         session().prompts().boxAnswers = {0};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
         return session().takeBoxTexts();
     }
     // The SMS the service holds with the text the tests send.
@@ -113,7 +113,7 @@ private slots:
                 statusTip = dialog->details->topLevelItem(0)->toolTip(1);
             },
             10000, "DetailDlg");
-        session().invoke("eventItemDetails");
+        session().trigger(&Ui_MainWindow::actionItemDetails);
         QVERIFY(driver.shown());
         QCOMPARE(note, told + '\n' + retried);
         QCOMPARE(statusTip, expected);
@@ -132,9 +132,10 @@ private slots:
         QVERIFY(triedOnceMore(2));
         // Each mark asks for a cycle of its own (and each cycle ends with two change queries).
         int expected = 2;
-        for (const char *mark : {"eventItemMarkAsUnread", "eventItemMarkAsRead"}) {
+        for (FormAction mark :
+             {&Ui_MainWindow::actionItemMarkAsUnread, &Ui_MainWindow::actionItemMarkAsRead}) {
             QVERIFY(session().select(MainWindowSession::Inbox, {"receivedFax0"}));
-            session().invoke(mark);
+            session().trigger(mark);
             QVERIFY(triedOnceMore(++expected));
         }
         QCOMPARE(session().count("changeStatus"), 2);
@@ -164,7 +165,7 @@ private slots:
         session().show(MainWindowSession::Outbox);
         session().select({pendingRows().first()});
         session().prompts().boxAnswers = {0};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
         QCOMPARE(session().takeBoxTexts(), QStringList{"Do you want to delete 1 item?"});
         QVERIFY(pendingRows().isEmpty());
         QVERIFY(session().persistedTasks().isEmpty());

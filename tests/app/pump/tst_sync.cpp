@@ -15,7 +15,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -140,7 +139,7 @@ private slots:
         }
 
         m_session.syncNow();
-        QVERIFY(!m_session.syncTimer()->isActive());
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
         QVERIFY(m_session.settle());
         QStringList fetched;
         for (const QJsonValue &request : m_session.requests("getObjects"))
@@ -161,7 +160,7 @@ private slots:
 
         m_session.syncNow();
         QVERIFY(m_session.settle());
-        QCOMPARE(m_session.syncTimer()->interval(), 7 * 60000);
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 7 * 60000);
         QCOMPARE(m_session.operations(), (QStringList{"getModifiedObjects", "getModifiedObjects"}));
         QCOMPARE(m_session.openCache()->timestamp(), stored);
     }

@@ -16,7 +16,6 @@
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
-#include "TaskExecuter.h"
 #include "TaskType.h"
 #include "qtObjectsInfo.h"
 
@@ -27,7 +26,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -166,8 +164,7 @@ private slots:
 
         m_session.logIn(account);
         if (backsOff) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
-            QVERIFY(m_session.pumpTimer()->isActive());
+            QVERIFY(m_session.waitsOutBackOff());
             QCOMPARE(m_session.operations(), QStringList{"getShiftTime"});
             QVERIFY(!m_session.showsOnline());
             m_session.runPump();
@@ -224,14 +221,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count(query), 1, standinTimeoutMs);
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         if (holdsTimestamp) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_session.backOffTimer()->isActive() && !m_session.worker()->isRunning(),
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.pump().refusedWaitOutBackOff() &&
+                                         !m_session.pump().isRunningTask(),
                                      standinTimeoutMs);
             QCOMPARE(m_session.count("getObjects"), 0);
             QCOMPARE(m_session.openCache()->timestamp(), before);
             // Refused again after the back-off: still nothing fetched, nothing stored.
             m_session.passBackOff();
-            QTRY_VERIFY_WITH_TIMEOUT(m_session.count(query) == 2 && m_session.backOffTimer()->isActive() &&
-                                         !m_session.worker()->isRunning(),
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.count(query) == 2 &&
+                                         m_session.pump().refusedWaitOutBackOff() &&
+                                         !m_session.pump().isRunningTask(),
                                      standinTimeoutMs);
             QCOMPARE(m_session.count("getObjects"), 0);
             QCOMPARE(m_session.openCache()->timestamp(), before);
@@ -269,8 +268,9 @@ private slots:
             m_session.service().injectOnce(operation, fault("soap11-fault"));
 
         m_session.logIn(account);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("changeStatus") == 1 && m_session.backOffTimer()->isActive() &&
-                                     !m_session.worker()->isRunning(),
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.count("changeStatus") == 1 &&
+                                     m_session.pump().refusedWaitOutBackOff() &&
+                                     !m_session.pump().isRunningTask(),
                                  standinTimeoutMs);
         QCOMPARE(m_session.count("getModifiedObjects"), 1);
         m_session.passBackOff();
@@ -295,7 +295,7 @@ private slots:
         m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 1000}});
         QVERIFY(m_session.sendSms("Slow"));
         QVERIFY(m_session.sendSms("Queued behind"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.worker()->isRunning(), standinTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.pump().isRunningTask(), standinTimeoutMs);
         m_session.runPump();
         m_session.runPump();
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
@@ -337,17 +337,17 @@ private slots:
             // Refused by the service: parked until the cycle's end, shown as not sent.
             QTRY_COMPARE_WITH_TIMEOUT(pendingSms().first().second, QStringLiteral("FA"), standinTimeoutMs);
             QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
-            QVERIFY(m_session.pumpTimer()->interval() != 60000);
+            QVERIFY(m_session.pump().nextTurn() != TaskPump::NextTurn::AfterBackOff);
             return;
         }
         // Refused credentials are told once and not offered again: the pump waits, polling, for new proxy
         // settings.
         const bool credentials = answer.startsWith("407");
-        const int nextTry = credentials ? 1000 : 60000;
+        const TaskPump::NextTurn nextTry =
+            credentials ? TaskPump::NextTurn::Poll : TaskPump::NextTurn::AfterBackOff;
         if (credentials)
             QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, standinTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == nextTry && m_session.pumpTimer()->isActive(),
-                                 standinTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.pump().nextTurn(), nextTry, standinTimeoutMs);
         QCOMPARE(pendingSms().first().second, queued);
         QVERIFY(!m_session.showsOnline());
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 0);
@@ -393,8 +393,7 @@ private slots:
         QVERIFY(m_session.sendSms("Waiting"));
         const int taskId = pendingSms().first().first;
         if (throughProxy) {
-            QTRY_VERIFY_WITH_TIMEOUT(
-                m_session.pumpTimer()->interval() == 60000 && m_session.pumpTimer()->isActive(), standinTimeoutMs);
+            QVERIFY(m_session.waitsOutBackOff());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(pendingSms().first().second, QStringLiteral("FA"), standinTimeoutMs);
             settle();
@@ -403,7 +402,7 @@ private slots:
 
         m_proxy.refuseWith({});
         m_proxy.clear();
-        m_session.invoke("showSettings");
+        m_session.window()->showSettings();
         auto *dialog = m_session.window()->findChild<SettingsDlg *>();
         QVERIFY(dialog && dialog->isVisible());
         dialog->proxySettings->setChecked(true);
@@ -426,7 +425,7 @@ private slots:
         const MainWindowSession::Account account = m_session.addAccount(accountWithFaxes(25));
         m_session.service().injectOnce("getObjects", fault("close"));
         m_session.logIn(account);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
+        QVERIFY(m_session.waitsOutBackOff());
         QCOMPARE(m_session.openCache()->timestamp(), 0);
 
         m_session.runPump();
@@ -488,10 +487,10 @@ private slots:
         QVERIFY(m_session.standin().inject("getModifiedObjects", refusedTwice).value("ok").toBool());
 
         m_session.logIn(account);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
+        QVERIFY(m_session.waitsOutBackOff());
         m_session.runPump();
         // The refused query waits out its back-off; the send, refused once in this round, waits for the next.
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.backOffTimer()->isActive(), standinTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.pump().refusedWaitOutBackOff(), standinTimeoutMs);
         QCOMPARE(m_session.operations(), (QStringList{"getShiftTime", "registerApp", "getShiftTime",
                                                       "sendSmsAsynchronous", "getModifiedObjects"}));
 
@@ -549,7 +548,7 @@ private slots:
 
         m_session.setReachable(false);
         m_session.logIn(account);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
+        QVERIFY(m_session.waitsOutBackOff());
         m_session.setReachable(true);
         m_session.runPump();
         settle();
@@ -816,7 +815,7 @@ private slots:
         QElapsedTimer ending;
         ending.start();
         if (quit) {
-            m_session.window()->findChild<QAction *>(QStringLiteral("actionTrayQuit"))->trigger();
+            m_session.window()->form().actionTrayQuit->trigger();
             m_session.closeWindow();
         } else {
             m_session.logOut();

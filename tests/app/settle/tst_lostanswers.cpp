@@ -112,8 +112,6 @@ class LostAnswersTest : public MainWindowTestCase
 private:
     ConnectProxy m_proxy;
 
-    TaskPump *pump() { return m_session.window()->findChild<TaskPump *>(); }
-
     // Logs in; with an operation, its call is held at the service until the proxy has cut the tunnel that
     // carried it.
     void logIn(const MainWindowSession::Account &account, const char *cutOperation)
@@ -246,7 +244,7 @@ private slots:
         if (throughProxy)
             QVERIFY(useProxy());
         m_session.service().injectOnce(made.operation, injection);
-        QSignalSpy failed(pump(), &TaskPump::sendParked);
+        QSignalSpy failed(&m_session.pump(), &TaskPump::sendParked);
         answerNoWhenAsked(made);
 
         logIn(account, throughProxy ? made.operation : nullptr);
@@ -302,7 +300,7 @@ private slots:
             m_session.service().injectOnce(made.operation, injection);
         if (Behind(behind) == Behind::SecondLostSms && creation != 0)
             m_session.service().injectOnce("sendSmsAsynchronous", injection);
-        QSignalSpy failed(pump(), &TaskPump::sendParked);
+        QSignalSpy failed(&m_session.pump(), &TaskPump::sendParked);
         answerNoWhenAsked(made);
 
         logIn(account, throughProxy ? made.operation : nullptr);
@@ -614,9 +612,7 @@ private slots:
                                       "NEW.parameter = 'GOING_OUT' BEGIN SELECT RAISE(ABORT, 'full'); END"));
 
         m_session.logIn(account);
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000 &&
-                                     m_session.pumpTimer()->isActive(),
-                                 standinTimeoutMs);
+        QVERIFY(m_session.waitsOutBackOff());
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 0);
         QVERIFY(QSqlQuery(cache).exec("DROP TRIGGER refuse"));
         cache.close();
@@ -650,9 +646,7 @@ private slots:
             m_session.setReachable(false);
 
         QVERIFY(m_session.sendSms(smsText));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000 &&
-                                     m_session.pumpTimer()->isActive(),
-                                 standinTimeoutMs);
+        QVERIFY(m_session.waitsOutBackOff());
         m_session.service().reset();
         if (throughProxy)
             m_proxy.refuseWith({});

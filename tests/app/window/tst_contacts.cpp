@@ -7,6 +7,7 @@
 #include "FAXWidget.h"
 #include "FolderFault.h"
 #include "ListRows.h"
+#include "LoginDlg.h"
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
 #include "ObjectRef.h"
@@ -27,10 +28,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QSignalSpy>
-#include <QScopeGuard>
-#include <QStatusBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -165,7 +166,6 @@ class ContactsTest : public MainWindowTestCase
     {
         return {"outlook Eve|+49301|+49172", "outlook Finn|+331|", "outlook Hal||+77"};
     }
-    QAction *action(const char *name) { return session().window()->findChild<QAction *>(name); }
     void selectRows(const QStringList &names)
     {
         FolderView &list = contacts();
@@ -173,8 +173,8 @@ class ContactsTest : public MainWindowTestCase
         for (const QString &name : names)
             list.findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 1).first()->setSelected(true);
     }
-    // Runs the main window's slot and, in the editor of that class it opens, the user's part.
-    template <typename Editor> bool inEditor(const char *slot, const std::function<void(Editor &)> &user)
+    // Triggers the main window's action and, in the editor of that class it opens, the user's part.
+    template <typename Editor> bool inEditor(FormAction command, const std::function<void(Editor &)> &user)
     {
         ModalDriver driver;
         driver.whenShown([&user](QWidget *dialog) {
@@ -182,7 +182,7 @@ class ContactsTest : public MainWindowTestCase
             QVERIFY(editor);
             user(*editor);
         });
-        session().invoke(slot);
+        session().trigger(command);
         return driver.shown();
     }
 
@@ -217,7 +217,7 @@ class ContactsTest : public MainWindowTestCase
                 dialog->btnSend->click();
             },
             10000, "SendDlg");
-        session().invoke("eventSendFax");
+        session().trigger(&Ui_MainWindow::actionFax);
         return driver.shown();
     }
     QString statusText() { return session().window()->statusBar()->currentMessage(); }
@@ -244,14 +244,6 @@ class ContactsTest : public MainWindowTestCase
     {
         session().setReachable(true);
         session().runPump();
-    }
-
-    // True once the pump has found the queue empty; meaningful only after a task of the queue has begun.
-    bool pumpIdle()
-    {
-        const QTimer *pump = session().pumpTimer();
-        return QTest::qWaitFor([pump] { return pump->isActive() && pump->interval() == 1000; },
-                               standinTimeoutMs);
     }
 
     static void select(QTreeWidget *list, const QString &name)
@@ -317,7 +309,7 @@ private slots:
     void contactEditor()
     {
         QVERIFY(logIn());
-        QVERIFY(inEditor<AddContactDlg>("eventAddContact", [](AddContactDlg &editor) {
+        QVERIFY(inEditor<AddContactDlg>(&Ui_MainWindow::actionAddContact, [](AddContactDlg &editor) {
             editor.name->setText("Zed");
             editor.number->setText("+49 (30) 1");
             QTest::mouseClick(editor.btnOk, Qt::LeftButton);
@@ -334,7 +326,7 @@ private slots:
         m_session.standin().control("clear-log");
         contacts().clearSelection();
         contacts().findItems("Zed", Qt::MatchExactly, 1).first()->setSelected(true);
-        QVERIFY(inEditor<AddContactDlg>("eventEditContact", [](AddContactDlg &editor) {
+        QVERIFY(inEditor<AddContactDlg>(&Ui_MainWindow::actionEditContacts, [](AddContactDlg &editor) {
             QCOMPARE(editor.name->text(), QStringLiteral("Zed"));
             editor.gsmnumber->setText("+49170");
             QTest::mouseClick(editor.btnOk, Qt::LeftButton);
@@ -351,16 +343,17 @@ private slots:
     {
         QVERIFY(logIn());
         const QStringList before = contactRows(contacts(), true);
-        QVERIFY(inEditor<AddContactDlg>("eventAddContact", [](AddContactDlg &editor) {
+        QVERIFY(inEditor<AddContactDlg>(&Ui_MainWindow::actionAddContact, [](AddContactDlg &editor) {
             editor.number->setText("+331");
             QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
         }));
-        QVERIFY(inEditor<AddContactGroupDlg>("eventAddContactGroup", [](AddContactGroupDlg &editor) {
-            editor.name->setText("Team");
-            select(editor.contacts, "Desk");
-            QTest::mouseClick(editor.addBtn, Qt::LeftButton);
-            QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
-        }));
+        QVERIFY(inEditor<AddContactGroupDlg>(&Ui_MainWindow::actionAddContactGroup,
+                                             [](AddContactGroupDlg &editor) {
+                                                 editor.name->setText("Team");
+                                                 select(editor.contacts, "Desk");
+                                                 QTest::mouseClick(editor.addBtn, Qt::LeftButton);
+                                                 QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+                                             }));
         QCOMPARE(contactRows(contacts(), true), before);
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
     }
@@ -446,7 +439,7 @@ private slots:
         csv.close();
         m_session.prompts().fileAnswers = {{path}};
         const QStringList before = contactRows(this->contacts());
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone());
         QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
         QCOMPARE(m_session.prompts().fileDialogs.first().caption, QStringLiteral("Select a file ..."));
@@ -481,7 +474,7 @@ private slots:
         const QString path = writeFile("photo.csv", bytes);
         m_session.prompts().fileAnswers = {{path}};
         const QStringList before = contactRows(contacts(), true);
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(!contactsImport()->isRunning());
         QCOMPARE(m_session.takeBoxTexts(),
                  QStringList{QDir::toNativeSeparators(path) +
@@ -489,7 +482,7 @@ private slots:
                              "which each line reads Name;Fax;SMS."});
         QCOMPARE(contactRows(contacts(), true), before);
         QCOMPARE(session().persistedTasks(), QList<int>());
-        QVERIFY(action("actionImport")->isEnabled());
+        QVERIFY(session().window()->form().actionImport->isEnabled());
     }
 
     // A long file whose first name opens a quote that never closes is read in one pass, a slice at a time:
@@ -523,14 +516,14 @@ private slots:
         connect(contactsImport(), &ContactsImport::finished, this, [&] { turnsBeforeEnd = turns; });
         QElapsedTimer whole;
         whole.start();
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         sinceTurn.start();
         turn.start();
-        QVERIFY(!action("actionImport")->isEnabled());
+        QVERIFY(!session().window()->form().actionImport->isEnabled());
         QCOMPARE(statusText(), "Importing contacts from " + QDir::toNativeSeparators(path) + " ...");
         QVERIFY(QTest::qWaitFor([this] { return contactsImport()->isRunning() && !persistedTasks().isEmpty(); },
                                 standinTimeoutMs));
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
 
         QVERIFY(importDone(120000));
@@ -547,7 +540,7 @@ private slots:
         // tell that from a loaded machine, where one slice's disk sync alone has held the window for a second;
         // what one turn queued tells them apart on any machine.
         QVERIFY2(mostQueuedInOneTurn <= lines / 4, qPrintable(QString::number(mostQueuedInOneTurn)));
-        QVERIFY(action("actionImport")->isEnabled());
+        QVERIFY(session().window()->form().actionImport->isEnabled());
         QCOMPARE(statusText(),
                  QString("%1 contacts imported from %2.").arg(QLocale().toString(lines)).arg(QDir::toNativeSeparators(path)));
         QCOMPARE(contactRows(contacts(), true).filter(" local").size(), lines);
@@ -577,7 +570,7 @@ private slots:
         QVERIFY(left && !left->isVisibleTo(session().window()));
         const int lines = 3000;
         m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone(120000));
         QVERIFY(QTest::qWaitFor([&] { return !contactCalls().isEmpty(); }, standinTimeoutMs));
         QVERIFY(QTest::qWaitFor([&] { return left->isVisibleTo(session().window()) && changesLeft() < lines; },
@@ -607,7 +600,7 @@ private slots:
         auto *left = session().window()->findChild<QLabel *>("changesLeft");
         const int lines = 300;
         m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone(120000));
         QVERIFY(QTest::qWaitFor([&] { return !contactCalls().isEmpty(); }, standinTimeoutMs));
         QVERIFY(sendFax("+3311"));
@@ -629,7 +622,8 @@ private slots:
         bool toldThroughout = true;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            toldThroughout = toldThroughout && (left->isVisibleTo(session().window()) || !m_session.worker()->isRunning());
+            toldThroughout = toldThroughout &&
+                             (left->isVisibleTo(session().window()) || !m_session.pump().isRunningTask());
         });
         watch.start(10);
         QVERIFY(QTest::qWaitFor([this] { return m_session.persistedTasks().isEmpty(); }, 120000));
@@ -665,11 +659,11 @@ private slots:
         QVERIFY(logIn());
         const int lines = 400;
         m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(lines))}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone(120000));
         QVERIFY(QTest::qWaitFor([this] { return persistedTasks().isEmpty(); }, 120000));
         QCOMPARE(contactCalls().size(), lines);
-        QVERIFY(session().window()->findChild<TaskPump *>()->lookup().holdsNothing());
+        QVERIFY(session().pump().lookup().holdsNothing());
     }
 
     // A log-out while a file is read ends the import: nothing more of the file is queued and nothing is told
@@ -680,7 +674,7 @@ private slots:
         contacts();
         goOffline();
         m_session.prompts().fileAnswers = {{writeFile("long.csv", strayQuoteFile(8000))}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(QTest::qWaitFor([this] { return !persistedTasks().isEmpty(); }, standinTimeoutMs));
         m_session.logOut();
         const int queued = int(persistedTasks().size());
@@ -721,7 +715,7 @@ private slots:
         contacts();
         const QString path = writeFile("long.csv", strayQuoteFile(2000));
         m_session.prompts().fileAnswers = {{path}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone());
         const QStringList told = session().takeBoxTexts();
         QCOMPARE(told.size(), 1);
@@ -733,7 +727,7 @@ private slots:
                                        "contacts could not be saved on this computer.")
                                    .arg(QLocale().toString(queued))
                                    .arg(QDir::toNativeSeparators(path)));
-        QVERIFY(action("actionImport")->isEnabled());
+        QVERIFY(session().window()->form().actionImport->isEnabled());
 
         QVERIFY(fault.makeRoom());
         m_session.standin().control("clear-log");
@@ -751,9 +745,9 @@ private slots:
     {
         QVERIFY(logIn());
         const QStringList before = contactRows(contacts(), true);
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         m_session.prompts().fileAnswers = {{m_files.filePath("missing.csv")}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QCOMPARE(m_session.prompts().fileDialogs.size(), 2);
         QCOMPARE(contactRows(contacts(), true), before);
     }
@@ -772,7 +766,7 @@ private slots:
         older.write("an older and longer content\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
         older.close();
         m_session.prompts().fileAnswers = {{path}};
-        session().invoke("eventExport");
+        session().trigger(&Ui_MainWindow::actionExport);
         QFile exported(path);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(), QByteArray("Encre No\xC3\xABl;+3314;\r\nDesk;+3315;+3366\r\n"));
@@ -783,11 +777,11 @@ private slots:
         QVERIFY(logIn());
         FolderView &list = contacts();
         list.clearSelection();
-        session().invoke("eventExport"); // nothing selected: no dialog
+        session().trigger(&Ui_MainWindow::actionExport); // nothing selected: no dialog
         QVERIFY(m_session.prompts().fileDialogs.isEmpty());
 
         list.findItems("Desk", Qt::MatchExactly, 1).first()->setSelected(true);
-        session().invoke("eventExport"); // cancelled
+        session().trigger(&Ui_MainWindow::actionExport); // cancelled
         QCOMPARE(m_session.prompts().fileDialogs.size(), 1);
         const FileDialogRequest dialog = m_session.prompts().fileDialogs.takeFirst();
         QCOMPARE(dialog.kind, FileDialogRequest::SaveFile);
@@ -800,7 +794,7 @@ private slots:
 
         const QString path = m_files.filePath("missing/export.csv");
         m_session.prompts().fileAnswers = {{path}};
-        session().invoke("eventExport");
+        session().trigger(&Ui_MainWindow::actionExport);
         m_session.prompts().fileDialogs.clear();
         QCOMPARE(session().takeBoxTexts(),
                  QStringList{"The contacts could not be saved in " + QDir::toNativeSeparators(path) + "."});
@@ -821,13 +815,13 @@ private slots:
         csv.close();
         const QString out = m_files.filePath("out.csv");
         m_session.prompts().fileAnswers = {{in}, {out}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone());
         FolderView &list = contacts();
         list.clearSelection();
         for (QTreeWidgetItem *row : list.findItems("+44", Qt::MatchStartsWith, 2))
             row->setSelected(true);
-        session().invoke("eventExport");
+        session().trigger(&Ui_MainWindow::actionExport);
         m_session.prompts().fileDialogs.clear();
         QFile exported(out);
         QVERIFY(exported.open(QIODevice::ReadOnly));
@@ -848,7 +842,7 @@ private slots:
         const QStringList names{"'=x", "+44 desk", "-x", "=1+1", "@home"};
         const QString out = m_files.filePath("out.csv");
         m_session.prompts().fileAnswers = {{writeFile("in.csv", file)}, {out}, {out}};
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone());
         QCOMPARE(namesWithFax("+44"), names);
 
@@ -856,12 +850,12 @@ private slots:
         list.clearSelection();
         for (QTreeWidgetItem *row : list.findItems("+44", Qt::MatchStartsWith, 2))
             row->setSelected(true);
-        session().invoke("eventExport");
+        session().trigger(&Ui_MainWindow::actionExport);
         QFile exported(out);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QCOMPARE(exported.readAll(), file);
 
-        session().invoke("eventImport");
+        session().trigger(&Ui_MainWindow::actionImport);
         QVERIFY(importDone());
         m_session.prompts().fileDialogs.clear();
         QStringList twice = names + names;
@@ -880,9 +874,9 @@ private slots:
         QCOMPARE(exporterRuns(), QStringList(SettingsStore::instance().outlookCsvPath()));
 
         selectRows({"Eve", "Finn"});
-        QVERIFY(action("actionAddToContacts")->isEnabled());
+        QVERIFY(session().window()->form().actionAddToContacts->isEnabled());
         m_session.standin().control("clear-log");
-        action("actionAddToContacts")->trigger();
+        session().window()->form().actionAddToContacts->trigger();
         QCOMPARE(contactRows(contacts(), true),
                  QStringList({"Desk|+3315|+3366 service", "Eve|+49301|+49172 local", "Finn|+331| local",
                               "Suppliers/Encre Noël|+3314| service", "group Suppliers service", "outlook Eve|+49301|+49172",
@@ -906,7 +900,7 @@ private slots:
         TaskExecuter::setExporterLimit(300);
         const auto usual = qScopeGuard([] { TaskExecuter::setExporterLimit(0); });
 
-        session().invoke("eventOutlookContacts");
+        session().trigger(&Ui_MainWindow::actionOutlookContacts);
         QVERIFY(m_session.sendSms("Behind the import"));
         QVERIFY(tasksDone());
         QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, standinTimeoutMs);
@@ -923,27 +917,27 @@ private slots:
         PlatformPaths::setContactsExporter(writeExporter(outlookBook()));
         QVERIFY(logIn(true));
         QTRY_COMPARE(contactRows(contacts()).filter("outlook"), outlookRows());
-        session().invoke("eventLogout");
+        session().trigger(&Ui_MainWindow::actionLogout);
         QCOMPARE(contactRows(contacts()), QStringList());
         // Settings saved from the log-in dialog set the Outlook contacts up without a session: the next
         // session imports once, as its log-in asks.
         emit session().window()->findChild<SettingsDlg *>()->signalOutlook();
         SettingsStore::instance().setLoggedIn(true);
-        session().invoke("eventLogoutClose", Q_ARG(int, session().account().customerId), Q_ARG(bool, false));
+        emit session().window()->findChild<LoginDlg *>()->signalClose(session().account().customerId, false);
         QTRY_COMPARE(contactRows(contacts()).filter("outlook"), outlookRows());
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         QCOMPARE(exporterRuns().size(), 2);
 
         selectRows({"Eve", "Finn"});
         m_session.standin().control("clear-log");
-        action("actionAddToContacts")->trigger();
+        session().window()->form().actionAddToContacts->trigger();
         QCOMPARE(contactRows(contacts(), true).filter("local"), QStringList({"Eve|+49301|+49172 local", "Finn|+331| local"}));
         QVERIFY(tasksDone());
         QCOMPARE(contactCalls(), QStringList({"contact Eve|+49301|+49172", "contact Finn|+331|"}));
 
-        action("actionOutlookContacts")->trigger();
+        session().window()->form().actionOutlookContacts->trigger();
         QTRY_COMPARE(exporterRuns().size(), 3);
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         QCOMPARE(exporterRuns().size(), 3);
     }
 
@@ -960,7 +954,7 @@ private slots:
             picker->directNumber->setText("+33 7 1");
             QTest::mouseClick(picker->btnAdd, Qt::LeftButton);
         });
-        session().invoke("eventSendSms");
+        session().trigger(&Ui_MainWindow::actionSMS);
         QVERIFY(driver.shown());
         QCOMPARE(contactRows(contacts(), true).filter("local"), QStringList({"Uma||+3371 local"}));
         QVERIFY(tasksDone());
@@ -1007,7 +1001,7 @@ private slots:
         QVERIFY(m_session.logInSeeded(seed));
         selectRows(selected);
         m_session.prompts().boxAnswers = {0};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
         QTEST(session().takeBoxTexts().join(u'|'), "box");
         QCOMPARE(contactRows(contacts()), left);
         QVERIFY(tasksDone());
@@ -1025,17 +1019,18 @@ private slots:
         QSignalSpy online(session().window(), SIGNAL(signalRefreshOnline(bool)));
         goOffline();
 
-        QVERIFY(inEditor<AddContactGroupDlg>("eventAddContactGroup", [](AddContactGroupDlg &editor) {
-            editor.name->setText("Team");
-            select(editor.contacts, "Desk");
-            QTest::mouseClick(editor.addBtn, Qt::LeftButton);
-            editor.contactName->setText("Tom");
-            editor.contactFax->setText("+331");
-            QTest::mouseClick(editor.addContact, Qt::LeftButton);
-            QTest::mouseClick(editor.btnOk, Qt::LeftButton);
-        }));
+        QVERIFY(inEditor<AddContactGroupDlg>(&Ui_MainWindow::actionAddContactGroup,
+                                             [](AddContactGroupDlg &editor) {
+                                                 editor.name->setText("Team");
+                                                 select(editor.contacts, "Desk");
+                                                 QTest::mouseClick(editor.addBtn, Qt::LeftButton);
+                                                 editor.contactName->setText("Tom");
+                                                 editor.contactFax->setText("+331");
+                                                 QTest::mouseClick(editor.addContact, Qt::LeftButton);
+                                                 QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+                                             }));
         for (const char *name : {"Zed", "Yan"}) {
-            QVERIFY(inEditor<AddContactDlg>("eventAddContact", [name](AddContactDlg &editor) {
+            QVERIFY(inEditor<AddContactDlg>(&Ui_MainWindow::actionAddContact, [name](AddContactDlg &editor) {
                 editor.name->setText(name);
                 editor.number->setText("+332");
                 QTest::mouseClick(editor.btnOk, Qt::LeftButton);
@@ -1048,21 +1043,23 @@ private slots:
 
         for (const auto &[from, to] : {std::pair("Zed", "Zoe"), std::pair("Zoe", "Zoey")}) {
             selectRows({from});
-            QVERIFY(inEditor<AddContactDlg>("eventEditContact", [to = to](AddContactDlg &editor) {
-                editor.name->setText(to);
-                QTest::mouseClick(editor.btnOk, Qt::LeftButton);
-            }));
+            QVERIFY(
+                inEditor<AddContactDlg>(&Ui_MainWindow::actionEditContacts, [to = to](AddContactDlg &editor) {
+                    editor.name->setText(to);
+                    QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+                }));
         }
         selectRows({"Team"});
-        QVERIFY(inEditor<AddContactGroupDlg>("eventEditContact", [](AddContactGroupDlg &editor) {
-            editor.name->setText("Crew");
-            select(editor.contactsFinal, "Tom");
-            QTest::mouseClick(editor.removeBtn, Qt::LeftButton);
-            QTest::mouseClick(editor.btnOk, Qt::LeftButton);
-        }));
+        QVERIFY(
+            inEditor<AddContactGroupDlg>(&Ui_MainWindow::actionEditContacts, [](AddContactGroupDlg &editor) {
+                editor.name->setText("Crew");
+                select(editor.contactsFinal, "Tom");
+                QTest::mouseClick(editor.removeBtn, Qt::LeftButton);
+                QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+            }));
         selectRows({"Yan"});
         m_session.prompts().boxAnswers = {0};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
         QCOMPARE(m_session.prompts().boxes.size(), 1);
 
         const QStringList intended = {"Crew/Desk|+3315|+3366", "Desk|+3315|+3366", "Suppliers/Encre Noël|+3314|",
@@ -1074,14 +1071,14 @@ private slots:
         QVERIFY(tasksDone());
         QCOMPARE(contactCalls(), QStringList({"group Team", "contact Desk|+3315|+3366", "contact Zed|+332|",
                                               "contact Zoe|+332|", "contact Zoey|+332|", "group Crew"}));
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         QCOMPARE(serviceContacts(), intended);
         QTRY_COMPARE_WITH_TIMEOUT(contactRows(contacts(), true), withService(intended), standinTimeoutMs);
         // The next change query brings nothing back.
         m_session.standin().control("clear-log");
-        session().invoke("eventSyncGenerate");
+        session().syncNow();
         QTRY_VERIFY_WITH_TIMEOUT(session().operations().contains("getModifiedObjects"), standinTimeoutMs);
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         QCOMPARE(contactRows(contacts(), true), withService(intended));
     }
 
@@ -1097,14 +1094,14 @@ private slots:
         };
 
         goOffline();
-        QVERIFY(inEditor<AddContactDlg>("eventAddContact", [](AddContactDlg &editor) {
+        QVERIFY(inEditor<AddContactDlg>(&Ui_MainWindow::actionAddContact, [](AddContactDlg &editor) {
             editor.name->setText("Zed");
             editor.number->setText("+332");
             QTest::mouseClick(editor.btnOk, Qt::LeftButton);
         }));
         QTRY_VERIFY_WITH_TIMEOUT(online.contains({false}), standinTimeoutMs);
         selectRows({"Zed"});
-        QVERIFY(inEditor<AddContactDlg>("eventEditContact", [&](AddContactDlg &editor) {
+        QVERIFY(inEditor<AddContactDlg>(&Ui_MainWindow::actionEditContacts, [&](AddContactDlg &editor) {
             goOnline();
             QVERIFY(untilCreated("Zed|+332|"));
             editor.name->setText("Zoe");
@@ -1114,25 +1111,27 @@ private slots:
 
         online.clear();
         goOffline();
-        QVERIFY(inEditor<AddContactGroupDlg>("eventAddContactGroup", [](AddContactGroupDlg &editor) {
-            editor.name->setText("Team");
-            editor.contactName->setText("Tom");
-            editor.contactFax->setText("+331");
-            QTest::mouseClick(editor.addContact, Qt::LeftButton);
-            QTest::mouseClick(editor.btnOk, Qt::LeftButton);
-        }));
+        QVERIFY(inEditor<AddContactGroupDlg>(&Ui_MainWindow::actionAddContactGroup,
+                                             [](AddContactGroupDlg &editor) {
+                                                 editor.name->setText("Team");
+                                                 editor.contactName->setText("Tom");
+                                                 editor.contactFax->setText("+331");
+                                                 QTest::mouseClick(editor.addContact, Qt::LeftButton);
+                                                 QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+                                             }));
         QTRY_VERIFY_WITH_TIMEOUT(online.contains({false}), standinTimeoutMs);
         selectRows({"Team"});
-        QVERIFY(inEditor<AddContactGroupDlg>("eventEditContact", [&](AddContactGroupDlg &editor) {
-            goOnline();
-            QVERIFY(untilCreated("Team/Tom|+331|"));
-            editor.name->setText("Crew");
-            select(editor.contactsFinal, "Tom");
-            QTest::mouseClick(editor.removeBtn, Qt::LeftButton);
-            QTest::mouseClick(editor.btnOk, Qt::LeftButton);
-        }));
+        QVERIFY(
+            inEditor<AddContactGroupDlg>(&Ui_MainWindow::actionEditContacts, [&](AddContactGroupDlg &editor) {
+                goOnline();
+                QVERIFY(untilCreated("Team/Tom|+331|"));
+                editor.name->setText("Crew");
+                select(editor.contactsFinal, "Tom");
+                QTest::mouseClick(editor.removeBtn, Qt::LeftButton);
+                QTest::mouseClick(editor.btnOk, Qt::LeftButton);
+            }));
         QVERIFY(tasksDone());
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         const QStringList intended = {"Desk|+3315|+3366", "Suppliers/Encre Noël|+3314|", "Zoe|+332|", "group Crew",
                                       "group Suppliers"};
         QCOMPARE(serviceContacts(), intended);

@@ -85,7 +85,7 @@ private:
     // The preview command, and the download it starts (on a thread of its own) to its end.
     void preview()
     {
-        session().invoke("eventItemPreview");
+        session().trigger(&Ui_MainWindow::actionItemPreview);
         QTRY_VERIFY_WITH_TIMEOUT(!session().window()->findChild<DocumentDownloadDialog *>(), standinTimeoutMs);
     }
 
@@ -339,7 +339,8 @@ private slots:
             else
                 QVERIFY(selectOnly(item));
             desktop().prompts.boxAnswers = {0};
-            session().invoke(how == QLatin1String("folder") ? "eventDeleteFolder" : "eventDelete");
+            session().trigger(how == QLatin1String("folder") ? &Ui_MainWindow::actionDeleteFolder
+                                                             : &Ui_MainWindow::actionDelete);
             QCOMPARE(session().takeBoxTexts().size(), 1);
             QTRY_VERIFY_WITH_TIMEOUT(session().persistedTaskKinds().isEmpty(), standinTimeoutMs);
             // The change query that follows lists the item as removed once more.
@@ -394,7 +395,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        session().invoke("eventItemPreview");
+        session().trigger(&Ui_MainWindow::actionItemPreview);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QPointer<DocumentDownloadDialog> dialog = session().window()->findChild<DocumentDownloadDialog *>();
         QVERIFY(dialog);

@@ -121,9 +121,9 @@ private:
         command();
         return driver.shown();
     }
-    bool nameFolder(const char *slot, const QString &typed)
+    bool nameFolder(FormAction command, const QString &typed)
     {
-        return inNameDialog([&] { session().invoke(slot); },
+        return inNameDialog([&] { session().trigger(command); },
                             [&typed](RenameFolderDlg &dialog) {
                                 dialog.name->setText(typed);
                                 dialog.btnOk->click();
@@ -144,7 +144,7 @@ private:
                 dialog->btnOk->click();
             },
             10000, "MovetoFolderDlg");
-        session().invoke("eventMovetoFolder");
+        session().trigger(&Ui_MainWindow::actionMovetoFolder);
         return driver.shown();
     }
 
@@ -171,13 +171,6 @@ private:
         }
         return calls;
     }
-    // True once the pump has found the queue empty; meaningful only after a task of the queue has begun.
-    bool pumpIdle()
-    {
-        const QTimer *pump = session().pumpTimer();
-        return QTest::qWaitFor([pump] { return pump->isActive() && pump->interval() == 1000; },
-                               standinTimeoutMs);
-    }
     bool tasksDone()
     {
         return QTest::qWaitFor([this] { return session().persistedTaskKinds().isEmpty(); }, standinTimeoutMs);
@@ -188,7 +181,7 @@ private:
         QSignalSpy online(session().window(), SIGNAL(signalRefreshOnline(bool)));
         session().setReachable(false);
         const int local = session().cache().nextTaskId();
-        if (!nameFolder("eventCreateFolder", name) ||
+        if (!nameFolder(&Ui_MainWindow::actionCreateFolder, name) ||
             !QTest::qWaitFor([&] { return online.contains({false}); }, standinTimeoutMs))
             return 0;
         return local;
@@ -237,7 +230,7 @@ private slots:
         QVERIFY(!tree().findUserFolder(-local));
         QCOMPARE(recordOf<BaseForView>(session().row("receivedFax3"))->folderid, serviceId);
         QVERIFY(session().syncToService());
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         QCOMPARE(labels().mid(MainWindowSession::FirstUserFolder),
                  QStringList({"Invoices(3)", "Archive(1)", "Empty(0)", "Projects(1)"}));
         const qtObjectsInfo cached = session().cachedObjects();
@@ -255,7 +248,7 @@ private slots:
     // A cancelled name dialog changes nothing; a name that is taken already gives a second folder.
     void createCancelledOrUnderATakenName()
     {
-        QVERIFY(inNameDialog([this] { session().invoke("eventCreateFolder"); },
+        QVERIFY(inNameDialog([this] { session().trigger(&Ui_MainWindow::actionCreateFolder); },
                              [](RenameFolderDlg &dialog) {
                                  dialog.name->setText("Unused");
                                  dialog.btnCancel->click();
@@ -265,7 +258,7 @@ private slots:
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
 
         // Through the tree menu's action, as the menu enables it.
-        auto *create = session().window()->findChild<QAction *>("actionCreateFolder");
+        auto *create = session().window()->form().actionCreateFolder;
         create->setEnabled(true);
         QVERIFY(inNameDialog([create] { create->trigger(); },
                              [](RenameFolderDlg &dialog) {
@@ -289,7 +282,7 @@ private slots:
         QVERIFY(local > 0);
         for (const auto &[from, to] : {std::pair("Draft", "Drafts"), std::pair("Drafts", "Plans")}) {
             showFolder(from);
-            QVERIFY(inNameDialog([this] { session().invoke("eventRenameFolder"); },
+            QVERIFY(inNameDialog([this] { session().trigger(&Ui_MainWindow::actionRenameFolder); },
                                  [from = from, to = to](RenameFolderDlg &dialog) {
                                      QCOMPARE(dialog.name->text(), QString(from));
                                      dialog.name->setText(to);
@@ -336,7 +329,7 @@ private slots:
         };
         int serviceId = 0;
         if (command == "rename") {
-            QVERIFY(inNameDialog([this] { session().invoke("eventRenameFolder"); },
+            QVERIFY(inNameDialog([this] { session().trigger(&Ui_MainWindow::actionRenameFolder); },
                                  [&](RenameFolderDlg &dialog) {
                                      creationRuns();
                                      dialog.name->setText("Plans");
@@ -355,7 +348,7 @@ private slots:
                 serviceId = draft->folderId();
             };
             prompts().boxAnswers = {0};
-            session().invoke("eventDeleteFolder");
+            session().trigger(&Ui_MainWindow::actionDeleteFolder);
             prompts().whileAsked = nullptr;
             QCOMPARE(session().takeBoxTexts(), QStringList{folderQuestion("Draft", 1)});
         }
@@ -400,13 +393,13 @@ private slots:
                 hidden += list.topLevelItem(row)->isHidden() ? 1 : 0;
             return hidden;
         };
-        session().invoke("eventFilter", Q_ARG(QString, filter));
+        session().filter(filter);
         QVERIFY(filter.isEmpty() || hiddenRows() >= 2);
         if (answer >= 0)
             prompts().boxAnswers = {answer};
         int hiddenWhenAsked = -1;
         prompts().whileAsked = [&] { hiddenWhenAsked = hiddenRows(); };
-        session().invoke("eventDeleteFolder");
+        session().trigger(&Ui_MainWindow::actionDeleteFolder);
         QTEST(session().takeBoxTexts().join(u'|'), "box");
         QCOMPARE(hiddenWhenAsked, answer >= 0 ? 0 : -1);
 
@@ -427,7 +420,7 @@ private slots:
         QVERIFY(tasksDone());
         QCOMPARE(folderCalls(), QStringList{"delete " + named.join(u',')});
         QVERIFY(session().syncToService());
-        QVERIFY(pumpIdle());
+        QVERIFY(session().pumpPolls());
         QCOMPARE(userFolderLists(), remaining);
         for (const QelFolderInfo &cached : session().cachedObjects().folders)
             QVERIFY(cached.id != seededFolder(folder));
@@ -439,7 +432,7 @@ private slots:
         const int id = showFolder("Invoices").folderId();
         prompts().whileAsked = [&] { tree().removeFolderEntity(id); };
         prompts().boxAnswers = {0};
-        session().invoke("eventDeleteFolder");
+        session().trigger(&Ui_MainWindow::actionDeleteFolder);
         QCOMPARE(session().takeBoxTexts(), QStringList{folderQuestion("Invoices", 3)});
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
         QVERIFY(session().syncToService());
@@ -470,7 +463,7 @@ private slots:
         named.sort();
         prompts().whileAsked = [&] { tree().addOrUpdateItem(*arrived); };
         prompts().boxAnswers = {0, secondAnswer};
-        session().invoke("eventDeleteFolder");
+        session().trigger(&Ui_MainWindow::actionDeleteFolder);
         QCOMPARE(session().takeBoxTexts(),
                  (QStringList{folderQuestion("Invoices", 3), folderQuestion("Invoices", 4)}));
         if (secondAnswer == 1) {
@@ -498,8 +491,8 @@ private slots:
         session().show(entity);
         const QStringList before = labels();
         DialogWatch dialogs;
-        session().invoke("eventRenameFolder");
-        session().invoke("eventDeleteFolder");
+        session().trigger(&Ui_MainWindow::actionRenameFolder);
+        session().trigger(&Ui_MainWindow::actionDeleteFolder);
         QCOMPARE(dialogs.shown, 0);
         QCOMPARE(session().takeBoxTexts(), QStringList{"Impossible to delete selected item(s)."});
         QCOMPARE(labels(), before);

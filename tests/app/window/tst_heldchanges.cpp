@@ -176,7 +176,7 @@ private slots:
 
         const auto quit = [&] {
             QuitWatch watch;
-            watch.runInLoop([&] { session().invoke("eventQuit"); });
+            watch.runInLoop([&] { session().trigger(&Ui_MainWindow::actionTrayQuit); });
             return watch.quits == 1;
         };
         const QStringList question{"1 change was made at the service, but this computer could not note it, so it "

@@ -21,6 +21,7 @@
 #include "StandinWaits.h"
 #include "StarBadge.h"
 #include "TrayPresence.h"
+#include "UpdateCheck.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
+
+Q_DECLARE_METATYPE(FormAction)
 
 // The main window's item commands against the stand-in: what each shows at once, what it persists, and
 // what the service and the cache hold after the pump.
@@ -50,10 +52,16 @@ private:
                 (ok ? dialog->btnOk : dialog->btnCancel)->click();
             },
             10000, "MovetoFolderDlg");
-        session().invoke("eventMovetoFolder");
+        session().trigger(&Ui_MainWindow::actionMovetoFolder);
         return driver.shown();
     }
     DesktopFixture &desktop() { return m_session.desktop(); }
+    // The update's installer has arrived, as the update check's downloader tells it.
+    void installerDownloaded(const QString &installer)
+    {
+        emit session().window()->findChild<UpdateCheck *>()->findChild<Downloader *>()->signalDone(installer,
+                                                                                                   false);
+    }
 
     // The send command with its dialog filled in and sent: two numbers, and the document with a cover page
     // (fax) or a text (SMS).
@@ -79,7 +87,7 @@ private:
                 dialog->btnSend->click();
             },
             10000, "SendDlg");
-        session().invoke(fax ? "eventSendFax" : "eventSendSms");
+        session().trigger(fax ? &Ui_MainWindow::actionFax : &Ui_MainWindow::actionSMS);
         QVERIFY(driver.shown());
     }
 
@@ -110,19 +118,17 @@ private:
     bool takeWayOut(const QString &way)
     {
         if (way == "log-out") {
-            session().invoke("eventLogout");
+            session().trigger(&Ui_MainWindow::actionLogout);
             return !SettingsStore::instance().isLoggedIn();
         }
         QuitWatch watch;
         if (way == "quit") {
-            watch.runInLoop([&] { session().invoke("eventQuit"); });
+            watch.runInLoop([&] { session().trigger(&Ui_MainWindow::actionTrayQuit); });
             return watch.quits == 1;
         }
         desktop().seams.installerStarts = true;
         const QString installer = QDir(SettingsStore::instance().customerDirectory()).filePath("setup.exe");
-        watch.runInLoop([&] {
-            session().invoke("eventDownloadDone", Q_ARG(QString, installer), Q_ARG(bool, false));
-        });
+        watch.runInLoop([&] { installerDownloaded(installer); });
         return watch.quits == 1 && desktop().seams.launchedInstallers.size() == 1;
     }
 
@@ -343,9 +349,7 @@ private slots:
         const QString installer = QDir(SettingsStore::instance().customerDirectory()).filePath("setup.exe");
 
         QuitWatch watch;
-        watch.runInLoop([&] {
-            session().invoke("eventDownloadDone", Q_ARG(QString, installer), Q_ARG(bool, false));
-        });
+        watch.runInLoop([&] { installerDownloaded(installer); });
         QCOMPARE(watch.quits, 0);
         const QStringList told = session().takeBoxTexts();
         QVERIFY(!told.isEmpty());
@@ -365,7 +369,7 @@ private slots:
     void forwardQueuesOneTaskPerItem()
     {
         QVERIFY(session().select(MainWindowSession::Inbox, {"receivedFax0", "receivedFax1", "voice0"}));
-        QAction *trayFax = session().window()->findChild<QAction *>("actionTrayFax");
+        QAction *trayFax = session().window()->form().actionTrayFax;
         QVERIFY(trayFax->isEnabled());
         bool trayFaxDuringDialog = true;
         ModalDriver driver;
@@ -379,7 +383,7 @@ private slots:
                 dialog->findChild<QPushButton *>("btnSend")->click();
             },
             10000, "ForwardDlg");
-        session().invoke("eventForward");
+        session().trigger(&Ui_MainWindow::actionForward);
         QVERIFY(driver.shown());
         QVERIFY(!trayFaxDuringDialog);
         QVERIFY(trayFax->isEnabled());
@@ -455,7 +459,7 @@ private slots:
         QVERIFY(session().select(entity, selected));
         if (answer >= 0)
             desktop().prompts.boxAnswers = {answer};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
 
         QTEST(session().takeBoxTexts().join(u'|'), "box");
         for (const QString &key : selected)
@@ -492,7 +496,7 @@ private slots:
         const QPair<int, int> gone = session().object("sms0");
         desktop().prompts.whileAsked = [&] { session().entities()->removeItem(gone.second, gone.first); };
         desktop().prompts.boxAnswers = {0};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
         QCOMPARE(session().takeBoxTexts(), QStringList{"Do you want to delete 2 items?"});
         QTRY_VERIFY_WITH_TIMEOUT(session().operations().contains("deleteObjects"), standinTimeoutMs);
         QCOMPARE(objectsText(session().lastParams("deleteObjects").value("info").toArray()),
@@ -512,7 +516,7 @@ private slots:
             session().entities()->addOrUpdateItem(*taken);
         };
         desktop().prompts.boxAnswers = {0};
-        session().invoke("eventDelete");
+        session().trigger(&Ui_MainWindow::actionDelete);
         QCOMPARE(session().takeBoxTexts(), (QStringList{"Do you want to delete 2 items?",
                                                         "Impossible to delete selected item(s)."}));
         QVERIFY(session().row("sentFax0") && session().row("sms0"));
@@ -543,7 +547,8 @@ private slots:
         const QString marked = selected.at(selected.size() > 1 ? 1 : 0);
         sent.replace("%" + marked, QString::number(session().object(marked).second));
         QVERIFY(session().select(entity, selected));
-        session().invoke(read ? "eventItemMarkAsRead" : "eventItemMarkAsUnread");
+        session().trigger(read ? &Ui_MainWindow::actionItemMarkAsRead
+                               : &Ui_MainWindow::actionItemMarkAsUnread);
 
         QCOMPARE(isBold(session().row(marked)), !read);
         QCOMPARE(session().persistedTaskKinds().values(), QStringList{read ? "MARK_READ" : "MARK_UNREAD"});
@@ -624,7 +629,7 @@ private slots:
                 text = dialog->sms->isVisibleTo(dialog) ? dialog->sms->toPlainText() : QString();
             },
             10000, "DetailDlg");
-        session().invoke("eventItemDetails");
+        session().trigger(&Ui_MainWindow::actionItemDetails);
         QVERIFY(driver.shown());
         QCOMPARE(shownRows, rows);
         QCOMPARE(text, item == "sms0" ? QStringLiteral("<b>Hi</b> all") : QString());
@@ -634,7 +639,7 @@ private slots:
     void detailsFetchRecipientsOnceAndMarkTheItemRead()
     {
         QVERIFY(session().select(MainWindowSession::Outbox, {"sms0"}));
-        session().invoke("eventItemMarkAsUnread");
+        session().trigger(&Ui_MainWindow::actionItemMarkAsUnread);
         // Until the change query that follows the mark has brought the SMS back, it could undo a later mark.
         const int sms = session().object("sms0").second;
         const auto cachedStatus = [&] {
@@ -654,7 +659,7 @@ private slots:
             QStringList shownRows;
             driver.whenShown([&](QWidget *shown) { shownRows = treeRows(qobject_cast<DetailDlg *>(shown)->details); },
                              10000, "DetailDlg");
-            session().invoke("eventItemDetails");
+            session().trigger(&Ui_MainWindow::actionItemDetails);
             QVERIFY(driver.shown());
             QCOMPARE(shownRows.size(), 3);
             QVERIFY(!isBold(session().row("sms0")));
@@ -680,7 +685,7 @@ private slots:
         desktop().service().injectOnce("getRecipients", {{"kind", "close"}});
         QVERIFY(session().select(MainWindowSession::Outbox, {"sms1"}));
         DialogWatch watch;
-        session().invoke("eventItemDetails");
+        session().trigger(&Ui_MainWindow::actionItemDetails);
         QCOMPARE(watch.shown, 0);
         QCOMPARE(session().takeBoxTexts(),
                  QStringList{"No connection to the Internet is currently available. Please check your network settings."});
@@ -692,30 +697,33 @@ private slots:
     {
         QTest::addColumn<int>("entity");
         QTest::addColumn<QStringList>("selected");
-        QTest::addColumn<QString>("slot");
-        QTest::newRow("forward of a contact")
-            << int(MainWindowSession::Contacts) << QStringList{"contact0"} << "eventForward";
+        QTest::addColumn<FormAction>("command");
+        QTest::newRow("forward of a contact") << int(MainWindowSession::Contacts) << QStringList{"contact0"}
+                                              << FormAction(&Ui_MainWindow::actionForward);
         QTest::newRow("delete without a selection")
-            << int(MainWindowSession::Inbox) << QStringList() << "eventDelete";
-        QTest::newRow("mark without a selection")
-            << int(MainWindowSession::Inbox) << QStringList() << "eventItemMarkAsRead";
+            << int(MainWindowSession::Inbox) << QStringList() << FormAction(&Ui_MainWindow::actionDelete);
+        QTest::newRow("mark without a selection") << int(MainWindowSession::Inbox) << QStringList()
+                                                  << FormAction(&Ui_MainWindow::actionItemMarkAsRead);
         QTest::newRow("mark of pending rows only")
-            << int(MainWindowSession::Outbox) << QStringList{"pendingFax"} << "eventItemMarkAsUnread";
+            << int(MainWindowSession::Outbox) << QStringList{"pendingFax"}
+            << FormAction(&Ui_MainWindow::actionItemMarkAsUnread);
         QTest::newRow("details of two rows")
-            << int(MainWindowSession::Outbox) << QStringList{"sentFax0", "sms0"} << "eventItemDetails";
+            << int(MainWindowSession::Outbox) << QStringList{"sentFax0", "sms0"}
+            << FormAction(&Ui_MainWindow::actionItemDetails);
         QTest::newRow("details of a received fax")
-            << int(MainWindowSession::Inbox) << QStringList{"receivedFax0"} << "eventItemDetails";
+            << int(MainWindowSession::Inbox) << QStringList{"receivedFax0"}
+            << FormAction(&Ui_MainWindow::actionItemDetails);
     }
     void commandsWithNothingToActOnEndSilently()
     {
         QFETCH(int, entity);
         QFETCH(QStringList, selected);
-        QFETCH(QString, slot);
+        QFETCH(FormAction, command);
         QVERIFY(session().select(entity, selected));
         const int outboxRows =
             session().entities()->viewByFolderId(session().entities()->outboxFolderId())->topLevelItemCount();
         DialogWatch watch;
-        session().invoke(qPrintable(slot));
+        session().trigger(command);
         QCOMPARE(watch.shown, 0);
         QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
         QCOMPARE(
@@ -726,9 +734,9 @@ private slots:
     void filterAndSelectAllWorkOnTheCurrentList()
     {
         FolderView &inbox = session().show(MainWindowSession::Inbox);
-        session().invoke("eventSelectAll");
+        session().trigger(&Ui_MainWindow::actionSelectAll);
         QCOMPARE(inbox.countSelected(), 3);
-        session().invoke("eventFilter", Q_ARG(QString, "3314"));
+        session().filter("3314");
         QVERIFY(!session().row("receivedFax0")->isHidden());
         QVERIFY(session().row("receivedFax1")->isHidden());
         QVERIFY(session().row("voice0")->isHidden());
@@ -736,7 +744,7 @@ private slots:
         FolderView &outbox = *session().entities()->viewByFolderId(session().entities()->outboxFolderId());
         QVERIFY(!session().row("sentFax0")->isHidden());
         QCOMPARE(outbox.countSelected(), 0);
-        session().invoke("eventFilter", Q_ARG(QString, QString()));
+        session().filter(QString());
         QVERIFY(!session().row("receivedFax1")->isHidden());
     }
 
@@ -744,7 +752,7 @@ private slots:
     {
         SettingsStore::instance().setSound(true);
         // The seeded unread fax and voice message were announced at the log-in; the user has looked since.
-        session().invoke("eventInboxAction");
+        emit session().entities()->signalInboxAction();
         const int plays = desktop().seams.soundPlays;
         const int balloons = int(desktop().tray()->messages.size());
         for (const char *sender : {"+3391", "+3392"}) {
@@ -759,7 +767,7 @@ private slots:
         }
         FolderView &inbox = session().show(MainWindowSession::Inbox);
         const int rows = inbox.topLevelItemCount();
-        session().invoke("eventSyncGenerate");
+        session().syncNow();
         QTRY_COMPARE_WITH_TIMEOUT(inbox.topLevelItemCount(), rows + 2, standinTimeoutMs);
 
         auto *tray = session().window()->findChild<TrayPresence *>();
@@ -774,7 +782,7 @@ private slots:
                  badge.toImage().convertToFormat(QImage::Format_ARGB32));
 
         // Pointing at the Inbox's rows is looking at them.
-        session().invoke("eventInboxAction");
+        emit session().entities()->signalInboxAction();
         QCOMPARE(tray->newItems(), 0);
     }
 };

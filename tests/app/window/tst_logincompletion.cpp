@@ -21,6 +21,7 @@
 #include "SettingsStore.h"
 #include "StandinWaits.h"
 #include "TaskExecuter.h"
+#include "TaskPump.h"
 #include "TaskType.h"
 #include "TestFiles.h"
 #include "qtObjectsInfo.h"
@@ -31,7 +32,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,6 +170,8 @@ class LoginCompletionTest : public MainWindowTestCase
     Q_OBJECT
 
 private:
+    // The pump's worker, whose run is waited for here without an event loop pass.
+    TaskExecuter &worker() { return *m_session.pump().findChild<TaskExecuter *>(); }
     BaseForView *inboxRecord(int id, int type)
     {
         QTreeWidgetItem *row = m_session.inbox()->findItem(id, type);
@@ -182,9 +184,9 @@ private slots:
     {
         const MainWindowSession::Account account = m_session.addAccount(richAccount());
         m_session.logIn(account);
-        QVERIFY(m_session.pumpTimer()->isActive());
-        QCOMPARE(m_session.pumpTimer()->interval(), 1000);
-        QCOMPARE(m_session.syncTimer()->interval(), 60000);
+        // The first task and the first cycle after their start-up delays.
+        QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::Poll);
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
 
         QCOMPARE(m_session.operations(), (QStringList{"getShiftTime", "getInboxOutboxID", "registerApp",
@@ -350,8 +352,7 @@ private slots:
 
         m_session.logIn(account);
         QVERIFY(m_session.outbox()->findPendingItem(taskId, PendingKey::TaskId));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->interval() == 60000, standinTimeoutMs);
-        QVERIFY(m_session.pumpTimer()->isActive());
+        QVERIFY(m_session.waitsOutBackOff());
         QVERIFY(!m_session.showsOnline());
         QCOMPARE(online.count(), 1);
         QCOMPARE(online.first().first().toBool(), false);
@@ -423,11 +424,11 @@ private slots:
 
         m_session.logIn(account);
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("sendSmsAsynchronous"), 1, standinTimeoutMs);
-        QVERIFY(m_session.worker()->isRunning());
+        QVERIFY(m_session.pump().isRunningTask());
         if (replyFirst) {
             // No event runs between the end of the thread and the log-out.
             m_session.standin().control("release");
-            QVERIFY(m_session.worker()->wait(standinTimeoutMs));
+            QVERIFY(worker().wait(standinTimeoutMs));
             m_session.logOut();
             QVERIFY(m_session.persistedTasks().isEmpty());
         } else {
@@ -436,8 +437,8 @@ private slots:
             m_session.standin().control("release");
             QCOMPARE(m_session.persistedTasks().size(), 1);
         }
-        QVERIFY(!m_session.pumpTimer()->isActive());
-        QVERIFY(!m_session.syncTimer()->isActive());
+        QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
 
         m_session.logIn(account);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
@@ -465,7 +466,9 @@ private slots:
         const QString path = SettingsStore::instance().cacheDatabasePath();
         QVERIFY(damageCache(path, damage));
         bool pumpRunsMeanwhile = false;
-        m_session.prompts().whileAsked = [&] { pumpRunsMeanwhile = m_session.pumpTimer()->isActive(); };
+        m_session.prompts().whileAsked = [&] {
+            pumpRunsMeanwhile = m_session.pump().nextTurn() != TaskPump::NextTurn::None;
+        };
 
         m_session.logIn(account);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
@@ -660,7 +663,9 @@ private slots:
         else if (fault == "file read-only" && !fileFault.makeReadOnly())
             QSKIP(qPrintable(fileFault.error()));
         bool pumpRunsMeanwhile = false;
-        m_session.prompts().whileAsked = [&] { pumpRunsMeanwhile = m_session.pumpTimer()->isActive(); };
+        m_session.prompts().whileAsked = [&] {
+            pumpRunsMeanwhile = m_session.pump().nextTurn() != TaskPump::NextTurn::None;
+        };
 
         m_session.logIn(account);
         QVERIFY(SettingsStore::instance().isLoggedIn());
@@ -681,7 +686,8 @@ private slots:
             // (The pump's timer is stopped while a task runs.)
             FileOpenWatch opens(path);
             for (int turn = 0; turn < 3; ++turn) {
-                QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->isActive(), standinTimeoutMs);
+                QTRY_VERIFY_WITH_TIMEOUT(m_session.pump().nextTurn() != TaskPump::NextTurn::None,
+                                         standinTimeoutMs);
                 m_session.runPump();
             }
             QCOMPARE(opens.count(), 0);
@@ -693,7 +699,8 @@ private slots:
             // A damaged file found by the reopen is set aside and rebuilt, and the user is told.
             if (damagedInSession)
                 QVERIFY(damageCache(path, "page10"));
-            QTRY_VERIFY_WITH_TIMEOUT(m_session.pumpTimer()->isActive(), standinTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_session.pump().nextTurn() != TaskPump::NextTurn::None,
+                                     standinTimeoutMs);
             m_session.runPump();
             if (damagedInSession) {
                 const QStringList rebuilt = m_session.takeBoxTexts();
@@ -813,8 +820,8 @@ private slots:
         QVERIFY(!SettingsStore::instance().isLoggedIn());
         QVERIFY(!m_session.window()->isVisible());
         QVERIFY(m_session.window()->findChild<LoginDlg *>()->isVisible());
-        QVERIFY(!m_session.pumpTimer()->isActive());
-        QVERIFY(!m_session.syncTimer()->isActive());
+        QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
         QTest::qWait(100);
         QVERIFY(m_session.operations().isEmpty());
     }

@@ -9,9 +9,9 @@
 #include "MainWindow.h"
 #include "MainWindowTestCase.h"
 #include "QelFolderMenu.h"
+#include "SettingsDlg.h"
 #include "SettingsStore.h"
 #include "StandinWaits.h"
-#include "TaskExecuter.h"
 #include "TrayPresence.h"
 #include "qtObjectsInfo.h"
 
@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
 #include <chrono>
@@ -64,10 +63,8 @@ QStringList visibleActions(const MainWindow &window)
 QStringList frameTexts(MainWindow &window)
 {
     auto *tree = window.findChild<EntitiesView *>();
-    QStringList texts{window.findChild<QAction *>("actionFax")->text(),
-                      window.findChild<QAction *>("actionAccount")->toolTip(),
-                      window.findChild<QMenu *>("menuFile")->title(),
-                      tree->headerItem()->text(0)};
+    QStringList texts{window.form().actionFax->text(), window.form().actionAccount->toolTip(),
+                      window.findChild<QMenu *>("menuFile")->title(), tree->headerItem()->text(0)};
     for (int top = 0; top < tree->topLevelItemCount(); ++top)
         texts << tree->topLevelItem(top)->text(0);
     texts << window.findChild<LoginDlg *>()->ui_btnAction->text() << window.windowTitle();
@@ -76,6 +73,12 @@ QStringList frameTexts(MainWindow &window)
 
 // A main window whose language catalogues are installed, as the application installs its own, so that
 // loading a language reaches every window.
+// A language chosen in the settings, as their dialog tells the window.
+void translate(MainWindow &window)
+{
+    emit window.findChild<SettingsDlg *>()->signalTranslate();
+}
+
 class TranslatedWindow
 {
 public:
@@ -102,7 +105,6 @@ class MainWindowTest : public MainWindowTestCase
 
 private:
     MainWindow &window() { return *m_session.window(); }
-    QAction *action(const char *name) { return window().findChild<QAction *>(name); }
     LoginDlg *login() { return window().findChild<LoginDlg *>(); }
     TrayPresence *tray() { return window().findChild<TrayPresence *>(); }
 
@@ -144,8 +146,8 @@ private slots:
         SettingsStore::instance().setLoggedIn(loggedIn);
         window().setKeepHidden(false);
         window().setVisible(startsShown);
-        action("actionTrayFax")->setEnabled(true);
-        action("actionTraySMS")->setEnabled(true);
+        window().form().actionTrayFax->setEnabled(true);
+        window().form().actionTraySMS->setEnabled(true);
         login()->ui_password->setText(QStringLiteral("typed"));
 
         window().showMainState(state);
@@ -153,8 +155,8 @@ private slots:
         QCOMPARE(login()->isVisible(), loginShown);
         // Every log-in form that shows starts with an empty password.
         QCOMPARE(login()->ui_password->text().isEmpty(), loginShown);
-        QCOMPARE(action("actionTrayFax")->isEnabled(), !traySendOff);
-        QCOMPARE(action("actionTraySMS")->isEnabled(), !traySendOff);
+        QCOMPARE(window().form().actionTrayFax->isEnabled(), !traySendOff);
+        QCOMPARE(window().form().actionTraySMS->isEnabled(), !traySendOff);
     }
 
     void keepHiddenHoldsUntilTheTrayOpensTheWindow_data()
@@ -229,9 +231,9 @@ private slots:
         QCOMPARE(m_session.label("Outbox"), QStringLiteral("Outbox(0)"));
         QCOMPARE(m_session.label("Invoices"), QString());
         QVERIFY(!window().windowTitle().contains(account.email));
-        QVERIFY(!m_session.pumpTimer()->isActive());
-        QVERIFY(!m_session.syncTimer()->isActive());
-        QVERIFY(!action("actionTrayFax")->isEnabled());
+        QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
+        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
+        QVERIFY(!window().form().actionTrayFax->isEnabled());
         QVERIFY(!m_session.showsOnline());
         QVERIFY(!window().isVisible());
         QVERIFY(login()->isVisible());
@@ -257,7 +259,7 @@ private slots:
         m_session.service().injectOnce("getObjects", {{"kind", "hold"}});
         m_session.logIn(account);
         QTRY_COMPARE_WITH_TIMEOUT(m_session.count("getObjects"), 1, standinTimeoutMs);
-        QVERIFY(m_session.worker()->isRunning());
+        QVERIFY(m_session.pump().isRunningTask());
 
         QElapsedTimer ending;
         ending.start();
@@ -265,11 +267,11 @@ private slots:
             m_session.closeWindow();
         } else {
             m_session.logOut();
-            QVERIFY(!m_session.worker()->isRunning());
+            QVERIFY(!m_session.pump().isRunningTask());
             QCOMPARE(m_session.inbox()->topLevelItemCount(), 0);
             QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(0)"));
-            QVERIFY(!m_session.pumpTimer()->isActive());
-            QVERIFY(!m_session.syncTimer()->isActive());
+            QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
+            QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
         }
         QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
         m_session.standin().control("release");
@@ -290,7 +292,7 @@ private slots:
         TranslatedWindow translated;
         MainWindow &window = *translated.window;
         const QString title = SettingsStore::instance().windowTitle();
-        QCOMPARE(window.findChild<QAction *>("actionFax")->text(), QStringLiteral("Send &Fax"));
+        QCOMPARE(window.form().actionFax->text(), QStringLiteral("Send &Fax"));
 
         const QStringList german{"&Fax senden", "Qelvox-Konto", "&Datei", "Ordner", "Posteingang(0)",
                                  "Postausgang(0)", "Kontakte", "Anmelden", title};
@@ -305,7 +307,7 @@ private slots:
             {"en", english, "Cancel"}};
         for (const auto &[code, expected, cancel] : switches) {
             SettingsStore::instance().setLanguage(QString::fromLatin1(code));
-            QVERIFY(QMetaObject::invokeMethod(&window, "eventTranslate"));
+            translate(window);
             QTRY_COMPARE(frameTexts(window), expected);
             QDialogButtonBox buttons(QDialogButtonBox::Cancel);
             QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
@@ -335,10 +337,10 @@ private slots:
         MainWindow &window = *translated.window;
         const QStringList english = frameTexts(window);
         SettingsStore::instance().setLanguage(language);
-        QVERIFY(QMetaObject::invokeMethod(&window, "eventTranslate"));
+        translate(window);
         QTRY_VERIFY(frameTexts(window) != english);
         SettingsStore::instance().setLanguage(QStringLiteral("en"));
-        QVERIFY(QMetaObject::invokeMethod(&window, "eventTranslate"));
+        translate(window);
         QTRY_COMPARE(frameTexts(window), english);
     }
 
@@ -386,8 +388,8 @@ private slots:
         QFETCH(QStringList, visible);
         SettingsStore::instance().setOutlook(outlook);
         // From another view first, so that every action has to change.
-        QVERIFY(QMetaObject::invokeMethod(&window(), "eventViewActivated", Q_ARG(int, index == 2 ? 0 : 2)));
-        QVERIFY(QMetaObject::invokeMethod(&window(), "eventViewActivated", Q_ARG(int, index)));
+        emit m_session.entities()->signalViewActivated(index == 2 ? 0 : 2);
+        emit m_session.entities()->signalViewActivated(index);
         visible.sort();
         QCOMPARE(visibleActions(window()), visible);
     }

@@ -1,4 +1,5 @@
 #include "AccountDlg.h"
+#include "EntitiesView.h"
 #include "MainWindow.h"
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
@@ -47,13 +48,9 @@ private:
     int newItems() { return window().findChild<TrayPresence *>()->newItems(); }
     bool traySendEnabled()
     {
-        const bool fax = window().findChild<QAction *>("actionTrayFax")->isEnabled();
-        const bool sms = window().findChild<QAction *>("actionTraySMS")->isEnabled();
+        const bool fax = window().form().actionTrayFax->isEnabled();
+        const bool sms = window().form().actionTraySMS->isEnabled();
         return fax && sms;
-    }
-    void invoke(const char *slot, int index)
-    {
-        QVERIFY(QMetaObject::invokeMethod(&window(), slot, Q_ARG(int, index)));
     }
 
 protected:
@@ -129,9 +126,9 @@ private slots:
         QCOMPARE(icon().toolTip, titleFor(account.email));
 
         // Looking at the Inbox resets the count; the plain look waits for the next refresh.
-        invoke("eventViewActivated", 1);
+        emit m_session.entities()->signalViewActivated(1);
         QCOMPARE(newItems(), 2);
-        invoke("eventViewActivated", 0);
+        emit m_session.entities()->signalViewActivated(0);
         QCOMPARE(newItems(), 0);
         QCOMPARE(image(icon().icon), badge(2));
         m_session.syncNow();
@@ -216,7 +213,7 @@ private slots:
             bool enabledMeanwhile = true;
             // The log-in dialog may be up, modal too.
             driver.whenShown([&](QWidget *) { enabledMeanwhile = traySendEnabled(); }, 10000, "AboutDlg");
-            QVERIFY(QMetaObject::invokeMethod(&window(), "eventAbout"));
+            m_session.trigger(&Ui_MainWindow::actionAbout);
             QVERIFY(driver.shown());
             QVERIFY(!enabledMeanwhile);
         } else {

@@ -2,6 +2,7 @@
 #include "DesktopFixture.h"
 #include "Downloader.h"
 #include "LanguageCatalogues.h"
+#include "LoginDlg.h"
 #include "MainWindow.h"
 #include "ProcessMemory.h"
 #include "QelvoxAPI.h"
@@ -19,9 +20,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <QScopeGuard>
 #include <memory>
 
 namespace {
@@ -86,10 +87,13 @@ private:
                 *lines << line.simplified();
         return true;
     }
-    // A slot of the window's update check.
-    void invoke(const char *slot)
+    // The automatic check, as the log-in and the check's timer start it; or the user's, from the menu.
+    void check(bool manual = false)
     {
-        QVERIFY(QMetaObject::invokeMethod(m_window->findChild<UpdateCheck *>(), slot, Qt::DirectConnection));
+        if (manual)
+            m_window->form().actionUpdate->trigger();
+        else
+            m_window->findChild<UpdateCheck *>()->checkAtLogIn();
     }
     bool nextCheckIn(int intervalMs)
     {
@@ -146,8 +150,7 @@ protected:
 
         // The log-in queues the first check behind the start-up tasks; it finds the program up to date.
         m_window = std::make_unique<MainWindow>(&m_languages);
-        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "eventLogoutClose", Qt::DirectConnection,
-                                          Q_ARG(int, 5001), Q_ARG(bool, false)));
+        emit m_window->findChild<LoginDlg *>()->signalClose(5001, false);
         // Its end: the full review's fetches have run as well, so no other task is left to touch the tray.
         CacheDatabase cache;
         QVERIFY(cache.open());
@@ -204,7 +207,7 @@ private slots:
             announce(version, fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
         prompts().boxAnswers = {answer};
 
-        invoke(manual ? "eventUpdateManual" : "eventUpdate");
+        check(manual);
         QVERIFY(!updateTimer().isActive());
         QTRY_VERIFY_WITH_TIMEOUT(updateTimer().isActive(), 20000);
         QTEST(updateTimer().interval(), "nextCheckMs");
@@ -220,7 +223,7 @@ private slots:
     void unansweredManualCheckIsToldOnce()
     {
         m_fixture->service().injectOnce("getAppVersion", {{"kind", "close"}, {"cutAfter", 0}});
-        invoke("eventUpdateManual");
+        check(true);
         QTRY_VERIFY_WITH_TIMEOUT(nextCheckIn(hourMs), 20000);
         QCOMPARE(takeBoxTexts(), QStringList{"Qelvoxdesk could not check for a newer version."});
 
@@ -264,7 +267,7 @@ private slots:
         prompts().boxAnswers = {0};
         const QString path = downloadFolder() + QStringLiteral("/Qelvox_Setup__2_.exe");
 
-        invoke("eventUpdateManual");
+        check(true);
         QuitWatch watch;
         // Where none can start, the launcher is not asked to; the user is told where the file is.
         QVERIFY(watch.runUntil([&] {
@@ -322,7 +325,7 @@ private slots:
         stale.close();
         prompts().boxAnswers = {0};
 
-        invoke("eventUpdate");
+        check();
         QuitWatch watch;
         QVERIFY(watch.runUntil([&] { return updateTimer().isActive(); }));
 
@@ -381,7 +384,7 @@ private slots:
         const auto quiet = qScopeGuard([this] { prompts().whileAsked = {}; });
         const qint64 before = ProcessMemory::residentMb();
 
-        invoke("eventUpdate");
+        check();
         QuitWatch watch;
         QVERIFY(watch.runUntil([&] { return updateTimer().isActive(); }, 120000));
         QVERIFY2(listed, "ss did not run");
@@ -405,11 +408,11 @@ private slots:
         announce(QStringLiteral("99.0"), fileUrl(QStringLiteral("QelvoxdeskSetup.exe")));
         m_fixture->service().injectOnce("getAppVersion", {{"kind", "delay"}, {"delayMs", 500}});
         auto *worker = m_window->findChild<TaskExecuter *>();
-        invoke("eventUpdate");
+        check();
         QTRY_VERIFY_WITH_TIMEOUT(worker->isRunning() && worker->taskType() == TaskType::CHECK_APP_VERSION,
                                  20000);
 
-        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "eventLogout", Qt::DirectConnection));
+        m_window->form().actionLogout->trigger();
         bool settled = false;
         QMetaObject::invokeMethod(m_window.get(), [&] { settled = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(settled);
@@ -441,7 +444,7 @@ private slots:
         if (!answered)
             m_fixture->service().injectOnce("getAppVersion", {{"kind", "close"}, {"cutAfter", 0}});
 
-        invoke("eventUpdate");
+        check();
         QTRY_VERIFY_WITH_TIMEOUT(nextCheckIn(answered ? dayMs : hourMs), 20000);
         QCOMPARE(m_fixture->tray()->icon.cacheKey(), look);
     }
