@@ -87,7 +87,6 @@ private slots:
     void eventAccount();
     void eventLogout();
 
-    void eventTaskExecuterStart();
     void eventSyncGenerate();
     void eventLogoutClose(int customerid, bool autoconnect);
 

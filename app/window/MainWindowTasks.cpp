@@ -1,4 +1,4 @@
-// The window's side of the task pump: what the pump tells it, and the slots that drive the pump.
+// The window's side of the task pump: what the pump tells it to show.
 #include "MainWindow.h"
 
 #include "ConnectionProblem.h"
@@ -82,9 +82,4 @@ void MainWindow::tellProxyRefused()
     // A session that ended meanwhile has the log-in dialog tell it.
     if (SettingsStore::instance().isLoggedIn())
         showError(ConnectionProblem::proxyText(ServiceResult::proxyRefused(407)), this);
-}
-
-void MainWindow::eventTaskExecuterStart()
-{
-    m_pump.startNext();
 }
