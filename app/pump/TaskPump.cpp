@@ -23,6 +23,12 @@ const int firstSyncMs = 60000;
 const int idlePollMs = 1000;
 const int backOffMs = 60000;
 
+// The wait between the end of a cycle and the next, as the user set it.
+int cycleMs()
+{
+    return SettingsStore::instance().syncInterval() * 60000;
+}
+
 // The task id of a send, which names its pending row; 0 for any other task.
 int taskIdOfSend(const TaskItem &task)
 {
@@ -112,7 +118,7 @@ void TaskPump::startNext()
     if (m_applying)
         return;
     // One task at a time: its end times the next one.
-    if (m_taskRunning) {
+    if (m_runningTask) {
         // A fetch read ahead: the pause after the batch before it has passed, so its turn has come. Its end
         // is handled now, or as soon as it comes.
         if (m_ahead == AheadTurn::Awaited) {
@@ -178,8 +184,7 @@ bool TaskPump::clearedToCall(const TaskItem &task)
 
 void TaskPump::startWorker(const TaskItem &task)
 {
-    m_taskRunning = m_worker->start(task, m_syncTimestamp);
-    if (m_taskRunning) {
+    if (m_worker->start(task, m_syncTimestamp)) {
         m_runningTask = task;
         return;
     }
@@ -196,7 +201,7 @@ void TaskPump::readAhead()
     if (!clearedToCall(next))
         return;
     startWorker(next);
-    if (m_taskRunning)
+    if (m_runningTask)
         m_ahead = AheadTurn::Awaited;
 }
 
@@ -211,7 +216,7 @@ void TaskPump::dropReadAhead(const TaskItem &task)
 bool TaskPump::taskTimesNext() const
 {
     // A fetch read ahead waits for its turn: the pump's timer gives it.
-    return m_taskRunning && m_ahead != AheadTurn::Awaited;
+    return m_runningTask && m_ahead != AheadTurn::Awaited;
 }
 
 void TaskPump::endTask(TaskRun &run)
@@ -231,7 +236,6 @@ void TaskPump::endTask(TaskRun &run)
 
 void TaskPump::endRun()
 {
-    m_taskRunning = false;
     m_endWaiting = false;
     const AheadTurn ahead = std::exchange(m_ahead, AheadTurn::NotAhead);
     m_runningTask.reset();
@@ -371,8 +375,8 @@ TaskPump::NextTurn TaskPump::nextTurn() const
 
 bool TaskPump::isIdle() const
 {
-    return !m_taskRunning && nextTurn() == NextTurn::Poll && !refusedWaitOutBackOff() &&
-           cycleIntervalMs() == SettingsStore::instance().syncInterval() * 60000;
+    return !m_runningTask && nextTurn() == NextTurn::Poll && !refusedWaitOutBackOff() &&
+           cycleIntervalMs() == cycleMs();
 }
 
 void TaskPump::holdForProxy(const TaskItem &task)
@@ -468,7 +472,7 @@ void TaskPump::endCycle()
     m_fetchRefusals.clear();
     requeueParked();
     settleDecided();
-    m_syncTimer.setInterval(SettingsStore::instance().syncInterval() * 60000);
+    m_syncTimer.setInterval(cycleMs());
     m_syncTimer.start();
     lookBack();
 }
@@ -502,8 +506,8 @@ void TaskPump::replaceLocalId(int localId, int serviceId, TaskSettle &settle)
 
 void TaskPump::awaitWorker()
 {
-    // The run may have ended with its end not delivered yet: the flag, not the thread, tells.
-    if (!m_taskRunning)
+    // The run may have ended with its end not delivered yet: the running task, not the thread, tells.
+    if (!m_runningTask)
         return;
     // A fetch read ahead whose turn has not come would not have been taken yet.
     if (m_ahead == AheadTurn::Awaited)

@@ -128,7 +128,7 @@ public:
     Q_ENUM(NextTurn)
     NextTurn nextTurn() const;
     // From a task's start until its end has been handled.
-    bool isRunningTask() const { return m_taskRunning; }
+    bool isRunningTask() const { return m_runningTask.has_value(); }
     // Refused tasks wait out the back-off in the queue, holding back only what depends on them.
     bool refusedWaitOutBackOff() const { return m_backOffTimer.isActive(); }
     // The wait from the session's start or a cycle's end until the next cycle; 0 while none is timed (no
@@ -297,9 +297,7 @@ private:
     // most once a round, however many change queries a round runs.
     int m_round = 0;
     FetchRefusals m_fetchRefusals;
-    // From the worker's start until its end has been handled.
-    bool m_taskRunning = false;
-    // The task on the worker meanwhile.
+    // The task on the worker, from its start until its end has been handled.
     std::optional<TaskItem> m_runningTask;
     // The run that ended, from its end until it is handled in its turn.
     std::optional<TaskRun> m_endedRun;
