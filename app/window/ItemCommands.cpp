@@ -283,9 +283,12 @@ void ItemCommands::markItemRead(const BaseObject &item)
 
 void ItemCommands::eventMovetoFolder()
 {
-    std::unique_ptr<MoveToFolderRequest> request = m_entities.moveSelectionTo(askMoveTarget());
-    if (!request)
+    // The rows chosen when the command starts: whatever comes up while the chooser is open moves nothing else.
+    std::unique_ptr<MoveToFolderRequest> request = m_entities.selectionToMove();
+    const int target = askMoveTarget();
+    if (!request || target == 0 || target == request->from_folderid)
         return;
+    request->to_folderid = target;
     m_entities.moveItems(*request);
     m_changes.queue({TaskItem(TaskType::MOVE_TO_FOLDER, recordToVariant(request.release()))});
 }

@@ -658,13 +658,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -965,8 +958,8 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     <message numerus="yes">
         <source>%n more question(s) like this one wait after it.</source>
         <translation>
-            <numerusform>Danach wartet noch %n solche Frage.</numerusform>
-            <numerusform>Danach warten noch %n solche Fragen.</numerusform>
+            <numerusform>Danach folgt noch eine weitere solche Frage.</numerusform>
+            <numerusform>Danach folgen noch %n weitere solche Fragen.</numerusform>
         </translation>
     </message>
     <message>
@@ -987,7 +980,23 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     </message>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Sie haben etwa zur selben Zeit %1 gleichartige gesendet, und der Dienst führt %2 gleichartige: Das hier genannte kann ein anderes Ihrer eigenen sein. Zu jedem wird der Reihe nach gefragt.</translation>
+        <translation>Sie haben um diese Zeit %1 gleiche Sendungen verschickt, und der Dienst führt %2 davon auf: Die hier genannte kann auch eine andere Ihrer eigenen sein. Sie werden zu jeder einzeln gefragt.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Ihre SMS an %1 wird erneut gesendet: Die vom Dienst aufgeführte, die Ihre hätte sein können, gehört zu einer anderen Ihrer SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Ihr Fax an %1 wird erneut gesendet: Das vom Dienst aufgeführte, das Ihres hätte sein können, gehört zu einem anderen Ihrer Faxe.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Dieses Programm weiß noch nicht, wie die Zeitangaben des Dienstes zur Uhr dieses Computers stehen: Die beiden Zeiten können Stunden auseinanderliegen, auch wenn die aufgeführte Ihre ist.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Das betreffende Fax besteht nur aus seinem Deckblatt.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1811,13 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Mit dem Löschen von „%1“ entfallen auch diese Änderungen, die darauf warteten; sie wurden nicht gesendet: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

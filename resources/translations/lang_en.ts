@@ -658,13 +658,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible to delete selected item(s).</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -988,6 +981,22 @@ Make them again once it is shown.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>The fax asked about carries only its cover page.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1811,13 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible to delete selected item(s).</translation>
     </message>
 </context>
 <context>

@@ -658,13 +658,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>No se pueden eliminar los elementos seleccionados.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -988,6 +981,22 @@ Vuelva a hacerlos cuando se muestre.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Envió %1 parecidos a esa misma hora, y el servicio muestra %2 parecidos: el indicado aquí puede ser otro de los suyos. Se pregunta por cada uno por turno.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Su SMS a %1 se envía de nuevo: el que mostraba el servicio, que podía ser el suyo, se atribuye a otro de sus SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Su fax a %1 se envía de nuevo: el que mostraba el servicio, que podía ser el suyo, se atribuye a otro de sus faxes.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Este programa aún no sabe cómo se corresponden las fechas del servicio con el reloj de este ordenador: las dos horas pueden distar varias horas aunque el que se muestra sea el suyo.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>El fax en cuestión solo lleva su portada.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1811,13 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Al eliminar «%1» también se han descartado estos cambios pendientes, que no se han enviado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>No se pueden eliminar los elementos seleccionados.</translation>
     </message>
 </context>
 <context>

@@ -658,13 +658,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -988,6 +981,22 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Vous en avez envoyé %1 semblables vers la même heure, et le service en affiche %2 semblables : celui indiqué ici est peut-être un autre des vôtres. Chacun fait l&apos;objet d&apos;une question, l&apos;un après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Votre SMS à %1 est envoyé de nouveau : celui que le service affichait, qui aurait pu être le vôtre, est attribué à un autre de vos SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Votre fax à %1 est envoyé de nouveau : celui que le service affichait, qui aurait pu être le vôtre, est attribué à un autre de vos fax.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Ce programme ne sait pas encore comment les dates du service se situent par rapport à l&apos;horloge de cet ordinateur : les deux heures peuvent être éloignées de plusieurs heures même si celui affiché est le vôtre.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Le fax concerné ne comporte que sa page de garde.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1811,13 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Ces modifications attendaient « %1 », qui a été supprimé, et n&apos;ont pas été envoyées non plus : %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
     </message>
 </context>
 <context>

@@ -658,13 +658,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossibile eliminare gli elementi selezionati.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -988,6 +981,22 @@ Ripetile quando sarà visualizzato.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Più o meno alla stessa ora ne ha inviati %1 simili, e il servizio ne elenca %2 simili: quello indicato qui potrebbe essere un altro dei suoi. Per ciascuno viene chiesto a turno.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Il suo SMS a %1 viene inviato di nuovo: quello elencato dal servizio, che poteva essere il suo, è attribuito a un altro dei suoi SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Il suo fax a %1 viene inviato di nuovo: quello elencato dal servizio, che poteva essere il suo, è attribuito a un altro dei suoi fax.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Questo programma non sa ancora come le date del servizio si rapportano all&apos;orologio di questo computer: i due orari possono distare ore anche se quello elencato è il suo.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Il fax in questione contiene solo la pagina di copertina.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1811,13 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Con l&apos;eliminazione di «%1» sono state annullate anche queste modifiche in attesa, che non sono state inviate: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossibile eliminare gli elementi selezionati.</translation>
     </message>
 </context>
 <context>

@@ -667,13 +667,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Elementele selectate nu pot fi șterse.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1004,6 +997,22 @@ Faceți-le din nou după ce apare.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Ați trimis cam în același timp %1 asemănătoare, iar serviciul afișează %2 asemănătoare: cel indicat aici poate fi altul dintre ale dumneavoastră. Despre fiecare se întreabă pe rând.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>SMS-ul dumneavoastră către %1 se trimite din nou: cel afișat de serviciu, care ar fi putut fi al dumneavoastră, este atribuit altui SMS al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Faxul dumneavoastră către %1 se trimite din nou: cel afișat de serviciu, care ar fi putut fi al dumneavoastră, este atribuit altui fax al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Acest program nu a aflat încă cum se raportează datele serviciului la ceasul acestui calculator: cele două ore pot fi la ore distanță chiar dacă cel afișat este al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Faxul în cauză conține doar pagina de gardă.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1829,13 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>Aceste modificări așteptau „%1”, care a fost șters, și nici ele nu au fost trimise: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Elementele selectate nu pot fi șterse.</translation>
     </message>
 </context>
 <context>

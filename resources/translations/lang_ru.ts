@@ -667,13 +667,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Невозможно удалить выбранные элементы.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1004,6 +997,22 @@ Make them again once it is shown.</source>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Примерно в то же время вы отправили похожих: %1, а сервис показывает похожих: %2. Указанное здесь может оказаться другим из ваших. О каждом будет задан свой вопрос по очереди.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Ваше SMS на %1 отправляется снова: то, что показал сервис и что могло быть вашим, отнесено к другому вашему SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Ваш факс на %1 отправляется снова: тот, что показал сервис и что мог быть вашим, отнесён к другому вашему факсу.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Программа ещё не знает, как даты сервиса соотносятся с часами этого компьютера: два времени могут расходиться на несколько часов, даже если показанное — ваше.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Факс, о котором идёт речь, состоит только из титульной страницы.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1829,13 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>These changes waited for &quot;%1&quot;, which was deleted, and were not sent either: %2</source>
         <translation>При удалении «%1» отменены и ожидавшие его создания изменения; они не были отправлены: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderCommands</name>
+    <message>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Невозможно удалить выбранные элементы.</translation>
     </message>
 </context>
 <context>
