@@ -46,6 +46,9 @@ private:
         return m_standin.inject("sendSmsAsynchronous", armed).value("ok").toBool();
     }
 
+    // The SMS of that round of the random kills: with a like copy every third round.
+    static int sendsOf(int round) { return round % 3 == 1 ? 2 : 1; }
+
     // The change queued in the current user's cache, and the fault that loses its answer armed.
     void queue(Change change)
     {
@@ -309,6 +312,8 @@ private slots:
 
     // The program killed at random moments while it sends SMS and makes contacts, on four accounts side by
     // side, the service losing the answer of some sends: 104 kills, and each change reaches the service once.
+    // Every third round queues a like copy of its SMS (one text to one number, going out with it), their answers
+    // now and then both cut, or the first call dropped unread: two of that text, each made once.
     void killedAtRandomWhileItSends()
     {
         // A failing run is played again with its seed in QELVOX_KILL_SEED.
@@ -328,14 +333,14 @@ private slots:
         for (int round = 0; round < rounds; ++round) {
             for (Run &run : runs) {
                 use(run.user);
-                QVERIFY(persistSend(QStringLiteral("Round %1").arg(round)) >= 1000);
+                for (int copy = 0; copy < sendsOf(round); ++copy)
+                    QVERIFY(persistSend(QStringLiteral("Round %1").arg(round)) >= 1000);
                 if (round % 2 == 0)
                     QVERIFY(persistContact(QStringLiteral("Contact %1").arg(round)) >= 1000);
-                if (random.bounded(3) == 0)
-                    QVERIFY(m_standin
-                                .inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", 1}, {"email", m_email}})
-                                .value("ok")
-                                .toBool());
+                const int lot = int(random.bounded(3));
+                const bool like = sendsOf(round) > 1;
+                if (like ? lot > 0 : lot == 0)
+                    QVERIFY(armSmsFault(like && lot == 2 ? SmsFault::FirstDropped : SmsFault::Cut, sendsOf(round)));
                 run.client = client();
                 QVERIFY(run.client->start());
             }
@@ -359,13 +364,21 @@ private slots:
         for (const Run &run : runs) {
             use(run.user);
             QMap<QString, int> made;
-            for (const QJsonValue &call : requests("sendSmsAsynchronous"))
-                ++made[call["params"]["info"]["content"].toString()];
+            for (const QJsonValue &call : requests("sendSmsAsynchronous")) {
+                // Dropped unread, it made nothing.
+                if (call["reply"]["injected"].toString() != QLatin1String("drop"))
+                    ++made[call["params"]["info"]["content"].toString()];
+            }
             for (const QJsonValue &call : requests("updateContactInfo"))
                 ++made[call["params"]["info"]["name"].toString()];
             for (int round = 0; round < rounds; ++round) {
-                QVERIFY2(made.value(QStringLiteral("Round %1").arg(round)) == 1,
-                         qPrintable(m_email + QStringLiteral(": SMS of round %1 made %2 times, tasks left %3").arg(round).arg(made.value(QStringLiteral("Round %1").arg(round))).arg(persistedTasks().size())));
+                const int sms = made.value(QStringLiteral("Round %1").arg(round));
+                QVERIFY2(sms == sendsOf(round),
+                         qPrintable(m_email + QStringLiteral(": %1 SMS of round %2 made %3 times, tasks left %4")
+                                                  .arg(sendsOf(round))
+                                                  .arg(round)
+                                                  .arg(sms)
+                                                  .arg(persistedTasks().size())));
                 if (round % 2 == 0)
                     QVERIFY2(made.value(QStringLiteral("Contact %1").arg(round)) == 1,
                              qPrintable(m_email + QStringLiteral(": contact of round %1").arg(round)));
