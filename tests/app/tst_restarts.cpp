@@ -38,16 +38,31 @@ class RestartsTest : public RestartTestCase
     Q_OBJECT
 
 private:
-    // How many SMS with this text the service was asked to send, and so made.
+    // How many SMS with this text the service was asked to send, and so made: a call dropped unread made none.
     int sentWith(const QString &content)
     {
         int found = 0;
-        for (const QJsonValue &request : m_standin.requestLog()) {
-            if (request["operation"].toString() == "sendSmsAsynchronous" && request["email"].toString() == m_email &&
-                request["params"]["info"]["content"].toString() == content)
+        for (const QJsonValue &request : requests("sendSmsAsynchronous")) {
+            if (request["params"]["info"]["content"].toString() == content &&
+                request["reply"]["injected"].toString() != QLatin1String("drop"))
                 ++found;
         }
         return found;
+    }
+
+    enum class Lost { None, BothCut, FirstDropped, FirstDroppedSecondCut };
+    // What the account's next two SMS calls lose: both answers, or the first call dropped unread (and the
+    // second's answer, by the fault armed for any account, which the account's own goes before). Armed again,
+    // the account's fault takes the place of one left unused.
+    bool loseAnswers(Lost lost)
+    {
+        const QString operation = QStringLiteral("sendSmsAsynchronous");
+        const bool dropped = lost == Lost::FirstDropped || lost == Lost::FirstDroppedSecondCut;
+        const QJsonObject own{{"kind", dropped ? "drop" : "close"}, {"times", dropped ? 1 : 2}, {"email", m_email}};
+        if (lost != Lost::None && !m_standin.inject(operation, own).value("ok").toBool())
+            return false;
+        return lost != Lost::FirstDroppedSecondCut ||
+               m_standin.inject(operation, {{"kind", "close"}, {"times", 1}}).value("ok").toBool();
     }
 
     // The program's wall clock set that many seconds ahead of the computer's, as the next start reads it.
@@ -90,10 +105,26 @@ private slots:
             QSKIP("the build's service host is not the loopback address");
     }
 
+    // Like SMS (one text to one number) go out together once the service is reached, their answers lost; the
+    // cache keeps how the service dates its items, as an earlier run learnt it, so that each is found, not asked.
+    void sendIsDeliveredOnceAcrossKills_data()
+    {
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<Lost>("lost");
+        QTest::newRow("one SMS") << 1 << Lost::None;
+        QTest::newRow("two like SMS, both answers cut") << 2 << Lost::BothCut;
+        QTest::newRow("two like SMS, the first dropped unread, the second cut") << 2 << Lost::FirstDroppedSecondCut;
+    }
+
     void sendIsDeliveredOnceAcrossKills()
     {
-        const int taskId = persistSend();
-        QVERIFY(taskId >= 1000);
+        QFETCH(int, sends);
+        QFETCH(Lost, lost);
+        QList<int> taskIds;
+        for (int send = 0; send < sends; ++send)
+            taskIds << persistSend();
+        QVERIFY(taskIds.first() >= 1000);
+        QVERIFY(lost == Lost::None || learntStamps());
 
         // Out of reach: the program tries, fails, waits; then it dies with the send still to do.
         m_proxy.setReachable(false);
@@ -101,13 +132,16 @@ private slots:
         startClient();
         QTRY_VERIFY_WITH_TIMEOUT(m_proxy.connections() > before, runTimeoutMs);
         m_client->kill();
-        QCOMPARE(persistedTasks(), QList<int>{taskId});
+        QCOMPARE(persistedTasks(), taskIds);
 
         m_proxy.setReachable(true);
+        QVERIFY(loseAnswers(lost));
         startClient();
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(storedTimestamp() > 0, runTimeoutMs);
-        QCOMPARE(count("sendSmsAsynchronous"), 1);
+        QCOMPARE(sentWith("Survives a crash"), sends);
+        // The dropped call went again once; no other.
+        QCOMPARE(count("sendSmsAsynchronous"), sends + int(lost == Lost::FirstDroppedSecondCut));
 
         // Killed after the result was applied: the next run has nothing left to send.
         m_client->kill();
