@@ -210,17 +210,22 @@ private slots:
 
     // The program killed over and over while it sends, its clock set right or 10 minutes fast before each
     // start (as time synchronisation at boot may leave it): every SMS reaches the service once. A hundred kills
-    // in four runs, each within a test function's time in the sanitizer's build too.
+    // in four runs, each within a test function's time in the sanitizer's build too. In the last, each round's
+    // two SMS are alike (one text to one number), and the service now and then cuts both answers or drops the
+    // first call unread: two of each text, made once each.
     void sendsOnceWithTheClockSetBetweenKills_data()
     {
         QTest::addColumn<int>("kills");
+        QTest::addColumn<bool>("like");
         for (int run = 1; run <= 4; ++run)
-            QTest::addRow("run %d", run) << 25;
+            QTest::addRow("run %d", run) << 25 << false;
+        QTest::newRow("run 5, like sends") << 25 << true;
     }
 
     void sendsOnceWithTheClockSetBetweenKills()
     {
         QFETCH(int, kills);
+        QFETCH(bool, like);
         const QString shiftFile = m_root->filePath("clock-shift");
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo() << "clock and kill seed" << seed;
@@ -228,14 +233,19 @@ private slots:
         QVERIFY(learntStamps());
         // Slow enough that kills fall within calls.
         QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 300}}).value("ok").toBool());
-        QStringList texts;
+        QMap<QString, int> texts;
         QElapsedTimer took;
         took.start();
         for (int round = 0; round < kills; ++round) {
             for (int send = 0; send < 2; ++send) {
-                texts << QStringLiteral("Round %1, send %2").arg(round).arg(send);
-                QVERIFY(persistSend(texts.last()) >= 1000);
+                const QString text = like ? QStringLiteral("Round %1").arg(round)
+                                          : QStringLiteral("Round %1, send %2").arg(round).arg(send);
+                ++texts[text];
+                QVERIFY(persistSend(text) >= 1000);
             }
+            // The account's own fault goes before the delay armed for any account, which stays for the others.
+            if (like)
+                QVERIFY(loseAnswers(Lost(random.bounded(3))));
             QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
             const int sent = count("sendSmsAsynchronous");
             startClient(shiftFile);
@@ -255,8 +265,11 @@ private slots:
         QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
         startClient(shiftFile);
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 3 * runTimeoutMs);
-        for (const QString &text : std::as_const(texts))
-            QVERIFY2(sentWith(text) == 1, qPrintable(text + ": " + QString::number(sentWith(text))));
+        for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+            QVERIFY2(sentWith(text.key()) == text.value(), qPrintable(QStringLiteral("%1: %2 made for %3 sends")
+                                                                          .arg(text.key())
+                                                                          .arg(sentWith(text.key()))
+                                                                          .arg(text.value())));
     }
 
     // Two starts on one data folder that do not share a runtime folder: one of them runs the session, the
