@@ -361,12 +361,15 @@ private slots:
                 });
             },
             6 * runTimeoutMs);
+        QMap<QString, int> faults;
         for (const Run &run : runs) {
             use(run.user);
             QMap<QString, int> made;
             for (const QJsonValue &call : requests("sendSmsAsynchronous")) {
+                const QString fault = call["reply"]["injected"].toString();
+                ++faults[fault];
                 // Dropped unread, it made nothing.
-                if (call["reply"]["injected"].toString() != QLatin1String("drop"))
+                if (fault != QLatin1String("drop"))
                     ++made[call["params"]["info"]["content"].toString()];
             }
             for (const QJsonValue &call : requests("updateContactInfo"))
@@ -384,6 +387,7 @@ private slots:
                              qPrintable(m_email + QStringLiteral(": contact of round %1").arg(round)));
             }
         }
+        qInfo() << "SMS calls by the fault met (none, close, drop):" << faults;
         QVERIFY(settledAll);
     }
 };
