@@ -865,6 +865,13 @@ Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut vers
         <source>No internet connection.</source>
         <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Dieses Element kann nicht in einen anderen Ordner verschoben werden, solange es noch gesendet wird; es bleibt, wo es ist.</numerusform>
+            <numerusform>%n Elemente können nicht in einen anderen Ordner verschoben werden, solange sie noch gesendet werden; sie bleiben, wo sie sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -865,6 +865,13 @@ It stays in the Outbox and is tried again at the next synchronisation.</translat
         <source>No internet connection.</source>
         <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>This item cannot be moved to another folder while still being sent; it stays where it is.</numerusform>
+            <numerusform>%n items cannot be moved to another folder while still being sent; they stay where they are.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

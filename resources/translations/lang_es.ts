@@ -865,6 +865,13 @@ Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincroniza
         <source>No internet connection.</source>
         <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Este elemento no se puede mover a otra carpeta mientras se sigue enviando; se queda donde está.</numerusform>
+            <numerusform>%n elementos no se pueden mover a otra carpeta mientras se siguen enviando; se quedan donde están.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

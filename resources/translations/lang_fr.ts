@@ -865,6 +865,13 @@ Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronis
         <source>No internet connection.</source>
         <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Cet élément ne peut pas être déplacé vers un autre dossier tant que son envoi n&apos;est pas terminé ; il reste où il est.</numerusform>
+            <numerusform>%n éléments ne peuvent pas être déplacés vers un autre dossier tant que leur envoi n&apos;est pas terminé ; ils restent où ils sont.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

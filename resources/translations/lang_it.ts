@@ -865,6 +865,13 @@ Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</
         <source>No internet connection.</source>
         <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Questo elemento non può essere spostato in un&apos;altra cartella finché l&apos;invio non è concluso; resta dov&apos;è.</numerusform>
+            <numerusform>%n elementi non possono essere spostati in un&apos;altra cartella finché l&apos;invio non è concluso; restano dove sono.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

@@ -880,6 +880,14 @@ Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincron
         <source>No internet connection.</source>
         <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Acest element nu poate fi mutat în alt dosar cât timp este încă în curs de trimitere; rămâne unde este.</numerusform>
+            <numerusform>%n elemente nu pot fi mutate în alt dosar cât timp sunt încă în curs de trimitere; rămân unde sunt.</numerusform>
+            <numerusform>%n de elemente nu pot fi mutate în alt dosar cât timp sunt încă în curs de trimitere; rămân unde sunt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>

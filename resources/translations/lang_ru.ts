@@ -880,6 +880,14 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
         <source>No internet connection.</source>
         <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>%n элемент нельзя переместить в другую папку, пока он ещё отправляется; он остаётся на месте.</numerusform>
+            <numerusform>%n элемента нельзя переместить в другую папку, пока они ещё отправляются; они остаются на месте.</numerusform>
+            <numerusform>%n элементов нельзя переместить в другую папку, пока они ещё отправляются; они остаются на месте.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
