@@ -678,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1832,11 +1825,14 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>wird registriert</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>In Warteschlange</translation>
@@ -2061,6 +2057,10 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Der Dienst versendet E-Mail-Weiterleitungen, ohne sie aufzulisten: Diese Zeile zeigt, was aus der Weiterleitung wurde, bis Sie sich abmelden oder das Programm beenden; danach wird sie nicht mehr angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -678,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible to delete selected item(s).</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1832,11 +1825,14 @@ It stays, and is still to be made at the service.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>registering</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible to delete selected item(s).</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>In queue</translation>
@@ -2061,6 +2057,10 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Type the number with its country code, for example %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</translation>
     </message>
 </context>
 <context>

@@ -678,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>No se pueden eliminar los elementos seleccionados.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1832,11 +1825,14 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>registrando</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>No se pueden eliminar los elementos seleccionados.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>En cola</translation>
@@ -2061,6 +2057,10 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Escriba el número con su prefijo de país, por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>El servicio envía los reenvíos por correo electrónico sin listarlos: esta fila muestra qué fue del reenvío hasta que cierre la sesión o salga del programa; después ya no se muestra.</translation>
     </message>
 </context>
 <context>

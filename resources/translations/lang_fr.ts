@@ -678,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1832,11 +1825,14 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>enregistrement</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>En attente</translation>
@@ -2061,6 +2057,10 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Saisissez le numéro avec son indicatif de pays, par exemple %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Le service envoie les transferts par e-mail sans les lister : cette ligne montre ce qu&apos;il est advenu du transfert jusqu&apos;à ce que vous vous déconnectiez ou quittiez le programme ; elle n&apos;est plus affichée ensuite.</translation>
     </message>
 </context>
 <context>

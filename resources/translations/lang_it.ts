@@ -678,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossibile eliminare gli elementi selezionati.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1832,11 +1825,14 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>registrazione</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossibile eliminare gli elementi selezionati.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>In coda</translation>
@@ -2061,6 +2057,10 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Digitare il numero con il prefisso internazionale, ad esempio %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Il servizio invia gli inoltri via e-mail senza elencarli: questa riga mostra l&apos;esito dell&apos;inoltro finché non ci si disconnette o si esce dal programma; dopo non viene più mostrata.</translation>
     </message>
 </context>
 <context>

@@ -687,13 +687,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Elementele selectate nu pot fi șterse.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1851,11 +1844,14 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>înregistrare</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Elementele selectate nu pot fi șterse.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>În așteptare</translation>
@@ -2084,6 +2080,10 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Introduceți numărul cu prefixul țării, de exemplu %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Serviciul trimite redirecționările prin e-mail fără să le listeze: acest rând arată ce s-a întâmplat cu redirecționarea până vă deconectați sau închideți programul; după aceea nu mai este afișat.</translation>
     </message>
 </context>
 <context>

@@ -687,13 +687,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Невозможно удалить выбранные элементы.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -1851,11 +1844,14 @@ It stays, and is still to be made at the service.</source>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>регистрация</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Невозможно удалить выбранные элементы.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>В очереди</translation>
@@ -2084,6 +2080,10 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Введите номер с кодом страны, например %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Сервис отправляет пересылки по электронной почте, не показывая их в списках: эта строка показывает, что стало с пересылкой, пока вы не выйдете из учётной записи или из программы; после этого она больше не показывается.</translation>
     </message>
 </context>
 <context>

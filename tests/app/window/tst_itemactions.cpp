@@ -170,7 +170,7 @@ private slots:
                                     : pending[0];
         const int taskId = recordOf(sent)->id;
         QVERIFY(taskId >= 1000);
-        QCOMPARE(sent->text(4), QStringLiteral("registering"));
+        QCOMPARE(sent->text(4), QString()); // no date of the service's yet
         QCOMPARE(sent->text(2), QStringLiteral("In queue"));
         QCOMPARE(session().persistedTaskKinds(),
                  (QMap<int, QString>{{taskId, fax ? "SEND_FAX" : "SEND_SMS"}}));
