@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Kontakt bearbeiten</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Die Faxnummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Die SMS-Nummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Geben Sie eine Faxnummer oder eine SMS-Nummer ein.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der Faxnummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der SMS-Nummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -837,6 +857,13 @@ Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut vers
     <message>
         <source>No internet connection.</source>
         <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Dieses Element kann nicht in einen anderen Ordner verschoben werden, solange es noch gesendet wird; es bleibt, wo es ist.</numerusform>
+            <numerusform>%n Elemente können nicht in einen anderen Ordner verschoben werden, solange sie noch gesendet werden; sie bleiben, wo sie sind.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1850,6 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>wird registriert</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>In Warteschlange</translation>
     </message>
@@ -2050,6 +2073,10 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Der Dienst versendet E-Mail-Weiterleitungen, ohne sie aufzulisten: Diese Zeile zeigt, was aus der Weiterleitung wurde, bis Sie sich abmelden oder das Programm beenden; danach wird sie nicht mehr angezeigt.</translation>
     </message>
 </context>
 <context>

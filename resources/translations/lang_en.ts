@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Edit contact</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>The fax number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>The SMS number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Type a fax number or an SMS number.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Letters in the fax number are left out: it is saved as %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Letters in the SMS number are left out: it is saved as %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -837,6 +857,13 @@ It stays in the Outbox and is tried again at the next synchronisation.</translat
     <message>
         <source>No internet connection.</source>
         <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>This item cannot be moved to another folder while still being sent; it stays where it is.</numerusform>
+            <numerusform>%n items cannot be moved to another folder while still being sent; they stay where they are.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1850,6 @@ It stays, and is still to be made at the service.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>registering</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>In queue</translation>
     </message>
@@ -2050,6 +2073,10 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Type the number with its country code, for example %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Editar contacto</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>El número de fax no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>El número SMS no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Escriba un número de fax o un número SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Las letras del número de fax se omiten: se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Las letras del número SMS se omiten: se guarda como %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -837,6 +857,13 @@ Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincroniza
     <message>
         <source>No internet connection.</source>
         <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Este elemento no se puede mover a otra carpeta mientras se sigue enviando; se queda donde está.</numerusform>
+            <numerusform>%n elementos no se pueden mover a otra carpeta mientras se siguen enviando; se quedan donde están.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1850,6 @@ Se mantiene y se seguirá creando en el servicio.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>registrando</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>En cola</translation>
     </message>
@@ -2050,6 +2073,10 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Escriba el número con su prefijo de país, por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>El servicio envía los reenvíos por correo electrónico sin listarlos: esta fila muestra qué fue del reenvío hasta que cierre la sesión o salga del programa; después ya no se muestra.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Modifier le contact</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro de fax ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro SMS ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Saisissez un numéro de fax ou un numéro SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro de fax sont ignorées : il est enregistré sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro SMS sont ignorées : il est enregistré sous la forme %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -837,6 +857,13 @@ Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronis
     <message>
         <source>No internet connection.</source>
         <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Cet élément ne peut pas être déplacé vers un autre dossier tant que son envoi n&apos;est pas terminé ; il reste où il est.</numerusform>
+            <numerusform>%n éléments ne peuvent pas être déplacés vers un autre dossier tant que leur envoi n&apos;est pas terminé ; ils restent où ils sont.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1850,6 @@ Il reste en place et sera toujours créé auprès du service.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>enregistrement</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>En attente</translation>
     </message>
@@ -2050,6 +2073,10 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Saisissez le numéro avec son indicatif de pays, par exemple %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Le service envoie les transferts par e-mail sans les lister : cette ligne montre ce qu&apos;il est advenu du transfert jusqu&apos;à ce que vous vous déconnectiez ou quittiez le programme ; elle n&apos;est plus affichée ensuite.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Modifica contatto</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero di fax non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero SMS non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Digitare un numero di fax o un numero SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero di fax vengono omesse: viene salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero SMS vengono omesse: viene salvato come %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -837,6 +857,13 @@ Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</
     <message>
         <source>No internet connection.</source>
         <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Questo elemento non può essere spostato in un&apos;altra cartella finché l&apos;invio non è concluso; resta dov&apos;è.</numerusform>
+            <numerusform>%n elementi non possono essere spostati in un&apos;altra cartella finché l&apos;invio non è concluso; restano dove sono.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1850,6 @@ Rimane e verrà comunque creato presso il servizio.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>registrazione</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>In coda</translation>
     </message>
@@ -2050,6 +2073,10 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Digitare il numero con il prefisso internazionale, ad esempio %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Il servizio invia gli inoltri via e-mail senza elencarli: questa riga mostra l&apos;esito dell&apos;inoltro finché non ci si disconnette o si esce dal programma; dopo non viene più mostrata.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Editare contact</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul de fax nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul SMS nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Introduceți un număr de fax sau un număr SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul de fax sunt omise: se salvează ca %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul SMS sunt omise: se salvează ca %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -852,6 +872,14 @@ Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincron
     <message>
         <source>No internet connection.</source>
         <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Acest element nu poate fi mutat în alt dosar cât timp este încă în curs de trimitere; rămâne unde este.</numerusform>
+            <numerusform>%n elemente nu pot fi mutate în alt dosar cât timp sunt încă în curs de trimitere; rămân unde sunt.</numerusform>
+            <numerusform>%n de elemente nu pot fi mutate în alt dosar cât timp sunt încă în curs de trimitere; rămân unde sunt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1841,10 +1869,6 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>înregistrare</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>În așteptare</translation>
     </message>
@@ -2072,6 +2096,10 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Introduceți numărul cu prefixul țării, de exemplu %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Serviciul trimite redirecționările prin e-mail fără să le listeze: acest rând arată ce s-a întâmplat cu redirecționarea până vă deconectați sau închideți programul; după aceea nu mai este afișat.</translation>
     </message>
 </context>
 <context>

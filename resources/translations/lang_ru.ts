@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Изменить контакт</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере факса нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере SMS нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Введите номер факса или номер SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере факса отбрасываются: он сохраняется как %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере SMS отбрасываются: он сохраняется как %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -852,6 +872,14 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
     <message>
         <source>No internet connection.</source>
         <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>%n элемент нельзя переместить в другую папку, пока он ещё отправляется; он остаётся на месте.</numerusform>
+            <numerusform>%n элемента нельзя переместить в другую папку, пока они ещё отправляются; они остаются на месте.</numerusform>
+            <numerusform>%n элементов нельзя переместить в другую папку, пока они ещё отправляются; они остаются на месте.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1841,10 +1869,6 @@ It stays, and is still to be made at the service.</source>
 <context>
     <name>Utils</name>
     <message>
-        <source>registering</source>
-        <translation>регистрация</translation>
-    </message>
-    <message>
         <source>IQ local</source>
         <translation>В очереди</translation>
     </message>
@@ -2072,6 +2096,10 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Введите номер с кодом страны, например %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Сервис отправляет пересылки по электронной почте, не показывая их в списках: эта строка показывает, что стало с пересылкой, пока вы не выйдете из учётной записи или из программы; после этого она больше не показывается.</translation>
     </message>
 </context>
 <context>
