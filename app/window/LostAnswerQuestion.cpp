@@ -82,9 +82,12 @@ void LostAnswerQuestion::askNext()
     request.closingAnswers = false;
     const int copyId = doubt ? doubt->copyId : 0;
     const int type = TaskRecords::madeTypeOf(task);
+    // A fax of its cover page alone has no document at the service to open: its row tells its pages.
+    const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
+    const bool opened = !fax || !fax->attachments.isEmpty();
     if (copyId > 0 && m_entities.hasItem(type, copyId))
-        request.buttons.append(
-            {tr("Show it"), QMessageBox::ActionRole, [this, type, copyId] { showCopy(type, copyId); }});
+        request.buttons.append({tr("Show it"), QMessageBox::ActionRole,
+                                [this, type, copyId, opened] { showCopy(type, copyId, opened); }});
     emit windowWanted();
     m_up = sequence;
     const QPointer<QWidget> box =
@@ -178,10 +181,10 @@ QString LostAnswerQuestion::listShowing(const TaskItem &task, const std::optiona
     return entry ? entry->name : QString();
 }
 
-void LostAnswerQuestion::showCopy(int objectType, int copyId)
+void LostAnswerQuestion::showCopy(int objectType, int copyId, bool opened)
 {
     emit windowWanted();
-    if (m_entities.showItem(copyId, objectType))
+    if (m_entities.showItem(copyId, objectType) && opened)
         m_preview.trigger();
 }
 

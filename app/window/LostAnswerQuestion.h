@@ -72,8 +72,8 @@ private:
     // The name of the list that holds the listed item now, or else of the folder it was listed in where the
     // account has that folder; empty when none is known to.
     QString listShowing(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt) const;
-    // The listed item's row, selected and opened as the preview opens it.
-    void showCopy(int objectType, int copyId);
+    // The listed item's row, selected, and opened as the preview opens it where it has something to open.
+    void showCopy(int objectType, int copyId, bool opened);
     // The pump dropped a creation the user said is not to go again: its row in the views goes, with those of
     // the changes that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
