@@ -986,7 +986,11 @@ private slots:
                 QVERIFY(m_queue->settle(settle));
                 pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
             }
-            sentAgain(lookup->takeReleased());
+            // Released, its note no longer holds the question: a start before its call goes asks nothing.
+            const QList<TaskItem> released = lookup->takeReleased();
+            for (const TaskItem &going : released)
+                QCOMPARE(AttemptNote::read(*m_fixture->cache, going)->doubt, 0);
+            sentAgain(released);
         }
         QVERIFY(pending.isEmpty());
         QVERIFY(atService >= sends);
