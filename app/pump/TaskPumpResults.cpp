@@ -18,7 +18,7 @@ bool TaskPump::applyResult(TaskOutcome &outcome)
 {
     SettledChanges shown;
     bool written = true;
-    const bool applied = m_settler.settle(outcome, shown, written);
+    const bool applied = m_settler.settle(outcome, *this, shown, written);
     // One the cache cannot write now is tried again before the next task, and counted among what a way out
     // of the session asks about meanwhile; the changes wait until it is written.
     if (!written)

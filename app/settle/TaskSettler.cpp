@@ -89,16 +89,16 @@ void settleMade(Record &record, int objectType, WaitingTasks &waiting, TaskSettl
 
 } // namespace
 
-TaskSettler::TaskSettler(CacheDatabase &cache, TaskQueue &tasks, WaitingTasks &waiting)
-    : m_cache(cache), m_tasks(tasks), m_lookup(cache), m_waiting(waiting)
+TaskSettler::TaskSettler(CacheDatabase &cache, TaskQueue &tasks)
+    : m_cache(cache), m_tasks(tasks), m_lookup(cache)
 {
 }
 
-bool TaskSettler::settle(TaskOutcome &outcome, SettledChanges &shown, bool &written)
+bool TaskSettler::settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown, bool &written)
 {
     const TaskKind *kind = TaskKind::of(outcome.task.type);
     m_settle = TaskSettle();
-    const bool applied = settleOutcome(outcome, shown);
+    const bool applied = settleOutcome(outcome, waiting, shown);
     // What it made is claimed in the same unit: no lookup of another creation takes it for its own.
     if (applied && kind && kind->createsAtService)
         m_lookup.claimAnswered(outcome.task, m_settle);
@@ -118,7 +118,7 @@ bool TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants)
     return m_tasks.settle(settle);
 }
 
-bool TaskSettler::settleOutcome(TaskOutcome &outcome, SettledChanges &shown)
+bool TaskSettler::settleOutcome(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown)
 {
     const TaskItem &task = outcome.task;
     switch (TaskType::Code(task.type)) {
@@ -137,7 +137,7 @@ bool TaskSettler::settleOutcome(TaskOutcome &outcome, SettledChanges &shown)
     case TaskType::CHANGE_GROUP:
     case TaskType::CHANGE_CONTACT:
     case TaskType::CHANGE_FOLDER:
-        settleChangedRecord(task, shown);
+        settleChangedRecord(task, waiting, shown);
         break;
     case TaskType::DELETE_OBJECT:
         if (auto *request = taskRecord<ObjectsRequest>(task.type, task.argument)) {
@@ -161,7 +161,7 @@ bool TaskSettler::settleOutcome(TaskOutcome &outcome, SettledChanges &shown)
         }
         break;
     case TaskType::GET_OBJECTS:
-        return !outcome.objects || settleObjects(outcome, shown);
+        return !outcome.objects || settleObjects(outcome, waiting, shown);
     // Nothing of theirs is kept in the cache's items: what they leave is the pump's to apply.
     case TaskType::LOGIN:
     case TaskType::IMPORT_OUTLOOK_CONTACTS:
@@ -200,21 +200,21 @@ void TaskSettler::settleMove(const MoveToFolderRequest &move)
     m_settle.write([moved](CacheDatabase &cache) { return cache.moveObjects(*moved); });
 }
 
-void TaskSettler::settleChangedRecord(const TaskItem &task, SettledChanges &shown)
+void TaskSettler::settleChangedRecord(const TaskItem &task, WaitingTasks &waiting, SettledChanges &shown)
 {
     switch (TaskRecords::madeTypeOf(task)) {
     case ObjectType::ContactGroup:
         settleMade(*taskRecord<qtContactGroupInfo>(task.type, task.argument), ObjectType::ContactGroup,
-                   m_waiting, m_settle, shown, &CacheDatabase::storeContactGroup);
+                   waiting, m_settle, shown, &CacheDatabase::storeContactGroup);
         shown.syncAgain = true;
         break;
     case ObjectType::Contact:
-        settleMade(*taskRecord<qtContactInfo>(task.type, task.argument), ObjectType::Contact, m_waiting,
+        settleMade(*taskRecord<qtContactInfo>(task.type, task.argument), ObjectType::Contact, waiting,
                    m_settle, shown, &CacheDatabase::storeContact);
         shown.syncAgain = true;
         break;
     case ObjectType::Folder:
-        settleMade(*taskRecord<QelFolderInfo>(task.type, task.argument), ObjectType::Folder, m_waiting,
+        settleMade(*taskRecord<QelFolderInfo>(task.type, task.argument), ObjectType::Folder, waiting,
                    m_settle, shown, &CacheDatabase::storeFolder);
         break;
     default:
@@ -222,7 +222,7 @@ void TaskSettler::settleChangedRecord(const TaskItem &task, SettledChanges &show
     }
 }
 
-bool TaskSettler::settleObjects(TaskOutcome &outcome, SettledChanges &shown)
+bool TaskSettler::settleObjects(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown)
 {
     qtObjectsInfo &objects = *outcome.objects;
     if (!storeFetchedObjects(m_cache, objects, shown.fresh))
@@ -232,7 +232,7 @@ bool TaskSettler::settleObjects(TaskOutcome &outcome, SettledChanges &shown)
     // The creations the batch brings the results of are settled after it, in the task's settle: their
     // objects, stored now, are found again by a lookup after a restart that comes first.
     for (const auto &[task, object] : std::as_const(outcome.lookedUp))
-        settleLookedUp(task, *object, shown);
+        settleLookedUp(task, *object, waiting, shown);
     // Fetched objects carry no time shift of their own: they are shown with the lists' current one.
     objects.shifttime = outcome.timeShift;
     shown.objects = &objects;
@@ -240,13 +240,14 @@ bool TaskSettler::settleObjects(TaskOutcome &outcome, SettledChanges &shown)
 }
 
 // The object is claimed in the unit that settles the task: no later lookup takes it for another's.
-void TaskSettler::settleLookedUp(const TaskItem &task, const BaseObject &made, SettledChanges &shown)
+void TaskSettler::settleLookedUp(const TaskItem &task, const BaseObject &made, WaitingTasks &waiting,
+                                 SettledChanges &shown)
 {
     TaskRecords::takeServiceId(task, made.id);
     m_lookup.claim(made.type, made.id, m_settle);
     if (CreationMatch::isDated(made.type))
         settleSend(taskIdOf(task), made.id, static_cast<const BaseRecipients &>(made).sentstatus, shown);
     else
-        settleChangedRecord(task, shown);
+        settleChangedRecord(task, waiting, shown);
     m_tasks.finish(task);
 }

@@ -19,38 +19,38 @@ struct TaskOutcome;
 class TaskSettler
 {
 public:
-    // The cache, the queue and the waiting tasks outlive the settler; the waiting tasks are only named here.
-    TaskSettler(CacheDatabase &cache, TaskQueue &tasks, WaitingTasks &waiting);
+    // The cache and the queue outlive the settler.
+    TaskSettler(CacheDatabase &cache, TaskQueue &tasks);
 
     OutcomeLookup &lookup() { return m_lookup; }
     const OutcomeLookup &lookup() const { return m_lookup; }
 
-    // Settles the task's success and fills shown with what changed. False when the cache refused the result
-    // itself (a fetched batch): the task is not done. written turns false when the unit that settles it
-    // could not be written now; the queue tries it again before the next task, and the changes wait.
-    bool settle(TaskOutcome &outcome, SettledChanges &shown, bool &written);
+    // Settles the task's success and fills shown with what changed; a record made here takes the service's
+    // id in the waiting tasks too. False when the cache refused the result itself (a fetched batch): the task
+    // is not done. written turns false when the unit that settles it could not be written now; the queue
+    // tries it again before the next task, and the changes wait.
+    bool settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown, bool &written);
     // The user said a creation whose answer was lost is not to go again: its rows and those of the changes
     // that depended on it go in one unit. False when it could not be written now (tried again as settle's).
     bool drop(const TaskItem &task, const QList<TaskItem> &dependants);
 
 private:
     // False when the cache refused what the task brought.
-    bool settleOutcome(TaskOutcome &outcome, SettledChanges &shown);
+    bool settleOutcome(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown);
     void settleSend(int taskId, int serviceId, int status, SettledChanges &shown);
     void settleMove(const MoveToFolderRequest &move);
     // A change of a contact group, contact or folder the service made: its own id taken over where it was
     // made here.
-    void settleChangedRecord(const TaskItem &task, SettledChanges &shown);
+    void settleChangedRecord(const TaskItem &task, WaitingTasks &waiting, SettledChanges &shown);
     // Stores the fetched objects, all or none, in a unit of their own, then settles the held creations the
     // lookup found they bring the results of; false when the cache refused them.
-    bool settleObjects(TaskOutcome &outcome, SettledChanges &shown);
+    bool settleObjects(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown);
     // Such a task's result settled as its success would have been; the task is done with.
-    void settleLookedUp(const TaskItem &task, const BaseObject &made, SettledChanges &shown);
+    void settleLookedUp(const TaskItem &task, const BaseObject &made, WaitingTasks &waiting, SettledChanges &shown);
 
     CacheDatabase &m_cache;
     TaskQueue &m_tasks;
     OutcomeLookup m_lookup;
-    WaitingTasks &m_waiting;
     // The unit of the result being settled.
     TaskSettle m_settle;
 };

@@ -33,8 +33,7 @@ const int filterBoxMaxWidth = 150;
 
 MainWindow::MainWindow(LanguageCatalogues *languages)
     : m_tasks(&m_cache),
-      // The pump is made after the settler, which only keeps its name meanwhile.
-      m_settler(m_cache, m_tasks, m_pump),
+      m_settler(m_cache, m_tasks),
       m_pump(m_tasks, m_settler, m_cache, new TaskExecuter, this),
       m_heldChanges(m_cache, m_tasks, m_pump, this),
       m_unfetchedNotice(this),

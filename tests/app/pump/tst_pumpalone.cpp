@@ -20,13 +20,12 @@
 
 namespace {
 
-// The rooms the window would make for a session, made alone in the window's order (the settler keeps the
-// pump's name until the pump is made), on a cache of their own.
+// The rooms the window would make for a session, made alone in the window's order, on a cache of their own.
 struct PumpRoom
 {
     CacheFixture cache;
     TaskQueue tasks{cache.cache.get()};
-    TaskSettler settler{*cache.cache, tasks, pump};
+    TaskSettler settler{*cache.cache, tasks};
     TaskPump pump{tasks, settler, *cache.cache, new TaskExecuter};
 };
 

@@ -268,7 +268,7 @@ void SettleByKindTest::setUp()
     QVERIFY(m_fixture->opened);
     m_queue = std::make_unique<TaskQueue>(m_fixture->cache.get());
     m_held = std::make_unique<HeldTasks>(*m_queue);
-    m_settler = std::make_unique<TaskSettler>(*m_fixture->cache, *m_queue, *m_held);
+    m_settler = std::make_unique<TaskSettler>(*m_fixture->cache, *m_queue);
     m_symbols.clear();
 
     // A group with a contact, a user folder, a received fax and a sent SMS in folder 12.
@@ -507,7 +507,7 @@ void SettleByKindTest::settlesEachKindInOneUnit()
 
     SettledChanges shown;
     bool written = false;
-    const bool applied = m_settler->settle(outcome, shown, written);
+    const bool applied = m_settler->settle(outcome, *m_held, shown, written);
     QCOMPARE(this->told(applied, written, shown), told);
     QCOMPARE(difference(before, cacheRows()), sorted(writes).join(", "));
     // Every id the lists take, what waits takes in the same settle.
@@ -539,7 +539,7 @@ void SettleByKindTest::readOnlyCacheWritesNothingUntilTheUnitIsTriedAgain()
         }
         // A fresh connection, as the program makes once the data stops taking writes.
         QVERIFY(m_fixture->cache->open());
-        applied = m_settler->settle(outcome, shown, written);
+        applied = m_settler->settle(outcome, *m_held, shown, written);
     }
     // Nothing half-written: the task's rows and what it changes stay as they were.
     QCOMPARE(cacheRows().join(", "), before.join(", "));
@@ -555,7 +555,7 @@ void SettleByKindTest::readOnlyCacheWritesNothingUntilTheUnitIsTriedAgain()
     if (unit == Unit::Batch) {
         // The result comes again, as the pump asks for it after its back-off.
         SettledChanges again;
-        QVERIFY(m_settler->settle(outcome, again, written));
+        QVERIFY(m_settler->settle(outcome, *m_held, again, written));
         QVERIFY(written);
         finish(outcome);
     }
