@@ -133,6 +133,9 @@ private:
     void endSessionWithoutCache();
     void queueStartupTasks();
     void restoreLocalTasks();
+    // The lists show what a restored task changes, as when the user made it; false for a task of a kind
+    // that is never persisted, which is let go.
+    bool showRestored(const TaskItem &task);
     // A cache set aside as damaged in the session: the fresh one is filled from the service as at a first
     // log-in.
     void refillRebuiltCache();

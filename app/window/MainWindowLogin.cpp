@@ -92,26 +92,66 @@ void MainWindow::restoreLocalTasks()
     m_tasks.restore(restored);
     QList<TaskItem> kept;
     for (const TaskItem &task : std::as_const(restored)) {
-        const int type = task.type;
-        const QVariant &argument = task.argument;
-        if (auto *group = taskRecord<qtContactGroupInfo>(type, argument)) {
-            m_entities->addGroupRow(*group);
-        } else if (auto *contact = taskRecord<qtContactInfo>(type, argument)) {
-            m_entities->addContactRow(*contact);
-        } else if (auto *objects = taskRecord<ObjectsRequest>(type, argument)) {
-            if (type == TaskType::DELETE_OBJECT)
-                m_entities->removeObjects(*objects);
-            else
-                m_entities->markRows(*objects, type == TaskType::MARK_READ);
-        } else if (auto *folder = taskRecord<QelFolderInfo>(type, argument)) {
-            m_entities->renameFolder(*folder);
-        } else if (auto *move = taskRecord<MoveToFolderRequest>(type, argument)) {
-            m_entities->moveItems(*move);
-        } else if (!m_items->showPendingSend(task)) {
-            releaseTaskArgument(type, argument);
-            continue;
-        }
-        kept.append(task);
+        if (showRestored(task))
+            kept.append(task);
+        else
+            releaseTaskArgument(task.type, task.argument);
     }
     m_pump.restoreSession(kept);
+}
+
+bool MainWindow::showRestored(const TaskItem &task)
+{
+    const int type = task.type;
+    const QVariant &argument = task.argument;
+    switch (TaskType::Code(type)) {
+    case TaskType::SEND_SMS:
+    case TaskType::SEND_FAX:
+    case TaskType::SEND_FORWARD:
+        return m_items->showPendingSend(task);
+    case TaskType::CHANGE_GROUP:
+        if (auto *group = taskRecord<qtContactGroupInfo>(type, argument))
+            m_entities->addGroupRow(*group);
+        return true;
+    case TaskType::CHANGE_CONTACT:
+        if (auto *contact = taskRecord<qtContactInfo>(type, argument))
+            m_entities->addContactRow(*contact);
+        return true;
+    case TaskType::DELETE_OBJECT:
+        if (auto *objects = taskRecord<ObjectsRequest>(type, argument))
+            m_entities->removeObjects(*objects);
+        return true;
+    case TaskType::MARK_READ:
+    case TaskType::MARK_UNREAD:
+        if (auto *objects = taskRecord<ObjectsRequest>(type, argument))
+            m_entities->markRows(*objects, type == TaskType::MARK_READ);
+        return true;
+    case TaskType::CHANGE_FOLDER:
+        if (auto *folder = taskRecord<QelFolderInfo>(type, argument))
+            m_entities->renameFolder(*folder);
+        return true;
+    case TaskType::MOVE_TO_FOLDER:
+        if (auto *move = taskRecord<MoveToFolderRequest>(type, argument))
+            m_entities->moveItems(*move);
+        return true;
+    // Never persisted: the restore gives none of these back.
+    case TaskType::LOGIN:
+    case TaskType::IMPORT_OUTLOOK_CONTACTS:
+    case TaskType::REGISTER_APP:
+    case TaskType::GET_SHIFT_TIME:
+    case TaskType::GET_INBOX_OUTBOX_ID:
+    case TaskType::REVIEW_OBJECTS:
+    case TaskType::CHECK_APP_VERSION:
+    case TaskType::GET_FAX_RECEIVED:
+    case TaskType::GET_VOICE_RECEIVED:
+    case TaskType::GET_SMS_SENT:
+    case TaskType::GET_FAX_SENT:
+    case TaskType::GET_CONTACT_GROUP:
+    case TaskType::GET_CONTACT:
+    case TaskType::GET_OBJECTS:
+    case TaskType::SET_TIMESTAMP:
+    case TaskType::GET_MODIFIED_OBJECTS:
+        break;
+    }
+    return false;
 }
