@@ -1,5 +1,6 @@
 #include "TaskPump.h"
 
+#include "CacheDatabase.h"
 #include "OutcomeLookup.h"
 #include "ObjectRef.h"
 #include "QelvoxAPI.h"
@@ -97,9 +98,35 @@ void TaskPump::setSyncTimestamp(int timestamp)
     m_lookup.setChangeLogStamp(timestamp);
 }
 
-void TaskPump::setTimeShift(int shift)
+void TaskPump::openSession()
 {
-    m_timeShift = shift;
+    const int timestamp = m_cache.timestamp();
+    setSyncTimestamp(timestamp);
+    m_timeShift = m_cache.timeShift();
+    emit timeShiftLearnt(m_timeShift);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    int inboxId = 0;
+    int outboxId = 0;
+    if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
+        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    else
+        emit mailboxIdsLearnt(inboxId, outboxId);
+    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
+    const bool synchronisedBefore = timestamp >= 1;
+    emit startingFromCache(synchronisedBefore);
+    if (synchronisedBefore)
+        m_tasks.requestSync();
+    else
+        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
+}
+
+void TaskPump::refillRebuiltCache()
+{
+    // Queries are never persisted, so adding them cannot fail.
+    setSyncTimestamp(0);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
 }
 
 void TaskPump::schedule(int intervalMs)

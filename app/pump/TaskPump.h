@@ -45,7 +45,12 @@ public:
 
     const OutcomeLookup &lookup() const { return m_lookup; }
 
-    // At log-in: the first task and the first change query after their start-up delays.
+    // At log-in, the account's cache open: the cycle starts from what the cache kept (its timestamp, time
+    // shift and mailbox ids), with the start-up's queries and either a full review, for an account never
+    // synchronised here, or a change query. startingFromCache() comes before the review or the query.
+    void openSession();
+    // At log-in, once the restored tasks are queued: the first task and the first change query after their
+    // start-up delays.
     void startSession();
     // Stops both timers, cuts the exchange of a task still running (its answer is lost) and waits for its end,
     // applies its result to the session still open, then lets go of the parked tasks.
@@ -57,8 +62,6 @@ public:
     // Queues a change query at once while somebody is logged in, unless one waits in the queue already: that
     // one is the cycle asked for. The cycle's timer waits for its end.
     void syncNow();
-    // The cycle has ended: the tasks parked before it began come back, and the next cycle is timed.
-    void endCycle();
     // The way to the service may have changed (new connection settings): the parked tasks come back, the
     // back-off ends and the next task runs at once.
     void retryNow();
@@ -104,9 +107,9 @@ public:
     // a lookup of their outcome.
     QList<TaskItem> tasksOutsideQueue() const;
 
-    // The start of the next change query, and the time shift that fetched objects are shown with.
-    void setSyncTimestamp(int timestamp);
-    void setTimeShift(int shift);
+    // A cache set aside as damaged in the session: the fresh one holds neither objects nor ids nor a
+    // timestamp, and is filled from the service as at a first log-in.
+    void refillRebuiltCache();
     // The back-off has passed: the refused tasks that waited it out may run again.
     void endBackOff();
 
@@ -184,7 +187,11 @@ signals:
     void settleNotWritten();
     // A success whose result the cache could not take comes again after the back-off.
     void resultNotStored();
-    // The service's answers that the window shows, each stored in the cache first where it is kept there.
+    // What the lists show of the session's cache as it opens (openSession()): it was synchronised before,
+    // and its objects are to be shown, or it was not, and a full review fills it.
+    void startingFromCache(bool synchronisedBefore);
+    // The service's answers that the window shows, each stored in the cache first where it is kept there;
+    // at a session's opening, as the cache kept them.
     void timeShiftLearnt(int shift);
     void mailboxIdsLearnt(int inboxId, int outboxId);
     void versionAnswered(const QByteArray &latest, const QString &address, const ServiceResult &status);
@@ -206,6 +213,10 @@ private:
     // From one task's end to the next one's start.
     static constexpr int nextTaskMs = 5;
 
+    // The start of the next change query.
+    void setSyncTimestamp(int timestamp);
+    // The cycle has ended: the tasks parked before it began come back, and the next cycle is timed.
+    void endCycle();
     void schedule(int intervalMs);
     // Whether the task taken may call now; otherwise it is held, parked, requeued or dropped as it needs and
     // the next one timed.

@@ -125,20 +125,17 @@ private:
     // The Outlook contacts the exporter wrote replace those shown.
     void showExportedContacts(const QString &csvPath, bool exporterStopped);
 
-    // Synchronisation cycle.
+    // The lists show the cache's objects at log-in, where a synchronisation filled it before.
     void loadLocalObjects();
+    // The cache the pump opens a session on: shown when synchronised before; the Outlook contacts set up.
+    void showCachedAccount(bool synchronisedBefore);
 
-    // Log-in completion.
     // The cache cannot be opened even read-only: nobody stays logged in, and the log-in form says why.
     void endSessionWithoutCache();
-    void queueStartupTasks();
     void restoreLocalTasks();
     // The lists show what a restored task changes, as when the user made it; false for a task of a kind
     // that is never persisted, which is let go.
     bool showRestored(const TaskItem &task);
-    // A cache set aside as damaged in the session: the fresh one is filled from the service as at a first
-    // log-in.
-    void refillRebuiltCache();
 
     CacheDatabase m_cache;
     TaskQueue m_tasks;

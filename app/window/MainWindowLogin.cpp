@@ -26,7 +26,7 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
         return;
     }
     m_heldChanges.checkAtLogIn();
-    queueStartupTasks();
+    m_pump.openSession();
     restoreLocalTasks();
     m_traySends->setEnabled(true);
     eventUpdateToolTip();
@@ -53,37 +53,12 @@ void MainWindow::endSessionWithoutCache()
     tellMessage(MessageKind::Error, text, m_login);
 }
 
-void MainWindow::queueStartupTasks()
+void MainWindow::showCachedAccount(bool synchronisedBefore)
 {
-    const int timestamp = m_cache.timestamp();
-    const int timeShift = m_cache.timeShift();
-    m_pump.setSyncTimestamp(timestamp);
-    m_pump.setTimeShift(timeShift);
-    m_entities->setTimeShift(timeShift);
-    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
-    int inboxId = 0;
-    int outboxId = 0;
-    if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
-        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    else
-        m_entities->setInboxOutboxIds(inboxId, outboxId);
-    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
-    if (timestamp < 1) {
-        m_contactTransfers->eventSetupOutlookContacts();
-        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
-    } else {
+    if (synchronisedBefore)
         loadLocalObjects();
-    }
-}
-
-void MainWindow::refillRebuiltCache()
-{
-    // The fresh cache holds neither objects nor ids nor a timestamp. Queries are never persisted, so adding
-    // them cannot fail.
-    m_pump.setSyncTimestamp(0);
-    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
-    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
+    // With the Outlook option on, its import goes after the start-up's queries, before the cycle's first.
+    m_contactTransfers->eventSetupOutlookContacts();
 }
 
 void MainWindow::restoreLocalTasks()

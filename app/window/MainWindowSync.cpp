@@ -1,8 +1,7 @@
-// The synchronisation cycle as the window starts it: a change query asked for, the cache shown at log-in.
+// The synchronisation as the window sees it: a cycle asked for by the settings, the cache shown at log-in.
 #include "MainWindow.h"
 
 #include "BusyCursor.h"
-#include "ContactTransfers.h"
 #include "EntitiesView.h"
 #include "FirstPaintMark.h"
 #include "FolderView.h"
@@ -22,6 +21,4 @@ void MainWindow::loadLocalObjects()
     // No batch follows the cache's to share a painting with: the list shows as soon as it is filled.
     m_entities->showHeldChanges();
     FirstPaintMark::armOn(m_entities->currentView()->viewport());
-    m_contactTransfers->eventSetupOutlookContacts();
-    m_tasks.requestSync();
 }

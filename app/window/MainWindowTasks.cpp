@@ -22,7 +22,8 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::aboutToTakeTask, &m_heldChanges, &HeldChanges::beforeTask);
     // Before each task, the next one among them.
     connect(&m_pump, &TaskPump::aboutToTakeTask, this, &MainWindow::showChangesLeft);
-    connect(&m_heldChanges, &HeldChanges::cacheRebuilt, this, &MainWindow::refillRebuiltCache);
+    connect(&m_heldChanges, &HeldChanges::cacheRebuilt, &m_pump, &TaskPump::refillRebuiltCache);
+    connect(&m_pump, &TaskPump::startingFromCache, this, &MainWindow::showCachedAccount);
     connect(&m_pump, &TaskPump::serviceReached, this, &MainWindow::signalRefreshOnline);
     connect(&m_pump, &TaskPump::sendParked, this, [this](int taskId, const QString &reason) {
         m_entities->setPendingRefusal(taskId, true, reason);
