@@ -4,8 +4,8 @@
 
 // The end of the pump's pause between two tasks, to the microsecond. Qt waits out the rest of a timer in
 // whole milliseconds, rounded up, whenever something wakes its event loop in the meantime; the call read
-// ahead for the next fetch ends within nearly every pause and does, so a 5 ms pause lasted 5.6 ms on
-// average. The pump times the rest from that wake to the last whole millisecond, and waits out what is
+// ahead for the next fetch ends within nearly every pause and does, so each pause would overrun by up to a
+// millisecond. The pump times the rest from that wake to the last whole millisecond, and waits out what is
 // left, under a millisecond, when the timer fires. GUI thread only.
 class PauseDeadline
 {

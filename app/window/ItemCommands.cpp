@@ -122,13 +122,13 @@ bool ItemCommands::showPendingSend(const TaskItem &send)
     } else if (auto *entry = taskRecord<ForwardEntry>(send.type, send.argument)) {
         // By its destination; one not chosen has no row.
         switch (entry->forward) {
-        case 3:
+        case ForwardEntry::toFax:
             m_entities.addPendingFax(owned(FAXSentInfoRegister::fromForwardEntry(*entry, outbox)));
             break;
-        case 4:
+        case ForwardEntry::toSms:
             m_entities.addPendingSms(owned(SMSSentInfoRegister::fromForwardEntry(*entry, outbox)));
             break;
-        case 5:
+        case ForwardEntry::toEmail:
             m_entities.addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(*entry, outbox)));
             break;
         }

@@ -115,7 +115,7 @@ private:
     // the import stop.
     void leaveWorkInFlight();
 
-    // Task results.
+    // What the pump tells the window to show.
     void connectPump();
     // The status bar says how many of the user's changes are still to go out, wherever they wait, and that
     // the synchronisation goes on once none is left; nothing when the queue is idle.
@@ -132,6 +132,7 @@ private:
 
     // The cache cannot be opened even read-only: nobody stays logged in, and the log-in form says why.
     void endSessionWithoutCache();
+    // The lists show the tasks the cache kept from an earlier session, which the pump then takes up.
     void restoreLocalTasks();
     // The lists show what a restored task changes, as when the user made it; false for a task of a kind
     // that is never persisted, which is let go.
@@ -140,7 +141,7 @@ private:
     CacheDatabase m_cache;
     TaskQueue m_tasks;
     TaskSettler m_settler;
-    // Declared after the queue, the settler and the cache: it ends before them.
+    // Declared after the queue, the settler and the cache, which it is built on and ends before.
     TaskPump m_pump;
     HeldChanges m_heldChanges;
     UnfetchedNotice m_unfetchedNotice;

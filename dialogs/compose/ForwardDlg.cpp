@@ -1,14 +1,7 @@
 #include "ForwardDlg.h"
 
+#include "ForwardEntry.h"
 #include "TextHelpers.h"
-
-namespace {
-
-const int toFaxKind = 3;
-const int toSmsKind = 4;
-const int toEmailKind = 5;
-
-} // namespace
 
 ForwardDlg::ForwardDlg(QWidget *parent, std::unique_ptr<ForwardRequest> request)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -38,19 +31,19 @@ ForwardDlg::~ForwardDlg() = default;
 int ForwardDlg::destinationKind() const
 {
     if (toFax->isChecked())
-        return toFaxKind;
-    return toSms->isChecked() ? toSmsKind : toEmailKind;
+        return ForwardEntry::toFax;
+    return toSms->isChecked() ? ForwardEntry::toSms : ForwardEntry::toEmail;
 }
 
 QString ForwardDlg::destinationText() const
 {
     const QString text = destination->text().trimmed();
-    return destinationKind() == toEmailKind ? text : normalizeNumber(text);
+    return destinationKind() == ForwardEntry::toEmail ? text : normalizeNumber(text);
 }
 
 void ForwardDlg::eventChanged()
 {
-    numberHint->setApplies(destinationKind() != toEmailKind);
+    numberHint->setApplies(destinationKind() != ForwardEntry::toEmail);
     btnSend->setEnabled(!destinationText().isEmpty() && !numberHint->lacksCountryCode());
 }
 

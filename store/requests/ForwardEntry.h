@@ -6,6 +6,11 @@
 class ForwardEntry
 {
 public:
+    // The destination kinds, as the service numbers them.
+    static constexpr int toFax = 3;
+    static constexpr int toSms = 4;
+    static constexpr int toEmail = 5;
+
     ForwardEntry(int objecttype, int objectid, const QString &label);
 
     // A new heap entry equal in every field; the caller owns it.
@@ -16,7 +21,7 @@ public:
     int sentstatus = 0;
     int objecttype;
     int objectid;
-    // Destination kind: 3 fax number, 4 SMS number, 5 e-mail address; -1 until chosen.
+    // The destination kind, one of these; -1 until chosen.
     int forward = -1;
     QString to;
     // The forwarded SMS text, shown by the pending SMS; never persisted.

@@ -70,9 +70,9 @@ QString contactName(const QVariant &argument)
 int forwardMade(const QVariant &argument)
 {
     switch (recordFromVariant<ForwardEntry>(argument)->forward) {
-    case 3:
+    case ForwardEntry::toFax:
         return ObjectType::FaxSent;
-    case 4:
+    case ForwardEntry::toSms:
         return ObjectType::SmsSent;
     default:
         return 0;

@@ -116,7 +116,7 @@ void MainWindowSession::addLocalRows()
     tree->addPendingSms(owned(SMSSentInfoRegister::fromSendSmsRequest(sms, outbox)));
     ForwardEntry entry(ObjectType::FaxReceived, 1, QString());
     entry.taskid = pendingTaskId + 2;
-    entry.forward = 5;
+    entry.forward = ForwardEntry::toEmail;
     entry.to = QStringLiteral("ann@example.test");
     tree->addPendingEmail(owned(EMAILSentInfoRegister::fromForwardEntry(entry, outbox)));
     auto outlook = std::make_unique<OutlookContactInfo>();

@@ -49,7 +49,7 @@ private slots:
         const int sms = m_session.persistSms("Written offline");
         auto *entry = new ForwardEntry(ObjectType::FaxReceived, cached.faxesreceived.first().id, QString());
         entry->taskid = m_session.nextTaskId();
-        entry->forward = 5;
+        entry->forward = ForwardEntry::toEmail;
         entry->to = "ann@example.test";
         const int forward = m_session.persistTask(TaskType::SEND_FORWARD, recordToVariant(entry));
         m_session.closeWindow();

@@ -20,11 +20,11 @@ namespace {
 
 // Change entries written as "type", "type*count" or "11=n" (a progress entry carrying n), each object
 // numbered in list order.
-QList<QJsonObject> changeEntries(const QString &spec)
+QList<QJsonObject> changeEntries(const QString &written)
 {
     QList<QJsonObject> entries;
     int object = 900000;
-    for (const QString &token : spec.split(' ', Qt::SkipEmptyParts)) {
+    for (const QString &token : written.split(' ', Qt::SkipEmptyParts)) {
         const QStringList progress = token.split('=');
         const QStringList repeated = token.split('*');
         const int type = (progress.size() == 2 ? progress : repeated).first().toInt();

@@ -406,7 +406,7 @@ void SettleByKindTest::settlesEachKindInOneUnit_data()
         "sent T as 50003 status 1", [](SettleByKindTest &t) {
             auto *entry = new ForwardEntry(ObjectType::FaxReceived, 101, QString());
             entry->taskid = t.m_fixture->cache->nextTaskId();
-            entry->forward = 3;
+            entry->forward = ForwardEntry::toFax;
             entry->to = "+3314";
             const TaskItem task = t.take(TaskType::SEND_FORWARD, entry);
             entry->remoteid = 50003;

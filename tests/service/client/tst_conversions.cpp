@@ -533,7 +533,7 @@ void ConversionsTest::requestRecordsToService()
     deleteArrayOfString(smsInfo.numbers);
 
     ForwardEntry entry(2, 55, "label not sent");
-    entry.forward = 5;
+    entry.forward = ForwardEntry::toEmail;
     entry.to = "a@b.c";
     ForwardInfo forward;
     toForwardInfo(entry, forward);

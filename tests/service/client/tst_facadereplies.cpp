@@ -317,7 +317,7 @@ void FacadeRepliesTest::sendConvention_data()
     };
     const Call forward = [] {
         ForwardEntry entry(1, annSentFax, QString());
-        entry.forward = 3;
+        entry.forward = ForwardEntry::toFax;
         entry.to = "+3399";
         entry.sentstatus = 2;
         entry.remoteid = 11;

@@ -237,7 +237,7 @@ const QList<CallingTask> &callingTasks()
         {"forward", TaskType::SEND_FORWARD, "forwardAsynchronous",
          [](const Account &a) {
              auto *entry = new ForwardEntry(2, a.id("receivedFaxes"), QString());
-             entry->forward = 5;
+             entry->forward = ForwardEntry::toEmail;
              entry->to = "boss@example.test";
              return given(TaskType::SEND_FORWARD, entry);
          },
