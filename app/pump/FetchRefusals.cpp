@@ -4,7 +4,7 @@
 #include "ChangeList.h"
 #include "TaskItem.h"
 #include "TaskKind.h"
-#include "TaskPump.h"
+#include "FetchBatches.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
 
@@ -59,8 +59,8 @@ bool FetchRefusals::askAgainRemembered(const QList<ChangeEntry> &listed)
         if (!inList)
             again += object;
     }
-    for (qsizetype first = 0; first < again.size(); first += TaskPump::fetchBatchSize)
-        askAgain(again.mid(first, TaskPump::fetchBatchSize));
+    for (qsizetype first = 0; first < again.size(); first += FetchBatches::fetchBatchSize)
+        askAgain(again.mid(first, FetchBatches::fetchBatchSize));
     return !again.isEmpty();
 }
 

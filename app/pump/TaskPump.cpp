@@ -24,21 +24,6 @@ const int firstSyncMs = 60000;
 const int idlePollMs = 1000;
 const int backOffMs = 60000;
 
-// The wait between the end of a cycle and the next, as the user set it.
-int cycleMs()
-{
-    return SettingsStore::instance().syncInterval() * 60000;
-}
-
-// The task id of a send, which names its pending row; 0 for any other task.
-int taskIdOfSend(const TaskItem &task)
-{
-    const TaskKind *kind = TaskKind::of(task.type);
-    const bool send = kind && (kind->argument == TaskArgument::SendSms || kind->argument == TaskArgument::SendFax
-                               || kind->argument == TaskArgument::Forward);
-    return send ? taskIdOf(task) : 0;
-}
-
 } // namespace
 
 TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, TaskExecuter *worker,
@@ -90,43 +75,6 @@ void TaskPump::endSession()
     emit asksEnded();
     m_fetchRefusals.clear();
     m_deletedOnItsWay.clear();
-}
-
-void TaskPump::setSyncTimestamp(int timestamp)
-{
-    m_syncTimestamp = timestamp;
-    m_lookup.setChangeLogStamp(timestamp);
-}
-
-void TaskPump::openSession()
-{
-    const int timestamp = m_cache.timestamp();
-    setSyncTimestamp(timestamp);
-    m_timeShift = m_cache.timeShift();
-    emit timeShiftLearnt(m_timeShift);
-    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
-    int inboxId = 0;
-    int outboxId = 0;
-    if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
-        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    else
-        emit mailboxIdsLearnt(inboxId, outboxId);
-    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
-    const bool synchronisedBefore = timestamp >= 1;
-    emit startingFromCache(synchronisedBefore);
-    if (synchronisedBefore)
-        m_tasks.requestSync();
-    else
-        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
-}
-
-void TaskPump::refillRebuiltCache()
-{
-    // Queries are never persisted, so adding them cannot fail.
-    setSyncTimestamp(0);
-    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
-    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
 }
 
 void TaskPump::schedule(int intervalMs)
@@ -188,6 +136,11 @@ bool TaskPump::clearedToCall(const TaskItem &task)
         schedule(nextTaskMs);
         return false;
     }
+    // The program's own tasks create nothing and name no record made here: the lookup has nothing to say
+    // before their call.
+    const TaskKind *kind = TaskKind::of(task.type);
+    if (!kind || !kind->persistedName)
+        return true;
     const bool settlePending = m_tasks.settlePending();
     switch (m_lookup.beforeCall(task, settlePending)) {
     case OutcomeLookup::Start::LookUpFirst:
@@ -305,8 +258,6 @@ void TaskPump::endRun()
         retryUnapplied(task, result);
         return;
     }
-    // Each creation's attempt would otherwise be kept until the session ends: thousands after an import.
-    m_lookup.resultApplied(task);
     m_tasks.finish(task);
     if (SettingsStore::instance().isLoggedIn())
         schedule(nextTaskMs);
@@ -424,87 +375,6 @@ void TaskPump::retryUnapplied(const TaskItem &task, const std::optional<ServiceR
         emit serviceReached(false);
     m_tasks.requeue(task);
     schedule(backOffMs);
-}
-
-void TaskPump::park(const TaskItem &task, const QString &reason)
-{
-    if (const int sendId = taskIdOfSend(task))
-        emit sendParked(sendId, reason);
-    else if (const int localId = localIdOf(task))
-        emit creationParked(localId, reason);
-    m_parkedTasks += ParkedTask{task, m_round};
-}
-
-void TaskPump::requeueParked(bool all)
-{
-    for (auto parked = m_parkedTasks.begin(); parked != m_parkedTasks.end();) {
-        if (!all && parked->round >= m_round) {
-            ++parked;
-            continue;
-        }
-        m_tasks.requeue(parked->task);
-        if (const int sendId = taskIdOfSend(parked->task))
-            emit parkedSendResumed(sendId);
-        else if (const int localId = localIdOf(parked->task))
-            emit parkedCreationResumed(localId);
-        parked = m_parkedTasks.erase(parked);
-    }
-}
-
-void TaskPump::finishParked()
-{
-    for (const ParkedTask &parked : std::as_const(m_parkedTasks))
-        m_tasks.finish(parked.task);
-    m_parkedTasks.clear();
-}
-
-QList<TaskPump::ParkedTask>::const_iterator TaskPump::findParkedSend(int taskId) const
-{
-    return std::find_if(m_parkedTasks.cbegin(), m_parkedTasks.cend(),
-                        [taskId](const ParkedTask &parked) { return taskIdOfSend(parked.task) == taskId; });
-}
-
-bool TaskPump::isParkedSend(int taskId) const
-{
-    return findParkedSend(taskId) != m_parkedTasks.cend();
-}
-
-TaskPump::GiveUp TaskPump::giveUpSend(int taskId)
-{
-    const auto parked = findParkedSend(taskId);
-    if (parked == m_parkedTasks.cend())
-        return GiveUp::BeingSent;
-    // Rows left behind would bring the send back at the next start, and send it.
-    if (!m_tasks.discard(taskId))
-        return GiveUp::NotSaved;
-    const TaskItem task = parked->task;
-    m_parkedTasks.erase(parked);
-    m_tasks.finish(task);
-    return GiveUp::Done;
-}
-
-void TaskPump::syncNow()
-{
-    m_syncTimer.stop();
-    // Settings saved from the log-in dialog ask for a cycle too: without a session there is none to run, and
-    // a query queued now would run first in the next one, before its start-up tasks.
-    if (!SettingsStore::instance().isLoggedIn())
-        return;
-    // One asked for while a query waits is that query's cycle, and its round.
-    if (m_tasks.requestSync())
-        ++m_round;
-}
-
-void TaskPump::endCycle()
-{
-    m_fetchRefusals.clear();
-    requeueParked();
-    settleDecided();
-    askRestored();
-    m_syncTimer.setInterval(cycleMs());
-    m_syncTimer.start();
-    lookBack();
-    emit cycleEnded();
 }
 
 void TaskPump::retryNow()

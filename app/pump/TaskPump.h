@@ -35,9 +35,6 @@ class TaskPump : public QObject, public WaitingTasks
     Q_OBJECT
 
 public:
-    // The objects one fetch of the synchronisation asks for at most.
-    static constexpr int fetchBatchSize = 20;
-
     // The queue, the settler (with its lookup) and the cache outlive the pump. The worker, made by the
     // pump's maker, becomes the pump's child.
     TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, TaskExecuter *worker,
@@ -213,6 +210,8 @@ private:
     // From one task's end to the next one's start.
     static constexpr int nextTaskMs = 5;
 
+    // The wait between the end of a cycle and the next, as the user set it.
+    static int cycleMs();
     // The start of the next change query.
     void setSyncTimestamp(int timestamp);
     // The cycle has ended: the tasks parked before it began come back, and the next cycle is timed.

@@ -34,4 +34,10 @@ struct SettledChanges
     QList<ObjectRef> deleted;
     // The change asks for a synchronisation, so that what the service made of it shows.
     bool syncAgain = false;
+
+    // Nothing for the lists: the program's own queries, a task refused.
+    bool isEmpty() const
+    {
+        return sends.isEmpty() && takenIds.isEmpty() && !objects && deleted.isEmpty();
+    }
 };

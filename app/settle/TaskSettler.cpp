@@ -102,6 +102,9 @@ bool TaskSettler::settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledCha
     // What it made is claimed in the same unit: no lookup of another creation takes it for its own.
     if (applied && kind && kind->createsAtService)
         m_lookup.claimAnswered(outcome.task, m_settle);
+    // Each creation's attempt would otherwise be kept until the session ends: thousands after an import.
+    if (applied)
+        m_lookup.resultApplied(outcome.task);
     written = m_settle.isEmpty() || m_tasks.settle(std::exchange(m_settle, TaskSettle()));
     return applied;
 }

@@ -26,7 +26,7 @@ public:
     const OutcomeLookup &lookup() const { return m_lookup; }
 
     // Settles the task's success and fills shown with what changed; a record made here takes the service's
-    // id in the waiting tasks too. False when the cache refused the result itself (a fetched batch): the task
+    // id in the waiting tasks too, and nothing of the task's attempt is kept. False when the cache refused the result itself (a fetched batch): the task
     // is not done. written turns false when the unit that settles it could not be written now; the queue
     // tries it again before the next task, and the changes wait.
     bool settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown, bool &written);

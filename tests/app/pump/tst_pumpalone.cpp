@@ -1,5 +1,6 @@
 #include "CacheFixture.h"
 #include "FacadeFixture.h"
+#include "FetchBatches.h"
 #include "QelvoxAPI.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
@@ -196,7 +197,7 @@ private slots:
         QTest::addColumn<int>("faxes");
         QTest::newRow("one batch") << 3;
         // Each batch's fetch after the first runs while the batch before it is stored.
-        QTest::newRow("batches read ahead") << 2 * TaskPump::fetchBatchSize + 5;
+        QTest::newRow("batches read ahead") << 2 * FetchBatches::fetchBatchSize + 5;
     }
     void aChangeQueryFetchesWhatItListsAndEndsTheCycle()
     {
@@ -210,7 +211,7 @@ private slots:
         const QStringList operations = m_service.operations();
         QCOMPARE(operations.value(0), QString("getModifiedObjects"));
         QVERIFY(operations.count("getObjects") >=
-                (faxes + TaskPump::fetchBatchSize - 1) / TaskPump::fetchBatchSize);
+                (faxes + FetchBatches::fetchBatchSize - 1) / FetchBatches::fetchBatchSize);
         QCOMPARE(operations.count("getObjects") + 1, operations.size());
         QStringList told(operations.count("getObjects"), QStringLiteral("fetched"));
         QCOMPARE(m_told, told << "cycle ended");

@@ -1,12 +1,27 @@
-// TaskPump: records made here that the service does not hold yet. What names a refused creation waits with
-// it; a deleted one is given up with all that names it.
+// TaskPump: the tasks the service refused, parked until a later round, and the records made here that it
+// does not hold yet. What names a refused creation waits with it; a deleted one is given up with all that
+// names it.
 #include "TaskPump.h"
 
 #include "CreationDependency.h"
 #include "OutcomeLookup.h"
+#include "TaskKind.h"
 #include "TaskQueue.h"
 
 #include <algorithm>
+
+namespace {
+
+// The task id of a send, which names its pending row; 0 for any other task.
+int taskIdOfSend(const TaskItem &task)
+{
+    const TaskKind *kind = TaskKind::of(task.type);
+    const bool send = kind && (kind->argument == TaskArgument::SendSms || kind->argument == TaskArgument::SendFax
+                               || kind->argument == TaskArgument::Forward);
+    return send ? taskIdOf(task) : 0;
+}
+
+} // namespace
 
 std::optional<int> TaskPump::parkedCreationRound(const TaskItem &task) const
 {
@@ -75,4 +90,61 @@ void TaskPump::withdrawIfDeleted(int localId)
 {
     if (localId != 0 && m_deletedOnItsWay.contains(localId))
         withdrawCreation(localId);
+}
+
+void TaskPump::park(const TaskItem &task, const QString &reason)
+{
+    if (const int sendId = taskIdOfSend(task))
+        emit sendParked(sendId, reason);
+    else if (const int localId = localIdOf(task))
+        emit creationParked(localId, reason);
+    m_parkedTasks += ParkedTask{task, m_round};
+}
+
+void TaskPump::requeueParked(bool all)
+{
+    for (auto parked = m_parkedTasks.begin(); parked != m_parkedTasks.end();) {
+        if (!all && parked->round >= m_round) {
+            ++parked;
+            continue;
+        }
+        m_tasks.requeue(parked->task);
+        if (const int sendId = taskIdOfSend(parked->task))
+            emit parkedSendResumed(sendId);
+        else if (const int localId = localIdOf(parked->task))
+            emit parkedCreationResumed(localId);
+        parked = m_parkedTasks.erase(parked);
+    }
+}
+
+void TaskPump::finishParked()
+{
+    for (const ParkedTask &parked : std::as_const(m_parkedTasks))
+        m_tasks.finish(parked.task);
+    m_parkedTasks.clear();
+}
+
+QList<TaskPump::ParkedTask>::const_iterator TaskPump::findParkedSend(int taskId) const
+{
+    return std::find_if(m_parkedTasks.cbegin(), m_parkedTasks.cend(),
+                        [taskId](const ParkedTask &parked) { return taskIdOfSend(parked.task) == taskId; });
+}
+
+bool TaskPump::isParkedSend(int taskId) const
+{
+    return findParkedSend(taskId) != m_parkedTasks.cend();
+}
+
+TaskPump::GiveUp TaskPump::giveUpSend(int taskId)
+{
+    const auto parked = findParkedSend(taskId);
+    if (parked == m_parkedTasks.cend())
+        return GiveUp::BeingSent;
+    // Rows left behind would bring the send back at the next start, and send it.
+    if (!m_tasks.discard(taskId))
+        return GiveUp::NotSaved;
+    const TaskItem task = parked->task;
+    m_parkedTasks.erase(parked);
+    m_tasks.finish(task);
+    return GiveUp::Done;
 }

@@ -1,18 +1,18 @@
-// What a task's success leaves: the settler settles it in the cache, the synchronisation's own results
-// (change lists, the cycle's values and timestamp) are applied here, and the window hears by signals what to
-// show.
+// TaskPump: the synchronisation cycle. Its start at log-in and on a rebuilt cache, what a task's success
+// leaves (the settler settles it in the cache; the cycle's own results, change lists, values and timestamp,
+// are applied here) and the cycle's end; the window hears by signals what to show.
 #include "TaskPump.h"
 
 #include "CacheDatabase.h"
+#include "FetchBatches.h"
 #include "ObjectRef.h"
 #include "RecordVariant.h"
 #include "SettledChanges.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
 #include "TaskSettler.h"
+#include "SettingsStore.h"
 #include "TaskType.h"
-
-#include <memory>
 
 bool TaskPump::applyResult(TaskOutcome &outcome)
 {
@@ -24,7 +24,8 @@ bool TaskPump::applyResult(TaskOutcome &outcome)
     if (!written)
         emit settleNotWritten();
     if (applied) {
-        emit settled(shown);
+        if (!shown.isEmpty())
+            emit settled(shown);
         if (shown.syncAgain)
             syncNow();
         if (shown.objects)
@@ -120,21 +121,11 @@ void TaskPump::applyChangeQuery(ChangeList &changes)
 
 void TaskPump::queueChangeList(const ChangeList &list)
 {
-    auto batch = std::make_unique<QList<ObjectRef>>();
-    const auto queueBatch = [&] {
-        m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(batch.release()));
-        batch = std::make_unique<QList<ObjectRef>>();
-    };
-
     bool fullReview = false;
     bool askTimeShift = false;
     bool pendingProgressed = false;
     for (const ChangeEntry &entry : list.entries) {
         switch (entry.type) {
-        case 5:
-        case 7:
-            batch->append(ObjectRef(entry.object, entry.type));
-            break;
         case ChangeEntry::AskFullReview:
             fullReview = true;
             break;
@@ -153,18 +144,8 @@ void TaskPump::queueChangeList(const ChangeList &list)
             break;
         }
     }
-    // Groups and folders first, so that the items and contacts that refer to them arrive after them.
-    for (const QList<int> &types : {QList<int>{2, 3}, QList<int>{1, 4}, QList<int>{6}}) {
-        for (const ChangeEntry &entry : list.entries) {
-            if (!types.contains(entry.type))
-                continue;
-            batch->append(ObjectRef(entry.object, entry.type));
-            if (batch->size() >= fetchBatchSize)
-                queueBatch();
-        }
-    }
-    if (!batch->isEmpty())
-        queueBatch();
+    for (const QList<ObjectRef> &batch : FetchBatches::of(list.entries))
+        m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(batch)));
     m_fetchRefusals.askAgainRemembered(list.entries);
 
     if (askTimeShift)
@@ -178,4 +159,70 @@ void TaskPump::queueChangeList(const ChangeList &list)
     if (pendingProgressed)
         m_tasks.requestSync();
     m_tasks.addProgramTask(TaskType::SET_TIMESTAMP, list.timestamp);
+}
+
+int TaskPump::cycleMs()
+{
+    return SettingsStore::instance().syncInterval() * 60000;
+}
+
+void TaskPump::openSession()
+{
+    const int timestamp = m_cache.timestamp();
+    setSyncTimestamp(timestamp);
+    m_timeShift = m_cache.timeShift();
+    emit timeShiftLearnt(m_timeShift);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    int inboxId = 0;
+    int outboxId = 0;
+    if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
+        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    else
+        emit mailboxIdsLearnt(inboxId, outboxId);
+    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
+    const bool synchronisedBefore = timestamp >= 1;
+    emit startingFromCache(synchronisedBefore);
+    if (synchronisedBefore)
+        m_tasks.requestSync();
+    else
+        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
+}
+
+void TaskPump::refillRebuiltCache()
+{
+    // Queries are never persisted, so adding them cannot fail.
+    setSyncTimestamp(0);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
+}
+
+void TaskPump::setSyncTimestamp(int timestamp)
+{
+    m_syncTimestamp = timestamp;
+    m_lookup.setChangeLogStamp(timestamp);
+}
+
+void TaskPump::syncNow()
+{
+    m_syncTimer.stop();
+    // Settings saved from the log-in dialog ask for a cycle too: without a session there is none to run, and
+    // a query queued now would run first in the next one, before its start-up tasks.
+    if (!SettingsStore::instance().isLoggedIn())
+        return;
+    // One asked for while a query waits is that query's cycle, and its round.
+    if (m_tasks.requestSync())
+        ++m_round;
+}
+
+void TaskPump::endCycle()
+{
+    m_fetchRefusals.clear();
+    requeueParked();
+    settleDecided();
+    askRestored();
+    m_syncTimer.setInterval(cycleMs());
+    m_syncTimer.start();
+    lookBack();
+    emit cycleEnded();
 }
