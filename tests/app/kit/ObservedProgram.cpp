@@ -1,7 +1,7 @@
 // The program as users run it, with marks on its output that tests and benchmarks read from outside its
 // process: with --mark-boxes, each message box's text as the box is shown; with --mark-paint, "list painted"
-// at the first painting of the list filled at start-up. With --answer-boxes, a user's answers and commands read
-// on its input (BoxAnswerer). None of these options reaches the program itself.
+// at the first painting of the list filled at start-up. With --answer-boxes, a user's answers and commands
+// read on its input (BoxAnswerer). None of these options reaches the program itself.
 
 #include "BoxAnswerer.h"
 #include "FirstPaintMark.h"
@@ -9,7 +9,6 @@
 #include "QelApplication.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 #include <cstring>
 
