@@ -39,7 +39,7 @@ QString namedItem(const QString &question)
 // makes the others with their answers cut, and nothing has taught the program how the service dates its
 // items: each send is asked about. The real program is answered as a user answers at the screen, and is ended
 // while a question is up, and started again: whatever the user answers, each send reaches the service once,
-// and none is lost.
+// and none is lost. Closing a question is no answer.
 class QuestionsRestartedTest : public RestartTestCase
 {
     Q_OBJECT
@@ -139,6 +139,27 @@ private:
                     .toBool());
         // The account's own fault goes before the one armed for any account.
         QVERIFY(m_standin.inject(operation, {{"kind", "close"}, {"times", sends - 1}}).value("ok").toBool());
+    }
+
+    // A reviewed user's single SMS made with its answer cut, dated an hour east of the replies' clock, which
+    // nothing taught the program: the user is asked whether it goes again. The synchronisation cycles a
+    // minute apart, the shortest interval a user can set.
+    void queueSmsAskedAbout()
+    {
+        newUser(false);
+        QVERIFY(SettingsStore::instance().setSyncInterval(1));
+        review();
+        QVERIFY(m_standin.control("stamp-offset", {{"minutes", 60}}).value("ok").toBool());
+        QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", 1}, {"email", m_email}})
+                    .value("ok")
+                    .toBool());
+        QVERIFY(persistSend(smsText) >= 1000);
+    }
+
+    // True once the current start shows that many questions.
+    bool awaitQuestions(qsizetype shown, int timeoutMs = 2 * runTimeoutMs)
+    {
+        return QTest::qWaitFor([&] { return questions().size() >= shown; }, timeoutMs);
     }
 
     void end(End how)
@@ -252,6 +273,44 @@ private slots:
                 QVERIFY2(namedItem(asked[later].question) != namedItem(asked[taken].question),
                          qPrintable(shown.join('\n')));
         }
+    }
+
+    // Esc on the question, or its window's close: no answer. The send is neither dropped nor sent, and the
+    // same question comes again in the same session, after the synchronisation goes on; then the answer
+    // given counts: "No" takes the listed SMS, "Yes" sends it again.
+    void closedQuestionIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("made");
+        QTest::newRow("Esc, then no") << "esc"
+                                      << "no" << 1;
+        QTest::newRow("closed, then yes") << "close"
+                                          << "yes" << 2;
+    }
+
+    void closedQuestionIsAskedAgain()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QString, answer);
+        QFETCH(int, made);
+        queueSmsAskedAbout();
+        startAnswered();
+        QVERIFY(awaitQuestions(1));
+        const QList<int> tasks = persistedTasks();
+        QCOMPARE(tasks.size(), 1);
+        QCOMPARE(give(closing), ClientProcess::answeredMark + closing);
+        // Two cycles a minute apart at the most, with the time each takes; a send dropped or sent meanwhile
+        // ends the wait.
+        (void)QTest::qWaitFor([&] { return questions().size() >= 2 || tasksLeft() != tasks; },
+                              5 * runTimeoutMs);
+        QCOMPARE(persistedTasks(), tasks);
+        QCOMPARE(reached("sendSmsAsynchronous"), 1);
+        QCOMPARE(questions().size(), 2);
+        QCOMPARE(questions().value(1), questions().value(0));
+        QCOMPARE(give(answer), ClientProcess::answeredMark + answer);
+        QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
+        QCOMPARE(reached("sendSmsAsynchronous"), made);
     }
 };
 
