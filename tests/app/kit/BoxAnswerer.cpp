@@ -122,9 +122,12 @@ bool BoxAnswerer::logIn(const QString &password)
             continue;
         auto *field = window->findChild<QLineEdit *>(QStringLiteral("ui_password"));
         auto *button = window->findChild<QAbstractButton *>(QStringLiteral("ui_btnAction"));
-        if (!field || !button || !button->isEnabled())
+        if (!field || !button)
             return false;
+        // The button takes a log-in once both fields are filled.
         field->setText(password);
+        if (!button->isEnabled())
+            return false;
         button->click();
         return true;
     }
