@@ -14,6 +14,8 @@ enum class End { Quit, Term, Kill };
 
 const QString smsText = QStringLiteral("Asked after a restart");
 const QString faxNumber = QStringLiteral("+3314");
+// The password the user types at a log-in, whose digest the settings keep.
+const QString password = QStringLiteral("secret-r");
 
 QString operationOf(Kind kind)
 {
@@ -39,7 +41,7 @@ QString namedItem(const QString &question)
 // makes the others with their answers cut, and nothing has taught the program how the service dates its
 // items: each send is asked about. The real program is answered as a user answers at the screen, and is ended
 // while a question is up, and started again: whatever the user answers, each send reaches the service once,
-// and none is lost. Closing a question is no answer.
+// and none is lost. Closing a question is no answer, and a session's questions go with it.
 class QuestionsRestartedTest : public RestartTestCase
 {
     Q_OBJECT
@@ -311,6 +313,23 @@ private slots:
         QCOMPARE(give(answer), ClientProcess::answeredMark + answer);
         QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
         QCOMPARE(reached("sendSmsAsynchronous"), made);
+    }
+
+    // A log-out takes the session's question with it: no box is left up to answer, and the next log-in asks
+    // again, where the answer counts.
+    void questionGoesWithItsSession()
+    {
+        queueSmsAskedAbout();
+        startAnswered();
+        QVERIFY(awaitQuestions(1));
+        QCOMPARE(give("logout"), ClientProcess::answeredMark + "logout");
+        QCOMPARE(give("no"), QStringLiteral("not answered: no"));
+        QCOMPARE(persistedTasks().size(), 1);
+        QCOMPARE(give("login " + password), ClientProcess::answeredMark + "login " + password);
+        QVERIFY(awaitQuestions(2));
+        QCOMPARE(give("no"), ClientProcess::answeredMark + "no");
+        QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
+        QCOMPARE(reached("sendSmsAsynchronous"), 1);
     }
 };
 
