@@ -94,7 +94,8 @@ bool BoxAnswerer::clickButtonOf(int role)
     if (!box)
         return false;
     for (QAbstractButton *button : box->buttons()) {
-        if (box->buttonRole(button) == role) {
+        // A box may keep a hidden button of the role for what its Esc does.
+        if (box->buttonRole(button) == role && button->isVisible()) {
             button->click();
             return true;
         }
