@@ -302,13 +302,15 @@ private slots:
         const QList<int> tasks = persistedTasks();
         QCOMPARE(tasks.size(), 1);
         QCOMPARE(give(closing), ClientProcess::answeredMark + closing);
-        // Two cycles a minute apart at the most, with the time each takes; a send dropped or sent meanwhile
-        // ends the wait.
+        // The next cycle's end, a minute away at the most, with the time it takes; a send dropped or sent
+        // meanwhile ends the wait.
         (void)QTest::qWaitFor([&] { return questions().size() >= 2 || tasksLeft() != tasks; },
-                              5 * runTimeoutMs);
+                              3 * runTimeoutMs);
         QCOMPARE(persistedTasks(), tasks);
         QCOMPARE(reached("sendSmsAsynchronous"), 1);
-        QCOMPARE(questions().size(), 2);
+        QVERIFY2(questions().size() == 2, qPrintable(QStringLiteral("asked %1 times over %2 change queries")
+                                                         .arg(questions().size())
+                                                         .arg(count("getModifiedObjects"))));
         QCOMPARE(questions().value(1), questions().value(0));
         QCOMPARE(give(answer), ClientProcess::answeredMark + answer);
         QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
