@@ -85,7 +85,7 @@ private:
         QStringList confirmed;
         for (const QString &line : outputLines()) {
             if (line.startsWith(ClientProcess::answeredMark) ||
-                line.startsWith(QLatin1String("not answered: ")))
+                line.startsWith(ClientProcess::notAnsweredMark))
                 confirmed += line;
         }
         return confirmed;
@@ -325,7 +325,7 @@ private slots:
         startAnswered();
         QVERIFY(awaitQuestions(1));
         QCOMPARE(give("logout"), ClientProcess::answeredMark + "logout");
-        QCOMPARE(give("no"), QStringLiteral("not answered: no"));
+        QCOMPARE(give("no"), ClientProcess::notAnsweredMark + "no");
         QCOMPARE(persistedTasks().size(), 1);
         QCOMPARE(give("login " + password), ClientProcess::answeredMark + "login " + password);
         QVERIFY(awaitQuestions(2));
