@@ -86,6 +86,7 @@ void TaskPump::endSession()
     // Their rows keep the note: the next session looks them up first.
     for (const TaskItem &task : m_lookup.takeAll())
         m_tasks.finish(task);
+    emit asksEnded();
     m_fetchRefusals.clear();
     m_deletedOnItsWay.clear();
 }
@@ -472,9 +473,11 @@ void TaskPump::endCycle()
     m_fetchRefusals.clear();
     requeueParked();
     settleDecided();
+    askRestored();
     m_syncTimer.setInterval(cycleMs());
     m_syncTimer.start();
     lookBack();
+    emit cycleEnded();
 }
 
 void TaskPump::retryNow()

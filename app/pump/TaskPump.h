@@ -97,8 +97,6 @@ public:
     // At log-in, the account's cache open: what it kept of the service's dates is taken up again, and the
     // tasks restored from it are queued, or held for a lookup when their rows say they may have gone out.
     void restoreSession(const QList<TaskItem> &restored);
-    // The restored tasks that an earlier session asked the user about are asked again (resendAsked()).
-    void askRestored();
     // The user's answer on a task of resendAsked(): it goes again, or counts as done, its question having
     // named the listed item namedCopy (0: none, or the one it names now).
     void settleAsked(int sequence, bool again, int namedCopy = 0);
@@ -162,7 +160,14 @@ signals:
     void proxyCredentialsRefused();
     // A creation whose answer was lost may have been made: the service listed an object that may be its
     // result and that could not be read. The task waits for settleAsked().
+    // Emitted again for a task asked about whose question names another item since: its words are new.
     void resendAsked(const TaskItem &task);
+    // A task asked about (resendAsked()) was decided without an answer: nothing listed can be its own any more
+    // (another of the user's sends took it), and it goes again. Its question, if still up, is void.
+    void askedGoesAgain(const TaskItem &task);
+    // The session ended: no question asked in it can be answered any more; its tasks are asked again in the
+    // next.
+    void asksEnded();
     // The user said such a creation is not to go again: its rows are gone (or go before the next task, after
     // settleNotWritten), and its pending row is to go. The dependants named it, or one of them, by a local id
     // that no service id will replace now: taken out of the queue and the lookup, they go with it, never sent.
@@ -191,7 +196,7 @@ signals:
     // status is now status.
     void sendProgressed(int pendingId, int serviceId);
     void sendStatusListed(int pendingId, int status);
-    // The cycle's timestamp is stored: no batch follows.
+    // The cycle ended, its timestamp stored or nothing listed: no batch follows.
     void cycleEnded();
     // The service refused the fetch of this object for good, for the first time: it is asked for again in
     // each later cycle.
@@ -247,6 +252,13 @@ private:
     // At the cycle's end, what the lookup decided is carried out: what matched nothing is queued again, what
     // it cannot tell is asked, what it could not read is fetched once more.
     void settleDecided();
+    // Once a cycle is in: the restored tasks that an earlier session asked the user about are asked again
+    // (resendAsked()), or go where nothing listed can be theirs any more.
+    void askRestored();
+    // The tasks asked about that an answer or a match left with nothing listed that could be theirs go
+    // again (askedGoesAgain()); those whose question names another item now are asked again (resendAsked()).
+    void sendReleased();
+    void askRenamed();
     // The held creations that the cycle's list could not cover are looked up in the change log from their
     // attempt's timestamp, in a cycle that starts now.
     void lookBack();

@@ -36,6 +36,7 @@ void TaskPump::showLookup(TaskOutcome &outcome)
     case TaskType::GET_OBJECTS:
         if (outcome.objects)
             outcome.lookedUp = m_lookup.match(*outcome.objects);
+        askRenamed();
         break;
     default:
         break;
@@ -75,8 +76,14 @@ void TaskPump::settleDecided()
     // Once all are back: what waited behind a creation goes with it.
     for (const int localId : std::as_const(creations))
         withdrawIfDeleted(localId);
+    for (const TaskItem &task : decided.released) {
+        m_tasks.requeue(task);
+        withdrawIfDeleted(localIdOf(task));
+        emit askedGoesAgain(task);
+    }
     for (const TaskItem &task : decided.ask)
         emit resendAsked(task);
+    askRenamed();
     // A fetch is never persisted: it is always queued.
     if (!decided.fetchAgain.isEmpty())
         m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
@@ -99,6 +106,7 @@ void TaskPump::askRestored()
 {
     for (const TaskItem &task : m_lookup.takeRestoredAsks())
         emit resendAsked(task);
+    sendReleased();
 }
 
 void TaskPump::settleAsked(int sequence, bool again, int namedCopy)
@@ -116,19 +124,34 @@ void TaskPump::settleAsked(int sequence, bool again, int namedCopy)
         m_tasks.finish(*task);
         for (const TaskItem &dependant : dependants)
             m_tasks.finish(dependant);
+    } else {
+        m_tasks.requeue(*task);
+        withdrawIfDeleted(localIdOf(*task));
     }
-    // The answer may leave other sends asked about with nothing listed that could be theirs: they go too.
-    QList<TaskItem> going = m_lookup.takeReleased();
-    if (again)
-        going.prepend(*task);
-    if (going.isEmpty())
-        return;
-    for (const TaskItem &goingAgain : std::as_const(going)) {
-        m_tasks.requeue(goingAgain);
-        withdrawIfDeleted(localIdOf(goingAgain));
-    }
-    if (!taskTimesNext())
+    // The answer may leave other sends asked about with nothing listed that could be theirs, or name another
+    // item to them.
+    sendReleased();
+    askRenamed();
+    if (again && !taskTimesNext())
         schedule(nextTaskMs);
+}
+
+void TaskPump::sendReleased()
+{
+    const QList<TaskItem> going = m_lookup.takeReleased();
+    for (const TaskItem &task : going) {
+        m_tasks.requeue(task);
+        withdrawIfDeleted(localIdOf(task));
+        emit askedGoesAgain(task);
+    }
+    if (!going.isEmpty() && !taskTimesNext())
+        schedule(nextTaskMs);
+}
+
+void TaskPump::askRenamed()
+{
+    for (const TaskItem &task : m_lookup.takeRenamed())
+        emit resendAsked(task);
 }
 
 QList<TaskItem> TaskPump::takeDependants(const TaskItem &creation)

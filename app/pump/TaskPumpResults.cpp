@@ -71,7 +71,6 @@ bool TaskPump::applyCycleResult(TaskOutcome &outcome)
         // A full review leaves the change query's start where it was; the cycle's end moves it.
         setSyncTimestamp(task.argument.toInt());
         endCycle();
-        emit cycleEnded();
         break;
     case TaskType::GET_MODIFIED_OBJECTS:
         applyChangeQuery(outcome.changes);

@@ -1,10 +1,12 @@
 #include "AttemptNote.h"
 
 #include "CacheDatabase.h"
-#include "LookupWindow.h"
 #include "CreationDependency.h"
+#include "LookupWindow.h"
+#include "ServiceClock.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <QUrl>
 
 namespace {
@@ -12,11 +14,15 @@ namespace {
 // The row of a task's persisted form that says its call may have gone out: the attempt's time in seconds
 // since the epoch on the computer's clock, the change log's timestamp then, when the call's answer was due at
 // the latest, once the user is asked about it why (with the folder, the encoded date and the id of the item it
-// names and the counts of like sends and items, after separators), and the attempt as AttemptWindow notes it;
+// names, the counts of like sends and items and the ids of every like item weighed, after separators), and the
+// attempt as AttemptWindow notes it;
 // empty (or absent) when no attempt is in doubt. Older runs never read it, and a note of one has only the first
 // three or four, or fewer fields after the doubt's code.
 const QString goingOutParameter = QStringLiteral("GOING_OUT");
 const QChar doubtSeparator = QLatin1Char(';');
+const QChar candidateSeparator = QLatin1Char(',');
+// The code of a question about a like item listed, which names its date.
+const int alikeCode = 2;
 
 } // namespace
 
@@ -33,6 +39,7 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
         return std::nullopt;
     // A note written before it carried the bound: the task tells it all the same.
     const qint64 due = parts.value(2).toLongLong(&ok);
+    const bool dueNoted = ok;
     const qint64 boundMs = ok ? (due - seconds) * 1000 : LookupWindow::answerBoundMs(task);
     const std::optional<AttemptWindow> window = AttemptWindow::fromText(parts.mid(4).join(QLatin1Char(' ')));
     AttemptNote note{window.value_or(AttemptWindow::onWallClock(seconds * 1000, boundMs)), std::nullopt};
@@ -51,7 +58,25 @@ std::optional<AttemptNote> AttemptNote::read(CacheDatabase &cache, const TaskIte
     note.doubtCopy = doubt.value(3).toInt();
     note.likeSends = qMax(1, doubt.value(4).toInt());
     note.likeListed = qMax(1, doubt.value(5).toInt());
+    for (const QString &id : doubt.value(6).split(candidateSeparator, Qt::SkipEmptyParts))
+        note.doubtCandidates.append(id.toInt());
+    const bool dueSound = !dueNoted || !window || (boundMs >= 0 && boundMs <= (window->callBoundMs() + 999) / 1000 * 1000 + 1000);
+    if (!dueSound || !note.isSound(task))
+        note.doubt = unreadDoubt;
     return note;
+}
+
+bool AttemptNote::isSound(const TaskItem &task) const
+{
+    // The bound is noted in whole seconds, rounded up.
+    if (!attempt.isSound(LookupWindow::answerBoundMs(task) + 1000))
+        return false;
+    if (doubt != alikeCode)
+        return true;
+    const bool idsSound = doubtCopy >= 0 && std::all_of(doubtCandidates.begin(), doubtCandidates.end(),
+                                                         [](int id) { return id > 0; });
+    const bool copyWeighed = doubtCandidates.isEmpty() || doubtCandidates.contains(doubtCopy);
+    return ServiceClock::itemDate(doubtDate).isValid() && idsSound && copyWeighed;
 }
 
 bool AttemptNote::hasRows(CacheDatabase &cache, int taskId)
@@ -75,9 +100,13 @@ QString AttemptNote::doubtText() const
     // The date holds spaces, and the fields of the note are parted by them.
     if (doubtDate.isEmpty())
         return QString::number(doubt);
-    const QStringList fields{QString::number(doubt), QString::number(doubtFolder),
+    QStringList fields{QString::number(doubt), QString::number(doubtFolder),
                              QString::fromLatin1(QUrl::toPercentEncoding(doubtDate)), QString::number(doubtCopy),
                              QString::number(likeSends), QString::number(likeListed)};
+    QStringList candidates;
+    for (const int id : doubtCandidates)
+        candidates.append(QString::number(id));
+    fields.append(candidates.join(candidateSeparator));
     return fields.join(doubtSeparator);
 }
 

@@ -3,6 +3,7 @@
 #include "AttemptWindow.h"
 #include "TaskItem.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -29,8 +30,13 @@ struct AttemptNote
     int doubtCopy = 0;
     int likeSends = 1;
     int likeListed = 1;
+    // The ids of every like item the question weighed for it, the one named among them: a later start pairs
+    // them again with the other questions and with what was claimed since. Empty in a note of an older run.
+    QList<int> doubtCandidates = QList<int>();
 
-    // The note in the task's rows; none when it has no rows or no note.
+    // The note in the task's rows; none when it has no rows or no note. A note that holds what this program
+    // never writes (a window wider than the task's call could take, a question about a like item without its
+    // date) says that somebody was asked for a reason this run cannot tell: nothing in it settles the task.
     static std::optional<AttemptNote> read(CacheDatabase &cache, const TaskItem &task);
     // Whether the task's rows are stored, so that a note can go with them.
     static bool hasRows(CacheDatabase &cache, int taskId);
@@ -41,4 +47,6 @@ struct AttemptNote
 
 private:
     QString doubtText() const;
+    // Whether the note holds only what this program writes for the task.
+    bool isSound(const TaskItem &task) const;
 };

@@ -54,6 +54,20 @@ bool CreationMatch::isDated(int objectType)
     return objectType == ObjectType::SmsSent || objectType == ObjectType::FaxSent;
 }
 
+bool CreationMatch::readsAs(const TaskItem &task, const BaseObject &fetched)
+{
+    if (fetched.type == ObjectType::SmsSent) {
+        const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
+        const auto &item = static_cast<const qtSMSSentInfo &>(fetched);
+        return sms && item.content == sms->content && sameRecipients(item, sms->numbers);
+    }
+    if (fetched.type == ObjectType::FaxSent) {
+        const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
+        return fax && sameRecipients(static_cast<const qtFAXSentInfo &>(fetched), fax->numbers);
+    }
+    return false;
+}
+
 CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const AttemptWindow &attempt,
                                           const LookupWindow &window, const BaseObject &fetched)
 {
@@ -61,22 +75,17 @@ CreationMatch::Likeness CreationMatch::of(const TaskItem &task, const AttemptWin
     const QVariant &argument = task.argument;
     const auto same = [](bool same) { return same ? Likeness::Same : Likeness::Other; };
     switch (fetched.type) {
-    case ObjectType::SmsSent: {
-        const auto *sms = taskRecord<SendSmsRequest>(type, argument);
-        const auto &item = static_cast<const qtSMSSentInfo &>(fetched);
-        if (!sms || item.content != sms->content || !sameRecipients(item, sms->numbers))
+    case ObjectType::SmsSent:
+        if (!readsAs(task, fetched))
             return Likeness::Other;
-        return dateLikeness(attempt, window, item.date);
-    }
+        return dateLikeness(attempt, window, static_cast<const qtSMSSentInfo &>(fetched).date);
     case ObjectType::FaxSent: {
-        const auto *fax = taskRecord<SendFaxRequest>(type, argument);
-        const auto &item = static_cast<const qtFAXSentInfo &>(fetched);
-        if (!fax || !sameRecipients(item, fax->numbers))
+        if (!readsAs(task, fetched))
             return Likeness::Other;
         // The service lists nothing of a fax's documents but the pages it counted, and the request leaves the
         // counting to it: another client's fax of other documents to the same numbers reads the same, so a
         // like one is the user's to judge wherever the clocks do not rule it out.
-        const Likeness dated = dateLikeness(attempt, window, item.date);
+        const Likeness dated = dateLikeness(attempt, window, static_cast<const qtFAXSentInfo &>(fetched).date);
         return dated == Likeness::Same ? Likeness::Alike : dated;
     }
     case ObjectType::ContactGroup: {

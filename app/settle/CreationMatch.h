@@ -19,6 +19,9 @@ public:
     // Whether objects of the kind carry the service's date.
     static bool isDated(int objectType);
 
+    // Whether a sent item reads as the task's result in all the service lists of it but its date.
+    static bool readsAs(const TaskItem &task, const BaseObject &fetched);
+
     enum class Likeness {
         Other,
         Same,

@@ -31,6 +31,9 @@ public:
     // When the attempt's call went out, as the service would have dated an item then: on the clock the lists
     // show their dates on (once shifted as they are), so that it reads beside a listed item's date.
     QString attemptDated(const AttemptWindow &attempt) const;
+    // Whether attemptDated() reads on the clock the service dates its items on as learnt; false where only a
+    // guess puts it there, and it may read hours from a listed item's date though that item is the user's.
+    bool datesAttemptOnItemClock(const AttemptWindow &attempt) const { return attempt.isOnItemClock(m_stamps); }
     // How near an attempt a sent item's date puts it (AttemptWindow::nearness()).
     AttemptWindow::Nearness nearness(const AttemptWindow &attempt, const QString &date) const;
 

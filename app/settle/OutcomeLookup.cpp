@@ -1,5 +1,6 @@
 #include "OutcomeLookup.h"
 
+#include "BaseForView.h"
 #include "CacheDatabase.h"
 #include "ClockReading.h"
 #include "CopyPairing.h"
@@ -97,7 +98,7 @@ void OutcomeLookup::resultApplied(const TaskItem &task)
 
 bool OutcomeLookup::holdsNothing() const
 {
-    return m_held.isEmpty() && m_asking.isEmpty() && m_restoredAsks.isEmpty() && m_matched.isEmpty() &&
+    return m_held.isEmpty() && m_asking.isEmpty() && m_renamed.isEmpty() && m_matched.isEmpty() &&
            m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && m_released.isEmpty() &&
            m_answered.isEmpty() && !m_window.awaitsConfirmed();
 }
@@ -146,47 +147,121 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     Held held(task);
     held.attempt = note->attempt;
     held.changeLogStamp = note->changeLogStamp;
-    // The question names the item the earlier one named. A note of an older run names none, and one of a
-    // later run may give a reason this one does not know: nothing is said of what the service listed.
-    Doubt doubt;
-    doubt.attemptMs = note->attempt.attempt().wallMs;
-    doubt.attemptDate = m_window.attemptDated(note->attempt);
-    if (note->doubt == unreadableDoubt) {
-        doubt.cause = Doubt::Cause::Unreadable;
-    } else if (note->doubt == alikeDoubt && !note->doubtDate.isEmpty()) {
-        doubt.cause = Doubt::Cause::Alike;
-        doubt.date = note->doubtDate;
-        doubt.folderId = note->doubtFolder;
-        doubt.copyId = note->doubtCopy;
-        doubt.likeSends = note->likeSends;
-        doubt.likeListed = note->likeListed;
-        if (note->doubtCopy > 0)
-            held.offered = QPair<int, int>(CreationMatch::resultType(task), note->doubtCopy);
+    held.asked = notedDoubt(*note);
+    held.restored = true;
+    if (held.asked->cause == Doubt::Cause::Alike) {
+        held.noted = note->doubtCandidates;
+        // A note of an older run names only the item it asked about, if that.
+        if (held.noted.isEmpty() && note->doubtCopy > 0)
+            held.noted = {note->doubtCopy};
+        held.notedCopy = note->doubtCopy;
+        held.notedDate = note->doubtDate;
     }
-    held.asked = doubt;
     m_asking.append(held);
-    m_restoredAsks.append(task);
     return true;
+}
+
+OutcomeLookup::Doubt OutcomeLookup::notedDoubt(const AttemptNote &note) const
+{
+    // A note of an older run names no item, and one of a later run may give a reason this one does not know:
+    // nothing is said of what the service listed.
+    Doubt doubt;
+    doubt.attemptMs = note.attempt.attempt().wallMs;
+    doubt.attemptDate = m_window.attemptDated(note.attempt);
+    doubt.attemptOnItemClock = m_window.datesAttemptOnItemClock(note.attempt);
+    if (note.doubt == unreadableDoubt) {
+        doubt.cause = Doubt::Cause::Unreadable;
+    } else if (note.doubt == alikeDoubt) {
+        doubt.cause = Doubt::Cause::Alike;
+        doubt.date = note.doubtDate;
+        doubt.folderId = note.doubtFolder;
+        doubt.copyId = note.doubtCopy;
+    }
+    return doubt;
+}
+
+void OutcomeLookup::readNotedLikes(Held &held)
+{
+    held.restored = false;
+    if (held.noted.isEmpty())
+        return;
+    const int type = CreationMatch::resultType(held.task);
+    for (const int id : std::as_const(held.noted)) {
+        // Taken for another send's own since the question was noted: no longer this one's. A claim that cannot
+        // be read leaves the item in question.
+        if (m_claims.isClaimed(type, id).value_or(false))
+            continue;
+        std::unique_ptr<BaseForView> item;
+        const bool read = m_cache.loadSentItem(type, id, item);
+        if (read && item && !CreationMatch::readsAs(held.task, *item)) {
+            // This program never noted that: nothing in the note settles the task, and no item is named.
+            held.likes.clear();
+            Doubt unknown;
+            unknown.attemptMs = held.asked->attemptMs;
+            unknown.attemptDate = held.asked->attemptDate;
+            unknown.attemptOnItemClock = held.asked->attemptOnItemClock;
+            held.asked = unknown;
+            return;
+        }
+        if (read && item) {
+            // The clocks may rule it out by now, where something was learnt since.
+            if (CreationMatch::of(held.task, *held.attempt, m_window, *item) != CreationMatch::Likeness::Other)
+                held.likes.insert({type, id},
+                                  {m_window.nearness(*held.attempt, item->date), item->date, item->folderid});
+        } else if (id == held.notedCopy) {
+            // Gone from the lists since, or unreadable now: still the item the question named, where it was.
+            held.likes.insert({type, id},
+                              {m_window.nearness(*held.attempt, held.notedDate), held.notedDate, held.asked->folderId});
+        }
+    }
+    held.paired = true;
 }
 
 QList<TaskItem> OutcomeLookup::takeRestoredAsks()
 {
-    return std::exchange(m_restoredAsks, {});
+    QList<int> restored;
+    for (Held &held : m_asking) {
+        if (!held.restored)
+            continue;
+        readNotedLikes(held);
+        restored.append(held.task.sequence);
+    }
+    pairAsked();
+    // Asked now for the first time in this session.
+    m_renamed.removeIf([&restored](const TaskItem &task) { return restored.contains(task.sequence); });
+    QList<TaskItem> asks;
+    for (const int sequence : std::as_const(restored)) {
+        if (const std::optional<TaskItem> task = askedTask(sequence))
+            asks.append(*task);
+    }
+    return asks;
+}
+
+QList<TaskItem> OutcomeLookup::takeRenamed()
+{
+    QList<TaskItem> renamed = std::exchange(m_renamed, {});
+    renamed.removeIf([this](const TaskItem &task) { return !askedTask(task.sequence); });
+    return renamed;
 }
 
 void OutcomeLookup::noteDoubt(const Held &held)
 {
     std::optional<AttemptNote> note = notedAttempt(held.task);
-    if (!note || !held.asked)
+    if (!note)
         return;
-    const bool alike = held.asked->cause == Doubt::Cause::Alike;
-    note->doubt = alike ? alikeDoubt : unreadableDoubt;
+    const bool alike = held.asked && held.asked->cause == Doubt::Cause::Alike;
+    note->doubt = !held.asked ? 0 : alike ? alikeDoubt : unreadableDoubt;
     note->doubtDate = alike ? held.asked->date : QString();
     note->doubtFolder = alike ? held.asked->folderId : 0;
     note->doubtCopy = alike ? held.asked->copyId : 0;
-    note->likeSends = held.asked->likeSends;
-    note->likeListed = held.asked->likeListed;
-    // Not kept, the question is asked in this session all the same; a later start looks the task up again.
+    note->likeSends = held.asked ? held.asked->likeSends : 1;
+    note->likeListed = held.asked ? held.asked->likeListed : 1;
+    note->doubtCandidates.clear();
+    for (auto like = held.likes.cbegin(); alike && like != held.likes.cend(); ++like)
+        note->doubtCandidates.append(like.key().second);
+    std::sort(note->doubtCandidates.begin(), note->doubtCandidates.end());
+    // Not kept, the question is asked in this session all the same, and a later start pairs it again with what
+    // is claimed then, or looks the task up again.
     note->write(m_cache, taskIdOf(held.task));
 }
 
@@ -242,6 +317,7 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     Doubt doubt;
     doubt.attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
     doubt.attemptDate = held.attempt ? m_window.attemptDated(*held.attempt) : QString();
+    doubt.attemptOnItemClock = held.attempt && m_window.datesAttemptOnItemClock(*held.attempt);
     if (held.unreadable || !named || !held.likes.contains(*named)) {
         doubt.cause = Doubt::Cause::Unreadable;
         return doubt;
@@ -277,8 +353,11 @@ void OutcomeLookup::pairAsked()
             ++held;
             continue;
         }
-        // Every item it could be was taken for another's own: nothing listed is its result.
+        // Every item it could be was taken for another's own: nothing listed is its result. Its note no longer
+        // holds the question, so that a start before its next call does not ask it again.
         if (held->likes.isEmpty()) {
+            held->asked.reset();
+            noteDoubt(*held);
             m_cleared.insert(held->task.sequence);
             m_released.append(held->task);
             held = m_asking.erase(held);
@@ -298,6 +377,9 @@ void OutcomeLookup::pairAsked()
         const Doubt doubt = doubtFor(held, held.offered);
         const bool changed = !held.asked || held.asked->copyId != doubt.copyId ||
                              held.asked->likeSends != doubt.likeSends || held.asked->likeListed != doubt.likeListed;
+        // A question up names an item still open for its send, and says how many like sends are still open.
+        if (held.asked && changed)
+            m_renamed.append(held.task);
         held.asked = doubt;
         if (changed)
             noteDoubt(held);
@@ -330,7 +412,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
         held = m_held.erase(held);
     }
     pairAsked();
-    decisions.again += takeReleased();
+    decisions.released = takeReleased();
     // Behind what is settled now, in the order they were held; the queue's order puts a creation first.
     for (auto held = m_held.begin(); held != m_held.end();) {
         if (!held->behind || namesHeldCreation(held->task)) {
@@ -418,7 +500,7 @@ QList<TaskItem> OutcomeLookup::takeAll()
     QList<TaskItem> all = heldTasks();
     m_held.clear();
     m_asking.clear();
-    m_restoredAsks.clear();
+    m_renamed.clear();
     m_matched.clear();
     m_unread.clear();
     m_cleared.clear();

@@ -81,8 +81,14 @@ public:
     // A restored task is held when its rows say it may have gone out, or waits for the user's answer again
     // when an earlier session asked it (takeRestoredAsks()); true when it is.
     bool holdIfNoted(const TaskItem &task);
-    // The restored tasks that an earlier session asked the user about: asked again, never sent unasked.
+    // Once the session's first cycle is in, so that a question names an item as the lists show it now: the
+    // restored tasks that an earlier session asked the user about, each paired again with the others and with
+    // what was claimed since, to be asked again, never sent unasked. One whose every like item was taken for
+    // another's own is released instead (takeReleased()).
     QList<TaskItem> takeRestoredAsks();
+    // The tasks asked about whose question names another item since it was asked (an answer or a match took
+    // the one it named): to be asked again in the words of now.
+    QList<TaskItem> takeRenamed();
     // Held, or waiting for the user's answer.
     QList<TaskItem> heldTasks() const;
 
@@ -118,6 +124,8 @@ public:
         QList<TaskItem> ask;
         // Listed objects whose claim could not be read: fetched once more, the tasks still held.
         QList<ObjectRef> fetchAgain;
+        // Asked about before, and left with nothing listed that could be their own: they go again, unanswered.
+        QList<TaskItem> released;
     };
     // The cycle ended: the held tasks whose list is in are decided; the others stay held.
     Decisions decide();
@@ -143,6 +151,8 @@ public:
         // The same moment as the service would have dated an item then, so that it reads beside a listed item's
         // date on one clock.
         QString attemptDate = QString();
+        // Whether attemptDate reads on the clock of the listed item's date as learnt, or only as guessed.
+        bool attemptOnItemClock = false;
         // The user's own sends like this one that are in doubt (this one included), and the like items listed
         // for them: more than one send, and the item named may be another's of the user's.
         int likeSends = 1;
@@ -211,6 +221,12 @@ private:
         // Once the user is asked: why, and the item the question names (none when it names none).
         std::optional<Doubt> asked;
         std::optional<QPair<int, int>> offered;
+        // Asked by an earlier session, whose note named these like items (the one named, and its date): paired
+        // again once the session's first cycle is in (readNotedLikes()).
+        bool restored = false;
+        QList<int> noted;
+        int notedCopy = 0;
+        QString notedDate;
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
@@ -227,13 +243,18 @@ private:
     // Names each question asked for its likes the item CopyPairing gives it, notes what changed, and releases
     // those left with no like item open.
     void pairAsked();
+    // A restored question's like items, as the note names them and the cache and the claims have them now.
+    void readNotedLikes(Held &held);
+    // The question's reason as a note of an earlier session gives it.
+    Doubt notedDoubt(const AttemptNote &note) const;
     // The question on a held task that the user is asked, as doubtOf() gives it.
     Doubt doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const;
     // Whether the task names, by its local id, a record whose creation a task held before it (or any held
     // task, for one not held) or one the user is asked about carries.
     bool namesHeldCreation(const TaskItem &task) const;
     std::optional<AttemptNote> notedAttempt(const TaskItem &task) { return AttemptNote::read(m_cache, task); }
-    // Keeps the question with the task's rows, so that a later start asks again.
+    // Keeps the question with the task's rows, so that a later start asks again; or, with none asked any more,
+    // leaves only the attempt there.
     void noteDoubt(const Held &held);
     // Notes the attempt in the task's rows, and for this run.
     Start noteAttempt(const TaskItem &task, bool settlePending);
@@ -242,7 +263,7 @@ private:
     int m_changeLogStamp = 0;
     QList<Held> m_held;
     QList<Held> m_asking;
-    QList<TaskItem> m_restoredAsks;
+    QList<TaskItem> m_renamed;
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
     // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet.

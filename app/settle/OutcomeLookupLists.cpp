@@ -161,6 +161,10 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
     }
     for (const auto &[task, object] : std::as_const(made))
         forgetLike({object->type, object->id});
+    // A question asked names an item still open for its send: one that names what a match took now names
+    // another, or goes.
+    if (!made.isEmpty())
+        pairAsked();
     return made;
 }
 

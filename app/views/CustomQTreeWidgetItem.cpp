@@ -191,6 +191,8 @@ QVariant CustomQTreeWidgetItem::data(int column, int role) const
         // As rich text, which a tool tip wraps, and escaped: the reason is the service's text.
         if (const PendingSend *send = PendingSend::of(m_record.get()); send && send->refused)
             return Qt::convertFromPlainText(refusalText(*send), Qt::WhiteSpaceNormal);
+        if (m_recordType == ObjectType::PendingEmail && m_sendConfirmed)
+            return Qt::convertFromPlainText(emailForwardText(), Qt::WhiteSpaceNormal);
         if (const QString *reason = creationRefusal())
             return Qt::convertFromPlainText(creationRefusalText(m_recordType, *reason), Qt::WhiteSpaceNormal);
         break;

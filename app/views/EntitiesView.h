@@ -90,6 +90,8 @@ public:
     // The name of the entity whose list holds it goes to entityName.
     bool showItem(int id, int type, QString *entityName = nullptr);
     bool hasItem(int type, int id) const;
+    // The name of the entity whose list holds the item, without changing what is shown; empty when none does.
+    QString listNameOf(int type, int id) const;
     // Shows a copy of the record in the list of its folder id, moving or updating a row shown already.
     // Lets pending events other than user input run.
     void addOrUpdateItem(const BaseForView &record);
@@ -111,6 +113,8 @@ public:
     // The move of the current list's movable selected items to the folder, or null: nothing chosen (0),
     // the folder they are in, or the contacts list.
     std::unique_ptr<MoveToFolderRequest> moveSelectionTo(int folderId);
+    // The same, its target (to_folderid) not chosen yet: the rows of the selection when it is taken.
+    std::unique_ptr<MoveToFolderRequest> selectionToMove();
 
     // Forwarders to the Outbox list.
     void addPendingFax(std::unique_ptr<FAXSentInfoRegister> record);

@@ -64,6 +64,19 @@ bool EntitiesView::showItem(int id, int type, QString *entityName)
     return true;
 }
 
+QString EntitiesView::listNameOf(int type, int id) const
+{
+    FolderView *list = nullptr;
+    QTreeWidgetItem *row = nullptr;
+    if (!findItem(id, type, &list, &row))
+        return {};
+    for (const EntityEntry &entry : allEntries()) {
+        if (entry.view == list)
+            return entry.name;
+    }
+    return {};
+}
+
 bool EntitiesView::hasItem(int type, int id) const
 {
     FolderView *list = nullptr;
@@ -301,15 +314,23 @@ void EntitiesView::updatePendingProgress(int pendingId, int serviceId)
 
 std::unique_ptr<MoveToFolderRequest> EntitiesView::moveSelectionTo(int folderId)
 {
+    std::unique_ptr<MoveToFolderRequest> request = selectionToMove();
+    if (folderId == 0 || !request || request->from_folderid == folderId)
+        return nullptr;
+    request->to_folderid = folderId;
+    return request;
+}
+
+std::unique_ptr<MoveToFolderRequest> EntitiesView::selectionToMove()
+{
     FolderView *source = currentView();
-    if (folderId == 0 || source->folderId() == 0 || source == m_contacts.view || folderId == source->folderId())
+    if (source->folderId() == 0 || source == m_contacts.view)
         return nullptr;
     std::unique_ptr<ObjectsRequest> objects = source->selectionForMove();
     if (!objects)
         return nullptr;
     auto request = std::make_unique<MoveToFolderRequest>();
     request->from_folderid = source->folderId();
-    request->to_folderid = folderId;
     request->objects = objects.release();
     return request;
 }

@@ -97,6 +97,8 @@ public:
     std::unique_ptr<ObjectsRequest> folderDeletionRequest();
     // The visible selected items that may move to another folder; null when none.
     std::unique_ptr<ObjectsRequest> selectionForMove() const;
+    // The visible selected item rows that selectionForMove() leaves out: sends not finished yet.
+    int unmovableSelected() const;
     // Adds the visible selected items to a forward request (item lists only).
     void collectForward(ForwardRequest *request) const;
     // Contacts list: every group's name by id, and the group of the single visible selected row (0 when

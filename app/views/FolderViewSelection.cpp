@@ -208,6 +208,15 @@ std::unique_ptr<ObjectsRequest> FolderView::selectionForMove() const
     return request;
 }
 
+int FolderView::unmovableSelected() const
+{
+    if (!isItemList())
+        return 0;
+    const QList<QTreeWidgetItem *> rows = visibleSelectedRows();
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const QTreeWidgetItem *row) { return !mayMove(*recordOf(row)); }));
+}
+
 void FolderView::collectForward(ForwardRequest *request) const
 {
     if (!isItemList())

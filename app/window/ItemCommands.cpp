@@ -283,11 +283,30 @@ void ItemCommands::markItemRead(const BaseObject &item)
 
 void ItemCommands::eventMovetoFolder()
 {
-    std::unique_ptr<MoveToFolderRequest> request = m_entities.moveSelectionTo(askMoveTarget());
-    if (!request)
+    // Sends not finished yet stay where they are; the user is told so, and offered no folder for them alone.
+    const FolderView &list = *m_entities.currentView();
+    const int staying = list.unmovableSelected();
+    if (staying > 0 && staying == list.countSelected()) {
+        showRestriction(notMovedText(staying), m_window);
         return;
+    }
+    // The rows chosen when the command starts: whatever comes up while the chooser is open moves nothing else.
+    std::unique_ptr<MoveToFolderRequest> request = m_entities.selectionToMove();
+    const int target = askMoveTarget();
+    if (!request || target == 0 || target == request->from_folderid)
+        return;
+    request->to_folderid = target;
     m_entities.moveItems(*request);
     m_changes.queue({TaskItem(TaskType::MOVE_TO_FOLDER, recordToVariant(request.release()))});
+    if (staying > 0)
+        showRestriction(notMovedText(staying), m_window);
+}
+
+QString ItemCommands::notMovedText(int staying) const
+{
+    return tr("%n item(s) cannot be moved to another folder while still being sent; they stay where they "
+              "are.",
+              nullptr, staying);
 }
 
 int ItemCommands::askMoveTarget()

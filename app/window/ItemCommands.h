@@ -79,6 +79,7 @@ private:
     void giveUpSends(ObjectsRequest &request);
     QString sendBeingSentText() const;
     QString sendNotDeletedText() const;
+    QString notMovedText(int staying) const;
     // The folder chosen to move the selection to, by the id it has once the chooser closes; 0 for none.
     int askMoveTarget();
     // False, after an error box, when the recipients could not be fetched.

@@ -30,16 +30,29 @@ LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
 {
     // Asked once the pump has gone on, in their turn; the words when each is shown, as the answers before it
     // left the pairing of like sends and their items.
-    connect(&m_pump, &TaskPump::resendAsked, this, [this](const TaskItem &task) {
-        m_waiting.append(task.sequence);
+    connect(&m_pump, &TaskPump::resendAsked, this, &LostAnswerQuestion::ask);
+    connect(&m_pump, &TaskPump::askedGoesAgain, this, &LostAnswerQuestion::goesAgain);
+    connect(&m_pump, &TaskPump::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
+    connect(&m_pump, &TaskPump::asksEnded, this, &LostAnswerQuestion::endAll);
+    connect(&m_pump, &TaskPump::cycleEnded, this, [this] {
+        m_waiting += std::exchange(m_closed, {});
         scheduleNext();
     });
-    connect(&m_pump, &TaskPump::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
+}
+
+void LostAnswerQuestion::ask(const TaskItem &task)
+{
+    // Up in words that no longer hold: asked again at once, in the words of now.
+    if (withdraw(task.sequence))
+        m_waiting.prepend(task.sequence);
+    else if (!m_waiting.contains(task.sequence) && !m_closed.contains(task.sequence))
+        m_waiting.append(task.sequence);
+    scheduleNext();
 }
 
 void LostAnswerQuestion::scheduleNext()
 {
-    if (m_questionUp || m_nextScheduled)
+    if (m_up || m_nextScheduled)
         return;
     m_nextScheduled = true;
     QMetaObject::invokeMethod(this, &LostAnswerQuestion::askNext, Qt::QueuedConnection);
@@ -48,11 +61,8 @@ void LostAnswerQuestion::scheduleNext()
 void LostAnswerQuestion::askNext()
 {
     m_nextScheduled = false;
-    // A session ended meanwhile let go of the tasks; their notes have the next session look them up again.
-    if (!SettingsStore::instance().isLoggedIn()) {
-        m_waiting.clear();
+    if (m_up)
         return;
-    }
     const OutcomeLookup &lookup = m_pump.lookup();
     // An answer before may have settled a later one: it went again, with nothing listed left to be its own.
     m_waiting.removeIf([&lookup](int sequence) { return !lookup.askedTask(sequence); });
@@ -61,29 +71,81 @@ void LostAnswerQuestion::askNext()
     const int sequence = m_waiting.takeFirst();
     const TaskItem task = *lookup.askedTask(sequence);
     const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(sequence);
-    const QString shownIn = showAskedList(task, doubt);
-    QString question = resendQuestion(task, doubt, shownIn);
+    QString question = resendQuestion(task, doubt, listShowing(task, doubt));
     if (!m_waiting.isEmpty())
         question += QStringLiteral("\n\n") + tr("%n more question(s) like this one wait after it.", nullptr,
                                                 int(m_waiting.size()));
     MessageBoxRequest request = yesNoRequest(QMessageBox::Question, m_window->windowTitle(), question, false, m_window);
-    // The user looks at the listed item before answering: the window stays usable under the question.
+    // The user looks at the listed item before answering: the window stays usable under the question, and a
+    // question closed is asked again, never taken for a "No".
     request.leavesParentUsable = true;
+    request.closingAnswers = false;
     const int copyId = doubt ? doubt->copyId : 0;
     const int type = TaskRecords::madeTypeOf(task);
+    // A fax of its cover page alone has no document at the service to open: its row tells its pages.
+    const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
+    const bool opened = !fax || !fax->attachments.isEmpty();
     if (copyId > 0 && m_entities.hasItem(type, copyId))
-        request.buttons.append(
-            {tr("Show it"), QMessageBox::ActionRole, [this, type, copyId] { showCopy(type, copyId); }});
-    m_questionUp = true;
-    // Unanswered, the program is ending: the task stays noted as asked, and the next start asks again. An
-    // answer given after a log-out names a task the pump no longer holds, and settles nothing.
-    Prompts::askLater(request, [this, sequence, copyId](int answer) {
-        m_questionUp = false;
-        const std::optional<bool> again = yesNoAnswer(answer);
-        if (again && SettingsStore::instance().isLoggedIn())
-            m_pump.settleAsked(sequence, *again, copyId);
-        scheduleNext();
-    });
+        request.buttons.append({tr("Show it"), QMessageBox::ActionRole,
+                                [this, type, copyId, opened] { showCopy(type, copyId, opened); }});
+    emit windowWanted();
+    m_up = sequence;
+    const QPointer<QWidget> box =
+        Prompts::askLater(request, [this, sequence, copyId](int answer) { answered(sequence, copyId, answer); });
+    if (m_up == sequence)
+        m_box = box;
+}
+
+void LostAnswerQuestion::answered(int sequence, int copyId, int answer)
+{
+    // Withdrawn: its task was decided, asked again in new words, or its session ended.
+    if (m_up != sequence)
+        return;
+    m_up.reset();
+    m_box = nullptr;
+    if (const std::optional<bool> again = yesNoAnswer(answer))
+        m_pump.settleAsked(sequence, *again, copyId);
+    else
+        m_closed.append(sequence);
+    scheduleNext();
+}
+
+bool LostAnswerQuestion::withdraw(int sequence)
+{
+    if (m_up != sequence)
+        return false;
+    m_up.reset();
+    if (m_box)
+        m_box->close();
+    m_box = nullptr;
+    return true;
+}
+
+void LostAnswerQuestion::goesAgain(const TaskItem &task)
+{
+    const bool seen = withdraw(task.sequence) || m_closed.removeAll(task.sequence) > 0;
+    m_waiting.removeAll(task.sequence);
+    scheduleNext();
+    const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
+    const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
+    if (!seen || (!sms && !fax))
+        return;
+    const QString text =
+        sms ? tr("Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken "
+                 "for another of your SMS.")
+                  .arg(sms->numbers.join(QStringLiteral(", ")))
+            : tr("Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken "
+                 "for another of your faxes.")
+                  .arg(fax->numbers.join(QStringLiteral(", ")));
+    tellMessage(MessageKind::Information, text, m_window);
+}
+
+void LostAnswerQuestion::endAll()
+{
+    if (m_up)
+        withdraw(*m_up);
+    m_waiting.clear();
+    m_closed.clear();
 }
 
 QString LostAnswerQuestion::shownDate(const QString &serviceDate)
@@ -105,34 +167,24 @@ const EntityEntry *LostAnswerQuestion::entityShownIn(int folderId) const
     return nullptr;
 }
 
-QString LostAnswerQuestion::showAskedList(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt)
+QString LostAnswerQuestion::listShowing(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt) const
 {
-    // The question sends the user to a list: the window shows it, whether the start left it in the tray or
-    // the user put it there.
-    QString shownIn;
     const int type = TaskRecords::madeTypeOf(task);
-    if (type == ObjectType::SmsSent || type == ObjectType::FaxSent) {
-        const bool alike = doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike;
-        // Where the item is now; else where it was listed, if the account still has that folder.
-        if (alike && !(doubt->copyId > 0 && m_entities.showItem(doubt->copyId, type, &shownIn))) {
-            if (const EntityEntry *entry = entityShownIn(doubt->folderId)) {
-                m_entities.setCurrentItem(entry->item);
-                shownIn = entry->name;
-            }
-        }
-        if (!alike)
-            m_entities.setCurrentItem(m_entities.outboxEntry().item);
-    } else if (type == ObjectType::ContactGroup || type == ObjectType::Contact) {
-        m_entities.setCurrentItem(m_entities.contactsEntry().item);
+    if (!doubt || doubt->cause != OutcomeLookup::Doubt::Cause::Alike ||
+        (type != ObjectType::SmsSent && type != ObjectType::FaxSent))
+        return {};
+    if (doubt->copyId > 0) {
+        if (const QString name = m_entities.listNameOf(type, doubt->copyId); !name.isEmpty())
+            return name;
     }
-    emit windowWanted();
-    return shownIn;
+    const EntityEntry *entry = entityShownIn(doubt->folderId);
+    return entry ? entry->name : QString();
 }
 
-void LostAnswerQuestion::showCopy(int objectType, int copyId)
+void LostAnswerQuestion::showCopy(int objectType, int copyId, bool opened)
 {
     emit windowWanted();
-    if (m_entities.showItem(copyId, objectType))
+    if (m_entities.showItem(copyId, objectType) && opened)
         m_preview.trigger();
 }
 
@@ -148,47 +200,8 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
     // beside when the user's own went out, both on the clock the lists show their dates on: a user reading
     // the two side by side must not take an hour between the service's zone and the computer's for another
     // send.
-    if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0 && (sms || fax)) {
-        const QString sent = shownDate(doubt->attemptDate);
-        const QString date = shownDate(doubt->date);
-        QString question;
-        if (sms && !shownIn.isEmpty())
-            question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
-                          "same text and recipients, dated %3, in \"%4\", and cannot tell whether it is yours or "
-                          "one sent from elsewhere about then. Look at it there. Send your SMS again?")
-                           .arg(numbers, sent, date, shownIn);
-        else if (sms)
-            question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
-                          "same text and recipients, dated %3, and cannot tell whether it is yours or one sent "
-                          "from elsewhere about then. Send your SMS again?")
-                           .arg(numbers, sent, date);
-        else if (!shownIn.isEmpty())
-            question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
-                          "same recipients, dated %3, in \"%4\", but does not say whether it carries your "
-                          "documents. Look at it there. Send your fax again?")
-                           .arg(numbers, sent, date, shownIn);
-        else
-            question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
-                          "same recipients, dated %3, but does not say whether it carries your documents. Send "
-                          "your fax again?")
-                           .arg(numbers, sent, date);
-        // Which of the user's faxes to one number it is: the documents tell them apart.
-        if (fax) {
-            QStringList documents;
-            for (const AttachmentInfo *attachment : fax->attachments)
-                documents.append(attachment->filename);
-            question += QStringLiteral("\n\n") +
-                        tr("The fax asked about carries %1.").arg(documents.join(QStringLiteral(", ")));
-        }
-        // Like sends that went out together: the item named may be another's of the user's own.
-        if (doubt->likeSends > 1)
-            question += QStringLiteral("\n\n") +
-                        tr("You sent %1 like it about then, and the service lists %2 like them: the one named here "
-                           "may be another of yours. Each of them is asked about in turn.")
-                            .arg(doubt->likeSends)
-                            .arg(doubt->likeListed);
-        return question;
-    }
+    if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0 && (sms || fax))
+        return likeItemQuestion(task, *doubt, shownIn);
     // Nothing known of what the service listed: nothing is said of it.
     if (!doubt || doubt->cause != Cause::Unreadable) {
         if (sms)
@@ -227,6 +240,64 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
     default:
         return {};
     }
+}
+
+QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const OutcomeLookup::Doubt &doubt,
+                                             const QString &shownIn)
+{
+    const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
+    const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
+    const QString numbers = (sms ? sms->numbers : fax->numbers).join(QStringLiteral(", "));
+    // What the user looks at to decide: the item the service lists, its date as the list shows it, and where,
+    // beside when the user's own went out, both on the clock the lists show their dates on: a user reading
+    // the two side by side must not take an hour between the service's zone and the computer's for another
+    // send. Where nothing is learnt of that clock yet, the replies' Date places the user's time on it as a
+    // guess, and the question says so.
+    const QString sent = shownDate(doubt.attemptDate);
+    const QString date = shownDate(doubt.date);
+    QString question;
+    if (sms && !shownIn.isEmpty())
+        question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
+                      "same text and recipients, dated %3, in \"%4\", and cannot tell whether it is yours or "
+                      "one sent from elsewhere about then. Look at it there. Send your SMS again?")
+                       .arg(numbers, sent, date, shownIn);
+    else if (sms)
+        question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
+                      "same text and recipients, dated %3, and cannot tell whether it is yours or one sent "
+                      "from elsewhere about then. Send your SMS again?")
+                       .arg(numbers, sent, date);
+    else if (!shownIn.isEmpty())
+        question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
+                      "same recipients, dated %3, in \"%4\", but does not say whether it carries your "
+                      "documents. Look at it there. Send your fax again?")
+                       .arg(numbers, sent, date, shownIn);
+    else
+        question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
+                      "same recipients, dated %3, but does not say whether it carries your documents. Send "
+                      "your fax again?")
+                       .arg(numbers, sent, date);
+    if (!doubt.attemptOnItemClock)
+        question += QStringLiteral("\n\n") +
+                    tr("This program has not learnt yet how the service's dates read against this computer's "
+                       "clock: the two times may lie hours apart even where the one listed is yours.");
+    // Which of the user's faxes to one number it is: the documents tell them apart.
+    if (fax) {
+        QStringList documents;
+        for (const AttachmentInfo *attachment : fax->attachments)
+            documents.append(attachment->filename);
+        question += QStringLiteral("\n\n") +
+                    (documents.isEmpty()
+                         ? tr("The fax asked about carries only its cover page.")
+                         : tr("The fax asked about carries %1.").arg(documents.join(QStringLiteral(", "))));
+    }
+    // Like sends that went out together: the item named may be another's of the user's own.
+    if (doubt.likeSends > 1)
+        question += QStringLiteral("\n\n") +
+                    tr("You sent %1 like it about then, and the service lists %2 like them: the one named here "
+                       "may be another of yours. Each of them is asked about in turn.")
+                        .arg(doubt.likeSends)
+                        .arg(doubt.likeListed);
+    return question;
 }
 
 void LostAnswerQuestion::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)

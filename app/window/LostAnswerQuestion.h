@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <optional>
 
 class CacheDatabase;
 class EntitiesView;
@@ -15,10 +17,13 @@ class TaskPump;
 struct EntityEntry;
 
 // A creation whose answer was lost may have been made, and what the service listed could not be read or told
-// apart from it: the user is shown the list it speaks of and says whether it goes again. The questions come one
-// at a time, each saying how many wait after it, and leave the window usable, so that the user can open the
-// listed item (its "Show it" button selects it and opens it as the preview does) before answering. A "No"
-// goes to the pump, which drops the creation and its dependants in one unit; their rows leave the lists then.
+// apart from it: the user is told where the listed item is and says whether it goes again. The questions come
+// one at a time, each saying how many wait after it, and leave the window usable and as the user left it, so
+// that the user can open the listed item (its "Show it" button selects it and opens it as the preview does)
+// before answering. Closing a question answers nothing: it is asked again once the next cycle is in. A question
+// on screen names an item still open for its send; when the pairing moves on it is asked again in new words, and
+// when its send is decided meanwhile it goes, and the user is told. A "No" goes to the pump, which drops the
+// creation and its dependants in one unit; their rows leave the lists then. A session's questions go with it.
 // GUI thread only; a child of the window.
 class LostAnswerQuestion : public QObject
 {
@@ -38,25 +43,37 @@ public:
     LostAnswerQuestion(Parts parts, QWidget *window);
 
 signals:
-    // A question sends the user to a list: the window is to come up, out of the tray, before it returns.
+    // A question is up: the window is to come up, out of the tray, so that the user can look at the list it
+    // speaks of.
     void windowWanted();
 
 private:
+    // The pump asks about the task, or asks again in new words.
+    void ask(const TaskItem &task);
     // Once no question is up: the next one waiting that is still asked.
     void scheduleNext();
     void askNext();
+    void answered(int sequence, int copyId, int answer);
+    // The question on screen, if it is the task's, goes unanswered.
+    bool withdraw(int sequence);
+    // The task asked about goes again, decided without an answer: a user who saw its question is told.
+    void goesAgain(const TaskItem &task);
+    // The session ended: its questions with it.
+    void endAll();
     QString resendQuestion(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt,
                            const QString &shownIn);
+    // The question on a send whose like item the service lists.
+    QString likeItemQuestion(const TaskItem &task, const OutcomeLookup::Doubt &doubt, const QString &shownIn);
     // A date of the service as the lists show it.
     QString shownDate(const QString &serviceDate);
     // The entity that shows the items of this folder, if the account has it: a user folder, the Inbox or the
     // Outbox.
     const EntityEntry *entityShownIn(int folderId) const;
-    // Shows the window with the list the question sends the user to, the listed item selected where there is
-    // one; the name of the list that holds that item, empty when none is known to.
-    QString showAskedList(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt);
-    // The listed item's row, selected and opened as the preview opens it.
-    void showCopy(int objectType, int copyId);
+    // The name of the list that holds the listed item now, or else of the folder it was listed in where the
+    // account has that folder; empty when none is known to.
+    QString listShowing(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt) const;
+    // The listed item's row, selected, and opened as the preview opens it where it has something to open.
+    void showCopy(int objectType, int copyId, bool opened);
     // The pump dropped a creation the user said is not to go again: its row in the views goes, with those of
     // the changes that depended on it, which the user is told of.
     void dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
@@ -68,8 +85,12 @@ private:
     EntitiesView &m_entities;
     TaskPump &m_pump;
     QAction &m_preview;
-    // The tasks whose question waits, in the order they were asked; whether one is up, or about to be.
+    // The tasks whose question waits, in the order they were asked; those the user closed unanswered, asked
+    // again once the next cycle is in.
     QList<int> m_waiting;
-    bool m_questionUp = false;
+    QList<int> m_closed;
+    // The task whose question is up, and its box (none where a test's answer took it at once).
+    std::optional<int> m_up;
+    QPointer<QWidget> m_box;
     bool m_nextScheduled = false;
 };

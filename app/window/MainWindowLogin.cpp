@@ -37,9 +37,6 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
     // Only now, and without waiting for an answer: the start-up tasks and the pending changes go out while
     // the user reads.
     m_heldChanges.tellAtLogIn();
-    // Last: asked while the window comes up, an earlier session's question would hold this one's start until
-    // answered.
-    m_pump.askRestored();
 }
 
 void MainWindow::endSessionWithoutCache()

@@ -12,7 +12,8 @@
 // nothing itself: after exec() the caller takes the record built from the fields, which exists only when the
 // user confirmed with OK. OK stays disabled until the fields hold at least one number with a digit, no
 // number without one and none without its country code (the hint under them says so), and, when editing,
-// differ from the contact.
+// differ from the contact. A note under the fields says what is wrong with the typed numbers, and what a
+// number with letters is saved as.
 class AddContactDlg : public QDialog, public Ui::AddContactDlg
 {
     Q_OBJECT
@@ -37,9 +38,13 @@ private slots:
 
 private:
     void validate(const QString &fax, const QString &gsm, const QString &nameText);
+    // What is wrong with the typed numbers, or what becomes of one, in words; empty when there is nothing to
+    // say.
+    QString noteOn(const QString &fax, const QString &gsm, const QString &nameText) const;
 
     const qtContactInfo *contact;
     NumberHint *numberHint;
+    QLabel *numberNote;
     // Not named result: that would hide QDialog::result().
     std::unique_ptr<qtContactInfo> resultRecord;
 };

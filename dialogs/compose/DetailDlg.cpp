@@ -7,6 +7,7 @@
 #include "RecipientsCsv.h"
 #include "ShortTextDelegate.h"
 
+#include <QHeaderView>
 #include <QTextDocument>
 
 DetailDlg::DetailDlg(QWidget *parent, const QList<RecipientStatus> *deliveryList, const BaseObject *item)
@@ -24,6 +25,9 @@ DetailDlg::DetailDlg(QWidget *parent, const QList<RecipientStatus> *deliveryList
     connect(btnExport, &QPushButton::clicked, this, &DetailDlg::eventExport);
     connect(btnClose, &QPushButton::clicked, this, &DetailDlg::close);
     details->setItemDelegate(new ShortTextDelegate(details));
+    // The recipients' numbers are what the user reads here: whole, whatever the language and the scale; the
+    // status takes what is left.
+    details->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     fillRecipientStatusTree(*deliveryList, details);
     showRefusal(PendingSend::of(item));
 }

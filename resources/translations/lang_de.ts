@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Kontakt bearbeiten</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Die Faxnummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Die SMS-Nummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Geben Sie eine Faxnummer oder eine SMS-Nummer ein.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der Faxnummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der SMS-Nummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -658,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -845,6 +858,13 @@ Er bleibt im Postausgang und wird bei der nächsten Synchronisierung erneut vers
         <source>No internet connection.</source>
         <translation>Zurzeit ist keine Verbindung zum Internet verfügbar. Bitte prüfen Sie Ihre Netzwerkeinstellungen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Dieses Element kann nicht in einen anderen Ordner verschoben werden, solange es noch gesendet wird; es bleibt, wo es ist.</numerusform>
+            <numerusform>%n Elemente können nicht in einen anderen Ordner verschoben werden, solange sie noch gesendet werden; sie bleiben, wo sie sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -965,8 +985,8 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     <message numerus="yes">
         <source>%n more question(s) like this one wait after it.</source>
         <translation>
-            <numerusform>Danach wartet noch %n solche Frage.</numerusform>
-            <numerusform>Danach warten noch %n solche Fragen.</numerusform>
+            <numerusform>Danach folgt noch eine weitere solche Frage.</numerusform>
+            <numerusform>Danach folgen noch %n weitere solche Fragen.</numerusform>
         </translation>
     </message>
     <message>
@@ -987,7 +1007,23 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     </message>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Sie haben etwa zur selben Zeit %1 gleichartige gesendet, und der Dienst führt %2 gleichartige: Das hier genannte kann ein anderes Ihrer eigenen sein. Zu jedem wird der Reihe nach gefragt.</translation>
+        <translation>Sie haben um diese Zeit %1 gleiche Sendungen verschickt, und der Dienst führt %2 davon auf: Die hier genannte kann auch eine andere Ihrer eigenen sein. Sie werden zu jeder einzeln gefragt.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Ihre SMS an %1 wird erneut gesendet: Die vom Dienst aufgeführte, die Ihre hätte sein können, gehört zu einer anderen Ihrer SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Ihr Fax an %1 wird erneut gesendet: Das vom Dienst aufgeführte, das Ihres hätte sein können, gehört zu einem anderen Ihrer Faxe.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Dieses Programm weiß noch nicht, wie die Zeitangaben des Dienstes zur Uhr dieses Computers stehen: Die beiden Zeiten können Stunden auseinanderliegen, auch wenn die aufgeführte Ihre ist.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Das betreffende Fax besteht nur aus seinem Deckblatt.</translation>
     </message>
 </context>
 <context>
@@ -1805,11 +1841,14 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>wird registriert</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Die ausgewählten Elemente können nicht gelöscht werden.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>In Warteschlange</translation>
@@ -2034,6 +2073,10 @@ Der Eintrag bleibt erhalten und wird weiterhin beim Dienst angelegt.</translatio
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Geben Sie die Nummer mit der Ländervorwahl ein, zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Der Dienst versendet E-Mail-Weiterleitungen, ohne sie aufzulisten: Diese Zeile zeigt, was aus der Weiterleitung wurde, bis Sie sich abmelden oder das Programm beenden; danach wird sie nicht mehr angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Edit contact</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>The fax number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>The SMS number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Type a fax number or an SMS number.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Letters in the fax number are left out: it is saved as %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Letters in the SMS number are left out: it is saved as %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -658,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible to delete selected item(s).</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -845,6 +858,13 @@ It stays in the Outbox and is tried again at the next synchronisation.</translat
         <source>No internet connection.</source>
         <translation>No connection to the Internet is currently available. Please check your network settings.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>This item cannot be moved to another folder while still being sent; it stays where it is.</numerusform>
+            <numerusform>%n items cannot be moved to another folder while still being sent; they stay where they are.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -988,6 +1008,22 @@ Make them again once it is shown.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>The fax asked about carries only its cover page.</translation>
     </message>
 </context>
 <context>
@@ -1805,11 +1841,14 @@ It stays, and is still to be made at the service.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>registering</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible to delete selected item(s).</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>In queue</translation>
@@ -2034,6 +2073,10 @@ It stays, and is still to be made at the service.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Type the number with its country code, for example %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</translation>
     </message>
 </context>
 <context>

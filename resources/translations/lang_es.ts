@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Editar contacto</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>El número de fax no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>El número SMS no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Escriba un número de fax o un número SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Las letras del número de fax se omiten: se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Las letras del número SMS se omiten: se guarda como %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -658,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>No se pueden eliminar los elementos seleccionados.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -845,6 +858,13 @@ Sigue en la bandeja de salida y se intentará de nuevo en la próxima sincroniza
         <source>No internet connection.</source>
         <translation>En este momento no hay conexión a Internet. Compruebe la configuración de red.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Este elemento no se puede mover a otra carpeta mientras se sigue enviando; se queda donde está.</numerusform>
+            <numerusform>%n elementos no se pueden mover a otra carpeta mientras se siguen enviando; se quedan donde están.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -988,6 +1008,22 @@ Vuelva a hacerlos cuando se muestre.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Envió %1 parecidos a esa misma hora, y el servicio muestra %2 parecidos: el indicado aquí puede ser otro de los suyos. Se pregunta por cada uno por turno.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Su SMS a %1 se envía de nuevo: el que mostraba el servicio, que podía ser el suyo, se atribuye a otro de sus SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Su fax a %1 se envía de nuevo: el que mostraba el servicio, que podía ser el suyo, se atribuye a otro de sus faxes.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Este programa aún no sabe cómo se corresponden las fechas del servicio con el reloj de este ordenador: las dos horas pueden distar varias horas aunque el que se muestra sea el suyo.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>El fax en cuestión solo lleva su portada.</translation>
     </message>
 </context>
 <context>
@@ -1805,11 +1841,14 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>registrando</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>No se pueden eliminar los elementos seleccionados.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>En cola</translation>
@@ -2034,6 +2073,10 @@ Se mantiene y se seguirá creando en el servicio.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Escriba el número con su prefijo de país, por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>El servicio envía los reenvíos por correo electrónico sin listarlos: esta fila muestra qué fue del reenvío hasta que cierre la sesión o salga del programa; después ya no se muestra.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Modifier le contact</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro de fax ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro SMS ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Saisissez un numéro de fax ou un numéro SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro de fax sont ignorées : il est enregistré sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro SMS sont ignorées : il est enregistré sous la forme %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -658,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -845,6 +858,13 @@ Il reste dans la boîte d&apos;envoi et sera retenté à la prochaine synchronis
         <source>No internet connection.</source>
         <translation>Aucune connexion à Internet n&apos;est disponible pour le moment. Veuillez vérifier vos paramètres réseau.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Cet élément ne peut pas être déplacé vers un autre dossier tant que son envoi n&apos;est pas terminé ; il reste où il est.</numerusform>
+            <numerusform>%n éléments ne peuvent pas être déplacés vers un autre dossier tant que leur envoi n&apos;est pas terminé ; ils restent où ils sont.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -988,6 +1008,22 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Vous en avez envoyé %1 semblables vers la même heure, et le service en affiche %2 semblables : celui indiqué ici est peut-être un autre des vôtres. Chacun fait l&apos;objet d&apos;une question, l&apos;un après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Votre SMS à %1 est envoyé de nouveau : celui que le service affichait, qui aurait pu être le vôtre, est attribué à un autre de vos SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Votre fax à %1 est envoyé de nouveau : celui que le service affichait, qui aurait pu être le vôtre, est attribué à un autre de vos fax.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Ce programme ne sait pas encore comment les dates du service se situent par rapport à l&apos;horloge de cet ordinateur : les deux heures peuvent être éloignées de plusieurs heures même si celui affiché est le vôtre.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Le fax concerné ne comporte que sa page de garde.</translation>
     </message>
 </context>
 <context>
@@ -1805,11 +1841,14 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>enregistrement</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossible de supprimer le(s) élément(s) sélectionné(s).</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>En attente</translation>
@@ -2034,6 +2073,10 @@ Il reste en place et sera toujours créé auprès du service.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Saisissez le numéro avec son indicatif de pays, par exemple %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Le service envoie les transferts par e-mail sans les lister : cette ligne montre ce qu&apos;il est advenu du transfert jusqu&apos;à ce que vous vous déconnectiez ou quittiez le programme ; elle n&apos;est plus affichée ensuite.</translation>
     </message>
 </context>
 <context>

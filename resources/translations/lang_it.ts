@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Modifica contatto</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero di fax non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero SMS non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Digitare un numero di fax o un numero SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero di fax vengono omesse: viene salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero SMS vengono omesse: viene salvato come %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -658,13 +678,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Impossibile eliminare gli elementi selezionati.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -845,6 +858,13 @@ Resta nella posta in uscita e verrà ritentato alla prossima sincronizzazione.</
         <source>No internet connection.</source>
         <translation>Al momento non è disponibile alcuna connessione a Internet. Controllare le impostazioni di rete.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Questo elemento non può essere spostato in un&apos;altra cartella finché l&apos;invio non è concluso; resta dov&apos;è.</numerusform>
+            <numerusform>%n elementi non possono essere spostati in un&apos;altra cartella finché l&apos;invio non è concluso; restano dove sono.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -988,6 +1008,22 @@ Ripetile quando sarà visualizzato.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Più o meno alla stessa ora ne ha inviati %1 simili, e il servizio ne elenca %2 simili: quello indicato qui potrebbe essere un altro dei suoi. Per ciascuno viene chiesto a turno.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Il suo SMS a %1 viene inviato di nuovo: quello elencato dal servizio, che poteva essere il suo, è attribuito a un altro dei suoi SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Il suo fax a %1 viene inviato di nuovo: quello elencato dal servizio, che poteva essere il suo, è attribuito a un altro dei suoi fax.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Questo programma non sa ancora come le date del servizio si rapportano all&apos;orologio di questo computer: i due orari possono distare ore anche se quello elencato è il suo.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Il fax in questione contiene solo la pagina di copertina.</translation>
     </message>
 </context>
 <context>
@@ -1805,11 +1841,14 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>registrazione</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Impossibile eliminare gli elementi selezionati.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>In coda</translation>
@@ -2034,6 +2073,10 @@ Rimane e verrà comunque creato presso il servizio.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Digitare il numero con il prefisso internazionale, ad esempio %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Il servizio invia gli inoltri via e-mail senza elencarli: questa riga mostra l&apos;esito dell&apos;inoltro finché non ci si disconnette o si esce dal programma; dopo non viene più mostrata.</translation>
     </message>
 </context>
 <context>

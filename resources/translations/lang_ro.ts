@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Editare contact</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul de fax nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul SMS nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Introduceți un număr de fax sau un număr SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul de fax sunt omise: se salvează ca %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul SMS sunt omise: se salvează ca %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -667,13 +687,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Elementele selectate nu pot fi șterse.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -860,6 +873,14 @@ Rămâne în Mesaje trimise și va fi încercată din nou la următoarea sincron
         <source>No internet connection.</source>
         <translation>Momentan nu există nicio conexiune la Internet. Verificați setările de rețea.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>Acest element nu poate fi mutat în alt dosar cât timp este încă în curs de trimitere; rămâne unde este.</numerusform>
+            <numerusform>%n elemente nu pot fi mutate în alt dosar cât timp sunt încă în curs de trimitere; rămân unde sunt.</numerusform>
+            <numerusform>%n de elemente nu pot fi mutate în alt dosar cât timp sunt încă în curs de trimitere; rămân unde sunt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1004,6 +1025,22 @@ Faceți-le din nou după ce apare.</translation>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Ați trimis cam în același timp %1 asemănătoare, iar serviciul afișează %2 asemănătoare: cel indicat aici poate fi altul dintre ale dumneavoastră. Despre fiecare se întreabă pe rând.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>SMS-ul dumneavoastră către %1 se trimite din nou: cel afișat de serviciu, care ar fi putut fi al dumneavoastră, este atribuit altui SMS al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Faxul dumneavoastră către %1 se trimite din nou: cel afișat de serviciu, care ar fi putut fi al dumneavoastră, este atribuit altui fax al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Acest program nu a aflat încă cum se raportează datele serviciului la ceasul acestui calculator: cele două ore pot fi la ore distanță chiar dacă cel afișat este al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Faxul în cauză conține doar pagina de gardă.</translation>
     </message>
 </context>
 <context>
@@ -1823,11 +1860,14 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>înregistrare</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Elementele selectate nu pot fi șterse.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>În așteptare</translation>
@@ -2056,6 +2096,10 @@ Rămâne și va fi creat în continuare la serviciu.</translation>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Introduceți numărul cu prefixul țării, de exemplu %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Serviciul trimite redirecționările prin e-mail fără să le listeze: acest rând arată ce s-a întâmplat cu redirecționarea până vă deconectați sau închideți programul; după aceea nu mai este afișat.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,26 @@
         <source>Edit contact</source>
         <translation>Изменить контакт</translation>
     </message>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере факса нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере SMS нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Введите номер факса или номер SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере факса отбрасываются: он сохраняется как %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере SMS отбрасываются: он сохраняется как %1.</translation>
+    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -667,13 +687,6 @@ Jürgen Müller;+49 30 1234567;+49 170 1234567</translation>
     </message>
 </context>
 <context>
-    <name>UserFolderCommands</name>
-    <message>
-        <source>Impossible to delete selected item(s).</source>
-        <translation>Невозможно удалить выбранные элементы.</translation>
-    </message>
-</context>
-<context>
     <name>FolderView</name>
     <message>
         <source>To/From</source>
@@ -860,6 +873,14 @@ It stays in the Outbox and is tried again at the next synchronisation.</source>
         <source>No internet connection.</source>
         <translation>Подключение к Интернету сейчас недоступно. Проверьте сетевые настройки.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s) cannot be moved to another folder while still being sent; they stay where they are.</source>
+        <translation>
+            <numerusform>%n элемент нельзя переместить в другую папку, пока он ещё отправляется; он остаётся на месте.</numerusform>
+            <numerusform>%n элемента нельзя переместить в другую папку, пока они ещё отправляются; они остаются на месте.</numerusform>
+            <numerusform>%n элементов нельзя переместить в другую папку, пока они ещё отправляются; они остаются на месте.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocalInstanceChannel</name>
@@ -1004,6 +1025,22 @@ Make them again once it is shown.</source>
     <message>
         <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
         <translation>Примерно в то же время вы отправили похожих: %1, а сервис показывает похожих: %2. Указанное здесь может оказаться другим из ваших. О каждом будет задан свой вопрос по очереди.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
+        <translation>Ваше SMS на %1 отправляется снова: то, что показал сервис и что могло быть вашим, отнесено к другому вашему SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
+        <translation>Ваш факс на %1 отправляется снова: тот, что показал сервис и что мог быть вашим, отнесён к другому вашему факсу.</translation>
+    </message>
+    <message>
+        <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
+        <translation>Программа ещё не знает, как даты сервиса соотносятся с часами этого компьютера: два времени могут расходиться на несколько часов, даже если показанное — ваше.</translation>
+    </message>
+    <message>
+        <source>The fax asked about carries only its cover page.</source>
+        <translation>Факс, о котором идёт речь, состоит только из титульной страницы.</translation>
     </message>
 </context>
 <context>
@@ -1823,11 +1860,14 @@ It stays, and is still to be made at the service.</source>
     </message>
 </context>
 <context>
-    <name>Utils</name>
+    <name>UserFolderCommands</name>
     <message>
-        <source>registering</source>
-        <translation>регистрация</translation>
+        <source>Impossible to delete selected item(s).</source>
+        <translation>Невозможно удалить выбранные элементы.</translation>
     </message>
+</context>
+<context>
+    <name>Utils</name>
     <message>
         <source>IQ local</source>
         <translation>В очереди</translation>
@@ -2056,6 +2096,10 @@ It stays, and is still to be made at the service.</source>
     <message>
         <source>Type the number with its country code, for example %1</source>
         <translation>Введите номер с кодом страны, например %1</translation>
+    </message>
+    <message>
+        <source>The service sends e-mail forwards without listing them: this row shows what became of the forward until you log out or quit, and is not shown again after that.</source>
+        <translation>Сервис отправляет пересылки по электронной почте, не показывая их в списках: эта строка показывает, что стало с пересылкой, пока вы не выйдете из учётной записи или из программы; после этого она больше не показывается.</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,12 @@ std::optional<AttemptWindow> AttemptWindow::fromText(const QString &text)
     return window;
 }
 
+bool AttemptWindow::isSound(qint64 maxBoundMs) const
+{
+    const bool boundSound = m_boundMs >= 0 && m_boundMs <= maxBoundMs;
+    return boundSound && (!m_offset || m_offset->high - m_offset->low <= StampClock::pinLimitMs + slackMs);
+}
+
 std::optional<StampClock::Offset> AttemptWindow::offset(const StampClock &clock) const
 {
     // What was learnt when the call went out holds for it, even where the service has moved its zone since;

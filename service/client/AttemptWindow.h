@@ -45,6 +45,13 @@ public:
     using Nearness = QPair<qint64, qint64>;
     Nearness nearness(const QDateTime &dated, const StampClock &clock) const;
 
+    // Whether the moment the call went out is read on the service's item clock as learnt, not as a guess from
+    // the replies' Date placed it.
+    bool isOnItemClock(const StampClock &clock) const { return m_learnt || clock.offsetAt(m_attempt).has_value(); }
+    // Whether it is a window this program notes: a bound of its call no longer than maxBoundMs, and an item
+    // clock pinned no wider than a confirmed send can pin it.
+    bool isSound(qint64 maxBoundMs) const;
+
     const ClockReading &attempt() const { return m_attempt; }
     // When the call went out on the service's item clock (ms since the epoch, as itemDate() reads a date): as
     // learnt at the attempt or since, else as the guess that placed the window reads it.

@@ -11,10 +11,12 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 
 class BaseContactInfo;
 class BaseFAXSentInfo;
+class BaseForView;
 class BaseObject;
 class BaseSMSSentInfo;
 class ChangeList;
@@ -178,6 +180,9 @@ public:
     bool storeObjectsWithShift(const qtObjectsInfo &snapshot, int &fresh);
     // Appends every cached object to the snapshot's lists and sets its shifttime.
     void loadAll(qtObjectsInfo &snapshot);
+    // The sent SMS or fax of that id as cached, into item (none when the cache holds none); false when it
+    // could not be read.
+    bool loadSentItem(int objectType, int id, std::unique_ptr<BaseForView> &item);
 
     // Deletion, pruning and moves. Deleting an object also deletes what hangs on it: a sent item's
     // delivery list, a group's contacts, a folder's items.
@@ -194,6 +199,7 @@ public:
 private:
     template <typename Record> bool storeRows(const QList<Record> &records);
     template <typename Record> void loadRows(QList<Record> &records);
+    template <typename Record> bool loadRow(int id, std::unique_ptr<BaseForView> &item);
     template <typename Record, typename Value> bool storeOne(const Value &record);
     bool storeReceived(int objectType, const QString &statement, int id, const QVariantList &values,
                        bool &existed);

@@ -4,7 +4,9 @@
 #include "MoveToFolderRequest.h"
 #include "ObjectType.h"
 #include "RecordTable.h"
+#include "qtFAXSentInfo.h"
 #include "qtObjectsInfo.h"
+#include "qtSMSSentInfo.h"
 
 #include <QMutexLocker>
 #include <QSet>
@@ -113,6 +115,34 @@ template <typename Record> void CacheDatabase::loadRows(QList<Record> &records)
         RecordTable<Record>::read(query, record);
         records.append(record);
     }
+}
+
+template <typename Record> bool CacheDatabase::loadRow(int id, std::unique_ptr<BaseForView> &item)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(QString::fromLatin1(RecordTable<Record>::load) + QStringLiteral(" WHERE id = ?")))
+        return false;
+    query.addBindValue(id);
+    if (!query.exec())
+        return false;
+    item.reset();
+    if (query.next()) {
+        auto record = std::make_unique<Record>(0, 0);
+        RecordTable<Record>::read(query, *record);
+        item = std::move(record);
+    }
+    return true;
+}
+
+bool CacheDatabase::loadSentItem(int objectType, int id, std::unique_ptr<BaseForView> &item)
+{
+    QMutexLocker locker(&mutex);
+    if (objectType == ObjectType::SmsSent)
+        return loadRow<qtSMSSentInfo>(id, item);
+    if (objectType == ObjectType::FaxSent)
+        return loadRow<qtFAXSentInfo>(id, item);
+    return false;
 }
 
 void CacheDatabase::loadAll(qtObjectsInfo &snapshot)

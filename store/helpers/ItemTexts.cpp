@@ -65,10 +65,9 @@ QString recipientsText(const BaseRecipients &item)
 
 QString dateText(const BaseForView &item, int shiftSeconds)
 {
-    if (const DateMarker *marker = dateMarker(item.date))
-        return statusText(marker->status);
-    if (item.date.isEmpty())
-        return Utils::tr("registering");
+    // A pending item has no date of the service's yet: the Status column says where its send stands.
+    if (dateMarker(item.date) || item.date.isEmpty())
+        return QString();
     return shiftedDisplayDate(item.date, shiftSeconds);
 }
 
@@ -87,6 +86,12 @@ QString refusalText(const PendingSend &send)
     return why + u'\n'
         + Utils::tr("It will be tried again automatically at the next synchronisation, so there is no need to "
                     "send it again. Delete it to give it up.");
+}
+
+QString emailForwardText()
+{
+    return Utils::tr("The service sends e-mail forwards without listing them: this row shows what became of "
+                     "the forward until you log out or quit, and is not shown again after that.");
 }
 
 QString creationRefusalText(int objectType, const QString &reason)

@@ -24,6 +24,12 @@ QList<QAbstractButton *> fillMessageBox(QMessageBox &box, const MessageBoxReques
     }
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton *>(buttons[request.defaultButton]));
+    if (!request.closingAnswers) {
+        // Without one of its own, the box takes its reject button for Esc and its close button.
+        QPushButton *unanswered = box.addButton(QMessageBox::Cancel);
+        unanswered->hide();
+        box.setEscapeButton(unanswered);
+    }
     return buttons;
 }
 
@@ -68,7 +74,7 @@ int execMessageBox(const MessageBoxRequest &request)
     return quit.heard ? -1 : int(buttons.indexOf(box.clickedButton()));
 }
 
-void showMessageBox(const MessageBoxRequest &request, std::function<void(int)> answered = {})
+QMessageBox *showMessageBox(const MessageBoxRequest &request, std::function<void(int)> answered = {})
 {
     auto *box = new QMessageBox(request.icon, request.title, request.text, QMessageBox::NoButton,
                                 request.parent, messageBoxFlags);
@@ -84,6 +90,7 @@ void showMessageBox(const MessageBoxRequest &request, std::function<void(int)> a
     }
     box->show();
     markShown(request);
+    return box;
 }
 
 // The static save dialog has no default suffix: a name typed without one would be saved without it, and the
@@ -143,12 +150,12 @@ void Prompts::tell(const MessageBoxRequest &request)
         showMessageBox(request);
 }
 
-void Prompts::askLater(const MessageBoxRequest &request, std::function<void(int)> answered)
+QPointer<QWidget> Prompts::askLater(const MessageBoxRequest &request, std::function<void(int)> answered)
 {
-    if (messageBoxAnswer())
-        answered(messageBoxAnswer()(request));
-    else
-        showMessageBox(request, std::move(answered));
+    if (!messageBoxAnswer())
+        return showMessageBox(request, std::move(answered));
+    answered(messageBoxAnswer()(request));
+    return nullptr;
 }
 
 QString Prompts::askSaveFileName(FileDialogRequest request)

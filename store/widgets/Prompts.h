@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,6 +29,9 @@ struct MessageBoxRequest
     // Shown later (Prompts::askLater, Prompts::tell): the parent window stays usable while it is up, so that
     // the user can look at what the box speaks of.
     bool leavesParentUsable = false;
+    // Esc and the box's close button answer it as its reject button would; false: they close it unanswered
+    // (-1), for a question that closing must not decide.
+    bool closingAnswers = true;
 };
 
 // A file dialog: save one file, open one file or open several.
@@ -64,8 +68,9 @@ public:
     // is asked as for ask(), its answer unused.
     static void tell(const MessageBoxRequest &request);
     // As tell(), and answered gets what ask() would return once the box is done: the user goes on with the
-    // window and the tray meanwhile. An installed answer is passed to answered before the call returns.
-    static void askLater(const MessageBoxRequest &request, std::function<void(int)> answered);
+    // window and the tray meanwhile. An installed answer is passed to answered before the call returns. The
+    // box shown, which the caller may close unanswered (answered then gets -1); none after an installed answer.
+    static QPointer<QWidget> askLater(const MessageBoxRequest &request, std::function<void(int)> answered);
     // The chosen name, or an empty text when cancelled; the request's kind is set by the call.
     static QString askSaveFileName(FileDialogRequest request);
     static QString askOpenFileName(FileDialogRequest request);

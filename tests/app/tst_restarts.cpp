@@ -38,16 +38,31 @@ class RestartsTest : public RestartTestCase
     Q_OBJECT
 
 private:
-    // How many SMS with this text the service was asked to send, and so made.
+    // How many SMS with this text the service was asked to send, and so made: a call dropped unread made none.
     int sentWith(const QString &content)
     {
         int found = 0;
-        for (const QJsonValue &request : m_standin.requestLog()) {
-            if (request["operation"].toString() == "sendSmsAsynchronous" && request["email"].toString() == m_email &&
-                request["params"]["info"]["content"].toString() == content)
+        for (const QJsonValue &request : requests("sendSmsAsynchronous")) {
+            if (request["params"]["info"]["content"].toString() == content &&
+                request["reply"]["injected"].toString() != QLatin1String("drop"))
                 ++found;
         }
         return found;
+    }
+
+    enum class Lost { None, BothCut, FirstDropped, FirstDroppedSecondCut };
+    // What the account's next two SMS calls lose: both answers, or the first call dropped unread (and the
+    // second's answer, by the fault armed for any account, which the account's own goes before). Armed again,
+    // the account's fault takes the place of one left unused.
+    bool loseAnswers(Lost lost)
+    {
+        const QString operation = QStringLiteral("sendSmsAsynchronous");
+        const bool dropped = lost == Lost::FirstDropped || lost == Lost::FirstDroppedSecondCut;
+        const QJsonObject own{{"kind", dropped ? "drop" : "close"}, {"times", dropped ? 1 : 2}, {"email", m_email}};
+        if (lost != Lost::None && !m_standin.inject(operation, own).value("ok").toBool())
+            return false;
+        return lost != Lost::FirstDroppedSecondCut ||
+               m_standin.inject(operation, {{"kind", "close"}, {"times", 1}}).value("ok").toBool();
     }
 
     // The program's wall clock set that many seconds ahead of the computer's, as the next start reads it.
@@ -90,10 +105,26 @@ private slots:
             QSKIP("the build's service host is not the loopback address");
     }
 
+    // Like SMS (one text to one number) go out together once the service is reached, their answers lost; the
+    // cache keeps how the service dates its items, as an earlier run learnt it, so that each is found, not asked.
+    void sendIsDeliveredOnceAcrossKills_data()
+    {
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<Lost>("lost");
+        QTest::newRow("one SMS") << 1 << Lost::None;
+        QTest::newRow("two like SMS, both answers cut") << 2 << Lost::BothCut;
+        QTest::newRow("two like SMS, the first dropped unread, the second cut") << 2 << Lost::FirstDroppedSecondCut;
+    }
+
     void sendIsDeliveredOnceAcrossKills()
     {
-        const int taskId = persistSend();
-        QVERIFY(taskId >= 1000);
+        QFETCH(int, sends);
+        QFETCH(Lost, lost);
+        QList<int> taskIds;
+        for (int send = 0; send < sends; ++send)
+            taskIds << persistSend();
+        QVERIFY(taskIds.first() >= 1000);
+        QVERIFY(lost == Lost::None || learntStamps());
 
         // Out of reach: the program tries, fails, waits; then it dies with the send still to do.
         m_proxy.setReachable(false);
@@ -101,13 +132,16 @@ private slots:
         startClient();
         QTRY_VERIFY_WITH_TIMEOUT(m_proxy.connections() > before, runTimeoutMs);
         m_client->kill();
-        QCOMPARE(persistedTasks(), QList<int>{taskId});
+        QCOMPARE(persistedTasks(), taskIds);
 
         m_proxy.setReachable(true);
+        QVERIFY(loseAnswers(lost));
         startClient();
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), runTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(storedTimestamp() > 0, runTimeoutMs);
-        QCOMPARE(count("sendSmsAsynchronous"), 1);
+        QCOMPARE(sentWith("Survives a crash"), sends);
+        // The dropped call went again once; no other.
+        QCOMPARE(count("sendSmsAsynchronous"), sends + int(lost == Lost::FirstDroppedSecondCut));
 
         // Killed after the result was applied: the next run has nothing left to send.
         m_client->kill();
@@ -176,17 +210,22 @@ private slots:
 
     // The program killed over and over while it sends, its clock set right or 10 minutes fast before each
     // start (as time synchronisation at boot may leave it): every SMS reaches the service once. A hundred kills
-    // in four runs, each within a test function's time in the sanitizer's build too.
+    // in four runs, each within a test function's time in the sanitizer's build too. In the last, each round's
+    // two SMS are alike (one text to one number), and the service now and then cuts both answers or drops the
+    // first call unread: two of each text, made once each.
     void sendsOnceWithTheClockSetBetweenKills_data()
     {
         QTest::addColumn<int>("kills");
+        QTest::addColumn<bool>("like");
         for (int run = 1; run <= 4; ++run)
-            QTest::addRow("run %d", run) << 25;
+            QTest::addRow("run %d", run) << 25 << false;
+        QTest::newRow("run 5, like sends") << 25 << true;
     }
 
     void sendsOnceWithTheClockSetBetweenKills()
     {
         QFETCH(int, kills);
+        QFETCH(bool, like);
         const QString shiftFile = m_root->filePath("clock-shift");
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo() << "clock and kill seed" << seed;
@@ -194,14 +233,19 @@ private slots:
         QVERIFY(learntStamps());
         // Slow enough that kills fall within calls.
         QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "delay"}, {"delayMs", 300}}).value("ok").toBool());
-        QStringList texts;
+        QMap<QString, int> texts;
         QElapsedTimer took;
         took.start();
         for (int round = 0; round < kills; ++round) {
             for (int send = 0; send < 2; ++send) {
-                texts << QStringLiteral("Round %1, send %2").arg(round).arg(send);
-                QVERIFY(persistSend(texts.last()) >= 1000);
+                const QString text = like ? QStringLiteral("Round %1").arg(round)
+                                          : QStringLiteral("Round %1, send %2").arg(round).arg(send);
+                ++texts[text];
+                QVERIFY(persistSend(text) >= 1000);
             }
+            // The account's own fault goes before the delay armed for any account, which stays for the others.
+            if (like)
+                QVERIFY(loseAnswers(Lost(random.bounded(3))));
             QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
             const int sent = count("sendSmsAsynchronous");
             startClient(shiftFile);
@@ -221,8 +265,11 @@ private slots:
         QVERIFY(setClockShift(shiftFile, random.bounded(2) * 600));
         startClient(shiftFile);
         QTRY_VERIFY_WITH_TIMEOUT(persistedTasks().isEmpty(), 3 * runTimeoutMs);
-        for (const QString &text : std::as_const(texts))
-            QVERIFY2(sentWith(text) == 1, qPrintable(text + ": " + QString::number(sentWith(text))));
+        for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+            QVERIFY2(sentWith(text.key()) == text.value(), qPrintable(QStringLiteral("%1: %2 made for %3 sends")
+                                                                          .arg(text.key())
+                                                                          .arg(sentWith(text.key()))
+                                                                          .arg(text.value())));
     }
 
     // Two starts on one data folder that do not share a runtime folder: one of them runs the session, the

@@ -226,23 +226,29 @@ private slots:
     // second one is answered, and the disk refuses the unit of its settle and the retry of it. The program
     // then ends at a write of the settle's next try (or of what comes before it), killed or by SIGTERM, at
     // each one in turn: a restart finds both changes, the service ends with both, each made once, and
-    // nobody is asked. One run counts the writes; then one program for each instant, side by side.
+    // nobody is asked. One run counts the writes; then one program for each instant, side by side. A third
+    // like SMS queued behind waits for that settle, and goes after the restart with its answer cut: looked up
+    // beside the two, it is made once too.
     void endedAtEachWriteOfARefusedSettleTriedAgain_data()
     {
         QTest::addColumn<Made>("made");
         QTest::addColumn<int>("signal");
-        QTest::newRow("contact, killed") << Made::Contact << SIGKILL;
-        QTest::newRow("contact, SIGTERM") << Made::Contact << SIGTERM;
-        QTest::newRow("SMS, killed") << Made::Sms << SIGKILL;
-        QTest::newRow("SMS, SIGTERM") << Made::Sms << SIGTERM;
+        QTest::addColumn<int>("cutBehind");
+        QTest::newRow("contact, killed") << Made::Contact << SIGKILL << 0;
+        QTest::newRow("contact, SIGTERM") << Made::Contact << SIGTERM << 0;
+        QTest::newRow("SMS, killed") << Made::Sms << SIGKILL << 0;
+        QTest::newRow("SMS, SIGTERM") << Made::Sms << SIGTERM << 0;
+        QTest::newRow("SMS, a like one cut behind, killed") << Made::Sms << SIGKILL << 1;
+        QTest::newRow("SMS, a like one cut behind, SIGTERM") << Made::Sms << SIGTERM << 1;
     }
 
     void endedAtEachWriteOfARefusedSettleTriedAgain()
     {
         QFETCH(Made, made);
         QFETCH(int, signal);
+        QFETCH(int, cutBehind);
         std::vector<Run> counting(1);
-        refuseSettlesThenEnd(made, counting);
+        refuseSettlesThenEnd(made, counting, cutBehind);
         if (!m_whyNotAttached.isEmpty())
             QSKIP(qPrintable(m_whyNotAttached));
         if (QTest::currentTestFailed())
@@ -262,7 +268,7 @@ private slots:
             runs.back().at = at;
             runs.back().signal = signal;
         }
-        refuseSettlesThenEnd(made, runs);
+        refuseSettlesThenEnd(made, runs, cutBehind);
     }
 
     // A new group, and a new contact in it waiting behind it: the disk refuses one write of the group's
@@ -453,8 +459,9 @@ private:
             timeoutMs);
     }
 
-    // Each run goes the road above, in step with the others; a run at 0 is only traced.
-    void refuseSettlesThenEnd(Made made, std::vector<Run> &runs)
+    // Each run goes the road above, in step with the others; a run at 0 is only traced. That many like
+    // changes queued behind the two, their answers cut after the end.
+    void refuseSettlesThenEnd(Made made, std::vector<Run> &runs, int cutBehind)
     {
         m_whyNotAttached.clear();
         const QString operation = makingOperation(made);
@@ -477,6 +484,8 @@ private:
             const int lost = persist();
             run.answered = persist();
             QVERIFY(lost >= 1000 && run.answered > lost);
+            for (int behind = 0; behind < cutBehind; ++behind)
+                QVERIFY(persist() > run.answered);
             // The account's own faults go first, each used up by one call: the first call dropped unread, the
             // lookup's change query held.
             for (const auto &[name, kind] : {std::pair{operation, "drop"}, {query, "hold"}}) {
@@ -542,10 +551,17 @@ private:
                 QVERIFY2(exitCode == 0, qPrintable(run.output));
         });
         m_standin.control("clear-injections");
+        if (cutBehind > 0) {
+            forEach(runs, [&](Run &) {
+                const QJsonObject cut{
+                    {"operation", operation}, {"kind", "close"}, {"times", cutBehind}, {"email", m_email}};
+                QVERIFY(m_standin.control("inject", cut).value("ok").toBool());
+            });
+        }
 
         if (!forEach(runs, [this](Run &run) { startRun(run); }))
             return;
-        const auto settled = [&](Run &) { return bothSettled(made) && reached(operation) == 2; };
+        const auto settled = [&](Run &) { return bothSettled(made) && reached(operation) == 2 + cutBehind; };
         if (!allOf(runs, settled, 2 * runTimeoutMs)) {
             forEach(runs, [&](Run &run) {
                 QVERIFY2(settled(run), qPrintable(QStringLiteral("ended at write %1: made %2, %3")
@@ -558,6 +574,9 @@ private:
         forEach(runs, [&](Run &run) {
             stopRun(run);
             QVERIFY2(toldOnlyNotNoted(run.output, notNotedBox()), qPrintable(run.output));
+            // The one behind went out after the end, its answer cut (the counting run may have sent it).
+            if (run.at > 0 && cutBehind > 0)
+                QVERIFY2(state().contains(operation + "/close"), qPrintable(state()));
         });
     }
 };

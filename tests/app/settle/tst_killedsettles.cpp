@@ -8,8 +8,10 @@
 
 namespace {
 
-// A change queued while the program was not running, settled by the next start.
-enum class Change { SmsAnswered, SmsAnswerLost, Contact, GroupWithContact };
+// A change queued while the program was not running, settled by the next start. Like SMS: two of one text to
+// one number, which go out together and are dated alike, every answer cut, or the first call dropped unread
+// and the second's answer cut.
+enum class Change { SmsAnswered, SmsAnswerLost, Contact, GroupWithContact, LikeSmsCut, LikeSmsFirstDropped };
 
 const QString smsText = QStringLiteral("Killed at each write");
 
@@ -34,17 +36,33 @@ private:
 
     QString m_whyNotTraceable;
 
+    enum class SmsFault { Cut, FirstDropped };
+    // The current account's next SMS calls: the answers of that many cut, or the first dropped unread. An
+    // account holds one fault an operation; armed again, it takes the place of one left unused.
+    bool armSmsFault(SmsFault fault, int calls)
+    {
+        const bool dropped = fault == SmsFault::FirstDropped;
+        const QJsonObject armed{{"kind", dropped ? "drop" : "close"}, {"times", dropped ? 1 : calls}, {"email", m_email}};
+        return m_standin.inject("sendSmsAsynchronous", armed).value("ok").toBool();
+    }
+
+    // The SMS of that round of the random kills: with a like copy every third round.
+    static int sendsOf(int round) { return round % 3 == 1 ? 2 : 1; }
+
     // The change queued in the current user's cache, and the fault that loses its answer armed.
     void queue(Change change)
     {
         switch (change) {
         case Change::SmsAnswerLost:
-            QVERIFY(m_standin
-                        .inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", 1}, {"email", m_email}})
-                        .value("ok")
-                        .toBool());
+            QVERIFY(armSmsFault(SmsFault::Cut, 1));
             Q_FALLTHROUGH();
         case Change::SmsAnswered:
+            QVERIFY(persistSend(smsText) >= 1000);
+            break;
+        case Change::LikeSmsCut:
+        case Change::LikeSmsFirstDropped:
+            QVERIFY(armSmsFault(change == Change::LikeSmsCut ? SmsFault::Cut : SmsFault::FirstDropped, 2));
+            QVERIFY(persistSend(smsText) >= 1000);
             QVERIFY(persistSend(smsText) >= 1000);
             break;
         case Change::Contact:
@@ -65,6 +83,7 @@ private:
     // a send whose settle was cut short is only asked about.
     std::vector<User> reviewedUsers(Change change, int count)
     {
+        m_standin.control("clear-injections");
         std::vector<Run> runs;
         for (int i = 0; i < count; ++i) {
             newUser(false);
@@ -89,6 +108,11 @@ private:
             queue(change);
             users.push_back(run.user);
         }
+        // An account holds one fault an operation, used up before the one armed for any account: each second
+        // call after a dropped first is cut by this one.
+        if (change == Change::LikeSmsFirstDropped &&
+            !m_standin.inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", count}}).value("ok").toBool())
+            return {};
         return reviewed ? users : std::vector<User>{};
     }
 
@@ -97,6 +121,8 @@ private:
         switch (change) {
         case Change::SmsAnswered:
         case Change::SmsAnswerLost:
+        case Change::LikeSmsCut:
+        case Change::LikeSmsFirstDropped:
             return {"sendSmsAsynchronous"};
         case Change::Contact:
             return {"updateContactInfo"};
@@ -122,8 +148,17 @@ private:
             return objects.contacts.size() == 1;
         case Change::GroupWithContact:
             return objects.contactgroups.size() == 1 && objects.contacts.size() == 1;
+        case Change::LikeSmsCut:
+        case Change::LikeSmsFirstDropped:
+            return reached("sendSmsAsynchronous") >= sends(change);
         }
         return false;
+    }
+
+    // How many objects each of the change's making operations is to make.
+    static int sends(Change change)
+    {
+        return change == Change::LikeSmsCut || change == Change::LikeSmsFirstDropped ? 2 : 1;
     }
 
     std::unique_ptr<ClientProcess> client()
@@ -182,15 +217,19 @@ private:
         return done;
     }
 
-    // The service made each of the change's objects once, and the cache holds them.
+    // The service made each of the change's objects once (a call dropped unread made nothing), and the cache
+    // holds them.
     void verifyMadeOnce(const Run &run, Change change, int write)
     {
         use(run.user);
         const QString where = QStringLiteral("killed at write %1").arg(write);
         for (const QString &operation : makingOperations(change))
-            QVERIFY2(count(operation) == 1, qPrintable(QStringLiteral("%1: %2 made %3 times")
-                                                             .arg(where, operation)
-                                                             .arg(count(operation))));
+            QVERIFY2(reached(operation) == sends(change),
+                     qPrintable(QStringLiteral("%1: %2 made %3 times for %4, %5 calls")
+                                    .arg(where, operation)
+                                    .arg(reached(operation))
+                                    .arg(sends(change))
+                                    .arg(count(operation))));
         QVERIFY2(settled(change), qPrintable(where + ": not settled"));
         if (change == Change::GroupWithContact) {
             const qtObjectsInfo objects = cachedObjects();
@@ -241,7 +280,7 @@ private slots:
         m_whyNotTraceable = ClientProcess::whyStraceCannotTrace();
     }
 
-    // Every write for the SMS. Every second one for the others: a commit writes each page it changes as a
+    // Every write for the one SMS. Every second one for the others: a commit writes each page it changes as a
     // frame's header and then its page, and a kill at either leaves the cache in the same state after
     // recovery, so every commit is still cut short once and every state between two commits is reached.
     void killedAtEachWriteOfASettle_data()
@@ -252,6 +291,8 @@ private slots:
         QTest::newRow("SMS, answer lost and matched") << Change::SmsAnswerLost << 1;
         QTest::newRow("new contact") << Change::Contact << 2;
         QTest::newRow("new group, a contact behind it") << Change::GroupWithContact << 2;
+        QTest::newRow("two like SMS, both answers cut") << Change::LikeSmsCut << 2;
+        QTest::newRow("two like SMS, the first dropped unread, the second cut") << Change::LikeSmsFirstDropped << 2;
     }
 
     void killedAtEachWriteOfASettle()
@@ -271,6 +312,8 @@ private slots:
 
     // The program killed at random moments while it sends SMS and makes contacts, on four accounts side by
     // side, the service losing the answer of some sends: 104 kills, and each change reaches the service once.
+    // Every third round queues a like copy of its SMS (one text to one number, going out with it), their answers
+    // now and then both cut, or the first call dropped unread: two of that text, each made once.
     void killedAtRandomWhileItSends()
     {
         // A failing run is played again with its seed in QELVOX_KILL_SEED.
@@ -290,14 +333,14 @@ private slots:
         for (int round = 0; round < rounds; ++round) {
             for (Run &run : runs) {
                 use(run.user);
-                QVERIFY(persistSend(QStringLiteral("Round %1").arg(round)) >= 1000);
+                for (int copy = 0; copy < sendsOf(round); ++copy)
+                    QVERIFY(persistSend(QStringLiteral("Round %1").arg(round)) >= 1000);
                 if (round % 2 == 0)
                     QVERIFY(persistContact(QStringLiteral("Contact %1").arg(round)) >= 1000);
-                if (random.bounded(3) == 0)
-                    QVERIFY(m_standin
-                                .inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", 1}, {"email", m_email}})
-                                .value("ok")
-                                .toBool());
+                const int lot = int(random.bounded(3));
+                const bool like = sendsOf(round) > 1;
+                if (like ? lot > 0 : lot == 0)
+                    QVERIFY(armSmsFault(like && lot == 2 ? SmsFault::FirstDropped : SmsFault::Cut, sendsOf(round)));
                 run.client = client();
                 QVERIFY(run.client->start());
             }
@@ -318,21 +361,33 @@ private slots:
                 });
             },
             6 * runTimeoutMs);
+        QMap<QString, int> faults;
         for (const Run &run : runs) {
             use(run.user);
             QMap<QString, int> made;
-            for (const QJsonValue &call : requests("sendSmsAsynchronous"))
-                ++made[call["params"]["info"]["content"].toString()];
+            for (const QJsonValue &call : requests("sendSmsAsynchronous")) {
+                const QString fault = call["reply"]["injected"].toString();
+                ++faults[fault];
+                // Dropped unread, it made nothing.
+                if (fault != QLatin1String("drop"))
+                    ++made[call["params"]["info"]["content"].toString()];
+            }
             for (const QJsonValue &call : requests("updateContactInfo"))
                 ++made[call["params"]["info"]["name"].toString()];
             for (int round = 0; round < rounds; ++round) {
-                QVERIFY2(made.value(QStringLiteral("Round %1").arg(round)) == 1,
-                         qPrintable(m_email + QStringLiteral(": SMS of round %1 made %2 times, tasks left %3").arg(round).arg(made.value(QStringLiteral("Round %1").arg(round))).arg(persistedTasks().size())));
+                const int sms = made.value(QStringLiteral("Round %1").arg(round));
+                QVERIFY2(sms == sendsOf(round),
+                         qPrintable(m_email + QStringLiteral(": %1 SMS of round %2 made %3 times, tasks left %4")
+                                                  .arg(sendsOf(round))
+                                                  .arg(round)
+                                                  .arg(sms)
+                                                  .arg(persistedTasks().size())));
                 if (round % 2 == 0)
                     QVERIFY2(made.value(QStringLiteral("Contact %1").arg(round)) == 1,
                              qPrintable(m_email + QStringLiteral(": contact of round %1").arg(round)));
             }
         }
+        qInfo() << "SMS calls by the fault met (none, close, drop):" << faults;
         QVERIFY(settledAll);
     }
 };

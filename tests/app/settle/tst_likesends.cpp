@@ -195,6 +195,36 @@ private slots:
             QCOMPARE(faxesMadeOf(documentOf(fax)), 1);
     }
 
+    // A fax of its cover page alone, lost and listed: the question says what it carries, and "Show it" shows
+    // the listed fax in its list without asking the service for a document it has none of.
+    void coverPageFaxIsAskedAboutAsSuch()
+    {
+        const MainWindowSession::Account account = accountWithSendsQueued(false);
+        QVERIFY(account.customerId > 0);
+        auto *request = new SendFaxRequest;
+        request->numbers = {faxNumber};
+        request->content = QStringLiteral("The cover's own words");
+        request->coverpage = 1;
+        request->taskid = m_session.nextTaskId();
+        QVERIFY(m_session.persistTask(TaskType::SEND_FAX, recordToVariant(request)) >= 1000);
+        cutEveryAnswer("sendFaxRegister", 1, false);
+        m_session.prompts().answerBy = [this](const MessageBoxRequest &box) {
+            const auto show = std::find_if(box.buttons.begin(), box.buttons.end(),
+                                           [](const MessageBoxRequest::Button &button) { return bool(button.action); });
+            if (show != box.buttons.end())
+                show->action();
+            return 1;
+        };
+        m_session.logIn(account);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
+        QVERIFY(settledWithNothingLeft());
+        const QStringList boxes = m_session.takeBoxTexts();
+        QVERIFY2(boxes.first().contains("The fax asked about carries only its cover page."), qPrintable(boxes.first()));
+        QVERIFY(m_session.desktop().urls.opened.isEmpty());
+        QCOMPARE(m_session.count("downloadFile"), 0);
+        QCOMPARE(m_session.count("sendFaxRegister"), 1);
+    }
+
     // A question kept from an earlier session names the folder its item was listed in: one the account no
     // longer has is named as no other list.
     void questionNamesNoFolderTheAccountLacks()

@@ -534,13 +534,13 @@ private slots:
         m_session.prompts().boxAnswers = {1};
 
         QVERIFY(m_session.sendSms(smsText));
-        // The user looks at the Inbox, then puts the window in the tray: the question brings it back, with
-        // the list it speaks of.
+        // The user looks at the Inbox, then puts the window in the tray: the question brings it back, and
+        // names the list it speaks of, leaving the one the user was at.
         m_session.show(MainWindowSession::Inbox);
         m_session.window()->setKeepHidden(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.prompts().boxes.size() == 1, standinTimeoutMs);
         QVERIFY(m_session.window()->isVisible());
-        QCOMPARE(m_session.entities()->currentView(), m_session.outbox());
+        QCOMPARE(m_session.entities()->currentView(), m_session.inbox());
         QVERIFY(m_session.settleThroughBackOffs());
         const QStringList boxes = m_session.takeBoxTexts();
 
@@ -549,7 +549,8 @@ private slots:
         QVERIFY2(boxes.first().startsWith("Your SMS to +3377, sent at ") &&
                      boxes.first().contains(" may already have gone out: the service lists one with the same text "
                                             "and recipients, dated ") &&
-                     boxes.first().contains(", in \"Outbox\", "),
+                     boxes.first().contains(", in \"Outbox\", ") &&
+                     boxes.first().contains("the two times may lie hours apart"),
                  qPrintable(boxes.first()));
         QCOMPARE(m_session.requests("sendSmsAsynchronous").size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTest>
+#include <QUrl>
 #include <QThread>
 #include <memory>
 
@@ -819,18 +820,26 @@ private slots:
         QSet<int> madeBy;
         for (const auto &[task, object] : lookup.match(batch))
             madeBy.insert(object->id);
+        int fresh = 0;
+        QVERIFY(m_fixture->cache->storeObjects(batch, fresh));
         lookup.fetchStored(asked);
         const OutcomeLookup::Decisions decided = lookup.decide();
         QList<int> again = sequences(decided.again);
         if (!decided.ask.isEmpty() && sends > 1) {
-            // The first question weighs every like send and item; a later start names the same.
+            // The first question weighs every like send and item; a later start, once its first cycle is in,
+            // names the same to each.
             const std::optional<OutcomeLookup::Doubt> first = lookup.doubtOf(decided.ask.first().sequence);
             QVERIFY(first && first->copyId >= fetchedId);
             QCOMPARE(first->likeSends, int(decided.ask.size()));
             StartedLookup restarted(*m_fixture->cache);
-            QVERIFY(restarted.holdIfNoted(decided.ask.first()));
-            const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(decided.ask.first().sequence);
-            QVERIFY(restored && restored->copyId == first->copyId && restored->likeSends == first->likeSends);
+            for (const TaskItem &task : decided.ask)
+                QVERIFY(restarted.holdIfNoted(task));
+            QCOMPARE(sequences(restarted.takeRestoredAsks()), sequences(decided.ask));
+            for (const TaskItem &task : decided.ask) {
+                const std::optional<OutcomeLookup::Doubt> before = lookup.doubtOf(task.sequence);
+                const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
+                QVERIFY(restored && restored->copyId == before->copyId && restored->likeSends == before->likeSends);
+            }
         }
         // The user answers each in turn, as shown: one at a time, the next only once the one before is done.
         QSet<int> taken;
@@ -864,6 +873,133 @@ private slots:
             m_queue->finish(task);
     }
 
+    // Like sends asked about and answered one at a time, the program restarted between two of the answers: a
+    // restored question is paired again with the others and with what the answers before it claimed. No item
+    // is taken for two sends or named to a send once another took it, a send left with nothing that could be
+    // its own goes again, and the service ends with each send at least once, and exactly once where the user
+    // takes each item named for the send's own.
+    void answersAcrossARestartLoseNoSend_data()
+    {
+        QTest::addColumn<bool>("isFax");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<bool>("firstDropped");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("restartAfter");
+        for (const bool isFax : {false, true}) {
+            for (const int sends : {2, 3}) {
+                for (const bool firstDropped : {false, true}) {
+                    for (int answers = 0; answers < (1 << sends); ++answers) {
+                        for (int restartAfter = 0; restartAfter < sends; ++restartAfter) {
+                            QString said;
+                            for (int bit = 0; bit < sends; ++bit)
+                                said += answers & (1 << bit) ? "Yes " : "No ";
+                            QTest::addRow("%d %s, %s; %srestart after %d", sends, isFax ? "faxes" : "SMS",
+                                          firstDropped ? "the first dropped" : "all made", qPrintable(said),
+                                          restartAfter)
+                                << isFax << sends << firstDropped << answers << restartAfter;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void answersAcrossARestartLoseNoSend()
+    {
+        QFETCH(bool, isFax);
+        QFETCH(int, sends);
+        QFETCH(bool, firstDropped);
+        QFETCH(int, answers);
+        QFETCH(int, restartAfter);
+        // Nothing learnt of the service's dates: like SMS are asked about too.
+        serviceRepliesNow();
+        auto lookup = std::make_unique<StartedLookup>(*m_fixture->cache);
+        QList<TaskItem> tasks;
+        for (int index = 0; index < sends; ++index) {
+            tasks.append(isFax ? fax(100) : sms("Together"));
+            QVERIFY(lookup->beforeCall(tasks.last()) == OutcomeLookup::Start::Go);
+            QVERIFY(lookup->hold(tasks.last()));
+        }
+        const int type = isFax ? ObjectType::FaxSent : ObjectType::SmsSent;
+        qtObjectsInfo batch;
+        QList<ChangeEntry> entries;
+        QList<ObjectRef> listed;
+        for (int index = firstDropped ? 1 : 0; index < sends; ++index) {
+            if (isFax)
+                batch.faxessent.append(fetchedSent<qtFAXSentInfo>({"+3314"}, 0, 0));
+            else
+                batch.smsessent.append(fetchedSms("Together", {"+3366"}, 0));
+            BaseForView &item = isFax ? static_cast<BaseForView &>(batch.faxessent.last())
+                                      : static_cast<BaseForView &>(batch.smsessent.last());
+            item.id = fetchedId + index;
+            entries.append(ChangeEntry(item.id, type, 1));
+            listed.append(ObjectRef(item.id, type));
+        }
+        int atService = int(listed.size());
+        lookup->listed(entries, false);
+        QVERIFY(lookup->match(batch).isEmpty());
+        int fresh = 0;
+        QVERIFY(m_fixture->cache->storeObjects(batch, fresh));
+        lookup->fetchStored(listed);
+        const OutcomeLookup::Decisions decided = lookup->decide();
+        QVERIFY(decided.again.isEmpty());
+        QCOMPARE(decided.ask.size(), tasks.size());
+
+        QList<TaskItem> pending = tasks;
+        QSet<int> claimed;
+        // Sent again, and its answer came: its rows go.
+        const auto sentAgain = [&](const QList<TaskItem> &going) {
+            for (const TaskItem &task : going) {
+                ++atService;
+                pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
+                TaskSettle settle;
+                settle.remove(taskIdOf(task));
+                QVERIFY(m_queue->settle(settle));
+            }
+        };
+        for (int answered = 0;; ++answered) {
+            if (answered == restartAfter) {
+                lookup = std::make_unique<StartedLookup>(*m_fixture->cache);
+                for (const TaskItem &task : std::as_const(pending))
+                    QVERIFY(lookup->holdIfNoted(task));
+                lookup->takeRestoredAsks();
+                sentAgain(lookup->takeReleased());
+            }
+            // The questions come in the order of the sends.
+            const auto asked = std::find_if(pending.begin(), pending.end(),
+                                            [&lookup](const TaskItem &task) { return lookup->askedTask(task.sequence); });
+            if (asked == pending.end())
+                break;
+            const TaskItem task = *asked;
+            const std::optional<OutcomeLookup::Doubt> doubt = lookup->doubtOf(task.sequence);
+            QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+            QVERIFY2(!claimed.contains(doubt->copyId), "a question names an item taken for another send");
+            const bool again = answers & (1 << answered);
+            QVERIFY(lookup->settleAsked(task.sequence, again, doubt->copyId));
+            if (again) {
+                sentAgain({task});
+            } else {
+                claimed.insert(doubt->copyId);
+                TaskSettle settle;
+                settle.remove(taskIdOf(task));
+                lookup->claimNamedCopy(task, settle);
+                QVERIFY(m_queue->settle(settle));
+                pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
+            }
+            // Released, its note no longer holds the question: a start before its call goes asks nothing.
+            const QList<TaskItem> released = lookup->takeReleased();
+            for (const TaskItem &going : released)
+                QCOMPARE(AttemptNote::read(*m_fixture->cache, going)->doubt, 0);
+            sentAgain(released);
+        }
+        QVERIFY(pending.isEmpty());
+        QVERIFY(atService >= sends);
+        if (answers == 0)
+            QCOMPARE(atService, sends);
+        for (const TaskItem &task : tasks)
+            m_queue->finish(task);
+    }
+
     // A note that says the user was asked, for a reason this run cannot read (a code of a later run's, or a
     // field that cannot be read), is asked again without naming any item: nothing is said of a list not seen.
     void askedForAReasonNotKnownNamesNothing_data()
@@ -892,6 +1028,134 @@ private slots:
         QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Unknown);
         QVERIFY(doubt->date.isEmpty());
         QCOMPARE(doubt->attemptMs / 1000, note.at(0).toLongLong());
+        m_queue->finish(task);
+    }
+
+    // A send asked about names a like item; another lost send, on a clock learnt since, then takes that item
+    // beyond doubt. The question names an item still open for its send: another like item where one is
+    // listed, asked again in the words of now; else the send goes again, its question void.
+    void questionNamesOnlyAnItemStillOpen_data()
+    {
+        QTest::addColumn<bool>("anotherListed");
+        QTest::newRow("another like item listed") << true;
+        QTest::newRow("none other") << false;
+    }
+
+    void questionNamesOnlyAnItemStillOpen()
+    {
+        QFETCH(bool, anotherListed);
+        serviceRepliesNow();
+        StartedLookup lookup(*m_fixture->cache);
+        const TaskItem asked = sms("Hi");
+        QVERIFY(lookup.beforeCall(asked) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(asked));
+        qtObjectsInfo listed;
+        listed.smsessent.append(fetchedSms("Hi", {"+3366"}, 0));
+        if (anotherListed) {
+            // Farther from the attempt: named only once the nearer is taken.
+            listed.smsessent.append(fetchedSms("Hi", {"+3366"}, 20));
+            listed.smsessent.last().id = fetchedId + 1;
+        }
+        QList<ChangeEntry> entries;
+        QList<ObjectRef> refs;
+        for (const qtSMSSentInfo &item : std::as_const(listed.smsessent)) {
+            entries.append(ChangeEntry(item.id, ObjectType::SmsSent, 1));
+            refs.append(ObjectRef(item.id, ObjectType::SmsSent));
+        }
+        lookup.listed(entries, false);
+        QVERIFY(lookup.match(listed).isEmpty());
+        lookup.fetchStored(refs);
+        QCOMPARE(sequences(lookup.decide().ask), QList<int>{asked.sequence});
+        QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId);
+        QVERIFY(lookup.takeRenamed().isEmpty());
+
+        // Learnt since, and a later like send whose answer was lost too: the item is its own beyond doubt.
+        QVERIFY(learnUtcStamps(*m_fixture->cache));
+        lookup.restoreClock();
+        const TaskItem taking = sms("Hi");
+        QVERIFY(lookup.beforeCall(taking) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(taking));
+        lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
+        QCOMPARE(sequences(fetchAndStore(lookup, listed.smsessent.first())), QList<int>{taking.sequence});
+        if (anotherListed) {
+            QCOMPARE(sequences(lookup.takeRenamed()), QList<int>{asked.sequence});
+            QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId + 1);
+            QVERIFY(lookup.decide().released.isEmpty());
+        } else {
+            QVERIFY(lookup.takeRenamed().isEmpty());
+            QVERIFY(!lookup.askedTask(asked.sequence));
+            QCOMPARE(sequences(lookup.decide().released), QList<int>{asked.sequence});
+        }
+        m_queue->finish(asked);
+        m_queue->finish(taking);
+    }
+
+    // A note holding what this program never writes (hand-edited, or damaged) settles nothing: the send is
+    // asked about naming no item, never taken for a like item's maker, and a question's counts are those of
+    // now, not the note's.
+    void noteNotWrittenByThisProgramSettlesNothing_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("namesTheItem");
+        const qint64 elevenDaysMs = 11LL * 86400 * 1000;
+        // The fields: the attempt's second, the change log's stamp, when its answer was due, the question, the
+        // attempt's clock readings (three), the call's bound and the item clock's offset (low, high, learnt).
+        QTest::newRow("a call bound of eleven days") << 7 << QString::number(elevenDaysMs) << false;
+        QTest::newRow("an answer due in eleven days") << 2 << QString("+%1").arg(elevenDaysMs / 1000) << false;
+        QTest::newRow("an item clock pinned to a day") << 8 << QString("-%1").arg(86400 * 1000) << false;
+        QTest::newRow("an empty date") << 3 << QString("2;12;;%1;1;1;%1").arg(fetchedId) << false;
+        QTest::newRow("an unrelated item's id") << 3 << QString("2;12;DATE;%1;1;1;%1").arg(fetchedId + 1) << false;
+        QTest::newRow("counts of 2147483647")
+            << 3 << QString("2;12;DATE;%1;2147483647;2147483647;%1").arg(fetchedId) << true;
+    }
+
+    void noteNotWrittenByThisProgramSettlesNothing()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(bool, namesTheItem);
+        serviceRepliesNow();
+        teachClock();
+        const TaskItem task = sms("Hi");
+        {
+            StartedLookup noting(*m_fixture->cache);
+            QVERIFY(noting.beforeCall(task) == OutcomeLookup::Start::Go);
+        }
+        // Like it and dated within its call, beside an SMS of another text.
+        qtObjectsInfo stored;
+        stored.smsessent = {fetchedSms("Hi", {"+3366"}, 0), fetchedSms("Other", {"+3366"}, 0)};
+        stored.smsessent[1].id = fetchedId + 1;
+        int fresh = 0;
+        QVERIFY(m_fixture->cache->storeObjects(stored, fresh));
+        const int taskId = taskIdOf(task);
+        QStringList note = m_fixture->cache->getTaskParam(taskId, "GOING_OUT").split(' ');
+        QCOMPARE(note.size(), 11);
+        const QString date = QString::fromLatin1(QUrl::toPercentEncoding(stored.smsessent[0].date));
+        if (value.startsWith('+'))
+            value = QString::number(note.at(0).toLongLong() + value.mid(1).toLongLong());
+        else if (field == 8)
+            value = QString::number(note.at(9).toLongLong() + value.toLongLong());
+        note[field] = QString(value).replace("DATE", date);
+        QVERIFY(m_fixture->cache->setTaskParam(taskId, "GOING_OUT", note.join(' ')));
+
+        StartedLookup restarted(*m_fixture->cache);
+        QVERIFY(restarted.holdIfNoted(task));
+        restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
+        QVERIFY(restarted.match(batchOf(stored.smsessent[0])).isEmpty());
+        QCOMPARE(sequences(restarted.takeRestoredAsks()), QList<int>{task.sequence});
+        QVERIFY(restarted.takeReleased().isEmpty());
+        const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);
+        QVERIFY(doubt);
+        if (namesTheItem) {
+            QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+            QCOMPARE(doubt->copyId, fetchedId);
+            QCOMPARE(doubt->likeSends, 1);
+            QCOMPARE(doubt->likeListed, 1);
+        } else {
+            QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Unknown);
+            QCOMPARE(doubt->copyId, 0);
+        }
         m_queue->finish(task);
     }
 

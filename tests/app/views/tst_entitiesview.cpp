@@ -445,7 +445,7 @@ private slots:
         m_tree->updatePendingSent(1000, 500, 2);
         QVERIFY(outbox->findPendingItem(500, PendingKey::ServiceId));
         m_tree->updatePendingStatus(500, PendingKey::ServiceId, 1);
-        QCOMPARE(outbox->findPendingItem(500, PendingKey::ServiceId)->text(4), statusText(1));
+        QCOMPARE(outbox->findPendingItem(500, PendingKey::ServiceId)->text(2), statusText(1));
 
         m_tree->updatePendingProgress(500, 600); // no sent fax 600 shown: the row becomes it
         QVERIFY(m_tree->hasItem(ObjectType::FaxSent, 600));

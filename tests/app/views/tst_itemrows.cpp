@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTranslator>
 
 using namespace ViewRecords;
@@ -81,7 +82,6 @@ private slots:
         const QString date = QStringLiteral("09-05-2012 10:00:00");
         const QString sent = statusText(1);
         const QString local = statusText(-2);
-        const QString registering = Utils::tr("registering");
         const QString outbox = QStringLiteral(":/images/folder_outbox.png");
         const QString inbox = QStringLiteral(":/images/folder_inbox.png");
         QTest::newRow("sent fax") << "fax 0" << QStringList{"+3311", sent, "3", date} << ":/images/list_fax.png"
@@ -103,11 +103,11 @@ private slots:
                                                << ":/images/voice-mail.png" << inbox;
         QTest::newRow("sent SMS") << "sms" << QStringList{"+3366", sent, "1", date} << ":/images/list_sms.png"
                                   << outbox;
-        QTest::newRow("pending fax") << "pending fax" << QStringList{"+3311", local, "0", registering}
+        QTest::newRow("pending fax") << "pending fax" << QStringList{"+3311", local, "0", ""}
                                      << ":/images/list_fax.png" << outbox;
-        QTest::newRow("pending SMS") << "pending sms" << QStringList{"+3366", local, "1", registering}
+        QTest::newRow("pending SMS") << "pending sms" << QStringList{"+3366", local, "1", ""}
                                      << ":/images/list_sms.png" << outbox;
-        QTest::newRow("pending e-mail") << "pending email" << QStringList{"ann@example.org", local, "", registering}
+        QTest::newRow("pending e-mail") << "pending email" << QStringList{"ann@example.org", local, "", ""}
                                         << ":/images/email.png" << outbox;
     }
     void rowTexts()
@@ -166,13 +166,8 @@ private slots:
         outbox.confirmPendingItem(1000, 555, 2);
         QCOMPARE(outbox.findPendingItem(1000, PendingKey::TaskId), nullptr);
         QCOMPARE(outbox.findPendingItem(555, PendingKey::ServiceId), fax);
-        QCOMPARE(columnTexts(fax), (QStringList{"+3311", statusText(2), "0", statusText(2)}));
-
         outbox.setPendingStatus(555, PendingKey::ServiceId, 5);
         QCOMPARE(fax->text(2), statusText(5));
-        QCOMPARE(fax->text(4), statusText(0));
-        outbox.setPendingStatus(555, PendingKey::ServiceId, 1);
-        QCOMPARE(fax->text(4), statusText(1));
         outbox.confirmPendingItem(4242, 1, 1); // no such task: nothing happens
 
         outbox.queuePendingItem(fax, 556);
@@ -194,11 +189,61 @@ private slots:
         outbox.queuePendingItem(email, 558);
         QCOMPARE(CustomQTreeWidgetItem::record(email)->type, int(ObjectType::PendingEmail));
         QCOMPARE(email->text(2), statusText(1));
-        QCOMPARE(email->text(4), statusText(1));
 
         // A row that is no pending row stays as it is.
         outbox.queuePendingItem(fax, 999);
         QCOMPARE(CustomQTreeWidgetItem::record(fax)->id, 556);
+    }
+
+    // Each column of a pending row shows what its heading says at every step of its send: the Status
+    // column where the send stands, the Date column no status word; an e-mail forward that the service took
+    // on, which the service never lists, says in its tool tip that its row goes with the session.
+    void pendingRowColumns_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("tip");
+        const QString forwardTip = emailForwardText();
+        const QStringList steps{"queued", "taken", "delivered", "failed", "refused"};
+        const QList<int> statuses{-2, 2, 1, 5, 0};
+        const QList<QPair<QString, QStringList>> kinds{
+            {"fax", {"+3311", "0"}}, {"sms", {"+3366", "1"}}, {"email", {"ann@example.org", ""}}};
+        for (const auto &[kind, shown] : kinds) {
+            for (int i = 0; i < steps.size(); ++i) {
+                const bool forwardTaken = kind == "email" && i > 0 && steps[i] != "refused";
+                const QString refusal = QStringLiteral("The service refused this send: no credit");
+                QTest::addRow("%s %s", qPrintable(kind), qPrintable(steps[i]))
+                    << kind << steps[i] << QStringList{shown[0], statusText(statuses[i]), shown[1], ""}
+                    << (forwardTaken ? forwardTip : steps[i] == "refused" ? refusal : QString());
+            }
+        }
+    }
+    void pendingRowColumns()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, step);
+        QFETCH(QString, tip);
+        FolderView outbox(nullptr, nullptr, FolderView::OutboxList, 2);
+        if (kind == "fax")
+            outbox.addFaxSentItem(pendingFax(1000, 2));
+        else if (kind == "sms")
+            outbox.addSmsSentItem(pendingSms(1000, 2));
+        else
+            outbox.addEmailItem(pendingEmail(1000, 2));
+        QTreeWidgetItem *row = outbox.topLevelItem(0);
+        if (step == "refused") {
+            outbox.setPendingRefusal(1000, true, QStringLiteral("no credit"));
+        } else if (step != "queued") {
+            outbox.confirmPendingItem(1000, 555, 2);
+            if (step == "delivered")
+                outbox.setPendingStatus(555, PendingKey::ServiceId, 1);
+            else if (step == "failed")
+                outbox.setPendingStatus(555, PendingKey::ServiceId, 5);
+        }
+        QTEST(columnTexts(row), "texts");
+        const QString shownTip = QTextDocumentFragment::fromHtml(row->toolTip(1)).toPlainText();
+        QVERIFY2(tip.isEmpty() ? shownTip.isEmpty() : shownTip.startsWith(tip), qPrintable(shownTip));
     }
 
     void unreadRowsAreBoldUntilRead()

@@ -170,7 +170,7 @@ private slots:
                                     : pending[0];
         const int taskId = recordOf(sent)->id;
         QVERIFY(taskId >= 1000);
-        QCOMPARE(sent->text(4), QStringLiteral("registering"));
+        QCOMPARE(sent->text(4), QString()); // no date of the service's yet
         QCOMPARE(sent->text(2), QStringLiteral("In queue"));
         QCOMPARE(session().persistedTaskKinds(),
                  (QMap<int, QString>{{taskId, fax ? "SEND_FAX" : "SEND_SMS"}}));
@@ -600,6 +600,38 @@ private slots:
         const qtObjectsInfo cached = session().cachedObjects();
         QCOMPARE(cached.voicesreceived.size(), 1);
         QCOMPARE(cached.voicesreceived.first().folderid, invoices);
+    }
+
+    // A send the service is still working on stays where it is: the command says so, offers no folder for
+    // it alone, and moves the rest of the selection.
+    void moveSaysWhatStays_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("chooser");
+        QTest::addColumn<QString>("moved"); // what moveToFolder names; empty: no task at all
+        QTest::newRow("only a fax in queue") << QStringList{"sentFax1"} << false << QString();
+        QTest::newRow("a fax in queue among delivered items")
+            << QStringList{"sentFax0", "sentFax1"} << true << "1:%sentFax0";
+    }
+    void moveSaysWhatStays()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, moved);
+        moved.replace("%sentFax0", QString::number(session().object("sentFax0").second));
+        QVERIFY(session().select(MainWindowSession::Outbox, selected));
+        QTEST(moveToInvoices(true), "chooser");
+
+        QCOMPARE(session().takeBoxTexts(), QStringList{"This item cannot be moved to another folder while still "
+                                                       "being sent; it stays where it is."});
+        QCOMPARE(session().row("sentFax1")->treeWidget(), session().entities()->currentView());
+        if (moved.isEmpty()) {
+            QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
+            QVERIFY(session().syncToService());
+            QVERIFY(!session().operations().contains("moveToFolder"));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(session().operations().contains("moveToFolder"), standinTimeoutMs);
+        QCOMPARE(objectsText(session().lastParams("moveToFolder").value("allobjects").toArray()), moved);
     }
 
     void detailsShowTheRecipients_data()

@@ -101,7 +101,8 @@ private slots:
         QVERIFY(!dialog.btnOk->isEnabled());
     }
 
-    // For a new contact and for the contact Ann (+3311, +3366) being edited.
+    // For a new contact and for the contact Ann (+3311, +3366) being edited: whether OK is possible, and what
+    // the note under the fields says of the typed numbers.
     void okButton_data()
     {
         QTest::addColumn<bool>("editing");
@@ -109,25 +110,45 @@ private slots:
         QTest::addColumn<QString>("fax");
         QTest::addColumn<QString>("sms");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("new: name without number") << false << "Ann" << "" << "" << false;
-        QTest::newRow("new: only blanks") << false << "  " << "  " << " " << false;
-        QTest::newRow("new: fax without a name") << false << "" << "+33 1" << "" << true;
-        QTest::newRow("new: sms only") << false << "Bob" << "" << "+33612" << true;
-        QTest::newRow("new: sms without its country code") << false << "Bob" << "" << "0612" << false;
-        QTest::newRow("new: fax without its country code") << false << "Bob" << "030 1234567" << "+3366" << false;
-        QTest::newRow("new: fax with brackets and letters") << false << "Bob" << "+(1) 23-45 ext 6" << "" << true;
-        QTest::newRow("new: both numbers") << false << "Bob" << "+3311" << "+3366" << true;
-        QTest::newRow("new: fax without digits beside a valid sms") << false << "Bob" << "none" << "+3366" << false;
-        QTest::newRow("new: sms without digits beside a valid fax") << false << "Bob" << "+3311" << "n/a" << false;
-        QTest::newRow("new: neither number has digits") << false << "Bob" << "none" << "n/a" << false;
-        QTest::newRow("edit: unchanged") << true << "Ann" << "+3311" << "+3366" << false;
-        QTest::newRow("edit: fax spacing only") << true << "Ann" << "+33 11" << "+3366" << false;
-        QTest::newRow("edit: blanks around the name") << true << " Ann " << "+3311" << "+3366" << false;
-        QTest::newRow("edit: renamed") << true << "Anna" << "+3311" << "+3366" << true;
-        QTest::newRow("edit: other fax") << true << "Ann" << "+3312" << "+3366" << true;
-        QTest::newRow("edit: sms emptied") << true << "Ann" << "+3311" << "" << true;
-        QTest::newRow("edit: both emptied") << true << "Ann" << "" << "" << false;
-        QTest::newRow("edit: fax without digits") << true << "Anna" << "none" << "+3366" << false;
+        QTest::addColumn<QString>("note");
+        const QString noNumber = "Type a fax number or an SMS number.";
+        const QString faxWithoutDigits =
+            "The fax number has no digits: type it in digits, with its country code.";
+        const QString smsWithoutDigits =
+            "The SMS number has no digits: type it in digits, with its country code.";
+        QTest::newRow("new: name without number") << false << "Ann" << "" << "" << false << noNumber;
+        QTest::newRow("new: only blanks") << false << "  " << "  " << " " << false << "";
+        QTest::newRow("new: fax without a name") << false << "" << "+33 1" << "" << true << "";
+        QTest::newRow("new: sms only") << false << "Bob" << "" << "+33612" << true << "";
+        QTest::newRow("new: sms without its country code") << false << "Bob" << "" << "0612" << false << "";
+        QTest::newRow("new: fax without its country code")
+            << false << "Bob" << "030 1234567" << "+3366" << false << "";
+        QTest::newRow("new: fax with brackets and letters")
+            << false << "Bob" << "+(1) 23-45 ext 6" << "" << true
+            << "Letters in the fax number are left out: it is saved as +123456.";
+        QTest::newRow("new: sms with letters")
+            << false << "Bob" << "" << "+33 6 mobile 12" << true
+            << "Letters in the SMS number are left out: it is saved as +33612.";
+        QTest::newRow("new: both numbers") << false << "Bob" << "+3311" << "+3366" << true << "";
+        QTest::newRow("new: fax without digits beside a valid sms")
+            << false << "Bob" << "none" << "+3366" << false << faxWithoutDigits;
+        QTest::newRow("new: sms without digits beside a valid fax")
+            << false << "Bob" << "+3311" << "n/a" << false << smsWithoutDigits;
+        QTest::newRow("new: neither number has digits") << false << "Bob" << "none" << "n/a" << false
+                                                         << faxWithoutDigits;
+        QTest::newRow("edit: unchanged") << true << "Ann" << "+3311" << "+3366" << false << "";
+        QTest::newRow("edit: fax spacing only") << true << "Ann" << "+33 11" << "+3366" << false << "";
+        QTest::newRow("edit: blanks around the name") << true << " Ann " << "+3311" << "+3366" << false << "";
+        QTest::newRow("edit: renamed") << true << "Anna" << "+3311" << "+3366" << true << "";
+        QTest::newRow("edit: other fax") << true << "Ann" << "+3312" << "+3366" << true << "";
+        QTest::newRow("edit: sms emptied") << true << "Ann" << "+3311" << "" << true << "";
+        QTest::newRow("edit: both emptied") << true << "Ann" << "" << "" << false << noNumber;
+        QTest::newRow("edit: fax without digits") << true << "Anna" << "none" << "+3366" << false
+                                                  << faxWithoutDigits;
+        // The letters go, so the number is the one stored: nothing to save, and the note says why.
+        QTest::newRow("edit: letters added to the fax")
+            << true << "Ann" << "+3311 office" << "+3366" << false
+            << "Letters in the fax number are left out: it is saved as +3311.";
     }
     void okButton()
     {
@@ -141,6 +162,8 @@ private slots:
         QTEST(dialog.btnOk->isEnabled(), "enabled");
         QCOMPARE(dialog.findChild<QLabel *>("numberHint")->isVisibleTo(&dialog),
                  fax.startsWith('0') || sms.startsWith('0'));
+        const QLabel *note = dialog.findChild<QLabel *>("numberNote");
+        QTEST(note->isVisibleTo(&dialog) ? note->text() : QString(), "note");
     }
 
     void faxWithoutDigitsThenEmptied()

@@ -2,6 +2,7 @@
 #include "DetailDlg.h"
 #include "EMAILSentInfoRegister.h"
 #include "FAXSentInfoRegister.h"
+#include "Languages.h"
 #include "LongTextView.h"
 #include "ObjectType.h"
 #include "PromptRecorder.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextStream>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -114,6 +116,42 @@ private slots:
         QCOMPARE(rowsOf(dialog.details), QStringList{"+3311|OK"});
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Details"));
         QVERIFY(dialog.isModal());
+    }
+
+    // The numbers under "To" are what the user reads: whole at the dialog's own size, beside the longest
+    // status, in every language. With QELVOX_GRAB_DIR set, the dialog is written there as a picture to look
+    // at.
+    void showsTheNumbersWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : languageCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void showsTheNumbersWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(loadLanguage(translator, language));
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const QList<RecipientStatus> recipients{{"+4917012345678", 2}, {"+33612345678", 6}, {"+3311", 1}};
+        const std::unique_ptr<BaseObject> item = itemOf(ObjectType::SmsSent, QStringLiteral("Bis morgen"));
+        DetailDlg dialog(nullptr, &recipients, item.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (const QString folder = qEnvironmentVariable("QELVOX_GRAB_DIR"); !folder.isEmpty())
+            QVERIFY(dialog.grab().save(QDir(folder).filePath("details-" + language + ".png")));
+        const QTreeWidget *table = dialog.details;
+        // What each column needs for its texts, as the view measures them.
+        const QAbstractItemView *view = table;
+        for (int column = 0; column < 2; ++column) {
+            QVERIFY2(view->sizeHintForColumn(column) <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("column %1: %2 wide for %3")
+                                    .arg(column)
+                                    .arg(table->columnWidth(column))
+                                    .arg(view->sizeHintForColumn(column))));
+        }
+        QVERIFY(table->columnViewportPosition(1) + table->columnWidth(1) <= table->viewport()->width());
     }
 
     void exportsTheCallersOrderWhateverTheTableShows()

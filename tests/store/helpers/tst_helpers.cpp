@@ -123,12 +123,11 @@ private slots:
         QTest::newRow("no such day") << "2012-02-30 10:00:00" << 0 << "";
         QTest::newRow("no such hour") << "2012-05-09 24:00:00" << 0 << "";
         QTest::newRow("digits of another script") << QString::fromUtf8("2012-05-09 1\u0660:00:00") << 0 << "";
-        QTest::newRow("marker IQL") << "IQL" << 60 << "IQ local";
-        QTest::newRow("marker IQ") << "IQ" << 60 << "IQ";
-        QTest::newRow("marker FA") << "FA" << 60 << "FA";
-        QTest::newRow("marker OK") << "OK" << 60 << "OK";
+        // A pending item's status is the Status column's to say.
+        for (const char *marker : {"IQL", "IQ", "FA", "OK"})
+            QTest::addRow("marker %s", marker) << marker << 60 << "";
         QTest::newRow("marker is case-sensitive") << "ok" << 0 << "";
-        QTest::newRow("registering") << "" << 60 << "registering";
+        QTest::newRow("no date yet") << "" << 60 << "";
     }
     void dateColumn()
     {

@@ -12,7 +12,9 @@
 class PromptRecorder
 {
 public:
-    PromptRecorder()
+    PromptRecorder() { install(); }
+    // Answers again after a test let the real boxes show.
+    void install()
     {
         Prompts::setMessageBoxAnswer([this](const MessageBoxRequest &request) {
             if (whileAsked)

@@ -1,0 +1,163 @@
+#include "EntitiesView.h"
+#include "FolderView.h"
+#include "ItemActionsKit.h"
+#include "MainWindowTestCase.h"
+#include "ModalDriver.h"
+#include "MovetoFolderDlg.h"
+#include "StandinWaits.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+const QString smsText = QStringLiteral("Asked while the user works");
+
+// The question on screen, as the program shows it: a box beside the window.
+QMessageBox *questionUp()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+QAbstractButton *buttonOf(QMessageBox *box, const QString &text)
+{
+    const QList<QAbstractButton *> buttons = box->buttons();
+    const auto found = std::find_if(buttons.begin(), buttons.end(), [&text](QAbstractButton *button) {
+        return button->isVisible() && button->text() == text;
+    });
+    return found == buttons.end() ? nullptr : *found;
+}
+
+enum class Closed { Escape, CloseButton };
+
+} // namespace
+
+// The question on a lost send, as a user meets it beside the window: closing it answers nothing (it is asked
+// again once the next cycle is in), it goes with its session, and it moves nothing the user chose.
+class LostAnswerQuestionTest : public MainWindowTestCase
+{
+    Q_OBJECT
+
+private:
+    // The service dates its items two hours behind the replies' Date, and nothing is learnt yet: a like SMS
+    // listed for the lost one is asked about.
+    void sendLostSms(const QJsonObject &seed = {})
+    {
+        QVERIFY(m_session.standin().control("stamp-offset", {{"minutes", -120}}).value("ok").toBool());
+        QVERIFY(m_session.logInSeeded(seed));
+        QVERIFY(m_session.settle());
+        m_session.service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        QVERIFY(m_session.sendSms(smsText));
+    }
+
+    // The SMS reached the service once, and nothing of it waits.
+    void sentOnce()
+    {
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QVERIFY(m_session.syncToService());
+        QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 1);
+    }
+
+protected:
+    void tearDown() override
+    {
+        m_session.prompts().install();
+        if (QMessageBox *box = questionUp())
+            box->close();
+        m_session.standin().control("stamp-offset", {{"minutes", 0}});
+        MainWindowTestCase::tearDown();
+    }
+
+private slots:
+    void closedQuestionIsAskedAgain_data()
+    {
+        QTest::addColumn<Closed>("closed");
+        QTest::newRow("Esc") << Closed::Escape;
+        QTest::newRow("the box's close button") << Closed::CloseButton;
+    }
+
+    // Closed by Esc or its close button, the question answers nothing: the send is neither dropped nor sent,
+    // and the same question comes again once the next cycle is in; the list and row the user had stay.
+    void closedQuestionIsAskedAgain()
+    {
+        QFETCH(Closed, closed);
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms(accountSeed());
+        QVERIFY(m_session.select(MainWindowSession::Inbox, {"voice0"}));
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        QCOMPARE(m_session.entities()->currentView(), m_session.inbox());
+        QCOMPARE(m_session.inbox()->selectedItems(), QList<QTreeWidgetItem *>{m_session.row("voice0")});
+        const QString asked = questionUp()->text();
+        if (closed == Closed::Escape)
+            QTest::keyClick(questionUp(), Qt::Key_Escape);
+        else
+            QVERIFY(questionUp()->close());
+        QTRY_VERIFY(!questionUp());
+        QVERIFY(m_session.settle());
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
+        QCOMPARE(m_session.persistedTasks().size(), 1);
+
+        m_session.syncNow();
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        QCOMPARE(questionUp()->text(), asked);
+        QAbstractButton *no = buttonOf(questionUp(), "No");
+        QVERIFY(no);
+        no->click();
+        sentOnce();
+    }
+
+    // A log-out takes the session's question with it: nothing is left to answer, and the next session asks
+    // again.
+    void questionGoesWithItsSession()
+    {
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms();
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        const QString asked = questionUp()->text();
+        m_session.logOut();
+        QVERIFY(!questionUp());
+        m_session.logIn(m_session.account());
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        QCOMPARE(questionUp()->text(), asked);
+        buttonOf(questionUp(), "No")->click();
+        sentOnce();
+    }
+
+    // The user chose a voice message and opened the folder chooser; the question comes while it is open:
+    // the move takes the voice message, not the item the question names.
+    void moveStartedBeforeAQuestionMovesTheUsersRows()
+    {
+        m_session.prompts().boxAnswers = {1};
+        sendLostSms(accountSeed());
+        QVERIFY(m_session.select(MainWindowSession::Inbox, {"voice0"}));
+        ModalDriver driver;
+        driver.whenShown(
+            [this](QWidget *shown) {
+                QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
+                auto *dialog = qobject_cast<MovetoFolderDlg *>(shown);
+                dialog->folders->findItems("Invoices", Qt::MatchExactly).first()->setSelected(true);
+                dialog->btnOk->click();
+            },
+            10000, "MovetoFolderDlg");
+        m_session.trigger(&Ui_MainWindow::actionMovetoFolder);
+        QVERIFY(driver.shown());
+        QCOMPARE(m_session.takeBoxTexts().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("moveToFolder"), standinTimeoutMs);
+        const QJsonArray moved = m_session.lastParams("moveToFolder").value("allobjects").toArray();
+        QCOMPARE(objectsText(moved), QStringLiteral("3:%1").arg(m_session.object("voice0").second));
+        sentOnce();
+    }
+};
+
+QTEST_MAIN(LostAnswerQuestionTest)
+#include "tst_lostanswerquestion.moc"
