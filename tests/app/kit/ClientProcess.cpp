@@ -197,6 +197,18 @@ void ClientProcess::markBoxes()
     process.setArguments(process.arguments() << QStringLiteral("--mark-boxes"));
 }
 
+void ClientProcess::answerBoxes()
+{
+    process.setArguments(process.arguments() << QStringLiteral("--answer-boxes"));
+}
+
+bool ClientProcess::answer(const QString &command)
+{
+    const QByteArray line = command.toUtf8() + '\n';
+    return process.state() == QProcess::Running && process.write(line) == line.size() &&
+           process.waitForBytesWritten(5000);
+}
+
 void ClientProcess::endsUnderTrace()
 {
     QProcessEnvironment environment = process.processEnvironment();

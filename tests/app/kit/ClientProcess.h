@@ -70,6 +70,15 @@ public:
     // and would turn an orderly end into exit code 1. Before start().
     void endsUnderTrace();
     static inline const QString boxMark = QStringLiteral("box shown: ");
+    // Takes a user's answers and commands on its input (answer()). Before start().
+    void answerBoxes();
+    // One command as a user gives it at the screen: "yes", "no", "show", "esc", "close" to the box shown
+    // last that is still up, "quit", "logout", "login PASSWORD" to the windows. The program confirms it on
+    // its output with answeredMark (or notAnsweredMark, when there was nothing to act on) and the command.
+    // False when it could not be written.
+    bool answer(const QString &command);
+    static inline const QString answeredMark = QStringLiteral("answered: ");
+    static inline const QString notAnsweredMark = QStringLiteral("not answered: ");
     bool start();
     // As a desktop's shut-down (SIGTERM) or Ctrl+C (SIGINT) ends it; true once it has ended by itself with
     // the exit code 0, within the time given. Not under strace.

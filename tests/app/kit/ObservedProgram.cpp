@@ -1,11 +1,14 @@
 // The program as users run it, with marks on its output that tests and benchmarks read from outside its
 // process: with --mark-boxes, each message box's text as the box is shown; with --mark-paint, "list painted"
-// at the first painting of the list filled at start-up. Neither option reaches the program itself.
+// at the first painting of the list filled at start-up. With --answer-boxes, a user's answers and commands
+// read on its input (BoxAnswerer). None of these options reaches the program itself.
 
+#include "BoxAnswerer.h"
 #include "FirstPaintMark.h"
 #include "Prompts.h"
 #include "QelApplication.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +32,9 @@ int main(int argc, char **argv)
             });
         else if (std::strcmp(argv[i], "--mark-paint") == 0)
             FirstPaintMark::setPainted([] { writeMark("list painted\n"); });
+        // Made with the application, before the program's first box can come up.
+        else if (std::strcmp(argv[i], "--answer-boxes") == 0)
+            qAddPreRoutine([] { new BoxAnswerer(QCoreApplication::instance()); });
         else
             argv[kept++] = argv[i];
     }

@@ -39,6 +39,8 @@ protected:
     QString m_email;
     int m_customerId = 0;
     int m_accounts = 0;
+    // What the current start wrote on its output so far, as far as the test read it.
+    QString m_output;
 
     // False (with the test skipped) where the build's service host is not the loopback address, which the
     // stand-in's certificate bears.
@@ -222,16 +224,36 @@ protected:
     void startClient(const QString &clockShiftFile = QString()) { startClientWith(clockShiftFile, false); }
     // Each message box it shows is written on its output (ClientProcess::boxMark).
     void startMarked() { startClientWith(QString(), true); }
+    // The same, and its boxes answered as the test tells it (ClientProcess::answer).
+    void startAnswered() { startClientWith(QString(), true, true); }
 
-    void startClientWith(const QString &clockShiftFile, bool markBoxes)
+    void startClientWith(const QString &clockShiftFile, bool markBoxes, bool answerBoxes = false)
     {
+        m_output.clear();
         m_client =
             std::make_unique<ClientProcess>(ClientProcess::foldersUnder(m_root->path()), m_standin.caFile());
         if (!clockShiftFile.isEmpty())
             m_client->shiftClockBy(clockShiftFile);
         if (markBoxes)
             m_client->markBoxes();
+        if (answerBoxes)
+            m_client->answerBoxes();
         QVERIFY(m_client->start());
+    }
+
+    // The lines the current start wrote on its output so far.
+    QStringList outputLines()
+    {
+        m_output += m_client->output();
+        return m_output.split('\n');
+    }
+
+    // The empty account reviewed once, so that what a later start lists comes after a stored timestamp.
+    void review()
+    {
+        startMarked();
+        QVERIFY(QTest::qWaitFor([this] { return storedTimestamp() > 0; }, runTimeoutMs));
+        m_client->kill();
     }
 
     // Until the run has gone through its start-up tasks and the change query it asked for at the end.
@@ -251,9 +273,10 @@ protected:
     void tearDown() override
     {
         if (m_client && QTest::currentTestFailed())
-            qInfo().noquote() << m_client->output();
+            qInfo().noquote() << m_output + m_client->output();
         m_client.reset();
         m_standin.control("release");
+        m_standin.control("stamp-offset", {{"minutes", 0}});
         m_root.reset();
     }
 };

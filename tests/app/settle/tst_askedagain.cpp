@@ -30,15 +30,6 @@ class AskedAgainTest : public RestartTestCase
     Q_OBJECT
 
 private:
-    // What the current start wrote on its output so far.
-    QString m_output;
-
-    void startMarked()
-    {
-        m_output.clear();
-        RestartTestCase::startMarked();
-    }
-
     // The line of the first box shown that starts with the text; empty when none came in time.
     QString awaitBox(const QString &start)
     {
@@ -46,8 +37,7 @@ private:
         // The line tells whether it came.
         (void)QTest::qWaitFor(
             [&] {
-                m_output += m_client->output();
-                for (const QString &shown : m_output.split('\n')) {
+                for (const QString &shown : outputLines()) {
                     if (shown.startsWith(ClientProcess::boxMark + start)) {
                         line = shown;
                         return true;
@@ -58,14 +48,6 @@ private:
             // A refused fetch is given up after three back-offs of a minute.
             start == groupQuestion ? 8 * runTimeoutMs : 2 * runTimeoutMs);
         return line;
-    }
-
-    // The empty account reviewed once, so that what the change's start lists comes after a stored timestamp.
-    void review()
-    {
-        startMarked();
-        QVERIFY(QTest::qWaitFor([this] { return storedTimestamp() > 0; }, runTimeoutMs));
-        m_client->kill();
     }
 
     // The change queued, with the faults that leave its outcome in doubt; the operation that makes it.
@@ -99,15 +81,6 @@ private:
             QVERIFY(m_client->endWith(SIGTERM));
         else
             m_client->kill();
-    }
-
-protected:
-    void tearDown() override
-    {
-        if (m_client && QTest::currentTestFailed())
-            qInfo().noquote() << m_output;
-        m_standin.control("stamp-offset", {{"minutes", 0}});
-        RestartTestCase::tearDown();
     }
 
 private slots:

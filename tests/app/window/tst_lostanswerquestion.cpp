@@ -157,6 +157,27 @@ private slots:
         QCOMPARE(objectsText(moved), QStringLiteral("3:%1").arg(m_session.object("voice0").second));
         sentOnce();
     }
+
+    // The user chose a sent fax and pressed Delete; the question comes while the confirmation is up: the
+    // confirmation is asked once, and the fax goes, not the item the question names.
+    void deletionStartedBeforeAQuestionDeletesTheUsersRows()
+    {
+        sendLostSms(accountSeed());
+        QVERIFY(m_session.select(MainWindowSession::Outbox, {"sentFax0"}));
+        // The question answered "No" while the confirmation waits; then the confirmation "Yes".
+        m_session.prompts().boxAnswers = {1, 0};
+        m_session.prompts().whileAsked = [this] {
+            m_session.prompts().whileAsked = nullptr;
+            QVERIFY(QTest::qWaitFor([this] { return m_session.prompts().boxes.size() == 1; }, 3 * standinTimeoutMs));
+        };
+        m_session.trigger(&Ui_MainWindow::actionDelete);
+        const QStringList boxes = m_session.takeBoxTexts();
+        QCOMPARE(boxes.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("deleteObjects"), standinTimeoutMs);
+        QCOMPARE(objectsText(m_session.lastParams("deleteObjects").value("info").toArray()),
+                 QStringLiteral("1:%1").arg(m_session.object("sentFax0").second));
+        sentOnce();
+    }
 };
 
 QTEST_MAIN(LostAnswerQuestionTest)

@@ -1,0 +1,339 @@
+#include "AttachmentInfo.h"
+#include "RestartTestCase.h"
+#include "SendFaxRequest.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <csignal>
+
+namespace {
+
+enum class Kind { Sms, Fax };
+// How the program ends while a question is up: its Quit, a desktop's shut-down, a crash.
+enum class End { Quit, Term, Kill };
+
+const QString smsText = QStringLiteral("Asked after a restart");
+const QString faxNumber = QStringLiteral("+3314");
+// The password the user types at a log-in, whose digest the settings keep.
+const QString password = QStringLiteral("secret-r");
+
+QString operationOf(Kind kind)
+{
+    return kind == Kind::Sms ? QStringLiteral("sendSmsAsynchronous") : QStringLiteral("sendFaxRegister");
+}
+
+// A question shown, and the user's answer to it; none where the program was ended while it was up.
+struct Asked
+{
+    QString question;
+    QString answer;
+};
+
+// The listed item a question names, by its date as the lists show it.
+QString namedItem(const QString &question)
+{
+    return QRegularExpression(QStringLiteral("dated (.+?), (in|and) ")).match(question).captured(1);
+}
+
+} // namespace
+
+// Like sends queued while the program was down go out together; the service drops the first call unread and
+// makes the others with their answers cut, and nothing has taught the program how the service dates its
+// items: each send is asked about. The real program is answered as a user answers at the screen, and is ended
+// while a question is up, and started again: whatever the user answers, each send reaches the service once,
+// and none is lost. Closing a question is no answer, and a session's questions go with it.
+class QuestionsRestartedTest : public RestartTestCase
+{
+    Q_OBJECT
+
+private:
+    // The persisted tasks as last read, and when.
+    QList<int> m_tasksLeft;
+    QElapsedTimer m_tasksRead;
+
+    // The persisted tasks, read at most twice a second in a wait: each read opens the cache beside the
+    // program's.
+    QList<int> tasksLeft()
+    {
+        if (!m_tasksRead.isValid() || m_tasksRead.hasExpired(500)) {
+            m_tasksLeft = persistedTasks();
+            m_tasksRead.start();
+        }
+        return m_tasksLeft;
+    }
+
+    void startAnswered()
+    {
+        m_tasksRead.invalidate();
+        RestartTestCase::startAnswered();
+    }
+
+    // The questions whether a send goes again that the current start showed, each by its first paragraph.
+    QStringList questions()
+    {
+        QStringList shown;
+        for (const QString &line : outputLines()) {
+            if (line.startsWith(ClientProcess::boxMark) && line.endsWith(QLatin1String("again?")))
+                shown += line.mid(ClientProcess::boxMark.size());
+        }
+        return shown;
+    }
+
+    // The program's confirmations of the commands the current start was given.
+    QStringList confirmations()
+    {
+        QStringList confirmed;
+        for (const QString &line : outputLines()) {
+            if (line.startsWith(ClientProcess::answeredMark) ||
+                line.startsWith(ClientProcess::notAnsweredMark))
+                confirmed += line;
+        }
+        return confirmed;
+    }
+
+    // The command given as the user gives it; the program's confirmation, empty when none came in time.
+    QString give(const QString &command)
+    {
+        const qsizetype before = confirmations().size();
+        if (!m_client->answer(command))
+            return {};
+        QString confirmation;
+        // The confirmation tells whether it came.
+        (void)QTest::qWaitFor(
+            [&] {
+                const QStringList confirmed = confirmations();
+                confirmation = confirmed.value(before);
+                return confirmed.size() > before;
+            },
+            runTimeoutMs);
+        return confirmation;
+    }
+
+    int persistFax(int fax)
+    {
+        CacheDatabase cache;
+        if (!cache.open())
+            return 0;
+        auto *request = new SendFaxRequest;
+        request->taskid = cache.nextTaskId();
+        request->numbers = {faxNumber};
+        auto *attachment = new AttachmentInfo;
+        attachment->filename = QStringLiteral("fax-%1.pdf").arg(fax);
+        attachment->data =
+            (QByteArrayLiteral("%PDF-1.4 the user's fax ") + QByteArray::number(fax)).toBase64();
+        request->attachments = {attachment};
+        const int taskId = request->taskid;
+        TaskQueue queue(&cache);
+        return queue.add(TaskType::SEND_FAX, recordToVariant(request)) ? taskId : 0;
+    }
+
+    // A reviewed user's like sends queued as a restart finds them, the first call to be dropped unread and
+    // the others made with their answers cut.
+    void queueLikeSends(Kind kind, int sends)
+    {
+        newUser(false);
+        review();
+        for (int send = 0; send < sends; ++send)
+            QVERIFY((kind == Kind::Sms ? persistSend(smsText) : persistFax(send)) >= 1000);
+        const QString operation = operationOf(kind);
+        QVERIFY(m_standin.inject(operation, {{"kind", "drop"}, {"times", 1}, {"email", m_email}})
+                    .value("ok")
+                    .toBool());
+        // The account's own fault goes before the one armed for any account.
+        QVERIFY(m_standin.inject(operation, {{"kind", "close"}, {"times", sends - 1}}).value("ok").toBool());
+    }
+
+    // A reviewed user's single SMS made with its answer cut, dated an hour east of the replies' clock, which
+    // nothing taught the program: the user is asked whether it goes again. The synchronisation cycles a
+    // minute apart, the shortest interval a user can set.
+    void queueSmsAskedAbout()
+    {
+        newUser(false);
+        QVERIFY(SettingsStore::instance().setSyncInterval(1));
+        review();
+        QVERIFY(m_standin.control("stamp-offset", {{"minutes", 60}}).value("ok").toBool());
+        QVERIFY(m_standin.inject("sendSmsAsynchronous", {{"kind", "close"}, {"times", 1}, {"email", m_email}})
+                    .value("ok")
+                    .toBool());
+        QVERIFY(persistSend(smsText) >= 1000);
+    }
+
+    // True once the current start shows that many questions.
+    bool awaitQuestions(qsizetype shown, int timeoutMs = 2 * runTimeoutMs)
+    {
+        return QTest::qWaitFor([&] { return questions().size() >= shown; }, timeoutMs);
+    }
+
+    void end(End how)
+    {
+        if (how == End::Quit)
+            QCOMPARE(give("quit"), ClientProcess::answeredMark + "quit");
+        if (how == End::Kill)
+            m_client->kill();
+        else
+            QVERIFY(how == End::Quit ? m_client->awaitEnd() : m_client->endWith(SIGTERM));
+    }
+
+    // The user's answer to each question as it comes, in turn (a "no" once the row's run out), the program
+    // ended and started again when the question numbered endAt over the row comes up, until every send is
+    // settled; the questions shown and their answers, in their order. What went otherwise in *why.
+    QList<Asked> answerEachInTurn(const QStringList &answers, int endAt, End how, QString *why)
+    {
+        QList<Asked> asked;
+        int given = 0;
+        bool restarted = false;
+        // The current start's questions dealt with.
+        qsizetype handled = 0;
+        startAnswered();
+        for (;;) {
+            // A send settled without a question leaves none up: every one settled ends the row.
+            if (!QTest::qWaitFor([&] { return questions().size() > handled || tasksLeft().isEmpty(); },
+                                 2 * runTimeoutMs)) {
+                *why =
+                    QStringLiteral("neither asked nor settled: %1 tasks left").arg(persistedTasks().size());
+                return asked;
+            }
+            if (questions().size() == handled)
+                break;
+            asked += Asked{questions().value(handled++), QString()};
+            if (!restarted && asked.size() == endAt) {
+                end(how);
+                restarted = true;
+                handled = 0;
+                startAnswered();
+                continue;
+            }
+            const QString answer = answers.value(given++, QStringLiteral("no"));
+            asked.last().answer = answer;
+            if (give(answer) != ClientProcess::answeredMark + answer) {
+                *why = QStringLiteral("the answer %1 was not taken").arg(answer);
+                return asked;
+            }
+        }
+        if (!restarted)
+            *why = QStringLiteral("settled before the question it was to be ended at");
+        return asked;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!startStandin())
+            QSKIP("the build's service host is not the loopback address");
+    }
+
+    // Each order of answers, the program ended at the first question up or between two answers: every send at
+    // the service once. A "No" takes the item its question names for that send, so no later question names it
+    // where the service lists one item alone.
+    void eachSendOnceAcrossARestart_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("endAt");
+        QTest::addColumn<End>("end");
+        const QStringList noes{"no", "no", "no"};
+        QTest::newRow("2 SMS, no, no; quit at the first") << Kind::Sms << 2 << noes << 1 << End::Quit;
+        QTest::newRow("2 SMS, no, no; SIGTERM at the first") << Kind::Sms << 2 << noes << 1 << End::Term;
+        QTest::newRow("2 SMS, no, no; killed at the first") << Kind::Sms << 2 << noes << 1 << End::Kill;
+        QTest::newRow("3 SMS, no to each; quit at the first") << Kind::Sms << 3 << noes << 1 << End::Quit;
+        QTest::newRow("2 faxes, no, no; SIGTERM at the first") << Kind::Fax << 2 << noes << 1 << End::Term;
+        QTest::newRow("2 SMS, yes, no; killed at the first")
+            << Kind::Sms << 2 << QStringList{"yes", "no"} << 1 << End::Kill;
+        QTest::newRow("2 SMS, no, yes; quit at the first")
+            << Kind::Sms << 2 << QStringList{"no", "yes"} << 1 << End::Quit;
+        QTest::newRow("3 SMS, no to each; killed at the second") << Kind::Sms << 3 << noes << 2 << End::Kill;
+        QTest::newRow("3 SMS, no to each; quit at the second") << Kind::Sms << 3 << noes << 2 << End::Quit;
+    }
+
+    void eachSendOnceAcrossARestart()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, sends);
+        QFETCH(QStringList, answers);
+        QFETCH(int, endAt);
+        QFETCH(End, end);
+        queueLikeSends(kind, sends);
+        QString why;
+        const QList<Asked> asked = answerEachInTurn(answers, endAt, end, &why);
+        QStringList shown;
+        for (const Asked &question : asked)
+            shown += question.answer + ": " + question.question;
+        QVERIFY2(why.isEmpty(), qPrintable(why + '\n' + shown.join('\n')));
+        const int made = reached(operationOf(kind));
+        QVERIFY2(made == sends,
+                 qPrintable(QStringLiteral("%1 made of %2 sends, asked:\n").arg(made).arg(sends) +
+                            shown.join('\n')));
+        QCOMPARE(persistedTasks(), QList<int>());
+        if (sends != 2)
+            return;
+        // The one item listed: once a "No" took it, it is no other send's.
+        for (qsizetype taken = 0; taken < asked.size(); ++taken) {
+            if (asked[taken].answer != QLatin1String("no"))
+                continue;
+            for (qsizetype later = taken + 1; later < asked.size(); ++later)
+                QVERIFY2(namedItem(asked[later].question) != namedItem(asked[taken].question),
+                         qPrintable(shown.join('\n')));
+        }
+    }
+
+    // Esc on the question, or its window's close: no answer. The send is neither dropped nor sent, and the
+    // same question comes again in the same session, after the synchronisation goes on; then the answer
+    // given counts: "No" takes the listed SMS, "Yes" sends it again.
+    void closedQuestionIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("made");
+        QTest::newRow("Esc, then no") << "esc"
+                                      << "no" << 1;
+        QTest::newRow("closed, then yes") << "close"
+                                          << "yes" << 2;
+    }
+
+    void closedQuestionIsAskedAgain()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QString, answer);
+        QFETCH(int, made);
+        queueSmsAskedAbout();
+        startAnswered();
+        QVERIFY(awaitQuestions(1));
+        const QList<int> tasks = persistedTasks();
+        QCOMPARE(tasks.size(), 1);
+        QCOMPARE(give(closing), ClientProcess::answeredMark + closing);
+        // The next cycle's end, a minute away at the most, with the time it takes; a send dropped or sent
+        // meanwhile ends the wait.
+        (void)QTest::qWaitFor([&] { return questions().size() >= 2 || tasksLeft() != tasks; },
+                              3 * runTimeoutMs);
+        QCOMPARE(persistedTasks(), tasks);
+        QCOMPARE(reached("sendSmsAsynchronous"), 1);
+        QVERIFY2(questions().size() == 2, qPrintable(QStringLiteral("asked %1 times over %2 change queries")
+                                                         .arg(questions().size())
+                                                         .arg(count("getModifiedObjects"))));
+        QCOMPARE(questions().value(1), questions().value(0));
+        QCOMPARE(give(answer), ClientProcess::answeredMark + answer);
+        QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
+        QCOMPARE(reached("sendSmsAsynchronous"), made);
+    }
+
+    // A log-out takes the session's question with it: no box is left up to answer, and the next log-in asks
+    // again, where the answer counts.
+    void questionGoesWithItsSession()
+    {
+        queueSmsAskedAbout();
+        startAnswered();
+        QVERIFY(awaitQuestions(1));
+        QCOMPARE(give("logout"), ClientProcess::answeredMark + "logout");
+        QCOMPARE(give("no"), ClientProcess::notAnsweredMark + "no");
+        QCOMPARE(persistedTasks().size(), 1);
+        QCOMPARE(give("login " + password), ClientProcess::answeredMark + "login " + password);
+        QVERIFY(awaitQuestions(2));
+        QCOMPARE(give("no"), ClientProcess::answeredMark + "no");
+        QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
+        QCOMPARE(reached("sendSmsAsynchronous"), 1);
+    }
+};
+
+QTEST_MAIN(QuestionsRestartedTest)
+#include "tst_questionsrestarted.moc"
