@@ -64,8 +64,6 @@ public:
     // The user deletes a record made here that the service may not hold; see ParkedTasks::withdraw(). The
     // pump knows which tasks are on their way.
     ParkedTasks::Withdrawal withdrawCreation(int localId);
-    // Queues a fetch of objects whose fetch the service refused for good before; see FetchRefusals.
-    void askAgain(const QList<ObjectRef> &objects) { m_fetchRefusals.askAgain(objects); }
     // A record created offline has its service id: the queued, the parked and the held tasks name it by
     // that id from now on, and their rows once the settle is written. See TaskQueue::replaceLocalId.
     void replaceLocalId(int localId, int serviceId, TaskSettle &settle) override;
