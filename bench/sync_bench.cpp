@@ -324,9 +324,10 @@ Run runProgram(const Account &account, int round)
     MainWindow window(&languages);
     // Shown, as after a log-in by hand, so that the lists are laid out and painted as they fill.
     window.setKeepHidden(false);
-    // The cycle's end shows in the pump's sync timer, armed for the next cycle.
-    const auto *pump = window.findChild<TaskPump *>(QString(), Qt::FindDirectChildrenOnly);
-    const auto *syncTimer = pump ? pump->findChild<QTimer *>(QStringLiteral("syncTimer"), Qt::FindDirectChildrenOnly)
+    // The cycle's end shows in the cycle's timer, armed for the next cycle.
+    auto *pump = window.findChild<TaskPump *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto *syncTimer = pump ? pump->cycle().findChild<QTimer *>(QStringLiteral("syncTimer"),
+                                                                     Qt::FindDirectChildrenOnly)
                                  : nullptr;
     if (!syncTimer) {
         std::fprintf(stderr, "sync_bench: the main window has no sync timer to wait for\n");

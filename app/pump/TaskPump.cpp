@@ -1,12 +1,11 @@
 #include "TaskPump.h"
 
-#include "CacheDatabase.h"
+#include "CreationDependency.h"
 #include "OutcomeLookup.h"
-#include "ObjectRef.h"
 #include "QelvoxAPI.h"
-#include "RecordVariant.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsStore.h"
+#include "SettledChanges.h"
 #include "TaskExecuter.h"
 #include "TaskKind.h"
 #include "TaskOutcome.h"
@@ -15,12 +14,11 @@
 #include "TaskType.h"
 
 #include <QCoreApplication>
-#include <algorithm>
+#include <utility>
 
 namespace {
 
 const int firstPumpMs = 1000;
-const int firstSyncMs = 60000;
 const int idlePollMs = 1000;
 const int backOffMs = 60000;
 
@@ -31,32 +29,32 @@ TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache,
     : QObject(parent),
       m_tasks(tasks),
       m_settler(settler),
-      m_cache(cache),
       m_lookup(settler.lookup()),
       m_worker(worker),
       m_pumpTimer(this),
-      m_syncTimer(this),
       m_backOffTimer(this),
-      m_fetchRefusals(tasks, cache)
+      m_parked(tasks),
+      m_lostAnswers(tasks, m_lookup, settler),
+      m_fetchRefusals(tasks, cache),
+      m_cycle(tasks, cache, m_lookup, m_parked, m_fetchRefusals)
 {
     setObjectName(QStringLiteral("taskPump"));
     m_worker->setParent(this);
     m_pumpTimer.setObjectName(QStringLiteral("pumpTimer"));
-    m_syncTimer.setObjectName(QStringLiteral("syncTimer"));
     m_backOffTimer.setObjectName(QStringLiteral("backOffTimer"));
     m_backOffTimer.setSingleShot(true);
     connect(&m_pumpTimer, &QTimer::timeout, this, &TaskPump::startNext);
-    connect(&m_syncTimer, &QTimer::timeout, this, &TaskPump::syncNow);
     connect(&m_backOffTimer, &QTimer::timeout, this, &TaskPump::endBackOff);
     connect(m_worker, &TaskExecuter::runEnded, this, &TaskPump::endTask);
+    connect(&m_lostAnswers, &LostAnswerTasks::requeued, this, &TaskPump::takeBack);
+    connect(&m_lostAnswers, &LostAnswerTasks::settleNotWritten, this, &TaskPump::settleNotWritten);
 }
 
 void TaskPump::startSession()
 {
     m_pumpTimer.setInterval(firstPumpMs);
-    m_syncTimer.setInterval(firstSyncMs);
     m_pumpTimer.start();
-    m_syncTimer.start();
+    m_cycle.timeFirst();
 }
 
 void TaskPump::endSession()
@@ -68,13 +66,9 @@ void TaskPump::endSession()
     QelvoxAPI::allowExchanges();
     // Whatever that result started, nothing runs after the session.
     stopTimers();
-    finishParked();
-    // Their rows keep the note: the next session looks them up first.
-    for (const TaskItem &task : m_lookup.takeAll())
-        m_tasks.finish(task);
-    emit asksEnded();
+    m_parked.finish();
+    m_lostAnswers.endSession();
     m_fetchRefusals.clear();
-    m_deletedOnItsWay.clear();
 }
 
 void TaskPump::schedule(int intervalMs)
@@ -131,8 +125,8 @@ bool TaskPump::clearedToCall(const TaskItem &task)
         schedule(nextTaskMs);
         return false;
     }
-    if (const std::optional<int> round = parkedCreationRound(task)) {
-        m_parkedTasks += ParkedTask{task, *round};
+    // It waits parked with the creation it names and comes back with it, behind it.
+    if (m_parked.holdWithCreation(task)) {
         schedule(nextTaskMs);
         return false;
     }
@@ -144,7 +138,7 @@ bool TaskPump::clearedToCall(const TaskItem &task)
     const bool settlePending = m_tasks.settlePending();
     switch (m_lookup.beforeCall(task, settlePending)) {
     case OutcomeLookup::Start::LookUpFirst:
-        lookUp(task);
+        m_lostAnswers.lookUp(task);
         schedule(nextTaskMs);
         return false;
     case OutcomeLookup::Start::WaitForCreation:
@@ -165,7 +159,7 @@ bool TaskPump::clearedToCall(const TaskItem &task)
 
 void TaskPump::startWorker(const TaskItem &task)
 {
-    if (m_worker->start(task, m_syncTimestamp)) {
+    if (m_worker->start(task, m_cycle.timestamp())) {
         m_runningTask = task;
         return;
     }
@@ -245,15 +239,15 @@ void TaskPump::endRun()
         withdrawIfDeleted(localId);
         return;
     }
-    TaskOutcome outcome = takeOutcome(std::move(run));
-    showLookup(outcome);
+    TaskOutcome outcome = m_cycle.outcomeOf(std::move(run));
+    m_lostAnswers.show(outcome);
     // The next batch's call overlaps this one's store and fill; it is judged after them, in its turn.
     if (task.type == TaskType::GET_OBJECTS)
         readAhead();
     m_applying = true;
     const bool applied = applyResult(outcome);
     m_applying = false;
-    tellLookupStored(outcome);
+    m_lostAnswers.tellStored(outcome);
     if (!applied) {
         retryUnapplied(task, result);
         return;
@@ -263,16 +257,43 @@ void TaskPump::endRun()
         schedule(nextTaskMs);
 }
 
-TaskOutcome TaskPump::takeOutcome(TaskRun &&run)
+bool TaskPump::applyResult(TaskOutcome &outcome)
 {
-    // From a time shift query on, the objects fetched are shown with the shift it answered.
-    if (run.task.type == TaskType::GET_SHIFT_TIME)
-        m_timeShift = run.timeShift;
-    TaskOutcome outcome(std::move(run));
-    outcome.timeShift = m_timeShift;
-    if (outcome.objects)
-        outcome.objects->takeDeletedAsRemoved();
-    return outcome;
+    SettledChanges shown;
+    bool written = true;
+    const bool applied = m_settler.settle(outcome, *this, shown, written);
+    // One the cache cannot write now is tried again before the next task, and counted among what a way out
+    // of the session asks about meanwhile; the changes wait until it is written.
+    if (!written)
+        emit settleNotWritten();
+    if (applied) {
+        if (!shown.isEmpty())
+            emit settled(shown);
+        if (shown.syncAgain)
+            m_cycle.syncNow();
+        if (shown.objects)
+            m_fetchRefusals.forget(outcome.task);
+        switch (m_cycle.apply(outcome)) {
+        case SyncCycle::Applied::CycleOver:
+            endCycle();
+            return true;
+        case SyncCycle::Applied::Stored:
+            return true;
+        case SyncCycle::Applied::NotStored:
+            break;
+        }
+    }
+    // The result comes again after the back-off; until the data takes it, the changes wait and the user
+    // knows why the lists stay as they are.
+    emit resultNotStored();
+    return false;
+}
+
+void TaskPump::endCycle()
+{
+    m_parked.requeue();
+    m_lostAnswers.settleDecided();
+    m_cycle.end();
 }
 
 bool TaskPump::checkResult(const std::optional<ServiceResult> &result)
@@ -287,7 +308,7 @@ void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
 {
     const bool answerLost = result.kind() == ServiceResult::Kind::AnswerLost;
     if (answerLost && CreationMatch::canLookUp(task)) {
-        lookUp(task);
+        m_lostAnswers.lookUp(task);
         schedule(nextTaskMs);
         return;
     }
@@ -315,7 +336,7 @@ void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
     }
     const TaskKind *kind = TaskKind::of(task.type);
     if (!kind || kind->refusal == TaskRefusal::ParkUntilCycleEnds) {
-        park(task, result.reason());
+        m_parked.park(task, result.reason());
         schedule(nextTaskMs);
         return;
     }
@@ -326,7 +347,7 @@ void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
     m_tasks.requeue(again);
     // A refused task of the cycle holds the cycle's end back: the tasks parked in an earlier round may not
     // wait for it.
-    requeueParked();
+    m_parked.requeue();
     // One back-off for all that wait: a service that keeps refusing gets one try of each per back-off.
     if (!m_backOffTimer.isActive())
         m_backOffTimer.start(backOffMs);
@@ -335,7 +356,7 @@ void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
 
 void TaskPump::endBackOff()
 {
-    ++m_round;
+    m_parked.beginRound();
     m_backOffTimer.stop();
     m_tasks.endBackOff();
     // A task still running goes on; its end times the next one.
@@ -355,7 +376,7 @@ TaskPump::NextTurn TaskPump::nextTurn() const
 bool TaskPump::isIdle() const
 {
     return !m_runningTask && nextTurn() == NextTurn::Poll && !refusedWaitOutBackOff() &&
-           cycleIntervalMs() == cycleMs();
+           m_cycle.intervalMs() == SyncCycle::userIntervalMs();
 }
 
 void TaskPump::holdForProxy(const TaskItem &task)
@@ -382,7 +403,7 @@ void TaskPump::retryNow()
     if (!SettingsStore::instance().isLoggedIn())
         return;
     // The user asks for it: whatever was refused goes again now.
-    requeueParked(true);
+    m_parked.requeue(true);
     m_tasks.endBackOff();
     m_backOffTimer.stop();
     // A task still running goes on; its end times the next one.
@@ -392,10 +413,33 @@ void TaskPump::retryNow()
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const
 {
-    QList<TaskItem> tasks;
-    for (const ParkedTask &parked : m_parkedTasks)
-        tasks.append(parked.task);
-    return tasks + m_lookup.heldTasks();
+    return m_parked.tasks() + m_lookup.heldTasks();
+}
+
+QList<TaskItem> TaskPump::onItsWay() const
+{
+    QList<TaskItem> tasks = m_lookup.heldTasks();
+    if (m_runningTask)
+        tasks.prepend(*m_runningTask);
+    return tasks;
+}
+
+ParkedTasks::Withdrawal TaskPump::withdrawCreation(int localId)
+{
+    return m_parked.withdraw(localId, onItsWay());
+}
+
+void TaskPump::takeBack(const TaskItem &task)
+{
+    withdrawIfDeleted(localIdOf(task));
+    if (!taskTimesNext())
+        schedule(nextTaskMs);
+}
+
+void TaskPump::withdrawIfDeleted(int localId)
+{
+    if (m_parked.deletedOnItsWay(localId))
+        m_parked.withdraw(localId, onItsWay());
 }
 
 void TaskPump::replaceLocalId(int localId, int serviceId, TaskSettle &settle)
@@ -431,6 +475,6 @@ void TaskPump::stopTimers()
 {
     m_pumpTimer.stop();
     m_pause.clear();
-    m_syncTimer.stop();
+    m_cycle.stop();
     m_backOffTimer.stop();
 }

@@ -186,14 +186,14 @@ void ItemCommands::giveUpSends(ObjectsRequest &request)
     // its row, and the user is told why.
     for (const int type : {ObjectType::PendingFax, ObjectType::PendingSms, ObjectType::PendingEmail}) {
         for (const int taskId : request.objects.take(type)) {
-            switch (m_pump.giveUpSend(taskId)) {
-            case TaskPump::GiveUp::Done:
+            switch (m_pump.parked().giveUpSend(taskId)) {
+            case ParkedTasks::GiveUp::Done:
                 m_entities.removePendingSend(taskId);
                 break;
-            case TaskPump::GiveUp::BeingSent:
+            case ParkedTasks::GiveUp::BeingSent:
                 showRestriction(sendBeingSentText(), m_window);
                 break;
-            case TaskPump::GiveUp::NotSaved:
+            case ParkedTasks::GiveUp::NotSaved:
                 showError(sendNotDeletedText(), m_window);
                 break;
             }
@@ -231,7 +231,7 @@ bool ItemCommands::askDeletion(FolderView &list, const std::optional<QString> &f
             break;
         }
         if (!std::all_of(check.pendingSends.cbegin(), check.pendingSends.cend(),
-                         [this](int taskId) { return m_pump.isParkedSend(taskId); })) {
+                         [this](int taskId) { return m_pump.parked().isParkedSend(taskId); })) {
             showRestriction(sendBeingSentText(), m_window);
             confirmed = false;
             break;

@@ -30,11 +30,11 @@ LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
 {
     // Asked once the pump has gone on, in their turn; the words when each is shown, as the answers before it
     // left the pairing of like sends and their items.
-    connect(&m_pump, &TaskPump::resendAsked, this, &LostAnswerQuestion::ask);
-    connect(&m_pump, &TaskPump::askedGoesAgain, this, &LostAnswerQuestion::goesAgain);
-    connect(&m_pump, &TaskPump::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
-    connect(&m_pump, &TaskPump::asksEnded, this, &LostAnswerQuestion::endAll);
-    connect(&m_pump, &TaskPump::cycleEnded, this, [this] {
+    connect(&m_pump.lostAnswers(), &LostAnswerTasks::resendAsked, this, &LostAnswerQuestion::ask);
+    connect(&m_pump.lostAnswers(), &LostAnswerTasks::askedGoesAgain, this, &LostAnswerQuestion::goesAgain);
+    connect(&m_pump.lostAnswers(), &LostAnswerTasks::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
+    connect(&m_pump.lostAnswers(), &LostAnswerTasks::asksEnded, this, &LostAnswerQuestion::endAll);
+    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, this, [this] {
         m_waiting += std::exchange(m_closed, {});
         scheduleNext();
     });
@@ -104,7 +104,7 @@ void LostAnswerQuestion::answered(int sequence, int copyId, int answer)
     m_up.reset();
     m_box = nullptr;
     if (const std::optional<bool> again = yesNoAnswer(answer))
-        m_pump.settleAsked(sequence, *again, copyId);
+        m_pump.lostAnswers().settleAsked(sequence, *again, copyId);
     else
         m_closed.append(sequence);
     scheduleNext();

@@ -66,7 +66,7 @@ void MainWindow::setupConcerns()
     m_traySends = std::make_unique<TraySendActions>(*actionTrayFax, *actionTraySMS);
     m_changes = new UserChanges(m_tasks, m_pump, m_heldChanges, *m_entities, this);
     connect(m_changes, &UserChanges::queued, this, &MainWindow::showChangesLeft);
-    connect(&m_pump, &TaskPump::withdrawn, m_changes, &UserChanges::tellWithdrawn);
+    connect(&m_pump.parked(), &ParkedTasks::withdrawn, m_changes, &UserChanges::tellWithdrawn);
     m_contactEditors = new ContactEditors(m_cache, *m_entities, *this, *m_changes, *m_traySends, this);
     m_items = new ItemCommands(
         *this,

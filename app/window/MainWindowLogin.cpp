@@ -26,7 +26,7 @@ void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
         return;
     }
     m_heldChanges.checkAtLogIn();
-    m_pump.openSession();
+    m_pump.cycle().openSession();
     restoreLocalTasks();
     m_traySends->setEnabled(true);
     eventUpdateToolTip();
@@ -72,7 +72,7 @@ void MainWindow::restoreLocalTasks()
         else
             releaseTaskArgument(task.type, task.argument);
     }
-    m_pump.restoreSession(kept);
+    m_pump.lostAnswers().restoreSession(kept);
 }
 
 bool MainWindow::showRestored(const TaskItem &task)

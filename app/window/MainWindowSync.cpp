@@ -9,7 +9,7 @@
 
 void MainWindow::eventSyncGenerate()
 {
-    m_pump.syncNow();
+    m_pump.cycle().syncNow();
 }
 
 void MainWindow::loadLocalObjects()

@@ -22,18 +22,18 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::aboutToTakeTask, &m_heldChanges, &HeldChanges::beforeTask);
     // Before each task, the next one among them.
     connect(&m_pump, &TaskPump::aboutToTakeTask, this, &MainWindow::showChangesLeft);
-    connect(&m_heldChanges, &HeldChanges::cacheRebuilt, &m_pump, &TaskPump::refillRebuiltCache);
-    connect(&m_pump, &TaskPump::startingFromCache, this, &MainWindow::showCachedAccount);
+    connect(&m_heldChanges, &HeldChanges::cacheRebuilt, &m_pump.cycle(), &SyncCycle::refillRebuiltCache);
+    connect(&m_pump.cycle(), &SyncCycle::startingFromCache, this, &MainWindow::showCachedAccount);
     connect(&m_pump, &TaskPump::serviceReached, this, &MainWindow::signalRefreshOnline);
-    connect(&m_pump, &TaskPump::sendParked, this, [this](int taskId, const QString &reason) {
+    connect(&m_pump.parked(), &ParkedTasks::sendParked, this, [this](int taskId, const QString &reason) {
         m_entities->setPendingRefusal(taskId, true, reason);
     });
-    connect(&m_pump, &TaskPump::parkedSendResumed, this,
+    connect(&m_pump.parked(), &ParkedTasks::parkedSendResumed, this,
             [this](int taskId) { m_entities->setPendingRefusal(taskId, false); });
-    connect(&m_pump, &TaskPump::creationParked, this, [this](int localId, const QString &reason) {
+    connect(&m_pump.parked(), &ParkedTasks::creationParked, this, [this](int localId, const QString &reason) {
         m_entities->setCreationRefusal(localId, true, reason);
     });
-    connect(&m_pump, &TaskPump::parkedCreationResumed, this,
+    connect(&m_pump.parked(), &ParkedTasks::parkedCreationResumed, this,
             [this](int localId) { m_entities->setCreationRefusal(localId, false); });
     connect(&m_pump, &TaskPump::serviceUnreached, this, &MainWindow::noteUnreached);
     // Queued: the pump goes on while the message is shown.
@@ -41,17 +41,17 @@ void MainWindow::connectPump()
     connect(&m_pump, &TaskPump::settled, this, &MainWindow::showSettled);
     connect(&m_pump, &TaskPump::settleNotWritten, &m_heldChanges, &HeldChanges::notSettled);
     connect(&m_pump, &TaskPump::resultNotStored, &m_heldChanges, &HeldChanges::notStored);
-    connect(&m_pump, &TaskPump::timeShiftLearnt, m_entities, &EntitiesView::setTimeShift);
-    connect(&m_pump, &TaskPump::mailboxIdsLearnt, m_entities, &EntitiesView::setInboxOutboxIds);
-    connect(&m_pump, &TaskPump::versionAnswered, m_updateCheck, &UpdateCheck::answer);
-    connect(&m_pump, &TaskPump::contactsExported, this, &MainWindow::showExportedContacts);
-    connect(&m_pump, &TaskPump::removalsListed, m_entities, &EntitiesView::removeChanged);
-    connect(&m_pump, &TaskPump::sendProgressed, m_entities, &EntitiesView::updatePendingProgress);
-    connect(&m_pump, &TaskPump::sendStatusListed, m_entities, [this](int pendingId, int status) {
+    connect(&m_pump.cycle(), &SyncCycle::timeShiftLearnt, m_entities, &EntitiesView::setTimeShift);
+    connect(&m_pump.cycle(), &SyncCycle::mailboxIdsLearnt, m_entities, &EntitiesView::setInboxOutboxIds);
+    connect(&m_pump.cycle(), &SyncCycle::versionAnswered, m_updateCheck, &UpdateCheck::answer);
+    connect(&m_pump.cycle(), &SyncCycle::contactsExported, this, &MainWindow::showExportedContacts);
+    connect(&m_pump.cycle(), &SyncCycle::removalsListed, m_entities, &EntitiesView::removeChanged);
+    connect(&m_pump.cycle(), &SyncCycle::sendProgressed, m_entities, &EntitiesView::updatePendingProgress);
+    connect(&m_pump.cycle(), &SyncCycle::sendStatusListed, m_entities, [this](int pendingId, int status) {
         m_entities->updatePendingStatus(pendingId, PendingKey::ServiceId, status);
     });
     // No batch follows the cycle's timestamp to share a painting with.
-    connect(&m_pump, &TaskPump::cycleEnded, m_entities, &EntitiesView::showHeldChanges);
+    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, m_entities, &EntitiesView::showHeldChanges);
     connect(&m_pump, &TaskPump::objectGivenUp, &m_unfetchedNotice, &UnfetchedNotice::givenUp);
     // The cursor changes without an event loop pass, as the pump waits.
     connect(&m_pump, &TaskPump::workerAwaitStarted, this, [] { QGuiApplication::setOverrideCursor(Qt::BusyCursor); });

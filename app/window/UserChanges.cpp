@@ -110,11 +110,11 @@ QList<TaskItem> UserChanges::deletionTasks(ObjectsRequest &request)
                 continue;
             }
             switch (m_pump.withdrawCreation(*id)) {
-            case TaskPump::Withdrawal::Done:
+            case ParkedTasks::Withdrawal::Done:
                 if (type.key() == ObjectType::ContactGroup)
                     deleteMovedMembers(*id, request, *sent);
                 break;
-            case TaskPump::Withdrawal::OnItsWay: {
+            case ParkedTasks::Withdrawal::OnItsWay: {
                 // Alone, so that it goes with the creation should that be given up after all, and takes
                 // nothing else with it.
                 auto *single = new ObjectsRequest;
@@ -122,7 +122,7 @@ QList<TaskItem> UserChanges::deletionTasks(ObjectsRequest &request)
                 onTheirWay += TaskItem(TaskType::DELETE_OBJECT, recordToVariant(single));
                 break;
             }
-            case TaskPump::Withdrawal::NotSaved:
+            case ParkedTasks::Withdrawal::NotSaved:
                 kept = true;
                 id = ids.erase(id);
                 continue;

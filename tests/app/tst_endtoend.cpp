@@ -240,7 +240,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(m_proxy.connections() > connections, cycleTimeoutMs);
         QVERIFY(settled());
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 10 * 60000);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 10 * 60000);
         QVERIFY(m_session.operations().contains("getModifiedObjects"));
         // Every call since the save went through the proxy: one connection each.
         QCOMPARE(m_proxy.tunnels().size(), m_session.service().requests().size());

@@ -165,7 +165,7 @@ void MainWindowSession::passBackOff()
 
 void MainWindowSession::syncNow()
 {
-    pump().syncNow();
+    pump().cycle().syncNow();
 }
 
 bool MainWindowSession::isSettled()

@@ -36,7 +36,7 @@ private:
     void verifyHeldUntilTheServiceAnswers(const QString &text, const QString &reason,
                                           const std::function<void()> &answering)
     {
-        QSignalSpy parked(&m_session.pump(), &TaskPump::sendParked);
+        QSignalSpy parked(&m_session.pump().parked(), &ParkedTasks::sendParked);
         QVERIFY(m_session.sendSms(text));
         QVERIFY(m_session.waitsOutBackOff());
 
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(m_session.settle());
         QelvoxAPI::setCallAllowance(std::chrono::seconds(4));
         m_session.service().injectOnce("sendSmsAsynchronous", fault);
-        QSignalSpy parked(&m_session.pump(), &TaskPump::sendParked);
+        QSignalSpy parked(&m_session.pump().parked(), &ParkedTasks::sendParked);
 
         const QString first = QStringLiteral("Trickled back");
         const QString second = QStringLiteral("Queued behind");

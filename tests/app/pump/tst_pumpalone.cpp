@@ -54,11 +54,12 @@ private:
             if (settled.objects)
                 m_told += QStringLiteral("fetched");
         });
-        connect(&pump, &TaskPump::sendParked, this, [this](int taskId, const QString &reason) {
+        connect(&pump.parked(), &ParkedTasks::sendParked, this, [this](int taskId, const QString &reason) {
             m_told += QStringLiteral("parked %1: %2").arg(taskId).arg(reason);
         });
         connect(&pump, &TaskPump::serviceUnreached, this, [this] { m_told += QStringLiteral("unreached"); });
-        connect(&pump, &TaskPump::cycleEnded, this, [this] { m_told += QStringLiteral("cycle ended"); });
+        connect(&pump.cycle(), &SyncCycle::cycleEnded, this,
+                [this] { m_told += QStringLiteral("cycle ended"); });
     }
 
     void logInAs(const QString &email, const QByteArray &digest)
@@ -203,7 +204,7 @@ private slots:
     {
         QFETCH(int, faxes);
         logInWithFaxes(faxes);
-        m_room->pump.syncNow();
+        m_room->pump.cycle().syncNow();
 
         m_room->pump.startNext();
 

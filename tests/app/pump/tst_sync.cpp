@@ -139,7 +139,7 @@ private slots:
         }
 
         m_session.syncNow();
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 0);
         QVERIFY(m_session.settle());
         QStringList fetched;
         for (const QJsonValue &request : m_session.requests("getObjects"))
@@ -160,7 +160,7 @@ private slots:
 
         m_session.syncNow();
         QVERIFY(m_session.settle());
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 7 * 60000);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 7 * 60000);
         QCOMPARE(m_session.operations(), (QStringList{"getModifiedObjects", "getModifiedObjects"}));
         QCOMPARE(m_session.openCache()->timestamp(), stored);
     }

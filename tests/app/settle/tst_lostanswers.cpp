@@ -244,7 +244,7 @@ private slots:
         if (throughProxy)
             QVERIFY(useProxy());
         m_session.service().injectOnce(made.operation, injection);
-        QSignalSpy failed(&m_session.pump(), &TaskPump::sendParked);
+        QSignalSpy failed(&m_session.pump().parked(), &ParkedTasks::sendParked);
         answerNoWhenAsked(made);
 
         logIn(account, throughProxy ? made.operation : nullptr);
@@ -300,7 +300,7 @@ private slots:
             m_session.service().injectOnce(made.operation, injection);
         if (Behind(behind) == Behind::SecondLostSms && creation != 0)
             m_session.service().injectOnce("sendSmsAsynchronous", injection);
-        QSignalSpy failed(&m_session.pump(), &TaskPump::sendParked);
+        QSignalSpy failed(&m_session.pump().parked(), &ParkedTasks::sendParked);
         answerNoWhenAsked(made);
 
         logIn(account, throughProxy ? made.operation : nullptr);

@@ -186,7 +186,7 @@ private slots:
         m_session.logIn(account);
         // The first task and the first cycle after their start-up delays.
         QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::Poll);
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 60000);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
 
         QCOMPARE(m_session.operations(), (QStringList{"getShiftTime", "getInboxOutboxID", "registerApp",
@@ -438,7 +438,7 @@ private slots:
             QCOMPARE(m_session.persistedTasks().size(), 1);
         }
         QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 0);
 
         m_session.logIn(account);
         QTRY_VERIFY_WITH_TIMEOUT(m_session.isSettled(), standinTimeoutMs);
@@ -821,7 +821,7 @@ private slots:
         QVERIFY(!m_session.window()->isVisible());
         QVERIFY(m_session.window()->findChild<LoginDlg *>()->isVisible());
         QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 0);
         QTest::qWait(100);
         QVERIFY(m_session.operations().isEmpty());
     }

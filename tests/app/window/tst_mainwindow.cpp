@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(m_session.label("Invoices"), QString());
         QVERIFY(!window().windowTitle().contains(account.email));
         QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
-        QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
+        QCOMPARE(m_session.pump().cycle().intervalMs(), 0);
         QVERIFY(!window().form().actionTrayFax->isEnabled());
         QVERIFY(!m_session.showsOnline());
         QVERIFY(!window().isVisible());
@@ -271,7 +271,7 @@ private slots:
             QCOMPARE(m_session.inbox()->topLevelItemCount(), 0);
             QCOMPARE(m_session.label("Inbox"), QStringLiteral("Inbox(0)"));
             QCOMPARE(m_session.pump().nextTurn(), TaskPump::NextTurn::None);
-            QCOMPARE(m_session.pump().cycleIntervalMs(), 0);
+            QCOMPARE(m_session.pump().cycle().intervalMs(), 0);
         }
         QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
         m_session.standin().control("release");

@@ -1,6 +1,4 @@
-// TaskPump: what the lookup of lost answers learns from the tasks' outcomes. It sees every list and every
-// fetched batch before it is settled, so that a batch and the creations it settles are stored together.
-#include "TaskPump.h"
+#include "LostAnswerTasks.h"
 
 #include "CreationDependency.h"
 #include "ObjectRef.h"
@@ -12,7 +10,13 @@
 #include "TaskSettler.h"
 #include "TaskType.h"
 
-void TaskPump::restoreSession(const QList<TaskItem> &restored)
+LostAnswerTasks::LostAnswerTasks(TaskQueue &tasks, OutcomeLookup &lookup, TaskSettler &settler,
+                                 QObject *parent)
+    : QObject(parent), m_tasks(tasks), m_lookup(lookup), m_settler(settler)
+{
+}
+
+void LostAnswerTasks::restoreSession(const QList<TaskItem> &restored)
 {
     m_lookup.restoreClock();
     for (const TaskItem &task : restored) {
@@ -24,7 +28,21 @@ void TaskPump::restoreSession(const QList<TaskItem> &restored)
     }
 }
 
-void TaskPump::showLookup(TaskOutcome &outcome)
+void LostAnswerTasks::endSession()
+{
+    for (const TaskItem &task : m_lookup.takeAll())
+        m_tasks.finish(task);
+    emit asksEnded();
+}
+
+void LostAnswerTasks::lookUp(const TaskItem &task)
+{
+    m_lookup.hold(task);
+    // At once, not at the next cycle: the task waits for what it lists.
+    m_tasks.requestLaterSync();
+}
+
+void LostAnswerTasks::show(TaskOutcome &outcome)
 {
     switch (outcome.task.type) {
     case TaskType::REVIEW_OBJECTS:
@@ -43,7 +61,7 @@ void TaskPump::showLookup(TaskOutcome &outcome)
     }
 }
 
-void TaskPump::tellLookupStored(const TaskOutcome &outcome)
+void LostAnswerTasks::tellStored(const TaskOutcome &outcome)
 {
     if (!outcome.objects)
         return;
@@ -56,29 +74,19 @@ void TaskPump::tellLookupStored(const TaskOutcome &outcome)
         m_lookup.fetchStored(*asked);
 }
 
-void TaskPump::lookUp(const TaskItem &task)
-{
-    m_lookup.hold(task);
-    // At once, not at the next cycle: the task waits for what it lists.
-    m_tasks.requestLaterSync();
-}
-
-void TaskPump::settleDecided()
+void LostAnswerTasks::settleDecided()
 {
     // The creations whose list is in and fetched are decided: what matched nothing goes again; where a
     // listed object could not be read, the user says.
     const OutcomeLookup::Decisions decided = m_lookup.decide();
-    QSet<int> creations;
-    for (const TaskItem &task : decided.again) {
+    for (const TaskItem &task : decided.again)
         m_tasks.requeue(task);
-        creations.insert(localIdOf(task));
-    }
     // Once all are back: what waited behind a creation goes with it.
-    for (const int localId : std::as_const(creations))
-        withdrawIfDeleted(localId);
+    for (const TaskItem &task : decided.again)
+        emit requeued(task);
     for (const TaskItem &task : decided.released) {
         m_tasks.requeue(task);
-        withdrawIfDeleted(localIdOf(task));
+        emit requeued(task);
         emit askedGoesAgain(task);
     }
     for (const TaskItem &task : decided.ask)
@@ -86,30 +94,15 @@ void TaskPump::settleDecided()
     askRenamed();
     // A fetch is never persisted: it is always queued.
     if (!decided.fetchAgain.isEmpty())
-        m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
+        m_tasks.addProgramTask(TaskType::GET_OBJECTS,
+                               recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
     m_lookup.forgetOldClaims();
-}
-
-void TaskPump::lookBack()
-{
-    const std::optional<int> from = m_lookup.lookBackFrom();
-    if (!from)
-        return;
-    // A query from an older timestamp lists more than the next one would, never less; the cycle stores the
-    // timestamp it answers, as any.
-    if (*from < m_syncTimestamp)
-        setSyncTimestamp(*from);
-    syncNow();
-}
-
-void TaskPump::askRestored()
-{
     for (const TaskItem &task : m_lookup.takeRestoredAsks())
         emit resendAsked(task);
     sendReleased();
 }
 
-void TaskPump::settleAsked(int sequence, bool again, int namedCopy)
+void LostAnswerTasks::settleAsked(int sequence, bool again, int namedCopy)
 {
     const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again, namedCopy);
     if (!task)
@@ -126,35 +119,30 @@ void TaskPump::settleAsked(int sequence, bool again, int namedCopy)
             m_tasks.finish(dependant);
     } else {
         m_tasks.requeue(*task);
-        withdrawIfDeleted(localIdOf(*task));
+        emit requeued(*task);
     }
     // The answer may leave other sends asked about with nothing listed that could be theirs, or name another
     // item to them.
     sendReleased();
     askRenamed();
-    if (again && !taskTimesNext())
-        schedule(nextTaskMs);
 }
 
-void TaskPump::sendReleased()
+void LostAnswerTasks::sendReleased()
 {
-    const QList<TaskItem> going = m_lookup.takeReleased();
-    for (const TaskItem &task : going) {
+    for (const TaskItem &task : m_lookup.takeReleased()) {
         m_tasks.requeue(task);
-        withdrawIfDeleted(localIdOf(task));
+        emit requeued(task);
         emit askedGoesAgain(task);
     }
-    if (!going.isEmpty() && !taskTimesNext())
-        schedule(nextTaskMs);
 }
 
-void TaskPump::askRenamed()
+void LostAnswerTasks::askRenamed()
 {
     for (const TaskItem &task : m_lookup.takeRenamed())
         emit resendAsked(task);
 }
 
-QList<TaskItem> TaskPump::takeDependants(const TaskItem &creation)
+QList<TaskItem> LostAnswerTasks::takeDependants(const TaskItem &creation)
 {
     QList<TaskItem> taken;
     QSet<int> gone{localIdOf(creation)};

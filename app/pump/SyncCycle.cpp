@@ -1,45 +1,102 @@
-// TaskPump: the synchronisation cycle. Its start at log-in and on a rebuilt cache, what a task's success
-// leaves (the settler settles it in the cache; the cycle's own results, change lists, values and timestamp,
-// are applied here) and the cycle's end; the window hears by signals what to show.
-#include "TaskPump.h"
+#include "SyncCycle.h"
 
 #include "CacheDatabase.h"
 #include "FetchBatches.h"
-#include "ObjectRef.h"
+#include "FetchRefusals.h"
+#include "OutcomeLookup.h"
+#include "ParkedTasks.h"
 #include "RecordVariant.h"
-#include "SettledChanges.h"
+#include "SettingsStore.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
-#include "TaskSettler.h"
-#include "SettingsStore.h"
 #include "TaskType.h"
 
-bool TaskPump::applyResult(TaskOutcome &outcome)
+namespace {
+
+const int firstSyncMs = 60000;
+
+} // namespace
+
+SyncCycle::SyncCycle(TaskQueue &tasks, CacheDatabase &cache, OutcomeLookup &lookup, ParkedTasks &parked,
+                     FetchRefusals &refusals, QObject *parent)
+    : QObject(parent), m_tasks(tasks), m_cache(cache), m_lookup(lookup), m_parked(parked),
+      m_refusals(refusals), m_timer(this)
 {
-    SettledChanges shown;
-    bool written = true;
-    const bool applied = m_settler.settle(outcome, *this, shown, written);
-    // One the cache cannot write now is tried again before the next task, and counted among what a way out
-    // of the session asks about meanwhile; the changes wait until it is written.
-    if (!written)
-        emit settleNotWritten();
-    if (applied) {
-        if (!shown.isEmpty())
-            emit settled(shown);
-        if (shown.syncAgain)
-            syncNow();
-        if (shown.objects)
-            m_fetchRefusals.forget(outcome.task);
-        if (applyCycleResult(outcome))
-            return true;
-    }
-    // The result comes again after the back-off; until the data takes it, the changes wait and the user
-    // knows why the lists stay as they are.
-    emit resultNotStored();
-    return false;
+    m_timer.setObjectName(QStringLiteral("syncTimer"));
+    connect(&m_timer, &QTimer::timeout, this, &SyncCycle::syncNow);
 }
 
-bool TaskPump::applyCycleResult(TaskOutcome &outcome)
+void SyncCycle::openSession()
+{
+    const int timestamp = m_cache.timestamp();
+    setTimestamp(timestamp);
+    m_timeShift = m_cache.timeShift();
+    emit timeShiftLearnt(m_timeShift);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    int inboxId = 0;
+    int outboxId = 0;
+    if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
+        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    else
+        emit mailboxIdsLearnt(inboxId, outboxId);
+    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
+    const bool synchronisedBefore = timestamp >= 1;
+    emit startingFromCache(synchronisedBefore);
+    if (synchronisedBefore)
+        m_tasks.requestSync();
+    else
+        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
+}
+
+void SyncCycle::refillRebuiltCache()
+{
+    // Queries are never persisted, so adding them cannot fail.
+    setTimestamp(0);
+    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
+    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
+    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
+}
+
+void SyncCycle::syncNow()
+{
+    m_timer.stop();
+    // Settings saved from the log-in dialog ask for a cycle too: without a session there is none to run, and
+    // a query queued now would run first in the next one, before its start-up tasks.
+    if (!SettingsStore::instance().isLoggedIn())
+        return;
+    if (m_tasks.requestSync())
+        m_parked.beginRound();
+}
+
+void SyncCycle::timeFirst()
+{
+    m_timer.setInterval(firstSyncMs);
+    m_timer.start();
+}
+
+int SyncCycle::userIntervalMs()
+{
+    return SettingsStore::instance().syncInterval() * 60000;
+}
+
+void SyncCycle::setTimestamp(int timestamp)
+{
+    m_timestamp = timestamp;
+    m_lookup.setChangeLogStamp(timestamp);
+}
+
+TaskOutcome SyncCycle::outcomeOf(TaskRun &&run)
+{
+    if (run.task.type == TaskType::GET_SHIFT_TIME)
+        m_timeShift = run.timeShift;
+    TaskOutcome outcome(std::move(run));
+    outcome.timeShift = m_timeShift;
+    if (outcome.objects)
+        outcome.objects->takeDeletedAsRemoved();
+    return outcome;
+}
+
+SyncCycle::Applied SyncCycle::apply(TaskOutcome &outcome)
 {
     const TaskItem &task = outcome.task;
     switch (TaskType::Code(task.type)) {
@@ -49,12 +106,12 @@ bool TaskPump::applyCycleResult(TaskOutcome &outcome)
     // A value the cache could not keep is asked again after the back-off, as a failed query would be.
     case TaskType::GET_SHIFT_TIME:
         if (!m_cache.setTimeShift(outcome.timeShift))
-            return false;
+            return Applied::NotStored;
         emit timeShiftLearnt(outcome.timeShift);
         break;
     case TaskType::GET_INBOX_OUTBOX_ID:
         if (!m_cache.setInboxOutboxIds(outcome.inboxId, outcome.outboxId))
-            return false;
+            return Applied::NotStored;
         emit mailboxIdsLearnt(outcome.inboxId, outcome.outboxId);
         break;
     case TaskType::REVIEW_OBJECTS:
@@ -68,14 +125,12 @@ bool TaskPump::applyCycleResult(TaskOutcome &outcome)
     case TaskType::SET_TIMESTAMP:
         // The cycle is done only once its timestamp is stored.
         if (!m_cache.setTimestamp(task.argument.toInt()))
-            return false;
+            return Applied::NotStored;
         // A full review leaves the change query's start where it was; the cycle's end moves it.
-        setSyncTimestamp(task.argument.toInt());
-        endCycle();
-        break;
+        setTimestamp(task.argument.toInt());
+        return Applied::CycleOver;
     case TaskType::GET_MODIFIED_OBJECTS:
-        applyChangeQuery(outcome.changes);
-        break;
+        return applyChangeQuery(outcome.changes);
     // Settled in the cache, and shown from what the settle says.
     case TaskType::SEND_SMS:
     case TaskType::SEND_FAX:
@@ -100,26 +155,26 @@ bool TaskPump::applyCycleResult(TaskOutcome &outcome)
     case TaskType::GET_CONTACT:
         break;
     }
-    return true;
+    return Applied::Stored;
 }
 
-void TaskPump::applyChangeQuery(ChangeList &changes)
+SyncCycle::Applied SyncCycle::applyChangeQuery(ChangeList &changes)
 {
     if (changes.entries.isEmpty()) {
         // Nothing changed, but the objects given up before are asked for all the same; the timestamp
         // stays where it is.
-        if (m_fetchRefusals.askAgainRemembered({}))
-            m_tasks.addProgramTask(TaskType::SET_TIMESTAMP, m_cache.timestamp());
-        else
-            endCycle();
-        return;
+        if (!m_refusals.askAgainRemembered({}))
+            return Applied::CycleOver;
+        m_tasks.addProgramTask(TaskType::SET_TIMESTAMP, m_cache.timestamp());
+        return Applied::Stored;
     }
-    setSyncTimestamp(changes.timestamp);
+    setTimestamp(changes.timestamp);
     changes.markUnknownAsChanged();
     queueChangeList(changes);
+    return Applied::Stored;
 }
 
-void TaskPump::queueChangeList(const ChangeList &list)
+void SyncCycle::queueChangeList(const ChangeList &list)
 {
     bool fullReview = false;
     bool askTimeShift = false;
@@ -146,7 +201,7 @@ void TaskPump::queueChangeList(const ChangeList &list)
     }
     for (const QList<ObjectRef> &batch : FetchBatches::of(list.entries))
         m_tasks.addProgramTask(TaskType::GET_OBJECTS, recordToVariant(new QList<ObjectRef>(batch)));
-    m_fetchRefusals.askAgainRemembered(list.entries);
+    m_refusals.askAgainRemembered(list.entries);
 
     if (askTimeShift)
         m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
@@ -161,68 +216,23 @@ void TaskPump::queueChangeList(const ChangeList &list)
     m_tasks.addProgramTask(TaskType::SET_TIMESTAMP, list.timestamp);
 }
 
-int TaskPump::cycleMs()
+void SyncCycle::end()
 {
-    return SettingsStore::instance().syncInterval() * 60000;
-}
-
-void TaskPump::openSession()
-{
-    const int timestamp = m_cache.timestamp();
-    setSyncTimestamp(timestamp);
-    m_timeShift = m_cache.timeShift();
-    emit timeShiftLearnt(m_timeShift);
-    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
-    int inboxId = 0;
-    int outboxId = 0;
-    if (!m_cache.loadInboxOutboxIds(inboxId, outboxId) || inboxId == 0)
-        m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    else
-        emit mailboxIdsLearnt(inboxId, outboxId);
-    m_tasks.addProgramTask(TaskType::REGISTER_APP, 0);
-    const bool synchronisedBefore = timestamp >= 1;
-    emit startingFromCache(synchronisedBefore);
-    if (synchronisedBefore)
-        m_tasks.requestSync();
-    else
-        m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
-}
-
-void TaskPump::refillRebuiltCache()
-{
-    // Queries are never persisted, so adding them cannot fail.
-    setSyncTimestamp(0);
-    m_tasks.addProgramTask(TaskType::GET_SHIFT_TIME, 0);
-    m_tasks.addProgramTask(TaskType::GET_INBOX_OUTBOX_ID, 0);
-    m_tasks.addProgramTask(TaskType::REVIEW_OBJECTS, 0);
-}
-
-void TaskPump::setSyncTimestamp(int timestamp)
-{
-    m_syncTimestamp = timestamp;
-    m_lookup.setChangeLogStamp(timestamp);
-}
-
-void TaskPump::syncNow()
-{
-    m_syncTimer.stop();
-    // Settings saved from the log-in dialog ask for a cycle too: without a session there is none to run, and
-    // a query queued now would run first in the next one, before its start-up tasks.
-    if (!SettingsStore::instance().isLoggedIn())
-        return;
-    // One asked for while a query waits is that query's cycle, and its round.
-    if (m_tasks.requestSync())
-        ++m_round;
-}
-
-void TaskPump::endCycle()
-{
-    m_fetchRefusals.clear();
-    requeueParked();
-    settleDecided();
-    askRestored();
-    m_syncTimer.setInterval(cycleMs());
-    m_syncTimer.start();
+    m_refusals.clear();
+    m_timer.setInterval(userIntervalMs());
+    m_timer.start();
     lookBack();
     emit cycleEnded();
+}
+
+void SyncCycle::lookBack()
+{
+    const std::optional<int> from = m_lookup.lookBackFrom();
+    if (!from)
+        return;
+    // A query from an older timestamp lists more than the next one would, never less; the cycle stores the
+    // timestamp it answers, as any.
+    if (*from < m_timestamp)
+        setTimestamp(*from);
+    syncNow();
 }
