@@ -5,6 +5,7 @@
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
+#include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
 #include "TaskSettler.h"
@@ -79,6 +80,8 @@ private:
         QVERIFY(fetched.lookedUp.isEmpty());
         fetched.batchStored = true;
         m_room->lost.tellStored(fetched);
+        // A fetch's list belongs to its task, which the queue would release.
+        releaseTaskArgument(fetched.task.type, fetched.task.argument);
     }
 
 protected:

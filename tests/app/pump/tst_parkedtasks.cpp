@@ -63,10 +63,10 @@ private:
             sequences += task.sequence;
         return sequences;
     }
-    bool rowsKept(const TaskItem &task) const
+    // By the task's id, read while its record is still held: a task given up releases it.
+    bool rowsKept(int taskId) const
     {
-        return !m_fixture->rows(QStringLiteral("SELECT id FROM localtask WHERE id = %1").arg(taskIdOf(task)))
-                    .isEmpty();
+        return !m_fixture->rows(QStringLiteral("SELECT id FROM localtask WHERE id = %1").arg(taskId)).isEmpty();
     }
 
 protected:
@@ -106,7 +106,9 @@ private slots:
         m_parked->park(send, "Number barred");
         m_parked->park(group, QString());
         QVERIFY(m_parked->holdWithCreation(member));
-        QVERIFY(!m_parked->holdWithCreation(sms()));
+        const TaskItem unnamed = sms();
+        QVERIFY(!m_parked->holdWithCreation(unnamed));
+        m_queue->finish(unnamed);
         QCOMPARE(sendParked.value(0), (QVariantList{taskIdOf(send), "Number barred"}));
         QCOMPARE(creationParked.value(0), (QVariantList{localIdOf(group), QString()}));
         QVERIFY(m_parked->isParkedSend(taskIdOf(send)));
@@ -130,14 +132,15 @@ private slots:
     void aParkedSendIsGivenUpWithItsRows()
     {
         const TaskItem send = sms();
-        QCOMPARE(m_parked->giveUpSend(taskIdOf(send)), ParkedTasks::GiveUp::BeingSent);
+        const int sendId = taskIdOf(send);
+        QCOMPARE(m_parked->giveUpSend(sendId), ParkedTasks::GiveUp::BeingSent);
         m_parked->park(send, "Number barred");
-        QVERIFY(rowsKept(send));
+        QVERIFY(rowsKept(sendId));
 
-        QCOMPARE(m_parked->giveUpSend(taskIdOf(send)), ParkedTasks::GiveUp::Done);
+        QCOMPARE(m_parked->giveUpSend(sendId), ParkedTasks::GiveUp::Done);
 
-        QVERIFY(!rowsKept(send));
-        QVERIFY(!m_parked->isParkedSend(taskIdOf(send)));
+        QVERIFY(!rowsKept(sendId));
+        QVERIFY(!m_parked->isParkedSend(sendId));
         QVERIFY(m_parked->tasks().isEmpty());
     }
 
@@ -158,18 +161,21 @@ private slots:
         m_queue->requeue(member);
         const TaskItem other = sms();
         m_queue->requeue(other);
+        // Read while the records are held: those withdrawn are released.
+        const int groupLocal = localIdOf(group);
+        const QList<int> ids{taskIdOf(group), taskIdOf(member), taskIdOf(other)};
         if (onItsWay) {
-            QCOMPARE(m_parked->withdraw(localIdOf(group), {group}), ParkedTasks::Withdrawal::OnItsWay);
-            QVERIFY(m_parked->deletedOnItsWay(localIdOf(group)));
+            QCOMPARE(m_parked->withdraw(groupLocal, {group}), ParkedTasks::Withdrawal::OnItsWay);
+            QVERIFY(m_parked->deletedOnItsWay(groupLocal));
             QVERIFY(withdrawn.isEmpty());
         }
         m_parked->park(group, QString());
 
-        QCOMPARE(m_parked->withdraw(localIdOf(group), {}), ParkedTasks::Withdrawal::Done);
+        QCOMPARE(m_parked->withdraw(groupLocal, {}), ParkedTasks::Withdrawal::Done);
 
-        QVERIFY(!m_parked->deletedOnItsWay(localIdOf(group)));
+        QVERIFY(!m_parked->deletedOnItsWay(groupLocal));
         QCOMPARE(withdrawn.size(), 1);
-        QCOMPARE(withdrawn[0][0].toInt(), localIdOf(group));
+        QCOMPARE(withdrawn[0][0].toInt(), groupLocal);
         QList<int> given;
         for (const TaskItem &task : withdrawn[0][1].value<QList<TaskItem>>())
             given += task.sequence;
@@ -177,9 +183,9 @@ private slots:
         QCOMPARE(given, (QList<int>{group.sequence, member.sequence}));
         QCOMPARE(queuedSequences(), QList<int>{other.sequence});
         QVERIFY(m_parked->tasks().isEmpty());
-        QVERIFY(!rowsKept(group));
-        QVERIFY(!rowsKept(member));
-        QVERIFY(rowsKept(other));
+        QVERIFY(!rowsKept(ids[0]));
+        QVERIFY(!rowsKept(ids[1]));
+        QVERIFY(rowsKept(ids[2]));
     }
 };
 
