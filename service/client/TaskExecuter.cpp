@@ -16,9 +16,9 @@
 #include "qtContactInfo.h"
 #include "qtObjectsInfo.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QThread>
 #include <atomic>
 
@@ -39,14 +39,13 @@ TaskExecuter::TaskExecuter(QObject *parent) : QObject(parent) {}
 
 TaskExecuter::~TaskExecuter()
 {
-    if (m_thread) {
-        {
-            const QMutexLocker locker(&m_mutex);
-            m_quitting = true;
-            m_changed.wakeAll();
-        }
-        m_thread->wait();
-    }
+    if (!m_thread)
+        return;
+    // A run asked for goes before the end of the thread: its record is this object's, and quit() would drop
+    // a queued run not yet taken.
+    wait();
+    m_thread->quit();
+    m_thread->wait();
 }
 
 TaskExecuter::Work TaskExecuter::workOf(int type)
@@ -131,35 +130,34 @@ bool TaskExecuter::startRun(TaskRun run, int changesSince)
     m_changesSince = changesSince;
     m_run = std::move(run);
     m_pending = true;
-    {
-        const QMutexLocker locker(&m_mutex);
-        m_runAsked = true;
-        m_running = true;
-        m_changed.wakeAll();
-    }
+    m_ended = std::make_shared<QSemaphore>();
     if (!m_thread) {
-        m_thread.reset(QThread::create([this] { serve(); }));
+        m_thread = std::make_unique<QThread>();
         m_thread->setObjectName(QStringLiteral("TaskExecuter"));
+        m_runner = new QObject;
+        m_runner->moveToThread(m_thread.get());
+        connect(m_thread.get(), &QThread::finished, m_runner, &QObject::deleteLater);
         m_thread->start();
     }
+    QMetaObject::invokeMethod(
+        m_runner, [this, ended = m_ended] { runTask(*ended); }, Qt::QueuedConnection);
     return true;
 }
 
 bool TaskExecuter::isRunning() const
 {
-    const QMutexLocker locker(&m_mutex);
-    return m_running;
+    return m_ended && m_ended->available() == 0;
 }
 
 bool TaskExecuter::wait(int timeoutMs)
 {
-    const QDeadlineTimer deadline =
-        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
-    QMutexLocker locker(&m_mutex);
-    while (m_running) {
-        if (!m_changed.wait(&m_mutex, deadline))
-            return !m_running;
-    }
+    if (!m_ended)
+        return true;
+    // A negative time-out waits for ever.
+    if (!m_ended->tryAcquire(1, timeoutMs))
+        return false;
+    // Given back, so that the run still counts as ended.
+    m_ended->release();
     return true;
 }
 
@@ -182,31 +180,14 @@ void TaskExecuter::eventFinished()
         emit runEnded(run);
 }
 
-void TaskExecuter::serve()
-{
-    QMutexLocker locker(&m_mutex);
-    for (;;) {
-        // A run asked for goes before the end of the thread: the destructor waits for a pending run.
-        while (!m_runAsked && !m_quitting)
-            m_changed.wait(&m_mutex);
-        if (!m_runAsked)
-            return;
-        m_runAsked = false;
-        locker.unlock();
-        runTask();
-        locker.relock();
-        // Posted before the run counts as ended, so that whoever awaited the run finds its end posted. The
-        // abandoned flag is read on the owner's thread.
-        QMetaObject::invokeMethod(this, &TaskExecuter::eventFinished, Qt::QueuedConnection);
-        m_running = false;
-        m_changed.wakeAll();
-    }
-}
-
-void TaskExecuter::runTask()
+void TaskExecuter::runTask(QSemaphore &ended)
 {
     if (const Work work = workOf(m_run->task.type))
         (this->*work)(*m_run);
+    // Posted before the run counts as ended, so that whoever awaited the run finds its end posted. The
+    // abandoned flag is read on the owner's thread.
+    QMetaObject::invokeMethod(this, &TaskExecuter::eventFinished, Qt::QueuedConnection);
+    ended.release();
 }
 
 template <typename T> T *TaskExecuter::record(const TaskRun &run)

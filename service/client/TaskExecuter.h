@@ -2,19 +2,19 @@
 
 #include "TaskRun.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QWaitCondition>
 #include <memory>
 #include <optional>
 
+class QSemaphore;
 class QThread;
 
 // Runs one task at a time against the service on its own thread: each run is given its task when it starts
 // and hands over what it left, a TaskRun, with its end. Everything but the runs happens on the owner's (GUI)
-// thread. The thread is made at the first start and waits between runs: a thread made for each task cost
-// the owner's process about as much as the task's own work on its side.
+// thread. The thread is made at the first start and waits in its event loop between runs, each run a queued
+// call to the object that lives there: a thread made for each task cost the owner's process about as much as
+// the task's own work on its side.
 class TaskExecuter : public QObject
 {
     Q_OBJECT
@@ -58,9 +58,8 @@ private slots:
     void eventFinished();
 
 private:
-    // The thread's loop: each run asked for, until the executer goes.
-    void serve();
-    void runTask();
+    // On the thread.
+    void runTask(QSemaphore &ended);
 
     bool startRun(TaskRun run, int changesSince);
     using Work = void (TaskExecuter::*)(TaskRun &);
@@ -97,12 +96,10 @@ private:
     int m_type = -1;
     bool m_pending = false;
     bool m_abandoned = false;
-    // Between the owner and the thread, under m_mutex: a run asked for and not yet taken, a run not yet
-    // ended, and the thread to end.
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
-    bool m_runAsked = false;
-    bool m_running = false;
-    bool m_quitting = false;
+    // Released by the thread once the run's end is posted; what wait() and isRunning() read without an event
+    // loop pass. One for each run, so that the end of a run nobody awaited never ends the wait for the next.
+    std::shared_ptr<QSemaphore> m_ended;
     std::unique_ptr<QThread> m_thread;
+    // Lives on m_thread, and goes when it ends.
+    QObject *m_runner = nullptr;
 };

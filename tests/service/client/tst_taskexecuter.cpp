@@ -550,21 +550,25 @@ private slots:
     }
 
     // The owner that must settle a run without an event loop (a log-out) awaits it and then finds its end
-    // posted; the executer takes the next run as before.
+    // posted; the executer takes the next run as before. An earlier run whose end came through the event
+    // loop, never awaited, does not end the wait for a later one.
     void awaitedRunHasItsEndPosted()
     {
         TaskExecuter executer;
         EndedRuns runs(executer);
-        for (int run = 0; run < 2; ++run) {
+        const TaskItem shift(TaskType::GET_SHIFT_TIME, QVariant(0));
+        QVERIFY(executer.start(shift) && runs.waitForNext(runTimeoutMs));
+        for (int run = 1; run < 3; ++run) {
             m_standin.inject("getShiftTime", {{"kind", "delay"}, {"delayMs", 300}});
-            QVERIFY(executer.start(TaskItem(TaskType::GET_SHIFT_TIME, QVariant(0))));
+            QVERIFY(executer.start(shift));
             QVERIFY(executer.wait());
+            QVERIFY(!executer.isRunning());
             QCOMPARE(runs.size(), run);
             QCoreApplication::sendPostedEvents(&executer, QEvent::MetaCall);
             QCOMPARE(runs.size(), run + 1);
             QVERIFY(runs.last().result && runs.last().result->isDone());
         }
-        QCOMPARE(loggedOperations(), (QJsonArray{"getShiftTime", "getShiftTime"}));
+        QCOMPARE(loggedOperations(), (QJsonArray{"getShiftTime", "getShiftTime", "getShiftTime"}));
     }
 
     void refusedConnection_data()
