@@ -1,6 +1,5 @@
 #include "LostAnswerTasks.h"
 
-#include "CreationDependency.h"
 #include "ObjectRef.h"
 #include "OutcomeLookup.h"
 #include "RecordVariant.h"
@@ -54,7 +53,7 @@ void LostAnswerTasks::show(TaskOutcome &outcome)
     case TaskType::GET_OBJECTS:
         if (outcome.objects)
             outcome.lookedUp = m_lookup.match(*outcome.objects);
-        askRenamed();
+        askAgain(m_lookup.takeRenamed());
         break;
     default:
         break;
@@ -84,80 +83,50 @@ void LostAnswerTasks::settleDecided()
     // Once all are back: what waited behind a creation goes with it.
     for (const TaskItem &task : decided.again)
         emit requeued(task);
-    for (const TaskItem &task : decided.released) {
-        m_tasks.requeue(task);
-        emit requeued(task);
-        emit askedGoesAgain(task);
-    }
-    for (const TaskItem &task : decided.ask)
-        emit resendAsked(task);
-    askRenamed();
+    sendAgain(decided.released);
+    askAgain(decided.ask);
+    askAgain(m_lookup.takeRenamed());
     // A fetch is never persisted: it is always queued.
     if (!decided.fetchAgain.isEmpty())
         m_tasks.addProgramTask(TaskType::GET_OBJECTS,
                                recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
     m_lookup.forgetOldClaims();
-    for (const TaskItem &task : m_lookup.takeRestoredAsks())
-        emit resendAsked(task);
-    sendReleased();
+    askAgain(m_lookup.takeRestoredAsks());
+    sendAgain(m_lookup.takeReleased());
 }
 
 void LostAnswerTasks::settleAsked(int sequence, bool again, int namedCopy)
 {
-    const std::optional<TaskItem> task = m_lookup.settleAsked(sequence, again, namedCopy);
-    if (!task)
+    const TaskSettler::Answer answer = m_settler.settleAnswer(sequence, again, namedCopy);
+    if (!answer.task)
         return;
     if (!again) {
-        const QList<TaskItem> dependants = takeDependants(*task);
-        // The creation's rows and its dependants' go in one unit; one not written now is written before the
-        // next task, and the changes wait.
-        if (!m_settler.drop(*task, dependants))
+        // One not written now is written before the next task, and the changes wait.
+        if (!answer.written)
             emit settleNotWritten();
-        emit takenAsDone(*task, dependants);
-        m_tasks.finish(*task);
-        for (const TaskItem &dependant : dependants)
+        emit takenAsDone(*answer.task, answer.dependants);
+        m_tasks.finish(*answer.task);
+        for (const TaskItem &dependant : answer.dependants)
             m_tasks.finish(dependant);
     } else {
-        m_tasks.requeue(*task);
-        emit requeued(*task);
+        m_tasks.requeue(*answer.task);
+        emit requeued(*answer.task);
     }
-    // The answer may leave other sends asked about with nothing listed that could be theirs, or name another
-    // item to them.
-    sendReleased();
-    askRenamed();
+    sendAgain(answer.released);
+    askAgain(answer.renamed);
 }
 
-void LostAnswerTasks::sendReleased()
+void LostAnswerTasks::sendAgain(const QList<TaskItem> &released)
 {
-    for (const TaskItem &task : m_lookup.takeReleased()) {
+    for (const TaskItem &task : released) {
         m_tasks.requeue(task);
         emit requeued(task);
         emit askedGoesAgain(task);
     }
 }
 
-void LostAnswerTasks::askRenamed()
+void LostAnswerTasks::askAgain(const QList<TaskItem> &renamed)
 {
-    for (const TaskItem &task : m_lookup.takeRenamed())
+    for (const TaskItem &task : renamed)
         emit resendAsked(task);
-}
-
-QList<TaskItem> LostAnswerTasks::takeDependants(const TaskItem &creation)
-{
-    QList<TaskItem> taken;
-    QSet<int> gone{localIdOf(creation)};
-    QSet<int> seen;
-    gone.remove(0);
-    while (!gone.isEmpty()) {
-        seen += gone;
-        const auto names = [&gone](const TaskItem &task) { return namedLocalIds(task).intersects(gone); };
-        const QList<TaskItem> more = m_lookup.takeBehind(names) + m_tasks.take(names);
-        taken += more;
-        gone.clear();
-        for (const TaskItem &task : more)
-            gone.insert(localIdOf(task));
-        gone.remove(0);
-        gone -= seen;
-    }
-    return taken;
 }

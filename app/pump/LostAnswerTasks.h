@@ -67,12 +67,9 @@ signals:
 
 private:
     // The tasks asked about that an answer or a match left with nothing listed that could be theirs go
-    // again (askedGoesAgain()); those whose question names another item now are asked again (resendAsked()).
-    void sendReleased();
-    void askRenamed();
-    // The tasks, queued or held behind it, that name the creation by its local id, and those that name
-    // what they create in turn.
-    QList<TaskItem> takeDependants(const TaskItem &creation);
+    // again (askedGoesAgain()); those whose question is new are asked (resendAsked()).
+    void sendAgain(const QList<TaskItem> &released);
+    void askAgain(const QList<TaskItem> &asked);
 
     TaskQueue &m_tasks;
     OutcomeLookup &m_lookup;

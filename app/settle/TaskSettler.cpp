@@ -109,6 +109,22 @@ bool TaskSettler::settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledCha
     return applied;
 }
 
+TaskSettler::Answer TaskSettler::settleAnswer(int sequence, bool again, int namedCopy)
+{
+    Answer answer;
+    answer.task = m_lookup.settleAsked(sequence, again, namedCopy);
+    if (!answer.task)
+        return answer;
+    if (!again) {
+        answer.dependants = takeDependants(*answer.task);
+        answer.written = drop(*answer.task, answer.dependants);
+    }
+    // An item the user took for a send's own is no other's: the rest are paired again.
+    answer.released = m_lookup.takeReleased();
+    answer.renamed = m_lookup.takeRenamed();
+    return answer;
+}
+
 bool TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants)
 {
     // A dependant left alone would name a record that nothing makes any more.
@@ -119,6 +135,26 @@ bool TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants)
     for (const TaskItem &dependant : dependants)
         settle.remove(taskIdOf(dependant));
     return m_tasks.settle(settle);
+}
+
+QList<TaskItem> TaskSettler::takeDependants(const TaskItem &creation)
+{
+    QList<TaskItem> taken;
+    QSet<int> gone{localIdOf(creation)};
+    QSet<int> seen;
+    gone.remove(0);
+    while (!gone.isEmpty()) {
+        seen += gone;
+        const auto names = [&gone](const TaskItem &task) { return namedLocalIds(task).intersects(gone); };
+        const QList<TaskItem> more = m_lookup.takeBehind(names) + m_tasks.take(names);
+        taken += more;
+        gone.clear();
+        for (const TaskItem &task : more)
+            gone.insert(localIdOf(task));
+        gone.remove(0);
+        gone -= seen;
+    }
+    return taken;
 }
 
 bool TaskSettler::settleOutcome(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown)

@@ -30,11 +30,30 @@ public:
     // is not done. written turns false when the unit that settles it could not be written now; the queue
     // tries it again before the next task, and the changes wait.
     bool settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown, bool &written);
-    // The user said a creation whose answer was lost is not to go again: its rows and those of the changes
-    // that depended on it go in one unit. False when it could not be written now (tried again as settle's).
-    bool drop(const TaskItem &task, const QList<TaskItem> &dependants);
+    // The user's answer on a creation whose answer was lost (OutcomeLookup::settleAsked()), and what it
+    // leaves the other questions.
+    struct Answer
+    {
+        // The task asked about; none when it is no longer this session's, and nothing else is then done.
+        std::optional<TaskItem> task;
+        // The user said it is not to go again: its rows and those of the changes that depended on it (taken
+        // out of the queue and the lookup: they named it by a local id that no service id will replace now)
+        // go in one unit; written is false when that unit could not be written now (tried again as
+        // settle's).
+        QList<TaskItem> dependants;
+        bool written = true;
+        // The sends asked about that nothing listed can be the result of any more (they go again unasked),
+        // and those whose question names another item now (asked again).
+        QList<TaskItem> released;
+        QList<TaskItem> renamed;
+    };
+    Answer settleAnswer(int sequence, bool again, int namedCopy);
 
 private:
+    bool drop(const TaskItem &task, const QList<TaskItem> &dependants);
+    // The tasks, queued or held behind it, that name the creation by its local id, and those that name
+    // what they create in turn.
+    QList<TaskItem> takeDependants(const TaskItem &creation);
     // False when the cache refused what the task brought.
     bool settleOutcome(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown);
     void settleSend(int taskId, int serviceId, int status, SettledChanges &shown);
