@@ -2,6 +2,7 @@
 
 #include "CreationDependency.h"
 #include "OutcomeLookup.h"
+#include "PumpTimes.h"
 #include "QelvoxAPI.h"
 #include "RefusedProxyCredentials.h"
 #include "SettingsStore.h"
@@ -16,13 +17,7 @@
 #include <QCoreApplication>
 #include <utility>
 
-namespace {
-
-const int firstPumpMs = 1000;
-const int idlePollMs = 1000;
-const int backOffMs = 60000;
-
-} // namespace
+using namespace PumpTimes;
 
 TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache, TaskExecuter *worker,
                    QObject *parent)
@@ -32,19 +27,20 @@ TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache,
       m_lookup(settler.lookup()),
       m_worker(worker),
       m_pumpTimer(this),
-      m_backOffTimer(this),
       m_parked(tasks),
       m_lostAnswers(tasks, m_lookup, settler),
       m_fetchRefusals(tasks, cache),
+      m_retries(tasks, m_lookup, m_parked, m_lostAnswers, m_fetchRefusals, this),
       m_cycle(tasks, cache, m_lookup, m_parked, m_fetchRefusals)
 {
     setObjectName(QStringLiteral("taskPump"));
     m_worker->setParent(this);
     m_pumpTimer.setObjectName(QStringLiteral("pumpTimer"));
-    m_backOffTimer.setObjectName(QStringLiteral("backOffTimer"));
-    m_backOffTimer.setSingleShot(true);
     connect(&m_pumpTimer, &QTimer::timeout, this, &TaskPump::startNext);
-    connect(&m_backOffTimer, &QTimer::timeout, this, &TaskPump::endBackOff);
+    connect(&m_retries, &TaskRetries::backOffEnded, this, &TaskPump::endBackOff);
+    connect(&m_retries, &TaskRetries::serviceReached, this, &TaskPump::serviceReached);
+    connect(&m_retries, &TaskRetries::proxyCredentialsRefused, this, &TaskPump::proxyCredentialsRefused);
+    connect(&m_retries, &TaskRetries::objectGivenUp, this, &TaskPump::objectGivenUp);
     connect(m_worker, &TaskExecuter::runEnded, this, &TaskPump::endTask);
     connect(&m_lostAnswers, &LostAnswerTasks::requeued, this, &TaskPump::takeBack);
     connect(&m_lostAnswers, &LostAnswerTasks::settleNotWritten, this, &TaskPump::settleNotWritten);
@@ -52,7 +48,7 @@ TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache,
 
 void TaskPump::startSession()
 {
-    m_pumpTimer.setInterval(firstPumpMs);
+    m_pumpTimer.setInterval(firstTaskMs);
     m_pumpTimer.start();
     m_cycle.timeFirst();
 }
@@ -230,12 +226,12 @@ void TaskPump::endRun()
     if (result && result->isUnreached())
         emit serviceUnreached(*result);
     if (result && result->kind() == ServiceResult::Kind::ProxyCredentialsRefused) {
-        holdForProxy(task);
+        schedule(m_retries.holdForProxy(task));
         return;
     }
     if (!checkResult(result)) {
         const int localId = localIdOf(task);
-        retryFailed(task, *result);
+        schedule(m_retries.retryFailed(task, *result));
         withdrawIfDeleted(localId);
         return;
     }
@@ -249,7 +245,7 @@ void TaskPump::endRun()
     m_applying = false;
     m_lostAnswers.tellStored(outcome);
     if (!applied) {
-        retryUnapplied(task, result);
+        schedule(m_retries.retryUnapplied(task, result));
         return;
     }
     m_tasks.finish(task);
@@ -304,60 +300,10 @@ bool TaskPump::checkResult(const std::optional<ServiceResult> &result)
     return result->isDone();
 }
 
-void TaskPump::retryFailed(const TaskItem &task, const ServiceResult &result)
-{
-    const bool answerLost = result.kind() == ServiceResult::Kind::AnswerLost;
-    if (answerLost && CreationMatch::canLookUp(task)) {
-        m_lostAnswers.lookUp(task);
-        schedule(nextTaskMs);
-        return;
-    }
-    if (!answerLost)
-        m_lookup.outcomeKnown(task);
-    // Neither done nor refused as far as anybody knows: tried again, as what is safe to repeat. Nothing
-    // reaches the service: everything waits. Back ahead of the cycle's timestamp task, which the queue's
-    // order keeps behind every fetch.
-    if (result.isUnreached() || answerLost) {
-        m_tasks.requeue(task);
-        schedule(backOffMs);
-        return;
-    }
-    const FetchRefusals::Verdict verdict = m_fetchRefusals.refused(task);
-    if (verdict.remembered) {
-        // A creation whose answer was lost and whose result this may be is not decided without the user.
-        m_lookup.fetchGivenUp(*verdict.remembered);
-        if (verdict.firstTime)
-            emit objectGivenUp(*verdict.remembered);
-    }
-    if (verdict.givenUp) {
-        m_tasks.finish(task);
-        schedule(nextTaskMs);
-        return;
-    }
-    const TaskKind *kind = TaskKind::of(task.type);
-    if (!kind || kind->refusal == TaskRefusal::ParkUntilCycleEnds) {
-        m_parked.park(task, result.reason());
-        schedule(nextTaskMs);
-        return;
-    }
-    // It waits out the back-off in the queue, holding back only what depends on it (TaskQueue::isIdle).
-    TaskItem again = task;
-    again.behindUserTasks = kind->refusal == TaskRefusal::RequeueBehindUserTasks;
-    again.waitingOutBackOff = true;
-    m_tasks.requeue(again);
-    // A refused task of the cycle holds the cycle's end back: the tasks parked in an earlier round may not
-    // wait for it.
-    m_parked.requeue();
-    // One back-off for all that wait: a service that keeps refusing gets one try of each per back-off.
-    if (!m_backOffTimer.isActive())
-        m_backOffTimer.start(backOffMs);
-    schedule(nextTaskMs);
-}
-
 void TaskPump::endBackOff()
 {
     m_parked.beginRound();
-    m_backOffTimer.stop();
+    m_retries.stopBackOff();
     m_tasks.endBackOff();
     // A task still running goes on; its end times the next one.
     if (!taskTimesNext())
@@ -379,25 +325,6 @@ bool TaskPump::isIdle() const
            m_cycle.intervalMs() == SyncCycle::userIntervalMs();
 }
 
-void TaskPump::holdForProxy(const TaskItem &task)
-{
-    m_lookup.outcomeKnown(task);
-    emit serviceReached(false);
-    m_tasks.requeue(task);
-    emit proxyCredentialsRefused();
-    schedule(idlePollMs);
-}
-
-void TaskPump::retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result)
-{
-    // The service answered, but the cache could not take the answer: as a failure of the task, it runs
-    // again after the back-off. The tasks that make no service call keep the online look as it is.
-    if (result)
-        emit serviceReached(false);
-    m_tasks.requeue(task);
-    schedule(backOffMs);
-}
-
 void TaskPump::retryNow()
 {
     if (!SettingsStore::instance().isLoggedIn())
@@ -405,7 +332,7 @@ void TaskPump::retryNow()
     // The user asks for it: whatever was refused goes again now.
     m_parked.requeue(true);
     m_tasks.endBackOff();
-    m_backOffTimer.stop();
+    m_retries.stopBackOff();
     // A task still running goes on; its end times the next one.
     if (!taskTimesNext())
         schedule(0);
@@ -476,5 +403,5 @@ void TaskPump::stopTimers()
     m_pumpTimer.stop();
     m_pause.clear();
     m_cycle.stop();
-    m_backOffTimer.stop();
+    m_retries.stopBackOff();
 }

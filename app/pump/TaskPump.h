@@ -6,6 +6,7 @@
 #include "PauseDeadline.h"
 #include "ServiceResult.h"
 #include "SyncCycle.h"
+#include "TaskRetries.h"
 #include "TaskItem.h"
 #include "TaskRun.h"
 #include "WaitingTasks.h"
@@ -25,11 +26,11 @@ struct SettledChanges;
 struct TaskOutcome;
 
 // Runs the queued tasks one at a time on its worker: takes the next one, judges its result, settles a
-// success through the settler, and retries, parks or drops what failed; the window hears by signals what to
-// show. Its parts, each reached by the window for what it does with it: the synchronisation's cycle
-// (SyncCycle) takes the cycle's own results, the refused tasks wait in ParkedTasks, and the tasks whose
-// answer was lost in LostAnswerTasks, which shows the lookup each outcome. Owns the worker given to it, the
-// pump's timer, the back-off timer of refused tasks, its parts and the count of refused fetches. GUI thread
+// success through the settler, and hands what failed to TaskRetries, which retries, parks or drops it; the
+// window hears by signals what to show. Its parts, each reached by the window for what it does with it: the
+// synchronisation's cycle (SyncCycle) takes the cycle's own results, the refused tasks wait in ParkedTasks,
+// and the tasks whose answer was lost in LostAnswerTasks, which shows the lookup each outcome. Owns the
+// worker given to it, the pump's timer (PumpTimes), its parts and the count of refused fetches. GUI thread
 // only.
 class TaskPump : public QObject, public WaitingTasks
 {
@@ -95,7 +96,7 @@ public:
     // From a task's start until its end has been handled.
     bool isRunningTask() const { return m_runningTask.has_value(); }
     // Refused tasks wait out the back-off in the queue, holding back only what depends on them.
-    bool refusedWaitOutBackOff() const { return m_backOffTimer.isActive(); }
+    bool refusedWaitOutBackOff() const { return m_retries.isBackingOff(); }
     // Nothing runs, is due or waits out a back-off: the pump polls an idle queue, and the next cycle is
     // timed at the user's interval.
     bool isIdle() const;
@@ -126,9 +127,6 @@ signals:
     void objectGivenUp(const ObjectRef &object);
 
 private:
-    // From one task's end to the next one's start.
-    static constexpr int nextTaskMs = 5;
-
     // The cycle has ended: the tasks parked before it began come back, the lookup's decisions are carried
     // out, and the next cycle is timed.
     void endCycle();
@@ -155,14 +153,6 @@ private:
     void endRun();
     // Whether the run's result (none for a task that made no call whose result counts) is to be applied.
     bool checkResult(const std::optional<ServiceResult> &result);
-    // A task that did not reach the service comes back after the back-off, holding every task meanwhile;
-    // a fetch refused for good is given up; any other refused task is parked or waits out the back-off in
-    // the queue as its type's row says (TaskKind).
-    void retryFailed(const TaskItem &task, const ServiceResult &result);
-    // A task whose proxy credentials were refused waits, queued, for a change of the proxy settings.
-    void holdForProxy(const TaskItem &task);
-    // A success whose result the cache could not take comes back after the back-off.
-    void retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result);
     // The creation of the record with this local id did not go through (it is queued or parked again): when
     // the user deleted the record while it was on its way, it is given up now.
     void withdrawIfDeleted(int localId);
@@ -184,10 +174,10 @@ private:
     QTimer m_pumpTimer;
     // The end of the pause after a task, which the pump's timer alone would overrun (see PauseDeadline).
     PauseDeadline m_pause;
-    QTimer m_backOffTimer;
     ParkedTasks m_parked;
     LostAnswerTasks m_lostAnswers;
     FetchRefusals m_fetchRefusals;
+    TaskRetries m_retries;
     SyncCycle m_cycle;
     // The task on the worker, from its start until its end has been handled.
     std::optional<TaskItem> m_runningTask;
