@@ -77,7 +77,8 @@ void LostAnswerTasks::settleDecided()
 {
     // The creations whose list is in and fetched are decided: what matched nothing goes again; where a
     // listed object could not be read, the user says.
-    const OutcomeLookup::Decisions decided = m_lookup.decide();
+    const OutcomeLookup::CycleEnd end = m_lookup.endCycle();
+    const OutcomeLookup::Decisions &decided = end.decided;
     for (const TaskItem &task : decided.again)
         m_tasks.requeue(task);
     // Once all are back: what waited behind a creation goes with it.
@@ -85,14 +86,13 @@ void LostAnswerTasks::settleDecided()
         emit requeued(task);
     sendAgain(decided.released);
     askAgain(decided.ask);
-    askAgain(m_lookup.takeRenamed());
+    askAgain(end.renamed);
     // A fetch is never persisted: it is always queued.
     if (!decided.fetchAgain.isEmpty())
         m_tasks.addProgramTask(TaskType::GET_OBJECTS,
                                recordToVariant(new QList<ObjectRef>(decided.fetchAgain)));
-    m_lookup.forgetOldClaims();
-    askAgain(m_lookup.takeRestoredAsks());
-    sendAgain(m_lookup.takeReleased());
+    askAgain(end.restoredAsks);
+    sendAgain(end.released);
 }
 
 void LostAnswerTasks::settleAsked(int sequence, bool again, int namedCopy)

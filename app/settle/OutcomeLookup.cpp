@@ -386,6 +386,17 @@ void OutcomeLookup::pairAsked()
     }
 }
 
+OutcomeLookup::CycleEnd OutcomeLookup::endCycle()
+{
+    CycleEnd end;
+    end.decided = decide();
+    end.renamed = takeRenamed();
+    forgetOldClaims();
+    end.restoredAsks = takeRestoredAsks();
+    end.released = takeReleased();
+    return end;
+}
+
 OutcomeLookup::Decisions OutcomeLookup::decide()
 {
     Decisions decisions;

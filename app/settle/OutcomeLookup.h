@@ -129,6 +129,18 @@ public:
     };
     // The cycle ended: the held tasks whose list is in are decided; the others stay held.
     Decisions decide();
+    // All the cycle's end asks of the lookup, in one: decide(); the questions whose named item changed
+    // (takeRenamed()); claims no note can list any more forgotten; the restored questions, asked once the
+    // session's first cycle is in (takeRestoredAsks()); and the sends those left with no like item
+    // (takeReleased()).
+    struct CycleEnd
+    {
+        Decisions decided;
+        QList<TaskItem> renamed;
+        QList<TaskItem> restoredAsks;
+        QList<TaskItem> released;
+    };
+    CycleEnd endCycle();
     // Why the user is asked about a task of Decisions::ask; none once answered.
     struct Doubt
     {
