@@ -1,22 +1,10 @@
 #include "OutcomeLookup.h"
 
-#include "BaseForView.h"
-#include "CacheDatabase.h"
 #include "ClockReading.h"
-#include "CopyPairing.h"
 #include "ObjectRef.h"
 #include "TaskRecords.h"
 
 #include <algorithm>
-#include <utility>
-
-namespace {
-
-// Why the user is asked, as a note keeps it.
-const int unreadableDoubt = 1;
-const int alikeDoubt = 2;
-
-} // namespace
 
 OutcomeLookup::OutcomeLookup(CacheDatabase &cache) : m_cache(cache), m_claims(cache), m_window(cache) {}
 
@@ -161,110 +149,6 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
     return true;
 }
 
-OutcomeLookup::Doubt OutcomeLookup::notedDoubt(const AttemptNote &note) const
-{
-    // A note of an older run names no item, and one of a later run may give a reason this one does not know:
-    // nothing is said of what the service listed.
-    Doubt doubt;
-    doubt.attemptMs = note.attempt.attempt().wallMs;
-    doubt.attemptDate = m_window.attemptDated(note.attempt);
-    doubt.attemptOnItemClock = m_window.datesAttemptOnItemClock(note.attempt);
-    if (note.doubt == unreadableDoubt) {
-        doubt.cause = Doubt::Cause::Unreadable;
-    } else if (note.doubt == alikeDoubt) {
-        doubt.cause = Doubt::Cause::Alike;
-        doubt.date = note.doubtDate;
-        doubt.folderId = note.doubtFolder;
-        doubt.copyId = note.doubtCopy;
-    }
-    return doubt;
-}
-
-void OutcomeLookup::readNotedLikes(Held &held)
-{
-    held.restored = false;
-    if (held.noted.isEmpty())
-        return;
-    const int type = CreationMatch::resultType(held.task);
-    for (const int id : std::as_const(held.noted)) {
-        // Taken for another send's own since the question was noted: no longer this one's. A claim that cannot
-        // be read leaves the item in question.
-        if (m_claims.isClaimed(type, id).value_or(false))
-            continue;
-        std::unique_ptr<BaseForView> item;
-        const bool read = m_cache.loadSentItem(type, id, item);
-        if (read && item && !CreationMatch::readsAs(held.task, *item)) {
-            // This program never noted that: nothing in the note settles the task, and no item is named.
-            held.likes.clear();
-            Doubt unknown;
-            unknown.attemptMs = held.asked->attemptMs;
-            unknown.attemptDate = held.asked->attemptDate;
-            unknown.attemptOnItemClock = held.asked->attemptOnItemClock;
-            held.asked = unknown;
-            return;
-        }
-        if (read && item) {
-            // The clocks may rule it out by now, where something was learnt since.
-            if (CreationMatch::of(held.task, *held.attempt, m_window, *item) != CreationMatch::Likeness::Other)
-                held.likes.insert({type, id},
-                                  {m_window.nearness(*held.attempt, item->date), item->date, item->folderid});
-        } else if (id == held.notedCopy) {
-            // Gone from the lists since, or unreadable now: still the item the question named, where it was.
-            held.likes.insert({type, id},
-                              {m_window.nearness(*held.attempt, held.notedDate), held.notedDate, held.asked->folderId});
-        }
-    }
-    held.paired = true;
-}
-
-QList<TaskItem> OutcomeLookup::takeRestoredAsks()
-{
-    QList<int> restored;
-    for (Held &held : m_asking) {
-        if (!held.restored)
-            continue;
-        readNotedLikes(held);
-        restored.append(held.task.sequence);
-    }
-    pairAsked();
-    // Asked now for the first time in this session.
-    m_renamed.removeIf([&restored](const TaskItem &task) { return restored.contains(task.sequence); });
-    QList<TaskItem> asks;
-    for (const int sequence : std::as_const(restored)) {
-        if (const std::optional<TaskItem> task = askedTask(sequence))
-            asks.append(*task);
-    }
-    return asks;
-}
-
-QList<TaskItem> OutcomeLookup::takeRenamed()
-{
-    QList<TaskItem> renamed = std::exchange(m_renamed, {});
-    renamed.removeIf([this](const TaskItem &task) { return !askedTask(task.sequence); });
-    return renamed;
-}
-
-void OutcomeLookup::noteDoubt(const Held &held)
-{
-    std::optional<AttemptNote> note = notedAttempt(held.task);
-    if (!note)
-        return;
-    const bool alike = held.asked && held.asked->cause == Doubt::Cause::Alike;
-    note->doubt = !held.asked ? 0 : alike ? alikeDoubt : unreadableDoubt;
-    note->doubtDate = alike ? held.asked->date : QString();
-    note->doubtFolder = alike ? held.asked->folderId : 0;
-    note->doubtCopy = alike ? held.asked->copyId : 0;
-    note->likeSends = held.asked ? held.asked->likeSends : 1;
-    note->likeListed = held.asked ? held.asked->likeListed : 1;
-    note->doubtCandidates.clear();
-    for (auto like = held.likes.cbegin(); alike && like != held.likes.cend(); ++like)
-        note->doubtCandidates.append(like.key().second);
-    std::sort(note->doubtCandidates.begin(), note->doubtCandidates.end());
-    // Not kept, the question is asked in this session all the same, and a later start pairs it again with what
-    // is claimed then, or looks the task up again.
-    note->write(m_cache, taskIdOf(held.task));
-}
-
 QList<TaskItem> OutcomeLookup::heldTasks() const
 {
     QList<TaskItem> tasks;
@@ -309,80 +193,6 @@ void OutcomeLookup::forgetLike(const QPair<int, int> &object)
     for (QList<Held> *list : {&m_held, &m_asking}) {
         for (Held &held : *list)
             held.likes.remove(object);
-    }
-}
-
-OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const
-{
-    Doubt doubt;
-    doubt.attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
-    doubt.attemptDate = held.attempt ? m_window.attemptDated(*held.attempt) : QString();
-    doubt.attemptOnItemClock = held.attempt && m_window.datesAttemptOnItemClock(*held.attempt);
-    if (held.unreadable || !named || !held.likes.contains(*named)) {
-        doubt.cause = Doubt::Cause::Unreadable;
-        return doubt;
-    }
-    const Like &like = held.likes.value(*named);
-    doubt.cause = Doubt::Cause::Alike;
-    doubt.date = like.date;
-    doubt.folderId = like.folderId;
-    doubt.copyId = named->second;
-    // The user's other sends in doubt that could own one of its items, and all the items they could own.
-    const QList<QPair<int, int>> mine = held.likes.keys();
-    QSet<QPair<int, int>> listed(mine.begin(), mine.end());
-    for (const QList<Held> *list : {&m_held, &m_asking}) {
-        for (const Held &other : *list) {
-            const QList<QPair<int, int>> theirs = other.likes.keys();
-            const bool shares = std::any_of(theirs.begin(), theirs.end(),
-                                            [&listed](const QPair<int, int> &ref) { return listed.contains(ref); });
-            if (other.task.sequence == held.task.sequence || !shares)
-                continue;
-            ++doubt.likeSends;
-            listed.unite(QSet<QPair<int, int>>(theirs.begin(), theirs.end()));
-        }
-    }
-    doubt.likeListed = int(listed.size());
-    return doubt;
-}
-
-void OutcomeLookup::pairAsked()
-{
-    QList<CopyPairing::Send> sends;
-    for (auto held = m_asking.begin(); held != m_asking.end();) {
-        if (!held->paired) {
-            ++held;
-            continue;
-        }
-        // Every item it could be was taken for another's own: nothing listed is its result. Its note no longer
-        // holds the question, so that a start before its next call does not ask it again.
-        if (held->likes.isEmpty()) {
-            held->asked.reset();
-            noteDoubt(*held);
-            m_cleared.insert(held->task.sequence);
-            m_released.append(held->task);
-            held = m_asking.erase(held);
-            continue;
-        }
-        CopyPairing::Send send{held->task.sequence, held->attempt ? held->attempt->attempt().wallMs : 0, {}};
-        for (auto like = held->likes.cbegin(); like != held->likes.cend(); ++like)
-            send.candidates.append({like.key(), like->date, like->nearness});
-        sends.append(send);
-        ++held;
-    }
-    const QHash<int, CopyPairing::Ref> named = CopyPairing::pair(sends);
-    for (Held &held : m_asking) {
-        if (!held.paired)
-            continue;
-        held.offered = named.value(held.task.sequence);
-        const Doubt doubt = doubtFor(held, held.offered);
-        const bool changed = !held.asked || held.asked->copyId != doubt.copyId ||
-                             held.asked->likeSends != doubt.likeSends || held.asked->likeListed != doubt.likeListed;
-        // A question up names an item still open for its send, and says how many like sends are still open.
-        if (held.asked && changed)
-            m_renamed.append(held.task);
-        held.asked = doubt;
-        if (changed)
-            noteDoubt(held);
     }
 }
 
@@ -437,59 +247,6 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
         decisions.fetchAgain.append(ObjectRef(id, type));
     m_unread.clear();
     return decisions;
-}
-
-std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
-{
-    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
-                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
-    if (asked == m_asking.end())
-        return std::nullopt;
-    return asked->asked;
-}
-
-std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy)
-{
-    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
-                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
-    if (asked == m_asking.end())
-        return std::nullopt;
-    const TaskItem task = asked->task;
-    // Taken for its own: the item is no other send's, whether its drop's claim is written yet or not.
-    // What the user read is what is taken, even where the pairing has moved on since the question went up.
-    std::optional<QPair<int, int>> taken = asked->offered;
-    if (namedCopy > 0)
-        taken = QPair<int, int>(CreationMatch::resultType(asked->task), namedCopy);
-    if (!again && taken) {
-        forgetLike(*taken);
-        m_answered.insert(sequence, *taken);
-    }
-    m_asking.erase(asked);
-    if (again)
-        m_cleared.insert(sequence);
-    pairAsked();
-    return task;
-}
-
-QList<TaskItem> OutcomeLookup::takeReleased()
-{
-    return std::exchange(m_released, {});
-}
-
-std::optional<TaskItem> OutcomeLookup::askedTask(int sequence) const
-{
-    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
-                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
-    return asked == m_asking.end() ? std::nullopt : std::optional<TaskItem>(asked->task);
-}
-
-void OutcomeLookup::claimNamedCopy(const TaskItem &task, TaskSettle &settle)
-{
-    const auto answered = m_answered.constFind(task.sequence);
-    if (answered == m_answered.cend())
-        return;
-    claim(answered->first, answered->second, settle);
-    m_answered.erase(answered);
 }
 
 QList<TaskItem> OutcomeLookup::takeBehind(const std::function<bool(const TaskItem &)> &which)
