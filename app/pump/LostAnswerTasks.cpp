@@ -125,8 +125,8 @@ void LostAnswerTasks::sendAgain(const QList<TaskItem> &released)
     }
 }
 
-void LostAnswerTasks::askAgain(const QList<TaskItem> &renamed)
+void LostAnswerTasks::askAgain(const QList<TaskItem> &asked)
 {
-    for (const TaskItem &task : renamed)
+    for (const TaskItem &task : asked)
         emit resendAsked(task);
 }
