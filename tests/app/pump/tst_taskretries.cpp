@@ -92,7 +92,13 @@ protected:
         m_room = std::make_unique<RetryRoom>();
         QVERIFY(m_room->cache.opened);
     }
-    void tearDown() override { m_room.reset(); }
+    void tearDown() override
+    {
+        // As at the session's end: the tasks held outside the queue are let go.
+        m_room->parked.finish();
+        m_room->lost.endSession();
+        m_room.reset();
+    }
 
 private slots:
     void failedCallGoesWhereItsKindSays_data()
