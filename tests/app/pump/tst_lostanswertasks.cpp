@@ -1,10 +1,12 @@
 #include "CacheFixture.h"
+#include "FolderFault.h"
 #include "LostAnswerTasks.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
+#include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
@@ -13,6 +15,7 @@
 #include "qtContactGroupInfo.h"
 #include "qtObjectsInfo.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -84,6 +87,23 @@ private:
         releaseTaskArgument(fetched.task.type, fetched.task.argument);
     }
 
+    // The service lists a group that cannot be fetched: the held group, which it may be, is asked about.
+    TaskItem askedGroup()
+    {
+        const TaskItem group = lostGroup();
+        TaskOutcome listed(TaskItem(TaskType::GET_MODIFIED_OBJECTS, 0));
+        listed.changes.entries = {ChangeEntry(listedGroupId, ObjectType::ContactGroup, 1)};
+        m_room->lost.show(listed);
+        lookup().fetchGivenUp(ObjectRef(listedGroupId, ObjectType::ContactGroup));
+        QList<int> asked;
+        const QMetaObject::Connection connection = connect(&m_room->lost, &LostAnswerTasks::resendAsked, this,
+                                                           [&asked](const TaskItem &task) { asked += task.sequence; });
+        m_room->lost.settleDecided();
+        disconnect(connection);
+        return asked == QList<int>{group.sequence} ? group : TaskItem(0, QVariant());
+    }
+    QStringList taskRows() const { return m_room->cache.rows(QStringLiteral("SELECT id FROM localtask")); }
+
 protected:
     void setUp() override
     {
@@ -118,6 +138,61 @@ private slots:
             m_room->tasks.queued([](const TaskItem &task) { return task.type == TaskType::CHANGE_GROUP; })
                 .size(),
             1);
+    }
+
+    // The user's "No" while the data takes no writes: the creation is dropped for this run, and its rows with
+    // the question's note stay until the drop is written before the next task. Ended before that, the next
+    // start asks again and sends nothing unasked.
+    void answerTheDiskRefusesIsWrittenLaterOrAskedAgain_data()
+    {
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("written before the next task") << false;
+        QTest::newRow("ended before it is written") << true;
+    }
+    void answerTheDiskRefusesIsWrittenLaterOrAskedAgain()
+    {
+        QFETCH(bool, restarted);
+        const TaskItem group = askedGroup();
+        QVERIFY(group.sequence != 0);
+        const QStringList stored = taskRows();
+        QVERIFY(!stored.isEmpty());
+        QSignalSpy notWritten(&m_room->lost, &LostAnswerTasks::settleNotWritten);
+        QSignalSpy done(&m_room->lost, &LostAnswerTasks::takenAsDone);
+        {
+            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            if (!fault.makeReadOnly())
+                QSKIP(qPrintable(fault.error()));
+            // A fresh connection, as the program makes once the data stops taking writes.
+            QVERIFY(m_room->cache.cache->open());
+            m_room->lost.settleAsked(group.sequence, false);
+            QCOMPARE(notWritten.size(), 1);
+            QCOMPARE(done.size(), 1);
+            QVERIFY(heldSequences().isEmpty());
+            QVERIFY(m_room->tasks.settlePending());
+            QCOMPARE(taskRows(), stored);
+        }
+        QVERIFY(m_room->cache.cache->open());
+        if (!restarted) {
+            QVERIFY(m_room->tasks.retryPending());
+            QVERIFY(taskRows().isEmpty());
+            return;
+        }
+        // A new run on the same data: the queue and the lookup of this one are gone with the drop unwritten.
+        TaskQueue tasks(m_room->cache.cache.get());
+        TaskSettler settler(*m_room->cache.cache, tasks);
+        LostAnswerTasks lost(tasks, settler.lookup(), settler);
+        QList<TaskItem> restored;
+        tasks.restore(restored);
+        QCOMPARE(restored.size(), 1);
+        lost.restoreSession(restored);
+        QCOMPARE(settler.lookup().heldTasks().size(), 1);
+        QVERIFY(tasks.queued([](const TaskItem &) { return true; }).isEmpty());
+        QSignalSpy askedAgain(&lost, &LostAnswerTasks::resendAsked);
+        QSignalSpy requeued(&lost, &LostAnswerTasks::requeued);
+        lost.settleDecided();
+        QCOMPARE(askedAgain.size(), 1);
+        QVERIFY(requeued.isEmpty());
+        lost.endSession();
     }
 
     // The session's end lets go of what is held: its rows keep the note for the next one.

@@ -37,7 +37,7 @@ const int connectionClosed = -1;
 const int connectionFailed = 28;
 const int serverError = 500;
 
-enum class Place { Held, Queued, WaitingOutBackOff, Parked };
+enum class Place { Held, Queued, WaitingOutBackOff, Parked, Elsewhere };
 
 } // namespace
 
@@ -82,7 +82,7 @@ private:
             return Place::Parked;
         const QList<TaskItem> inQueue = queued(type);
         if (inQueue.size() != 1)
-            return Place(-1);
+            return Place::Elsewhere;
         return inQueue.first().waitingOutBackOff ? Place::WaitingOutBackOff : Place::Queued;
     }
 
