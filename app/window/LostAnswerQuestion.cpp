@@ -22,22 +22,58 @@
 
 #include <QAction>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// A question closed unanswered comes back after this long: soon enough that the send does not wait on the
+// timed synchronisation (an hour, where the user set so), late enough that the user can look around first.
+constexpr int askAgainMs = 60000;
+
+} // namespace
 
 LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
     : QObject(window), m_window(window), m_cache(parts.cache), m_entities(parts.entities), m_pump(parts.pump),
-      m_preview(parts.preview)
+      m_preview(parts.preview), m_askAgain(new QTimer(this))
 {
+    m_askAgain->setObjectName(QStringLiteral("askAgainTimer"));
+    m_askAgain->setSingleShot(true);
+    m_askAgain->setInterval(askAgainMs);
+    connect(m_askAgain, &QTimer::timeout, this, &LostAnswerQuestion::askClosedAgain);
     // Asked once the pump has gone on, in their turn; the words when each is shown, as the answers before it
     // left the pairing of like sends and their items.
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::resendAsked, this, &LostAnswerQuestion::ask);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::askedGoesAgain, this, &LostAnswerQuestion::goesAgain);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::asksEnded, this, &LostAnswerQuestion::endAll);
-    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, this, [this] {
-        m_waiting += std::exchange(m_closed, {});
-        scheduleNext();
-    });
+}
+
+QString LostAnswerQuestion::waitingText() const
+{
+    if (m_closed.isEmpty())
+        return {};
+    return tr("%n question(s) wait for your answer and come up again within a minute.", nullptr,
+              int(m_closed.size()));
+}
+
+void LostAnswerQuestion::askClosedAgain()
+{
+    m_waiting += m_closed;
+    setClosed({});
+    scheduleNext();
+}
+
+void LostAnswerQuestion::setClosed(const QList<int> &closed)
+{
+    if (closed == m_closed)
+        return;
+    m_closed = closed;
+    if (m_closed.isEmpty())
+        m_askAgain->stop();
+    else if (!m_askAgain->isActive())
+        m_askAgain->start();
+    emit waitingChanged();
 }
 
 void LostAnswerQuestion::ask(const TaskItem &task)
@@ -106,7 +142,7 @@ void LostAnswerQuestion::answered(int sequence, int copyId, int answer)
     if (const std::optional<bool> again = yesNoAnswer(answer))
         m_pump.lostAnswers().settleAsked(sequence, *again, copyId);
     else
-        m_closed.append(sequence);
+        setClosed(m_closed + QList<int>{sequence});
     scheduleNext();
 }
 
@@ -123,7 +159,9 @@ bool LostAnswerQuestion::withdraw(int sequence)
 
 void LostAnswerQuestion::goesAgain(const TaskItem &task)
 {
-    const bool seen = withdraw(task.sequence) || m_closed.removeAll(task.sequence) > 0;
+    QList<int> closed = m_closed;
+    const bool seen = withdraw(task.sequence) || closed.removeAll(task.sequence) > 0;
+    setClosed(closed);
     m_waiting.removeAll(task.sequence);
     scheduleNext();
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
@@ -145,7 +183,7 @@ void LostAnswerQuestion::endAll()
     if (m_up)
         withdraw(*m_up);
     m_waiting.clear();
-    m_closed.clear();
+    setClosed({});
 }
 
 QString LostAnswerQuestion::shownDate(const QString &serviceDate)

@@ -12,6 +12,7 @@
 class CacheDatabase;
 class EntitiesView;
 class QAction;
+class QTimer;
 class QWidget;
 class TaskPump;
 struct EntityEntry;
@@ -20,7 +21,8 @@ struct EntityEntry;
 // apart from it: the user is told where the listed item is and says whether it goes again. The questions come
 // one at a time, each saying how many wait after it, and leave the window usable and as the user left it, so
 // that the user can open the listed item (its "Show it" button selects it and opens it as the preview does)
-// before answering. Closing a question answers nothing: it is asked again once the next cycle is in. A question
+// before answering. Closing a question answers nothing: it is asked again within a minute, whether a cycle
+// runs meanwhile or not, and until then the window says that a question waits (waitingText()). A question
 // on screen names an item still open for its send; when the pairing moves on it is asked again in new words, and
 // when its send is decided meanwhile it goes, and the user is told. A "No" goes to the pump, which drops the
 // creation and its dependants in one unit; their rows leave the lists then. A session's questions go with it.
@@ -42,10 +44,15 @@ public:
 
     LostAnswerQuestion(Parts parts, QWidget *window);
 
+    // Says that questions the user closed wait to be asked again; empty while none does.
+    QString waitingText() const;
+
 signals:
     // A question is up: the window is to come up, out of the tray, so that the user can look at the list it
     // speaks of.
     void windowWanted();
+    // waitingText() changed.
+    void waitingChanged();
 
 private:
     // The pump asks about the task, or asks again in new words.
@@ -54,6 +61,10 @@ private:
     void scheduleNext();
     void askNext();
     void answered(int sequence, int copyId, int answer);
+    // The questions the user closed come up again.
+    void askClosedAgain();
+    // The window is told, and the timer runs while any question is closed.
+    void setClosed(const QList<int> &closed);
     // The question on screen, if it is the task's, goes unanswered.
     bool withdraw(int sequence);
     // The task asked about goes again, decided without an answer: a user who saw its question is told.
@@ -86,9 +97,10 @@ private:
     TaskPump &m_pump;
     QAction &m_preview;
     // The tasks whose question waits, in the order they were asked; those the user closed unanswered, asked
-    // again once the next cycle is in.
+    // again when m_askAgain times out.
     QList<int> m_waiting;
     QList<int> m_closed;
+    QTimer *m_askAgain;
     // The task whose question is up, and its box (none where a test's answer took it at once).
     std::optional<int> m_up;
     QPointer<QWidget> m_box;

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <utility>
 
 namespace {
@@ -74,12 +75,16 @@ void MainWindow::setupConcerns()
         this);
     m_documents = new DocumentOpener(*m_entities, actionItemPreview, *m_items, this);
     new UserFolderCommands(*this, m_cache, *m_entities, *m_filter, *m_items, *m_changes, *m_traySends, this);
-    auto *lostAnswers = new LostAnswerQuestion(
-        {m_cache, *m_entities, m_pump, *actionItemPreview}, this);
-    connect(lostAnswers, &LostAnswerQuestion::windowWanted, this, [this] {
+    m_lostAnswers = new LostAnswerQuestion({m_cache, *m_entities, m_pump, *actionItemPreview}, this);
+    connect(m_lostAnswers, &LostAnswerQuestion::windowWanted, this, [this] {
         m_keepHidden = false;
         showMainState(2);
     });
+    m_questionWaits = new QLabel(statusbar);
+    m_questionWaits->setObjectName(QStringLiteral("questionWaits"));
+    m_questionWaits->hide();
+    statusbar->addPermanentWidget(m_questionWaits);
+    connect(m_lostAnswers, &LostAnswerQuestion::waitingChanged, this, &MainWindow::showQuestionWaiting);
     m_updateCheck = new UpdateCheck({m_tasks, m_heldChanges, *m_traySends}, actionUpdate, this);
     connect(m_updateCheck, &UpdateCheck::endingForInstaller, this, &MainWindow::leaveWorkInFlight);
     m_contactTransfers =
@@ -253,6 +258,6 @@ void MainWindow::changeEvent(QEvent *event)
     m_account->retranslateUi(m_account);
     m_entities->retranslate();
     showChangesLeft();
-    // The form's title is the bare product name; the version and the user come back here.
-    eventUpdateToolTip();
+    // The form's title is the bare product name; the version and the user come back here, with the tooltip.
+    showQuestionWaiting();
 }

@@ -27,6 +27,7 @@ class FilterBox;
 class FolderView;
 class ItemCommands;
 class LoginDlg;
+class LostAnswerQuestion;
 class QLabel;
 class LanguageCatalogues;
 class SettingsDlg;
@@ -120,6 +121,8 @@ private:
     // The status bar says how many of the user's changes are still to go out, wherever they wait, and that
     // the synchronisation goes on once none is left; nothing when the queue is idle.
     void showChangesLeft();
+    // The status bar and the tray's tooltip say that questions the user closed wait for an answer.
+    void showQuestionWaiting();
     // The lists show what a task's success settled.
     void showSettled(const SettledChanges &settled);
     // The Outlook contacts the exporter wrote replace those shown.
@@ -162,10 +165,12 @@ private:
     ItemCommands *m_items = nullptr;
     std::unique_ptr<TraySendActions> m_traySends;
     DocumentOpener *m_documents = nullptr;
+    LostAnswerQuestion *m_lostAnswers = nullptr;
     // The program is ending: the exchanges with the service are cut (leaveWorkInFlight()).
     bool m_exchangesCut = false;
     // In the status bar, beside its messages.
     QLabel *m_changesLeft = nullptr;
+    QLabel *m_questionWaits = nullptr;
     // Why the last call did not reach the service; empty once a call did.
     QString m_offlineReason;
     bool m_keepHidden = true;

@@ -3,6 +3,7 @@
 
 #include "ConnectionProblem.h"
 #include "EntitiesView.h"
+#include "LostAnswerQuestion.h"
 #include "MessageBoxes.h"
 #include "ServiceResult.h"
 #include "SettingsStore.h"
@@ -76,6 +77,18 @@ void MainWindow::showChangesLeft()
         m_changesLeft->setText(tr("Changes left to send: %1").arg(QLocale().toString(left)));
     else if (working)
         m_changesLeft->setText(tr("Synchronising…"));
+}
+
+void MainWindow::showQuestionWaiting()
+{
+    // A language change may come before the status bar has its label.
+    if (m_questionWaits) {
+        const QString text = m_lostAnswers->waitingText();
+        m_questionWaits->setText(text);
+        m_questionWaits->setVisible(!text.isEmpty());
+    }
+    // Where the window is hidden in the tray, its icon says it.
+    eventUpdateToolTip();
 }
 
 void MainWindow::tellProxyRefused()

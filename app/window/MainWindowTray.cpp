@@ -1,6 +1,7 @@
 // The main window's tray: its look, its menu, the new-item announcements and the title it shares.
 #include "ConnectionProblem.h"
 #include "EntitiesView.h"
+#include "LostAnswerQuestion.h"
 #include "MainWindow.h"
 #include "RefusedProxyCredentials.h"
 #include "ServiceResult.h"
@@ -44,7 +45,12 @@ void MainWindow::eventUpdateToolTip()
     const QString reason = m_offlineReason.isEmpty() && RefusedProxyCredentials::inUse()
                                ? ConnectionProblem::proxyText(ServiceResult::proxyRefused(407))
                                : m_offlineReason;
-    m_tray->setToolTip(reason.isEmpty() ? title : title + u'\n' + reason);
+    QStringList lines{title};
+    for (const QString &line : {reason, m_lostAnswers ? m_lostAnswers->waitingText() : QString()}) {
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    m_tray->setToolTip(lines.join(u'\n'));
 }
 
 void MainWindow::eventTray(QSystemTrayIcon::ActivationReason reason)

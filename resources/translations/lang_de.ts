@@ -989,6 +989,13 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
             <numerusform>Danach folgen noch %n weitere solche Fragen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>Eine Frage wartet auf Ihre Antwort und wird innerhalb einer Minute erneut gestellt.</numerusform>
+            <numerusform>%n Fragen warten auf Ihre Antwort und werden innerhalb einer Minute erneut gestellt.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Anzeigen</translation>

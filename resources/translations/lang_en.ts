@@ -989,6 +989,13 @@ Make them again once it is shown.</translation>
             <numerusform>%n more questions like this one wait after it.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>A question waits for your answer and comes up again within a minute.</numerusform>
+            <numerusform>%n questions wait for your answer and come up again within a minute.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Show it</translation>

@@ -989,6 +989,13 @@ Vuelva a hacerlos cuando se muestre.</translation>
             <numerusform>Después de esta esperan %n preguntas más como esta.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>Una pregunta espera su respuesta y se le volverá a hacer en menos de un minuto.</numerusform>
+            <numerusform>%n preguntas esperan su respuesta y se le volverán a hacer en menos de un minuto.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Mostrar</translation>

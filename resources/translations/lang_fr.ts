@@ -989,6 +989,13 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
             <numerusform>%n autres questions de ce genre attendent après celle-ci.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>%n question attend votre réponse et vous sera reposée d&apos;ici une minute.</numerusform>
+            <numerusform>%n questions attendent votre réponse et vous seront reposées d&apos;ici une minute.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Afficher</translation>

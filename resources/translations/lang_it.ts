@@ -989,6 +989,13 @@ Ripetile quando sarà visualizzato.</translation>
             <numerusform>Dopo questa attendono altre %n domande simili.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>Una domanda attende la tua risposta e ti verrà riproposta entro un minuto.</numerusform>
+            <numerusform>%n domande attendono la tua risposta e ti verranno riproposte entro un minuto.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Mostra</translation>

@@ -1006,6 +1006,14 @@ Faceți-le din nou după ce apare.</translation>
             <numerusform>După aceasta mai așteaptă %n de întrebări de acest fel.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>O întrebare așteaptă răspunsul dumneavoastră și vă va fi pusă din nou în cel mult un minut.</numerusform>
+            <numerusform>%n întrebări așteaptă răspunsul dumneavoastră și vă vor fi puse din nou în cel mult un minut.</numerusform>
+            <numerusform>%n de întrebări așteaptă răspunsul dumneavoastră și vă vor fi puse din nou în cel mult un minut.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Afișează</translation>

@@ -1006,6 +1006,14 @@ Make them again once it is shown.</source>
             <numerusform>После этого ждут ещё %n таких вопросов.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) wait for your answer and come up again within a minute.</source>
+        <translation>
+            <numerusform>%n вопрос ждёт вашего ответа и будет задан снова в течение минуты.</numerusform>
+            <numerusform>%n вопроса ждут вашего ответа и будут заданы снова в течение минуты.</numerusform>
+            <numerusform>%n вопросов ждут вашего ответа и будут заданы снова в течение минуты.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Show it</source>
         <translation>Показать</translation>

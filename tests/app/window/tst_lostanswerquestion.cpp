@@ -4,13 +4,17 @@
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
 #include "MovetoFolderDlg.h"
+#include "SettingsDlg.h"
+#include "SettingsStore.h"
 #include "StandinWaits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -86,8 +90,9 @@ private slots:
         QTest::newRow("the box's close button") << Closed::CloseButton;
     }
 
-    // Closed by Esc or its close button, the question answers nothing: the send is neither dropped nor sent,
-    // and the same question comes again once the next cycle is in; the list and row the user had stay.
+    // Closed by Esc or its close button, the question answers nothing: the send is neither dropped nor sent.
+    // Meanwhile the status bar and the tray's tooltip say that a question waits; the same question comes again
+    // within a minute, brought by no synchronisation, and the word goes; the list and row the user had stay.
     void closedQuestionIsAskedAgain()
     {
         QFETCH(Closed, closed);
@@ -97,23 +102,71 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
         QCOMPARE(m_session.entities()->currentView(), m_session.inbox());
         QCOMPARE(m_session.inbox()->selectedItems(), QList<QTreeWidgetItem *>{m_session.row("voice0")});
+        auto *waits = m_session.window()->findChild<QLabel *>(QStringLiteral("questionWaits"));
+        QVERIFY(waits && waits->isHidden());
         const QString asked = questionUp()->text();
         if (closed == Closed::Escape)
             QTest::keyClick(questionUp(), Qt::Key_Escape);
         else
             QVERIFY(questionUp()->close());
         QTRY_VERIFY(!questionUp());
+        const QString waiting = QStringLiteral("A question waits for your answer and comes up again within a minute.");
+        QVERIFY(!waits->isHidden());
+        QCOMPARE(waits->text(), waiting);
+        QVERIFY(m_session.tray()->toolTip.endsWith(u'\n' + waiting));
+
+        auto *again = m_session.window()->findChild<QTimer *>(QStringLiteral("askAgainTimer"));
+        QVERIFY(again && again->isActive());
+        QVERIFY(again->interval() <= 60000);
+        // Closed, it stays closed while the pump goes on; a cycle's end does not bring it back.
         QVERIFY(m_session.settle());
+        m_session.syncNow();
+        QVERIFY(m_session.settle());
+        QVERIFY(!questionUp());
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         QCOMPARE(m_session.persistedTasks().size(), 1);
-
-        m_session.syncNow();
-        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        const int queries = m_session.count("getModifiedObjects");
+        again->start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), standinTimeoutMs);
+        QCOMPARE(m_session.count("getModifiedObjects"), queries);
         QCOMPARE(questionUp()->text(), asked);
+        QVERIFY(waits->isHidden());
+        QVERIFY(!m_session.tray()->toolTip.contains(waiting));
         QAbstractButton *no = buttonOf(questionUp(), "No");
         QVERIFY(no);
         no->click();
         sentOnce();
+    }
+
+    // The word that a closed question waits follows the language, and goes with the session, whose
+    // questions go with it.
+    void waitingQuestionIsSaidInTheLanguageAndGoesWithTheSession()
+    {
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms();
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        QVERIFY(questionUp()->close());
+        QTRY_VERIFY(!questionUp());
+        auto *waits = m_session.window()->findChild<QLabel *>(QStringLiteral("questionWaits"));
+        QVERIFY(!waits->isHidden());
+        const QString english = waits->text();
+        const auto translate = [this](const char *language) {
+            SettingsStore::instance().setLanguage(QString::fromLatin1(language));
+            emit m_session.window()->findChild<SettingsDlg *>()->signalTranslate();
+        };
+        const auto backToEnglish = qScopeGuard([&translate] { translate("en"); });
+        translate("de");
+        QTRY_COMPARE(waits->text(),
+                     QStringLiteral("Eine Frage wartet auf Ihre Antwort und wird innerhalb einer Minute erneut "
+                                    "gestellt."));
+        QVERIFY(m_session.tray()->toolTip.endsWith(waits->text()));
+        translate("en");
+        QTRY_COMPARE(waits->text(), english);
+
+        m_session.logOut();
+        QVERIFY(waits->isHidden());
+        QVERIFY(!m_session.tray()->toolTip.contains(english));
+        QVERIFY(!m_session.window()->findChild<QTimer *>(QStringLiteral("askAgainTimer"))->isActive());
     }
 
     // A log-out takes the session's question with it: nothing is left to answer, and the next session asks
