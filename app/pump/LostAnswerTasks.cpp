@@ -100,10 +100,10 @@ void LostAnswerTasks::settleAsked(int sequence, bool again, int namedCopy)
     const TaskSettler::Answer answer = m_settler.settleAnswer(sequence, again, namedCopy);
     if (!answer.task)
         return;
+    // One not written now is written before the next task, and the changes wait: a send again among them.
+    if (!answer.written)
+        emit settleNotWritten();
     if (!again) {
-        // One not written now is written before the next task, and the changes wait.
-        if (!answer.written)
-            emit settleNotWritten();
         emit takenAsDone(*answer.task, answer.dependants);
         m_tasks.finish(*answer.task);
         for (const TaskItem &dependant : answer.dependants)

@@ -62,7 +62,7 @@ signals:
     // that no service id will replace now: taken out of the queue and the lookup, they go with it, never
     // sent. All are released right after.
     void takenAsDone(const TaskItem &task, const QList<TaskItem> &dependants);
-    // Its drop could not be written: it is written before the next task.
+    // The unit of an answer could not be written: it is written before the next task, and the changes wait.
     void settleNotWritten();
 
 private:

@@ -173,8 +173,11 @@ public:
     std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
     // again when again is set, or else done with; then the item its question named (namedCopy, the id the user
-    // read; 0: the one named now) is its own, and no other's.
-    std::optional<TaskItem> settleAsked(int sequence, bool again, int namedCopy = 0);
+    // read; 0: the one named now) is its own, and no other's. What the answer writes goes into unit, which the
+    // caller writes with the rest of the answer: the note of a task that goes again loses its question, and the
+    // notes of the questions it pairs again take their new words; until the unit is written, a later start
+    // asks as before the answer.
+    std::optional<TaskItem> settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit);
     // The tasks asked about whose every like item has since been taken for another's own (by an answer, or a
     // match): nothing listed can be theirs, and they go again without a question.
     QList<TaskItem> takeReleased();
@@ -254,7 +257,8 @@ private:
     void forgetLike(const QPair<int, int> &object);
     // Names each question asked for its likes the item CopyPairing gives it, notes what changed, and releases
     // those left with no like item open.
-    void pairAsked();
+    // The notes it changes are written at once, or into the unit given.
+    void pairAsked(TaskSettle *unit = nullptr);
     // A restored question's like items, as the note names them and the cache and the claims have them now.
     void readNotedLikes(Held &held);
     // The question's reason as a note of an earlier session gives it.
@@ -267,7 +271,7 @@ private:
     std::optional<AttemptNote> notedAttempt(const TaskItem &task) { return AttemptNote::read(m_cache, task); }
     // Keeps the question with the task's rows, so that a later start asks again; or, with none asked any more,
     // leaves only the attempt there.
-    void noteDoubt(const Held &held);
+    void noteDoubt(const Held &held, TaskSettle *unit = nullptr);
     // Notes the attempt in the task's rows, and for this run.
     Start noteAttempt(const TaskItem &task, bool settlePending);
 

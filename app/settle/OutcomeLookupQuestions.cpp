@@ -5,6 +5,7 @@
 #include "BaseForView.h"
 #include "CacheDatabase.h"
 #include "CopyPairing.h"
+#include "TaskSettle.h"
 
 #include <algorithm>
 #include <utility>
@@ -100,7 +101,7 @@ QList<TaskItem> OutcomeLookup::takeRenamed()
     return renamed;
 }
 
-void OutcomeLookup::noteDoubt(const Held &held)
+void OutcomeLookup::noteDoubt(const Held &held, TaskSettle *unit)
 {
     std::optional<AttemptNote> note = notedAttempt(held.task);
     if (!note)
@@ -116,9 +117,14 @@ void OutcomeLookup::noteDoubt(const Held &held)
     for (auto like = held.likes.cbegin(); alike && like != held.likes.cend(); ++like)
         note->doubtCandidates.append(like.key().second);
     std::sort(note->doubtCandidates.begin(), note->doubtCandidates.end());
+    const int taskId = taskIdOf(held.task);
+    if (unit) {
+        unit->write([note = *note, taskId](CacheDatabase &cache) { return note.write(cache, taskId); });
+        return;
+    }
     // Not kept, the question is asked in this session all the same, and a later start pairs it again with what
     // is claimed then, or looks the task up again.
-    note->write(m_cache, taskIdOf(held.task));
+    note->write(m_cache, taskId);
 }
 
 OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const
@@ -154,7 +160,7 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     return doubt;
 }
 
-void OutcomeLookup::pairAsked()
+void OutcomeLookup::pairAsked(TaskSettle *unit)
 {
     QList<CopyPairing::Send> sends;
     for (auto held = m_asking.begin(); held != m_asking.end();) {
@@ -166,7 +172,7 @@ void OutcomeLookup::pairAsked()
         // holds the question, so that a start before its next call does not ask it again.
         if (held->likes.isEmpty()) {
             held->asked.reset();
-            noteDoubt(*held);
+            noteDoubt(*held, unit);
             m_cleared.insert(held->task.sequence);
             m_released.append(held->task);
             held = m_asking.erase(held);
@@ -191,7 +197,7 @@ void OutcomeLookup::pairAsked()
             m_renamed.append(held.task);
         held.asked = doubt;
         if (changed)
-            noteDoubt(held);
+            noteDoubt(held, unit);
     }
 }
 
@@ -204,7 +210,7 @@ std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
     return asked->asked;
 }
 
-std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy)
+std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit)
 {
     const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
                                     [sequence](const Held &held) { return held.task.sequence == sequence; });
@@ -221,9 +227,16 @@ std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int
         m_answered.insert(sequence, *taken);
     }
     m_asking.erase(asked);
-    if (again)
+    // Its note would ask the question again at a start before its call; its next call notes an attempt of its
+    // own.
+    if (again) {
         m_cleared.insert(sequence);
-    pairAsked();
+        if (notedAttempt(task)) {
+            const int taskId = taskIdOf(task);
+            unit.write([taskId](CacheDatabase &cache) { return AttemptNote::clear(cache, taskId); });
+        }
+    }
+    pairAsked(&unit);
     return task;
 }
 

@@ -112,29 +112,31 @@ bool TaskSettler::settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledCha
 TaskSettler::Answer TaskSettler::settleAnswer(int sequence, bool again, int namedCopy)
 {
     Answer answer;
-    answer.task = m_lookup.settleAsked(sequence, again, namedCopy);
+    // The answer with all it changes (the notes of the questions it pairs again, a drop and its claim) is one
+    // unit: a later start finds every part of it or asks again as if it had not been given.
+    TaskSettle unit;
+    answer.task = m_lookup.settleAsked(sequence, again, namedCopy, unit);
     if (!answer.task)
         return answer;
     if (!again) {
         answer.dependants = takeDependants(*answer.task);
-        answer.written = drop(*answer.task, answer.dependants);
+        drop(*answer.task, answer.dependants, unit);
     }
     // An item the user took for a send's own is no other's: the rest are paired again.
     answer.released = m_lookup.takeReleased();
     answer.renamed = m_lookup.takeRenamed();
+    answer.written = unit.isEmpty() || m_tasks.settle(unit);
     return answer;
 }
 
-bool TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants)
+void TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants, TaskSettle &unit)
 {
     // A dependant left alone would name a record that nothing makes any more.
-    TaskSettle settle;
-    settle.remove(taskIdOf(task));
+    unit.remove(taskIdOf(task));
     // The item the user took for its own is no later lookup's candidate.
-    m_lookup.claimNamedCopy(task, settle);
+    m_lookup.claimNamedCopy(task, unit);
     for (const TaskItem &dependant : dependants)
-        settle.remove(taskIdOf(dependant));
-    return m_tasks.settle(settle);
+        unit.remove(taskIdOf(dependant));
 }
 
 QList<TaskItem> TaskSettler::takeDependants(const TaskItem &creation)

@@ -38,9 +38,10 @@ public:
         std::optional<TaskItem> task;
         // The user said it is not to go again: its rows and those of the changes that depended on it (taken
         // out of the queue and the lookup: they named it by a local id that no service id will replace now)
-        // go in one unit; written is false when that unit could not be written now (tried again as
-        // settle's).
+        // go, in the unit of the answer.
         QList<TaskItem> dependants;
+        // The answer's unit could not be written now: it is tried again as settle's, and until it is written
+        // nothing of the answer is kept for a later start, and no call goes out (OutcomeLookup::beforeCall()).
         bool written = true;
         // The sends asked about that nothing listed can be the result of any more (they go again unasked),
         // and those whose question names another item now (asked again).
@@ -50,7 +51,7 @@ public:
     Answer settleAnswer(int sequence, bool again, int namedCopy);
 
 private:
-    bool drop(const TaskItem &task, const QList<TaskItem> &dependants);
+    void drop(const TaskItem &task, const QList<TaskItem> &dependants, TaskSettle &unit);
     // The tasks, queued or held behind it, that name the creation by its local id, and those that name
     // what they create in turn.
     QList<TaskItem> takeDependants(const TaskItem &creation);

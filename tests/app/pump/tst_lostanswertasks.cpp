@@ -1,4 +1,5 @@
 #include "CacheFixture.h"
+#include "CreationDependency.h"
 #include "FolderFault.h"
 #include "LostAnswerTasks.h"
 #include "ObjectRef.h"
@@ -140,44 +141,60 @@ private slots:
             1);
     }
 
-    // The user's "No" while the data takes no writes: the creation is dropped for this run, and its rows with
-    // the question's note stay until the drop is written before the next task. Ended before that, the next
-    // start asks again and sends nothing unasked.
+    // The user's answer while the data takes no writes: a "No" drops the creation for this run, a "Yes" queues
+    // it again but lets no call go out; the rows with the question's note stay until the answer is written
+    // before the next task. Ended before that, the next start asks again and sends nothing unasked.
     void answerTheDiskRefusesIsWrittenLaterOrAskedAgain_data()
     {
+        QTest::addColumn<bool>("again");
         QTest::addColumn<bool>("restarted");
-        QTest::newRow("written before the next task") << false;
-        QTest::newRow("ended before it is written") << true;
+        QTest::newRow("No, written before the next task") << false << false;
+        QTest::newRow("No, ended before it is written") << false << true;
+        QTest::newRow("Yes, written before the next task") << true << false;
+        QTest::newRow("Yes, ended before it is written") << true << true;
     }
     void answerTheDiskRefusesIsWrittenLaterOrAskedAgain()
     {
+        QFETCH(bool, again);
         QFETCH(bool, restarted);
         const TaskItem group = askedGroup();
         QVERIFY(group.sequence != 0);
         const QStringList stored = taskRows();
         QVERIFY(!stored.isEmpty());
+        const QString noteParameter = QStringLiteral("GOING_OUT");
+        const QString note = m_room->cache.cache->getTaskParam(taskIdOf(group), noteParameter);
+        QVERIFY(!note.isEmpty());
         QSignalSpy notWritten(&m_room->lost, &LostAnswerTasks::settleNotWritten);
         QSignalSpy done(&m_room->lost, &LostAnswerTasks::takenAsDone);
+        QSignalSpy requeued(&m_room->lost, &LostAnswerTasks::requeued);
         {
             FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             // A fresh connection, as the program makes once the data stops taking writes.
             QVERIFY(m_room->cache.cache->open());
-            m_room->lost.settleAsked(group.sequence, false);
+            m_room->lost.settleAsked(group.sequence, again);
             QCOMPARE(notWritten.size(), 1);
-            QCOMPARE(done.size(), 1);
+            QCOMPARE(done.size(), again ? 0 : 1);
+            QCOMPARE(requeued.size(), again ? 1 : 0);
             QVERIFY(heldSequences().isEmpty());
             QVERIFY(m_room->tasks.settlePending());
             QCOMPARE(taskRows(), stored);
+            QCOMPARE(m_room->cache.cache->getTaskParam(taskIdOf(group), noteParameter), note);
+            if (again)
+                QVERIFY(lookup().beforeCall(group, m_room->tasks.settlePending()) == OutcomeLookup::Start::Unnoted);
         }
         QVERIFY(m_room->cache.cache->open());
         if (!restarted) {
             QVERIFY(m_room->tasks.retryPending());
-            QVERIFY(taskRows().isEmpty());
+            QCOMPARE(taskRows().isEmpty(), !again);
+            if (again) {
+                QVERIFY(m_room->cache.cache->getTaskParam(taskIdOf(group), noteParameter).isEmpty());
+                QVERIFY(lookup().beforeCall(group, m_room->tasks.settlePending()) == OutcomeLookup::Start::Go);
+            }
             return;
         }
-        // A new run on the same data: the queue and the lookup of this one are gone with the drop unwritten.
+        // A new run on the same data: the queue and the lookup of this one are gone with the answer unwritten.
         TaskQueue tasks(m_room->cache.cache.get());
         TaskSettler settler(*m_room->cache.cache, tasks);
         LostAnswerTasks lost(tasks, settler.lookup(), settler);
@@ -188,10 +205,10 @@ private slots:
         QCOMPARE(settler.lookup().heldTasks().size(), 1);
         QVERIFY(tasks.queued([](const TaskItem &) { return true; }).isEmpty());
         QSignalSpy askedAgain(&lost, &LostAnswerTasks::resendAsked);
-        QSignalSpy requeued(&lost, &LostAnswerTasks::requeued);
+        QSignalSpy requeuedAgain(&lost, &LostAnswerTasks::requeued);
         lost.settleDecided();
         QCOMPARE(askedAgain.size(), 1);
-        QVERIFY(requeued.isEmpty());
+        QVERIFY(requeuedAgain.isEmpty());
         lost.endSession();
     }
 

@@ -464,10 +464,11 @@ private slots:
         // Asked about, held till the user says, and shown among the tasks outside the queue meanwhile.
         QCOMPARE(lookup.heldTasks().size(), givenUp ? 1 : 0);
         if (givenUp) {
-            const std::optional<TaskItem> answered = lookup.settleAsked(task.sequence, true);
+            TaskSettle unit;
+            const std::optional<TaskItem> answered = lookup.settleAsked(task.sequence, true, 0, unit);
             QVERIFY(answered);
             QCOMPARE(answered->sequence, task.sequence);
-            QVERIFY(!lookup.settleAsked(task.sequence, true));
+            QVERIFY(!lookup.settleAsked(task.sequence, true, 0, unit));
         }
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         m_queue->finish(task);
@@ -662,7 +663,8 @@ private slots:
             QCOMPARE(restored->date, doubt->date);
             QCOMPARE(restored->folderId, doubt->folderId);
             QVERIFY(restarted.decide().again.isEmpty());
-            QVERIFY(restarted.settleAsked(task.sequence, true));
+            TaskSettle unit;
+            QVERIFY(restarted.settleAsked(task.sequence, true, 0, unit));
         }
         m_queue->finish(task);
     }
@@ -851,13 +853,13 @@ private slots:
             QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
             const int own = fetchedId + index;
             const bool sendAgain = isFax && doubt->copyId != own;
-            QVERIFY(lookup.settleAsked(task.sequence, sendAgain, doubt->copyId));
+            TaskSettle settle;
+            QVERIFY(lookup.settleAsked(task.sequence, sendAgain, doubt->copyId, settle));
             if (sendAgain) {
                 again.append(task.sequence);
             } else {
                 QVERIFY2(!taken.contains(doubt->copyId), "an item taken for two sends");
                 taken.insert(doubt->copyId);
-                TaskSettle settle;
                 lookup.claimNamedCopy(task, settle);
                 QVERIFY(m_queue->settle(settle));
                 QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(doubt->copyId, type)), std::optional<bool>(true));
@@ -975,15 +977,17 @@ private slots:
             QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
             QVERIFY2(!claimed.contains(doubt->copyId), "a question names an item taken for another send");
             const bool again = answers & (1 << answered);
-            QVERIFY(lookup->settleAsked(task.sequence, again, doubt->copyId));
+            TaskSettle settle;
+            QVERIFY(lookup->settleAsked(task.sequence, again, doubt->copyId, settle));
+            if (!again) {
+                settle.remove(taskIdOf(task));
+                lookup->claimNamedCopy(task, settle);
+            }
+            QVERIFY(m_queue->settle(settle));
             if (again) {
                 sentAgain({task});
             } else {
                 claimed.insert(doubt->copyId);
-                TaskSettle settle;
-                settle.remove(taskIdOf(task));
-                lookup->claimNamedCopy(task, settle);
-                QVERIFY(m_queue->settle(settle));
                 pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
             }
             // Released, its note no longer holds the question: a start before its call goes asks nothing.
@@ -996,6 +1000,48 @@ private slots:
         QVERIFY(atService >= sends);
         if (answers == 0)
             QCOMPARE(atService, sends);
+        for (const TaskItem &task : tasks)
+            m_queue->finish(task);
+    }
+
+    // Two like SMS asked about, the service listing one: "Yes" to the first. Once its unit is written, a start
+    // before that send's call asks nothing of it (it goes), and the other's question no longer counts it among
+    // the like sends. Until the unit is written, a start asks both as before: nothing is taken silently.
+    void yesIsKeptOnceWritten_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written") << true;
+        QTest::newRow("not written") << false;
+    }
+
+    void yesIsKeptOnceWritten()
+    {
+        QFETCH(bool, written);
+        serviceRepliesNow();
+        StartedLookup lookup(*m_fixture->cache);
+        const QList<TaskItem> tasks{sms("Together"), sms("Together")};
+        for (const TaskItem &task : tasks) {
+            QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
+            QVERIFY(lookup.hold(task));
+        }
+        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        QVERIFY(fetchAndStore(lookup, fetchedSms("Together", {"+3366"}, 0)).isEmpty());
+        QCOMPARE(lookup.decide().ask.size(), 2);
+        QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 2);
+
+        TaskSettle unit;
+        QVERIFY(lookup.settleAsked(tasks[0].sequence, true, 0, unit));
+        QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 1);
+        if (written)
+            QVERIFY(m_queue->settle(unit));
+
+        StartedLookup restarted(*m_fixture->cache);
+        QCOMPARE(restarted.holdIfNoted(tasks[0]), !written);
+        QVERIFY(restarted.holdIfNoted(tasks[1]));
+        QCOMPARE(restarted.takeRestoredAsks().size(), written ? 1 : 2);
+        QCOMPARE(restarted.doubtOf(tasks[1].sequence)->likeSends, written ? 1 : 2);
+        if (written)
+            QVERIFY(restarted.beforeCall(tasks[0]) == OutcomeLookup::Start::Go);
         for (const TaskItem &task : tasks)
             m_queue->finish(task);
     }

@@ -1,26 +1,15 @@
-#include "AttachmentInfo.h"
-#include "RestartTestCase.h"
-#include "SendFaxRequest.h"
+#include "QuestionsTestCase.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <csignal>
 
 namespace {
 
-enum class Kind { Sms, Fax };
 // How the program ends while a question is up: its Quit, a desktop's shut-down, a crash.
 enum class End { Quit, Term, Kill };
 
-const QString smsText = QStringLiteral("Asked after a restart");
-const QString faxNumber = QStringLiteral("+3314");
 // The password the user types at a log-in, whose digest the settings keep.
 const QString password = QStringLiteral("secret-r");
-
-QString operationOf(Kind kind)
-{
-    return kind == Kind::Sms ? QStringLiteral("sendSmsAsynchronous") : QStringLiteral("sendFaxRegister");
-}
 
 // A question shown, and the user's answer to it; none where the program was ended while it was up.
 struct Asked
@@ -28,6 +17,9 @@ struct Asked
     QString question;
     QString answer;
 };
+
+// What a question on one of two like sends says of the other.
+const QString likeSendsSaid = QStringLiteral("You sent 2 like it");
 
 // The listed item a question names, by its date as the lists show it.
 QString namedItem(const QString &question)
@@ -42,107 +34,11 @@ QString namedItem(const QString &question)
 // items: each send is asked about. The real program is answered as a user answers at the screen, and is ended
 // while a question is up, and started again: whatever the user answers, each send reaches the service once,
 // and none is lost. Closing a question is no answer, and a session's questions go with it.
-class QuestionsRestartedTest : public RestartTestCase
+class QuestionsRestartedTest : public QuestionsTestCase
 {
     Q_OBJECT
 
 private:
-    // The persisted tasks as last read, and when.
-    QList<int> m_tasksLeft;
-    QElapsedTimer m_tasksRead;
-
-    // The persisted tasks, read at most twice a second in a wait: each read opens the cache beside the
-    // program's.
-    QList<int> tasksLeft()
-    {
-        if (!m_tasksRead.isValid() || m_tasksRead.hasExpired(500)) {
-            m_tasksLeft = persistedTasks();
-            m_tasksRead.start();
-        }
-        return m_tasksLeft;
-    }
-
-    void startAnswered()
-    {
-        m_tasksRead.invalidate();
-        RestartTestCase::startAnswered();
-    }
-
-    // The questions whether a send goes again that the current start showed, each by its first paragraph.
-    QStringList questions()
-    {
-        QStringList shown;
-        for (const QString &line : outputLines()) {
-            if (line.startsWith(ClientProcess::boxMark) && line.endsWith(QLatin1String("again?")))
-                shown += line.mid(ClientProcess::boxMark.size());
-        }
-        return shown;
-    }
-
-    // The program's confirmations of the commands the current start was given.
-    QStringList confirmations()
-    {
-        QStringList confirmed;
-        for (const QString &line : outputLines()) {
-            if (line.startsWith(ClientProcess::answeredMark) ||
-                line.startsWith(ClientProcess::notAnsweredMark))
-                confirmed += line;
-        }
-        return confirmed;
-    }
-
-    // The command given as the user gives it; the program's confirmation, empty when none came in time.
-    QString give(const QString &command)
-    {
-        const qsizetype before = confirmations().size();
-        if (!m_client->answer(command))
-            return {};
-        QString confirmation;
-        // The confirmation tells whether it came.
-        (void)QTest::qWaitFor(
-            [&] {
-                const QStringList confirmed = confirmations();
-                confirmation = confirmed.value(before);
-                return confirmed.size() > before;
-            },
-            runTimeoutMs);
-        return confirmation;
-    }
-
-    int persistFax(int fax)
-    {
-        CacheDatabase cache;
-        if (!cache.open())
-            return 0;
-        auto *request = new SendFaxRequest;
-        request->taskid = cache.nextTaskId();
-        request->numbers = {faxNumber};
-        auto *attachment = new AttachmentInfo;
-        attachment->filename = QStringLiteral("fax-%1.pdf").arg(fax);
-        attachment->data =
-            (QByteArrayLiteral("%PDF-1.4 the user's fax ") + QByteArray::number(fax)).toBase64();
-        request->attachments = {attachment};
-        const int taskId = request->taskid;
-        TaskQueue queue(&cache);
-        return queue.add(TaskType::SEND_FAX, recordToVariant(request)) ? taskId : 0;
-    }
-
-    // A reviewed user's like sends queued as a restart finds them, the first call to be dropped unread and
-    // the others made with their answers cut.
-    void queueLikeSends(Kind kind, int sends)
-    {
-        newUser(false);
-        review();
-        for (int send = 0; send < sends; ++send)
-            QVERIFY((kind == Kind::Sms ? persistSend(smsText) : persistFax(send)) >= 1000);
-        const QString operation = operationOf(kind);
-        QVERIFY(m_standin.inject(operation, {{"kind", "drop"}, {"times", 1}, {"email", m_email}})
-                    .value("ok")
-                    .toBool());
-        // The account's own fault goes before the one armed for any account.
-        QVERIFY(m_standin.inject(operation, {{"kind", "close"}, {"times", sends - 1}}).value("ok").toBool());
-    }
-
     // A reviewed user's single SMS made with its answer cut, dated an hour east of the replies' clock, which
     // nothing taught the program: the user is asked whether it goes again. The synchronisation cycles a
     // minute apart, the shortest interval a user can set.
@@ -156,12 +52,6 @@ private:
                     .value("ok")
                     .toBool());
         QVERIFY(persistSend(smsText) >= 1000);
-    }
-
-    // True once the current start shows that many questions.
-    bool awaitQuestions(qsizetype shown, int timeoutMs = 2 * runTimeoutMs)
-    {
-        return QTest::qWaitFor([&] { return questions().size() >= shown; }, timeoutMs);
     }
 
     void end(End how)
@@ -277,9 +167,44 @@ private slots:
         }
     }
 
+    // "Yes" to the first of two like SMS while the pump waits on a change query the service holds back, and
+    // the program killed before that send's call goes out: the answer is kept. The next start does not ask it
+    // again, the other question no longer counts it among the like sends, and each send reaches the service
+    // once.
+    void yesIsKeptAcrossAKill()
+    {
+        queueLikeSends(Kind::Sms, 2);
+        // The next timed cycle comes within a minute.
+        QVERIFY(SettingsStore::instance().setSyncInterval(1));
+        startAnswered();
+        QVERIFY(awaitQuestions(1));
+        QVERIFY(!outputLines().filter(likeSendsSaid).isEmpty());
+        QVERIFY(m_standin.inject("getModifiedObjects", {{"kind", "hold"}, {"times", 1}, {"email", m_email}})
+                    .value("ok")
+                    .toBool());
+        const auto held = [this] {
+            const QJsonArray queries = requests("getModifiedObjects");
+            return std::any_of(queries.begin(), queries.end(),
+                               [](const QJsonValue &query) { return query["reply"]["injected"] == "hold"; });
+        };
+        QVERIFY(QTest::qWaitFor(held, 3 * runTimeoutMs));
+        const int calls = count("sendSmsAsynchronous");
+        QCOMPARE(give("yes"), ClientProcess::answeredMark + "yes");
+        m_client->kill();
+        QCOMPARE(count("sendSmsAsynchronous"), calls);
+        QVERIFY(m_standin.control("release").value("ok").toBool());
+
+        startAnswered();
+        const qsizetype asked = answerEachNo(operationOf(Kind::Sms), 2);
+        const QStringList lines = outputLines();
+        QVERIFY2(asked == 1 && lines.filter(likeSendsSaid).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY(tasksLeft().isEmpty());
+        QCOMPARE(reached("sendSmsAsynchronous"), 2);
+    }
+
     // Esc on the question, or its window's close: no answer. The send is neither dropped nor sent, and the
-    // same question comes again in the same session, after the synchronisation goes on; then the answer
-    // given counts: "No" takes the listed SMS, "Yes" sends it again.
+    // same question comes again in the same session, within a minute; then the answer given counts: "No" takes
+    // the listed SMS, "Yes" sends it again.
     void closedQuestionIsAskedAgain_data()
     {
         QTest::addColumn<QString>("closing");
