@@ -114,6 +114,8 @@ private slots:
             const bool ended = QTest::qWaitFor([this] { return !m_client->isRunning(); }, runTimeoutMs);
             m_client->kill();
             verifyWholeOrNone(before, write);
+            if (QTest::currentTestFailed())
+                return;
             startAnswered();
             answerEachNo(operationOf(Kind::Sms), sends);
             QVERIFY2(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs),
