@@ -255,12 +255,16 @@ void HeldChanges::tellHeld(const QString &unsaved)
 
 void HeldChanges::tellNotSettled()
 {
+    // An answer that sends again removes no task: nothing of it was made at the service yet.
+    const int made = m_tasks.unsettledCount();
+    const QString what =
+        made > 0 ? tr("%n change(s) were made at the service, but this computer could not note it, so they may be "
+                      "made again at the next log-in.",
+                      nullptr, made)
+                 : tr("Your answer to the question on a send could not be noted on this computer: the send waits, "
+                      "and if the program ends before the answer is noted, the question is asked again.");
     tellMessage(MessageKind::Error,
-                whyWritesFail() + QLatin1Char('\n') +
-                    tr("%n change(s) were made at the service, but this computer could not note it, so they may be "
-                       "made again at the next log-in.",
-                       nullptr, m_tasks.unsettledCount()) +
-                    QLatin1Char('\n') +
+                whyWritesFail() + QLatin1Char('\n') + what + QLatin1Char('\n') +
                     tr("The program notes this as soon as the data can be written again; what you change waits "
                        "until then."),
                 m_window);

@@ -818,6 +818,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>Ihre Antwort auf die Frage zu einer Sendung konnte auf diesem Computer nicht vermerkt werden: Die Sendung wartet, und endet das Programm, bevor die Antwort vermerkt ist, wird die Frage erneut gestellt.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>Sitzung trotzdem beenden?</translation>
     </message>

@@ -818,6 +818,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>End the session anyway?</translation>
     </message>

@@ -818,6 +818,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>Su respuesta a la pregunta sobre un envío no pudo anotarse en este equipo: el envío espera y, si el programa termina antes de que se anote la respuesta, se le volverá a hacer la pregunta.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>¿Terminar la sesión de todos modos?</translation>
     </message>

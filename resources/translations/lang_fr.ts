@@ -818,6 +818,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>Votre réponse à la question sur un envoi n&apos;a pas pu être notée sur cet ordinateur : l&apos;envoi attend, et si le programme se ferme avant qu&apos;elle soit notée, la question vous sera reposée.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>Terminer la session quand même ?</translation>
     </message>

@@ -818,6 +818,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>La tua risposta alla domanda su un invio non è stata annotata su questo computer: l&apos;invio attende e, se il programma termina prima che la risposta sia annotata, la domanda ti verrà riproposta.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>Terminare comunque la sessione?</translation>
     </message>

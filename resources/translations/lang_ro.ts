@@ -833,6 +833,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>Răspunsul dumneavoastră la întrebarea despre o trimitere nu a putut fi notat pe acest computer: trimiterea așteaptă, iar dacă programul se închide înainte ca răspunsul să fie notat, întrebarea vă va fi pusă din nou.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>Încheiați sesiunea totuși?</translation>
     </message>

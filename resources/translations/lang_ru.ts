@@ -833,6 +833,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
         </translation>
     </message>
     <message>
+        <source>Your answer to the question on a send could not be noted on this computer: the send waits, and if the program ends before the answer is noted, the question is asked again.</source>
+        <translation>Ваш ответ на вопрос об отправке не удалось записать на этом компьютере: отправка ждёт, и если программа завершится до того, как ответ будет записан, вопрос будет задан снова.</translation>
+    </message>
+    <message>
         <source>End the session anyway?</source>
         <translation>Всё равно завершить сеанс?</translation>
     </message>

@@ -326,6 +326,41 @@ private slots:
         QCOMPARE(claimed, DataFolderLock::Claim::Owner);
     }
 
+    // "Yes" to the question on a lost SMS while the disk is full: no call goes out, and the user is told that
+    // the answer could not be noted and what a program's end would mean; once the disk has room, the SMS goes.
+    void yesTheDiskRefusesWaitsAndIsTold()
+    {
+        const MainWindowSession::Account account = session().addAccount();
+        QVERIFY(session().fillCache(account));
+        session().closeWindow();
+        FolderFault fault(SettingsStore::instance().customerDirectory());
+        if (!fault.mountSmallDisk(4 << 20))
+            QSKIP(qPrintable(fault.error()));
+        // The service dates its items two hours behind its replies, and nothing is learnt: the like SMS it
+        // lists for the lost one is asked about.
+        QVERIFY(session().standin().control("stamp-offset", {{"minutes", -120}}).value("ok").toBool());
+        const auto offsetBack = qScopeGuard([this] { session().standin().control("stamp-offset", {{"minutes", 0}}); });
+        start(account);
+        QVERIFY(session().settle());
+        session().takeBoxTexts();
+        session().service().injectOnce("sendSmsAsynchronous", {{"kind", "close"}});
+        session().prompts().whileAsked = [&fault] { QVERIFY(fault.fill(0)); };
+        session().prompts().boxAnswers = {0};
+        QVERIFY(session().sendSms(QStringLiteral("Yes on a full disk")));
+        QTRY_VERIFY_WITH_TIMEOUT(session().prompts().boxes.size() >= 2, 3 * standinTimeoutMs);
+        session().prompts().whileAsked = nullptr;
+        const QStringList boxes = session().takeBoxTexts();
+        QVERIFY2(boxes.size() == 2 && boxes.last().contains("Your answer to the question on a send could not be "
+                                                            "noted on this computer"),
+                 qPrintable(boxes.join('\n')));
+        QVERIFY(session().settle());
+        QCOMPARE(session().count("sendSmsAsynchronous"), 1);
+
+        QVERIFY(fault.makeRoom());
+        QTRY_COMPARE_WITH_TIMEOUT(session().count("sendSmsAsynchronous"), 2, 3 * standinTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(session().persistedTasks().isEmpty(), standinTimeoutMs);
+    }
+
 private:
     // As the program starts: the window with the language's texts, then the log-in.
     void start(const MainWindowSession::Account &account)
