@@ -94,7 +94,9 @@ void ItemCommands::sendMessage(bool fax)
     m_traySends.runModal([&] {
         SendDlg dialog(m_window, m_entities.contactsView(), m_entities.isContactsCurrent(), fax,
                        m_contactEditors.contactSink());
-        dialog.exec();
+        // The program's end leaves the dialog's loop without closing it: only a send the user made counts.
+        if (dialog.exec() != QDialog::Accepted)
+            return;
         faxRequest = dialog.faxRequest();
         smsRequest = dialog.smsRequest();
     });
@@ -147,8 +149,8 @@ void ItemCommands::eventForward()
     std::unique_ptr<ForwardRequest> request;
     m_traySends.runModal([&] {
         ForwardDlg dialog(m_window, std::move(collected));
-        dialog.exec();
-        request = dialog.forwardRequest();
+        if (dialog.exec() == QDialog::Accepted)
+            request = dialog.forwardRequest();
     });
     if (!request)
         return;
@@ -323,8 +325,8 @@ int ItemCommands::askMoveTarget()
     m_traySends.runModal([&] {
         MovetoFolderDlg dialog(m_window, choiceOf(m_entities.inboxEntry()),
                                choiceOf(m_entities.outboxEntry()), userFolders);
-        dialog.exec();
-        chosen = dialog.selectedFolderId;
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedFolderId;
     });
     for (std::size_t i = 0; chosen != 0 && i < offered.size(); ++i) {
         if (userFolders.at(qsizetype(i)).folderId == chosen)
