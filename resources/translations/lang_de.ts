@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Kontakt bearbeiten</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Die Faxnummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Die SMS-Nummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Geben Sie eine Faxnummer oder eine SMS-Nummer ein.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Buchstaben in der Faxnummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Buchstaben in der SMS-Nummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1273,6 +1253,29 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Die Faxnummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Die SMS-Nummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Geben Sie eine Faxnummer oder eine SMS-Nummer ein.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der Faxnummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der SMS-Nummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
     </message>
 </context>
 <context>

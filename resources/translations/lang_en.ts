@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Edit contact</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>The fax number has no digits: type it in digits, with its country code.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>The SMS number has no digits: type it in digits, with its country code.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Type a fax number or an SMS number.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Letters in the fax number are left out: it is saved as %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Letters in the SMS number are left out: it is saved as %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1273,6 +1253,29 @@ Make them again once it is shown.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>The fax number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>The SMS number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Type a fax number or an SMS number.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Letters in the fax number are left out: it is saved as %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Letters in the SMS number are left out: it is saved as %1.</translation>
     </message>
 </context>
 <context>

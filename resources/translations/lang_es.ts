@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Editar contacto</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>El número de fax no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>El número SMS no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Escriba un número de fax o un número SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Las letras del número de fax se omiten: se guarda como %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Las letras del número SMS se omiten: se guarda como %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1273,6 +1253,29 @@ Vuelva a hacerlos cuando se muestre.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>El número de fax no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>El número SMS no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Escriba un número de fax o un número SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Las letras del número de fax se omiten: se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Las letras del número SMS se omiten: se guarda como %1.</translation>
     </message>
 </context>
 <context>

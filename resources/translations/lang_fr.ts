@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Modifier le contact</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Le numéro de fax ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Le numéro SMS ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Saisissez un numéro de fax ou un numéro SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Les lettres du numéro de fax sont ignorées : il est enregistré sous la forme %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Les lettres du numéro SMS sont ignorées : il est enregistré sous la forme %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1273,6 +1253,29 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro de fax ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro SMS ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Saisissez un numéro de fax ou un numéro SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro de fax sont ignorées : il est enregistré sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro SMS sont ignorées : il est enregistré sous la forme %1.</translation>
     </message>
 </context>
 <context>

@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Modifica contatto</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Il numero di fax non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Il numero SMS non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Digitare un numero di fax o un numero SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Le lettere nel numero di fax vengono omesse: viene salvato come %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Le lettere nel numero SMS vengono omesse: viene salvato come %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1273,6 +1253,29 @@ Ripetile quando sarà visualizzato.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero di fax non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero SMS non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Digitare un numero di fax o un numero SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero di fax vengono omesse: viene salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero SMS vengono omesse: viene salvato come %1.</translation>
     </message>
 </context>
 <context>

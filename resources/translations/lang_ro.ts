@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Editare contact</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Numărul de fax nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Numărul SMS nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Introduceți un număr de fax sau un număr SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Literele din numărul de fax sunt omise: se salvează ca %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Literele din numărul SMS sunt omise: se salvează ca %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1291,6 +1271,29 @@ Faceți-le din nou după ce apare.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul de fax nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul SMS nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Introduceți un număr de fax sau un număr SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul de fax sunt omise: se salvează ca %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul SMS sunt omise: se salvează ca %1.</translation>
     </message>
 </context>
 <context>

@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Изменить контакт</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>В номере факса нет цифр: введите его цифрами, с кодом страны.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>В номере SMS нет цифр: введите его цифрами, с кодом страны.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Введите номер факса или номер SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Буквы в номере факса отбрасываются: он сохраняется как %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Буквы в номере SMS отбрасываются: он сохраняется как %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -1291,6 +1271,29 @@ Make them again once it is shown.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере факса нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере SMS нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Введите номер факса или номер SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере факса отбрасываются: он сохраняется как %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере SMS отбрасываются: он сохраняется как %1.</translation>
     </message>
 </context>
 <context>
