@@ -232,6 +232,14 @@ bool ItemCommands::askDeletion(FolderView &list, const std::optional<QString> &f
             confirmed = false;
             break;
         }
+        if (check.keptForwards > 0) {
+            showRestriction(tr("A forward by e-mail that the service has taken on cannot be deleted: the service "
+                               "keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log "
+                               "out or quit the program."),
+                            m_window);
+            confirmed = false;
+            break;
+        }
         if (!std::all_of(check.pendingSends.cbegin(), check.pendingSends.cend(),
                          [this](int taskId) { return m_pump.parked().isParkedSend(taskId); })) {
             showRestriction(sendBeingSentText(), m_window);

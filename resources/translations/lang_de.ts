@@ -821,6 +821,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Eine E-Mail-Weiterleitung, die der Dienst übernommen hat, kann nicht gelöscht werden: Der Dienst führt keine Liste der E-Mail-Weiterleitungen. Ihre Zeile verschwindet von selbst aus dem Postausgang, wenn Sie sich abmelden oder das Programm beenden.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
     </message>

@@ -821,6 +821,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Un reenvío por correo electrónico que el servicio ya ha aceptado no se puede eliminar: el servicio no guarda ninguna lista de los reenvíos por correo electrónico. Su fila desaparece sola de la bandeja de salida cuando cierra la sesión o sale del programa.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
     </message>

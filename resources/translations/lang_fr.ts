@@ -821,6 +821,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Un transfert par e-mail que le service a pris en charge ne peut pas être supprimé : le service ne tient aucune liste des transferts par e-mail. Sa ligne quitte d&apos;elle-même la boîte d&apos;envoi lorsque vous vous déconnectez ou quittez le programme.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
     </message>

@@ -821,6 +821,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Un inoltro via e-mail già preso in carico dal servizio non può essere eliminato: il servizio non tiene alcun elenco degli inoltri via e-mail. La sua riga lascia da sola la posta in uscita quando ci si disconnette o si esce dal programma.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
     </message>

@@ -836,6 +836,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>O redirecționare prin e-mail pe care serviciul a preluat-o nu poate fi ștearsă: serviciul nu ține nicio listă a redirecționărilor prin e-mail. Rândul ei dispare singur din Mesaje trimise când vă deconectați sau închideți programul.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
     </message>

@@ -836,6 +836,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Пересылку по электронной почте, которую сервис уже принял, нельзя удалить: сервис не ведёт списка пересылок по электронной почте. Её строка сама исчезнет из папки «Исходящие», когда вы выйдете из учётной записи или из программы.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
     </message>
