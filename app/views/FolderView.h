@@ -73,6 +73,9 @@ public:
         QList<Group> groups;
         // The task ids of the pending rows among them.
         QList<int> pendingSends;
+        // E-mail forwards among them that the service has taken on: it lists none, so their rows stay for the
+        // session and cannot be deleted.
+        int keptForwards = 0;
         // The members of those groups, as (type, id), whether selected or not.
         QSet<QPair<int, int>> members;
 

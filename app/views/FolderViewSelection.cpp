@@ -29,6 +29,14 @@ bool isRefusedSend(const QTreeWidgetItem *row)
         && record->id <= 0;
 }
 
+// An e-mail forward the service took on: nothing of it is listed there, and its row goes with the session.
+bool isKeptForward(const QTreeWidgetItem *row)
+{
+    const BaseObject *record = recordOf(row);
+    return record->type == ObjectType::PendingEmail &&
+           static_cast<const CustomQTreeWidgetItem *>(row)->sendConfirmed() && record->id > 0;
+}
+
 // Adds the group row's member contacts to the check, and the group when it has any.
 void addGroupMembers(const QTreeWidgetItem &groupRow, FolderView::DeletionCheck &check)
 {
@@ -142,6 +150,7 @@ FolderView::DeletionCheck FolderView::checkDeletion(bool wholeList) const
         check.objects.insert({record->type, record->id});
         if (RecordKinds::isPending(record->type) && !isRefusedSend(row))
             check.pendingSends.append(record->id);
+        check.keptForwards += isKeptForward(row) ? 1 : 0;
         if (record->type == ObjectType::ContactGroup)
             addGroupMembers(*row, check);
     }

@@ -93,8 +93,8 @@ void ContactEditors::editContact(const qtContactInfo *contact)
     std::unique_ptr<qtContactInfo> result;
     m_traySends.runModal([&] {
         AddContactDlg dialog(m_window, groups, groupId, contact);
-        dialog.exec();
-        result = dialog.takeResult();
+        if (dialog.exec() == QDialog::Accepted)
+            result = dialog.takeResult();
     });
     if (!result)
         return;
@@ -126,8 +126,8 @@ void ContactEditors::editContactGroup(const qtContactGroupInfo *group)
     QList<TaskItem> changes;
     m_traySends.runModal([&] {
         AddContactGroupDlg dialog(m_window, m_entities.contactsView(), group, &m_cache);
-        dialog.exec();
-        changes = dialog.takeChanges();
+        if (dialog.exec() == QDialog::Accepted)
+            changes = dialog.takeChanges();
     });
     QList<TaskItem> queued;
     for (const TaskItem &change : std::as_const(changes)) {

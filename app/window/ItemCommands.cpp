@@ -94,7 +94,9 @@ void ItemCommands::sendMessage(bool fax)
     m_traySends.runModal([&] {
         SendDlg dialog(m_window, m_entities.contactsView(), m_entities.isContactsCurrent(), fax,
                        m_contactEditors.contactSink());
-        dialog.exec();
+        // The program's end leaves the dialog's loop without closing it: only a send the user made counts.
+        if (dialog.exec() != QDialog::Accepted)
+            return;
         faxRequest = dialog.faxRequest();
         smsRequest = dialog.smsRequest();
     });
@@ -147,8 +149,8 @@ void ItemCommands::eventForward()
     std::unique_ptr<ForwardRequest> request;
     m_traySends.runModal([&] {
         ForwardDlg dialog(m_window, std::move(collected));
-        dialog.exec();
-        request = dialog.forwardRequest();
+        if (dialog.exec() == QDialog::Accepted)
+            request = dialog.forwardRequest();
     });
     if (!request)
         return;
@@ -227,6 +229,14 @@ bool ItemCommands::askDeletion(FolderView &list, const std::optional<QString> &f
         const FolderView::DeletionCheck check = list.checkDeletion(folderName.has_value());
         if (check.refused) {
             showRestriction(tr("Impossible to delete selected item(s)."), m_window);
+            confirmed = false;
+            break;
+        }
+        if (check.keptForwards > 0) {
+            showRestriction(tr("A forward by e-mail that the service has taken on cannot be deleted: the service "
+                               "keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log "
+                               "out or quit the program."),
+                            m_window);
             confirmed = false;
             break;
         }
@@ -323,8 +333,8 @@ int ItemCommands::askMoveTarget()
     m_traySends.runModal([&] {
         MovetoFolderDlg dialog(m_window, choiceOf(m_entities.inboxEntry()),
                                choiceOf(m_entities.outboxEntry()), userFolders);
-        dialog.exec();
-        chosen = dialog.selectedFolderId;
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedFolderId;
     });
     for (std::size_t i = 0; chosen != 0 && i < offered.size(); ++i) {
         if (userFolders.at(qsizetype(i)).folderId == chosen)

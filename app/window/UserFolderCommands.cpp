@@ -35,8 +35,8 @@ QString UserFolderCommands::askFolderName(const QString &currentName)
     QString name;
     m_traySends.runModal([&] {
         RenameFolderDlg dialog(m_window, currentName);
-        dialog.exec();
-        name = dialog.newName;
+        if (dialog.exec() == QDialog::Accepted)
+            name = dialog.newName;
     });
     return name;
 }

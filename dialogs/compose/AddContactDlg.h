@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberHint.h"
+#include "NumberNote.h"
 #include "qtContactInfo.h"
 #include "ui_AddContactDlg.h"
 
@@ -38,13 +39,10 @@ private slots:
 
 private:
     void validate(const QString &fax, const QString &gsm, const QString &nameText);
-    // What is wrong with the typed numbers, or what becomes of one, in words; empty when there is nothing to
-    // say.
-    QString noteOn(const QString &fax, const QString &gsm, const QString &nameText) const;
 
     const qtContactInfo *contact;
     NumberHint *numberHint;
-    QLabel *numberNote;
+    NumberNote *numberNote;
     // Not named result: that would hide QDialog::result().
     std::unique_ptr<qtContactInfo> resultRecord;
 };

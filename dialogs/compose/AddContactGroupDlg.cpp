@@ -42,13 +42,16 @@ AddContactGroupDlg::AddContactGroupDlg(QWidget *parent, QTreeWidget *contactsTre
     : QDialog(parent),
       database(database),
       numberHint(new NumberHint(this)),
+      numberNote(new NumberNote(this)),
       placeholderStyle(QStringLiteral("background-color:Window;color:Gray")),
       inputStyle(QStringLiteral("background-color:Window;color:Window")),
       group(group),
       groupId(group ? group->id : 0)
 {
     setupUi(this);
+    // In one place under the fields, which keeps its room: they never show together.
     gridLayout->addWidget(numberHint, 1, 0, 1, gridLayout->columnCount());
+    gridLayout->addWidget(numberNote, 1, 0, 1, gridLayout->columnCount());
     numberHint->watch({contactFax, contactSms});
     resetNewContactRow();
     setWindowTitle(group ? tr("Edit contact group") : tr("Add new contact group"));
@@ -64,6 +67,8 @@ AddContactGroupDlg::AddContactGroupDlg(QWidget *parent, QTreeWidget *contactsTre
     connect(addBtn, &QPushButton::clicked, this, &AddContactGroupDlg::eventAddBtn);
     connect(removeBtn, &QPushButton::clicked, this, &AddContactGroupDlg::eventRemoveBtn);
     connect(addContact, &QPushButton::clicked, this, &AddContactGroupDlg::eventAddContact);
+    for (QLineEdit *field : {contactFax, contactSms})
+        connect(field, &QLineEdit::textChanged, this, [this] { refreshNumberNote(false); });
     connect(contacts, &QTreeWidget::itemDoubleClicked, this, &AddContactGroupDlg::eventAddBtn);
     connect(contactsFinal, &QTreeWidget::itemDoubleClicked, this, &AddContactGroupDlg::eventRemoveBtn);
     connect(qApp, &QApplication::focusChanged, this, &AddContactGroupDlg::focusChanged);
@@ -197,13 +202,24 @@ void AddContactGroupDlg::eventAddContact()
 {
     const QList<NewContactField> fields = newContactFields();
     auto record = std::make_unique<qtContactInfo>(0, 0);
-    record->name = typedText(fields.at(0));
-    record->number = normalizeNumber(typedText(fields.at(1)));
-    record->gsmnumber = normalizeNumber(typedText(fields.at(2)));
-    if ((record->number.isEmpty() && record->gsmnumber.isEmpty()) || numberHint->lacksCountryCode())
+    const QString fax = typedText(fields.at(1));
+    const QString gsm = typedText(fields.at(2));
+    if (!NumberNote::takes(fax, gsm) || numberHint->lacksCountryCode()) {
+        // Refused in words, not in silence; the hint speaks for a number without its country code.
+        refreshNumberNote(true);
         return;
+    }
+    record->name = typedText(fields.at(0));
+    record->number = normalizeNumber(fax);
+    record->gsmnumber = normalizeNumber(gsm);
     addContactRow(contactsFinal, record.release());
     resetNewContactRow();
+}
+
+void AddContactGroupDlg::refreshNumberNote(bool askForNumber)
+{
+    const QList<NewContactField> fields = newContactFields();
+    numberNote->refresh(typedText(fields.at(1)), typedText(fields.at(2)), askForNumber);
 }
 
 int AddContactGroupDlg::takeLocalId()

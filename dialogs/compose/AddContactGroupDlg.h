@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberHint.h"
+#include "NumberNote.h"
 #include "TaskItem.h"
 #include "ui_AddContactGroupDlg.h"
 
@@ -53,6 +54,8 @@ private:
     void setUpTree(QTreeWidget *list);
     void fillLists(QTreeWidget *contactsTree);
     void addContactRow(QTreeWidget *list, BaseContactInfo *record);
+    // askForNumber: the user asked to add the row, so a row without a number is worth a word too.
+    void refreshNumberNote(bool askForNumber);
     void addRemovals();
     void addNewContacts(int newGroupId);
     int takeLocalId();
@@ -61,6 +64,7 @@ private:
 
     CacheDatabase *database;
     NumberHint *numberHint;
+    NumberNote *numberNote;
     const QString placeholderStyle;
     const QString inputStyle;
     const qtContactGroupInfo *group;

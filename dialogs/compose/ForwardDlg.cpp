@@ -49,13 +49,12 @@ void ForwardDlg::eventChanged()
 
 void ForwardDlg::eventSend()
 {
-    accepted = true;
-    close();
+    accept();
 }
 
 std::unique_ptr<ForwardRequest> ForwardDlg::forwardRequest()
 {
-    if (!accepted || !request) {
+    if (result() != QDialog::Accepted || !request) {
         request.reset();
         return nullptr;
     }

@@ -9,7 +9,7 @@
 
 // Asks for the one destination (fax number, SMS number or e-mail address) to which the items of a forward
 // request go. The kinds on offer follow the request's content: voice messages go to an e-mail address only,
-// faxes never to an SMS number. Only "Send" accepts; the result of exec() carries no meaning.
+// faxes never to an SMS number. Only "Send" accepts.
 class ForwardDlg : public QDialog, private Ui::ForwardDlg
 {
     Q_OBJECT
@@ -33,7 +33,6 @@ private:
     // The typed destination: trimmed, and as a normalised number unless it is an e-mail address.
     QString destinationText() const;
 
-    bool accepted = false;
     std::unique_ptr<ForwardRequest> request;
     NumberHint *numberHint;
 };

@@ -12,7 +12,7 @@ MovetoFolderDlg::MovetoFolderDlg(QWidget *parent, const FolderChoice &inbox, con
         addFolderRow(folder);
     btnOk->setEnabled(false);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &MovetoFolderDlg::reject);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void MovetoFolderDlg::addFolderRow(const FolderChoice &folder)
@@ -26,12 +26,12 @@ void MovetoFolderDlg::addFolderRow(const FolderChoice &folder)
 void MovetoFolderDlg::eventSelected()
 {
     const QList<QTreeWidgetItem *> selected = folders->selectedItems();
-    selectedFolderId = selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
-    btnOk->setEnabled(selectedFolderId != 0);
+    m_highlighted = selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
+    btnOk->setEnabled(m_highlighted != 0);
 }
 
-void MovetoFolderDlg::reject()
+void MovetoFolderDlg::accept()
 {
-    selectedFolderId = 0;
-    QDialog::reject();
+    selectedFolderId = m_highlighted;
+    QDialog::accept();
 }

@@ -16,8 +16,9 @@ public:
     MovetoFolderDlg(QWidget *parent, const FolderChoice &inbox, const FolderChoice &outbox,
                     const QList<FolderChoice> &userFolders);
 
-    // Cancel, the close box and Escape choose nothing, whatever was selected.
-    void reject() override;
+    // Only OK chooses: a highlighted row counts for nothing when the dialog ends any other way (Cancel,
+    // Escape, the close box, or the program's end, which leaves the event loop without rejecting).
+    void accept() override;
 
     // The chosen folder's id; not 0 exactly when the user closed the dialog with OK.
     int selectedFolderId = 0;
@@ -27,4 +28,6 @@ private slots:
 
 private:
     void addFolderRow(const FolderChoice &folder);
+
+    int m_highlighted = 0;
 };

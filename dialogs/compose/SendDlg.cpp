@@ -46,7 +46,7 @@ SendDlg::~SendDlg()
 
 std::unique_ptr<SendSmsRequest> SendDlg::smsRequest() const
 {
-    if (!sent || !smsPart)
+    if (result() != QDialog::Accepted || !smsPart)
         return nullptr;
     auto request = std::make_unique<SendSmsRequest>();
     request->numbers = recipientsPart->recipientNumbers();
@@ -56,7 +56,7 @@ std::unique_ptr<SendSmsRequest> SendDlg::smsRequest() const
 
 std::unique_ptr<SendFaxRequest> SendDlg::faxRequest()
 {
-    if (!sent || !faxPart)
+    if (result() != QDialog::Accepted || !faxPart)
         return nullptr;
     auto request = std::make_unique<SendFaxRequest>();
     request->numbers = recipientsPart->recipientNumbers();
@@ -73,6 +73,5 @@ void SendDlg::eventChanged()
 
 void SendDlg::eventSend()
 {
-    sent = true;
-    close();
+    accept();
 }

@@ -16,7 +16,7 @@ class SMSWidget;
 
 // Composes one fax (documents, options, cover page) or one SMS message, and its recipients; the mode is
 // fixed at construction. It sends nothing: after exec() the caller takes the request of its mode, which
-// exists only when the user pressed "Send" (the result of exec() carries no meaning). A fax dialog stores
+// exists only when the user pressed "Send", which alone accepts it. A fax dialog stores
 // the dithering choice and the report type in the settings when it is destroyed, sent or not.
 class SendDlg : public QDialog, public Ui::SendDlg
 {
@@ -43,5 +43,4 @@ private:
     AttachmentWidget *attachmentsPart;
     FAXWidget *faxPart = nullptr; // null in SMS mode
     SMSWidget *smsPart = nullptr; // null in fax mode
-    bool sent = false;
 };

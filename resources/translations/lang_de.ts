@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Kontakt bearbeiten</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Die Faxnummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Die SMS-Nummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Geben Sie eine Faxnummer oder eine SMS-Nummer ein.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Buchstaben in der Faxnummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Buchstaben in der SMS-Nummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -845,6 +825,10 @@ Sie bleibt in der Warteschlange und wird ausgeführt, solange das Programm läuf
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Eine E-Mail-Weiterleitung, die der Dienst übernommen hat, kann nicht gelöscht werden: Der Dienst führt keine Liste der E-Mail-Weiterleitungen. Ihre Zeile verschwindet von selbst aus dem Postausgang, wenn Sie sich abmelden oder das Programm beenden.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Der Versand kann jetzt nicht gelöscht werden: Er ist auf dem Weg zum Dienst, oder sein Ergebnis ist noch nicht bekannt.</translation>
     </message>
@@ -1284,6 +1268,29 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Die Faxnummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Die SMS-Nummer enthält keine Ziffern: Geben Sie sie in Ziffern mit der Ländervorwahl ein.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Geben Sie eine Faxnummer oder eine SMS-Nummer ein.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der Faxnummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Buchstaben in der SMS-Nummer werden weggelassen: Sie wird als %1 gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Edit contact</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>The fax number has no digits: type it in digits, with its country code.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>The SMS number has no digits: type it in digits, with its country code.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Type a fax number or an SMS number.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Letters in the fax number are left out: it is saved as %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Letters in the SMS number are left out: it is saved as %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -845,6 +825,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</translation>
     </message>
@@ -1284,6 +1268,29 @@ Make them again once it is shown.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>The fax number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>The SMS number has no digits: type it in digits, with its country code.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Type a fax number or an SMS number.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Letters in the fax number are left out: it is saved as %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Letters in the SMS number are left out: it is saved as %1.</translation>
     </message>
 </context>
 <context>

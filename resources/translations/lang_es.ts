@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Editar contacto</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>El número de fax no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>El número SMS no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Escriba un número de fax o un número SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Las letras del número de fax se omiten: se guarda como %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Las letras del número SMS se omiten: se guarda como %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -845,6 +825,10 @@ Sigue en cola y se realizará mientras el programa esté en marcha, pero se perd
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Un reenvío por correo electrónico que el servicio ya ha aceptado no se puede eliminar: el servicio no guarda ninguna lista de los reenvíos por correo electrónico. Su fila desaparece sola de la bandeja de salida cuando cierra la sesión o sale del programa.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>El envío no se puede eliminar ahora: está en camino al servicio o su resultado aún no se conoce.</translation>
     </message>
@@ -1284,6 +1268,29 @@ Vuelva a hacerlos cuando se muestre.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>El número de fax no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>El número SMS no tiene cifras: escríbalo en cifras, con su prefijo de país.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Escriba un número de fax o un número SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Las letras del número de fax se omiten: se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Las letras del número SMS se omiten: se guarda como %1.</translation>
     </message>
 </context>
 <context>

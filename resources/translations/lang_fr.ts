@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Modifier le contact</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Le numéro de fax ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Le numéro SMS ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Saisissez un numéro de fax ou un numéro SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Les lettres du numéro de fax sont ignorées : il est enregistré sous la forme %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Les lettres du numéro SMS sont ignorées : il est enregistré sous la forme %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -845,6 +825,10 @@ Elle reste en attente et sera effectuée tant que le programme fonctionne, mais 
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Un transfert par e-mail que le service a pris en charge ne peut pas être supprimé : le service ne tient aucune liste des transferts par e-mail. Sa ligne quitte d&apos;elle-même la boîte d&apos;envoi lorsque vous vous déconnectez ou quittez le programme.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;envoi ne peut pas être supprimé maintenant : il est en route vers le service, ou son résultat n&apos;est pas encore connu.</translation>
     </message>
@@ -1284,6 +1268,29 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro de fax ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Le numéro SMS ne contient aucun chiffre : saisissez-le en chiffres, avec son indicatif de pays.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Saisissez un numéro de fax ou un numéro SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro de fax sont ignorées : il est enregistré sous la forme %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Les lettres du numéro SMS sont ignorées : il est enregistré sous la forme %1.</translation>
     </message>
 </context>
 <context>

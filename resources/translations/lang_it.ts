@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Modifica contatto</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Il numero di fax non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Il numero SMS non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Digitare un numero di fax o un numero SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Le lettere nel numero di fax vengono omesse: viene salvato come %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Le lettere nel numero SMS vengono omesse: viene salvato come %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -845,6 +825,10 @@ Resta in coda e verrà eseguita mentre il programma è in funzione, ma andrà pe
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Un inoltro via e-mail già preso in carico dal servizio non può essere eliminato: il servizio non tiene alcun elenco degli inoltri via e-mail. La sua riga lascia da sola la posta in uscita quando ci si disconnette o si esce dal programma.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>L&apos;invio non può essere eliminato ora: è in viaggio verso il servizio, oppure il suo esito non è ancora noto.</translation>
     </message>
@@ -1284,6 +1268,29 @@ Ripetile quando sarà visualizzato.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero di fax non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Il numero SMS non contiene cifre: digitarlo in cifre, con il prefisso internazionale.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Digitare un numero di fax o un numero SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero di fax vengono omesse: viene salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Le lettere nel numero SMS vengono omesse: viene salvato come %1.</translation>
     </message>
 </context>
 <context>

@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Editare contact</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>Numărul de fax nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>Numărul SMS nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Introduceți un număr de fax sau un număr SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Literele din numărul de fax sunt omise: se salvează ca %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Literele din numărul SMS sunt omise: se salvează ca %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -860,6 +840,10 @@ Rămâne în coadă și va fi efectuată cât timp programul rulează, dar se va
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>O redirecționare prin e-mail pe care serviciul a preluat-o nu poate fi ștearsă: serviciul nu ține nicio listă a redirecționărilor prin e-mail. Rândul ei dispare singur din Mesaje trimise când vă deconectați sau închideți programul.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Trimiterea nu poate fi ștearsă acum: este pe drum spre serviciu sau rezultatul ei nu se cunoaște încă.</translation>
     </message>
@@ -1303,6 +1287,29 @@ Faceți-le din nou după ce apare.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulare</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul de fax nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>Numărul SMS nu conține cifre: introduceți-l în cifre, cu prefixul țării.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Introduceți un număr de fax sau un număr SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul de fax sunt omise: se salvează ca %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Literele din numărul SMS sunt omise: se salvează ca %1.</translation>
     </message>
 </context>
 <context>

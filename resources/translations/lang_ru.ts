@@ -237,26 +237,6 @@
         <source>Edit contact</source>
         <translation>Изменить контакт</translation>
     </message>
-    <message>
-        <source>The fax number has no digits: type it in digits, with its country code.</source>
-        <translation>В номере факса нет цифр: введите его цифрами, с кодом страны.</translation>
-    </message>
-    <message>
-        <source>The SMS number has no digits: type it in digits, with its country code.</source>
-        <translation>В номере SMS нет цифр: введите его цифрами, с кодом страны.</translation>
-    </message>
-    <message>
-        <source>Type a fax number or an SMS number.</source>
-        <translation>Введите номер факса или номер SMS.</translation>
-    </message>
-    <message>
-        <source>Letters in the fax number are left out: it is saved as %1.</source>
-        <translation>Буквы в номере факса отбрасываются: он сохраняется как %1.</translation>
-    </message>
-    <message>
-        <source>Letters in the SMS number are left out: it is saved as %1.</source>
-        <translation>Буквы в номере SMS отбрасываются: он сохраняется как %1.</translation>
-    </message>
 </context>
 <context>
     <name>AddContactGroupDlg</name>
@@ -860,6 +840,10 @@ It stays queued and is carried out while the program runs, but it is lost if the
 <context>
     <name>ItemCommands</name>
     <message>
+        <source>A forward by e-mail that the service has taken on cannot be deleted: the service keeps no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or quit the program.</source>
+        <translation>Пересылку по электронной почте, которую сервис уже принял, нельзя удалить: сервис не ведёт списка пересылок по электронной почте. Её строка сама исчезнет из папки «Исходящие», когда вы выйдете из учётной записи или из программы.</translation>
+    </message>
+    <message>
         <source>The send cannot be deleted now: it is on its way to the service, or its outcome is not known yet.</source>
         <translation>Отправку сейчас нельзя удалить: она на пути к сервису, или её результат ещё неизвестен.</translation>
     </message>
@@ -1303,6 +1287,29 @@ Make them again once it is shown.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>NumberNote</name>
+    <message>
+        <source>The fax number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере факса нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>The SMS number has no digits: type it in digits, with its country code.</source>
+        <translation>В номере SMS нет цифр: введите его цифрами, с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Type a fax number or an SMS number.</source>
+        <translation>Введите номер факса или номер SMS.</translation>
+    </message>
+    <message>
+        <source>Letters in the fax number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере факса отбрасываются: он сохраняется как %1.</translation>
+    </message>
+    <message>
+        <source>Letters in the SMS number are left out: it is saved as %1.</source>
+        <translation>Буквы в номере SMS отбрасываются: он сохраняется как %1.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "Prompts.h"
 
-#include <QCoreApplication>
+#include "BoxPlacement.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -88,7 +91,19 @@ QMessageBox *showMessageBox(const MessageBoxRequest &request, std::function<void
             answered(quit->heard ? -1 : int(buttons.indexOf(box->clickedButton())));
         });
     }
+    // Typing in another window of the program (a dialog) goes on there: a box that took the keyboard would
+    // swallow the keys meant for the field. Where the window system activates it all the same, the keyboard
+    // is given back once it has.
+    const QPointer<QWidget> typing = QApplication::activeWindow();
+    if (typing && typing != (request.parent ? request.parent->window() : nullptr)) {
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        QTimer::singleShot(0, box, [typing] {
+            if (typing && typing->isVisible())
+                typing->activateWindow();
+        });
+    }
     box->show();
+    BoxPlacement::keepCentred(box);
     markShown(request);
     return box;
 }

@@ -63,6 +63,38 @@ private slots:
         QCOMPARE(cachedObjects().smsessent.size(), 1);
         QVERIFY(second.endWith(SIGTERM, endingBoundMs));
     }
+
+    // A shut-down while the folder chooser is open with a folder highlighted and OK not pressed: the user
+    // confirmed nothing, so nothing is stored, and the next start moves nothing.
+    void signalWithTheChooserOpenMovesNothing_data() { signalCutsAHeldReply_data(); }
+    void signalWithTheChooserOpenMovesNothing()
+    {
+        QFETCH(int, signal);
+        newUser(true, {{"folders", QJsonArray{QJsonObject{{"name", "Archive"}}}}});
+        startAnswered();
+        QTRY_COMPARE_WITH_TIMEOUT(cachedObjects().faxesreceived.size(), 1, runTimeoutMs);
+        const QList<qtFAXReceivedInfo> before = cachedObjects().faxesreceived;
+        const int inbox = before.first().folderid;
+
+        const QString move = QStringLiteral("move Archive");
+        QVERIFY(m_client->answer(move));
+        QTRY_VERIFY_WITH_TIMEOUT(outputLines().contains(ClientProcess::answeredMark + move) ||
+                                     outputLines().contains(ClientProcess::notAnsweredMark + move),
+                                 runTimeoutMs);
+        QVERIFY(outputLines().contains(ClientProcess::answeredMark + move));
+        m_client->sendSignal(signal);
+        QVERIFY2(m_client->awaitEnd(endingBoundMs), qPrintable(m_client->output()));
+        QCOMPARE(persistedTasks(), QList<int>());
+
+        m_standin.control("clear-log");
+        startClient();
+        QVERIFY(ranACycle());
+        QCOMPARE(count("moveToFolder"), 0);
+        const QList<qtFAXReceivedInfo> after = cachedObjects().faxesreceived;
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after.first().folderid, inbox);
+        QVERIFY(m_client->endWith(SIGTERM, endingBoundMs));
+    }
 };
 
 QTEST_MAIN(EndingsTest)

@@ -1,5 +1,8 @@
 #include "BoxAnswerer.h"
 
+#include "EntitiesView.h"
+#include "FolderView.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,6 +11,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,10 +48,57 @@ void BoxAnswerer::readCommands()
     while ((end = m_pending.indexOf('\n')) >= 0) {
         const QByteArray command = m_pending.left(end).trimmed();
         m_pending.remove(0, end + 1);
-        const QByteArray mark = (run(command) ? "answered: " : "not answered: ") + command + '\n';
-        std::fputs(mark.constData(), stderr);
-        std::fflush(stderr);
+        if (command.startsWith("move "))
+            startMove(command);
+        else
+            confirm(run(command), command);
     }
+}
+
+void BoxAnswerer::confirm(bool done, const QByteArray &command)
+{
+    const QByteArray mark = (done ? "answered: " : "not answered: ") + command + '\n';
+    std::fputs(mark.constData(), stderr);
+    std::fflush(stderr);
+}
+
+void BoxAnswerer::startMove(const QByteArray &command)
+{
+    const QString folder = QString::fromUtf8(command.mid(5));
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, folder, command] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *folders = dialog ? dialog->findChild<QTreeWidget *>(QStringLiteral("folders")) : nullptr;
+        if (!folders)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        const QList<QTreeWidgetItem *> rows = folders->findItems(folder, Qt::MatchExactly);
+        if (!rows.isEmpty())
+            rows.first()->setSelected(true);
+        confirm(!rows.isEmpty(), command);
+    });
+    poll->start(10);
+    QTimer::singleShot(0, this, [this, poll, command] {
+        if (selectFirstRow() && triggerAction("actionMovetoFolder"))
+            return;
+        poll->deleteLater();
+        confirm(false, command);
+    });
+}
+
+bool BoxAnswerer::selectFirstRow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *entities = window->findChild<EntitiesView *>();
+        if (!entities || !entities->currentView()->topLevelItemCount())
+            continue;
+        FolderView *list = entities->currentView();
+        list->clearSelection();
+        list->topLevelItem(0)->setSelected(true);
+        return true;
+    }
+    return false;
 }
 
 bool BoxAnswerer::run(const QByteArray &command)

@@ -420,6 +420,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(session().persistedTaskKinds().isEmpty(), standinTimeoutMs);
     }
 
+    // A forward by e-mail that the service took on keeps its row for the session, as the service lists none:
+    // Delete says so, not that the send is on its way.
+    void deleteOfATakenEmailForwardSaysWhyItStays()
+    {
+        QTreeWidgetItem *forward = session().row("pendingEmail");
+        QVERIFY(forward);
+        session().outbox()->confirmPendingItem(MainWindowSession::pendingTaskId + 2, 7001, 1);
+        session().show(MainWindowSession::Outbox);
+        session().select({forward});
+        session().trigger(&Ui_MainWindow::actionDelete);
+        QCOMPARE(session().takeBoxTexts(),
+                 QStringList{"A forward by e-mail that the service has taken on cannot be deleted: the service keeps "
+                             "no list of e-mail forwards. Its row leaves the Outbox by itself when you log out or "
+                             "quit the program."});
+        QCOMPARE(forward->treeWidget(), session().outbox());
+        QCOMPARE(session().persistedTaskKinds(), (QMap<int, QString>()));
+    }
+
     void deleteRefusesAsksAndQueues_data()
     {
         QTest::addColumn<int>("entity");

@@ -1,8 +1,12 @@
 #include "AddContactDlg.h"
 #include "DesktopFixture.h"
+#include "Languages.h"
 #include "QelvoxTestCase.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -228,6 +232,44 @@ private slots:
         dialog.name->setText("Anna");
         QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
         QTEST(describe(dialog.takeResult().get()), "record");
+    }
+
+    // The note under the fields comes and goes as the user types; the dialog keeps its size, so that OK
+    // stays under the pointer, in every language. With QELVOX_GRAB_DIR set, each state is written there as a
+    // picture to look at.
+    void sizeStaysAsTheNoteComesAndGoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"en", "de", "ru"})
+            QTest::newRow(code) << code;
+    }
+    void sizeStaysAsTheNoteComesAndGoes()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(loadLanguage(translator, language));
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        AddContactDlg dialog(nullptr, groupMap, 0, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize size = dialog.size();
+        const QRect ok = dialog.btnOk->geometry();
+        const QStringList states[] = {{"Ann", "", ""},          {"Ann", "Fax office", ""},
+                                      {"Ann", "", "mobile"},    {"Ann", "+33 1 45 ABC 99 office", ""},
+                                      {"Ann", "01 45", ""},     {"Ann", "+33145", ""}};
+        const QLabel *note = dialog.findChild<QLabel *>("numberNote");
+        int notes = 0;
+        for (const QStringList &state : states) {
+            type(dialog, state[0], state[1], state[2]);
+            notes += note->isVisible();
+            QTRY_COMPARE(dialog.size(), size);
+            QCOMPARE(dialog.btnOk->geometry(), ok);
+            if (const QString folder = qEnvironmentVariable("QELVOX_GRAB_DIR"); !folder.isEmpty())
+                QVERIFY(dialog.grab().save(
+                    QDir(folder).filePath(QStringLiteral("contact-%1-%2.png").arg(language).arg(notes))));
+        }
+        QCOMPARE(notes, 4);
     }
 
     void leavingWithoutOk_data()

@@ -306,6 +306,47 @@ private slots:
         QCOMPARE(confirm(dialog), QStringList({"11 -1042 local 1042 group 10 Ivy|+331|"}));
     }
 
+    // The new-contact row never takes a number other than the one typed in silence: a number without digits
+    // is refused and the note under the row says why, letters among the digits are said to be left out before
+    // the row is added.
+    void newContactRowSaysWhatItTakes_data()
+    {
+        QTest::addColumn<QString>("fax");
+        QTest::addColumn<QString>("sms");
+        QTest::addColumn<QString>("typed"); // the note as the numbers are typed
+        QTest::addColumn<QString>("added"); // "fax|sms" of the member added; empty for none
+        QTest::addColumn<QString>("pressed"); // the note once Add is pressed
+        const QString faxWithoutDigits = "The fax number has no digits: type it in digits, with its country code.";
+        const QString letters = "Letters in the fax number are left out: it is saved as +3314599.";
+        QTest::newRow("fax of letters") << "Fax office" << "" << faxWithoutDigits << "" << faxWithoutDigits;
+        QTest::newRow("fax of letters beside an SMS number")
+            << "Fax office" << "+3366" << faxWithoutDigits << "" << faxWithoutDigits;
+        QTest::newRow("letters among the digits") << "+33 1 45 ABC 99" << "" << letters << "+3314599|" << "";
+        QTest::newRow("no number") << "" << "" << "" << "" << "Type a fax number or an SMS number.";
+        QTest::newRow("a number") << "+33 1 45" << "" << "" << "+33145|" << "";
+    }
+    void newContactRowSaysWhatItTakes()
+    {
+        QFETCH(QString, fax);
+        QFETCH(QString, sms);
+        QFETCH(QString, added);
+        AddContactGroupDlg dialog(nullptr, &m_tree->tree, nullptr, m_cache.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto shown = [&dialog] {
+            const auto *note = dialog.findChild<QLabel *>("numberNote");
+            return note && note->isVisible() ? note->text() : QString();
+        };
+        dialog.contactName->setText("Hal");
+        dialog.contactFax->setText(fax);
+        dialog.contactSms->setText(sms);
+        QTEST(shown(), "typed");
+        QTest::mouseClick(dialog.addContact, Qt::LeftButton);
+        QTEST(shown(), "pressed");
+        const QTreeWidgetItem *member = rowNamed(dialog.contactsFinal, "Hal");
+        QCOMPARE(member ? member->text(2) + '|' + member->text(3) : QString(), added);
+    }
+
     void placeholdersFollowTheFocus()
     {
         AddContactGroupDlg dialog(nullptr, &m_tree->tree, nullptr, m_cache.get());

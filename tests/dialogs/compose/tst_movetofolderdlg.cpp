@@ -1,9 +1,11 @@
 #include "DesktopFixture.h"
 #include "MovetoFolderDlg.h"
+#include "QuitWatch.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 // The folder chooser: which folders it offers, when OK is possible, and what each way of closing leaves.
 class MovetoFolderDlgTest : public QObject
@@ -59,6 +61,7 @@ private slots:
         QTEST(offered(dialog), "rows");
     }
 
+    // Highlighting a row chooses nothing yet: only OK does.
     void okReturnsTheChosenFolder()
     {
         MovetoFolderDlg dialog(nullptr, {"Inbox", 1}, {"Outbox", 2}, {{"Work", 30}});
@@ -66,11 +69,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.folders->topLevelItem(2)->setSelected(true);
         QVERIFY(dialog.btnOk->isEnabled());
-        QCOMPARE(dialog.selectedFolderId, 30);
         dialog.folders->clearSelection();
         QVERIFY(!dialog.btnOk->isEnabled());
-        QCOMPARE(dialog.selectedFolderId, 0);
         dialog.folders->topLevelItem(1)->setSelected(true);
+        QCOMPARE(dialog.selectedFolderId, 0);
         QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.selectedFolderId, 2);
@@ -82,23 +84,32 @@ private slots:
         QTest::newRow("Cancel") << "cancel";
         QTest::newRow("close box") << "close";
         QTest::newRow("Escape") << "escape";
+        // A termination signal leaves the dialog's loop without closing it.
+        QTest::newRow("program's end") << "exit";
     }
     void everyOtherWayOutChoosesNothing()
     {
         QFETCH(QString, way);
         MovetoFolderDlg dialog(nullptr, {"Inbox", 1}, {"Outbox", 2}, {});
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.folders->topLevelItem(0)->setSelected(true);
-        QCOMPARE(dialog.selectedFolderId, 1);
-        if (way == QLatin1String("cancel"))
-            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
-        else if (way == QLatin1String("close"))
-            dialog.close();
-        else
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        const auto leave = [&] {
+            dialog.folders->topLevelItem(0)->setSelected(true);
+            QVERIFY(dialog.btnOk->isEnabled());
+            if (way == QLatin1String("cancel"))
+                QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+            else if (way == QLatin1String("close"))
+                dialog.close();
+            else if (way == QLatin1String("escape"))
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QCoreApplication::exit(0);
+        };
+        int code = -1;
+        QuitWatch watch;
+        watch.runInLoop([&] {
+            QTimer::singleShot(0, &dialog, leave);
+            code = dialog.exec();
+        });
+        QCOMPARE(code, int(QDialog::Rejected));
         QCOMPARE(dialog.selectedFolderId, 0);
     }
 };
