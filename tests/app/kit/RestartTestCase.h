@@ -56,8 +56,8 @@ protected:
     }
 
     // A fresh set of per-user folders, shared with this process, and a fresh account stored in them; with a
-    // received fax, or empty.
-    void newUser(bool withFax = true)
+    // received fax, or empty, and with the SMS it sent before, as the seed gives them.
+    void newUser(bool withFax = true, const QJsonArray &sentSms = QJsonArray())
     {
         m_root = std::make_shared<QTemporaryDir>();
         for (const char *folder : {"home", "data", "config", "runtime"})
@@ -72,6 +72,8 @@ protected:
         QJsonObject account{{"email", m_email}, {"password", "secret-r"}, {"customerId", m_customerId}};
         if (withFax)
             account.insert("receivedFaxes", QJsonArray{QJsonObject{{"sender", "+3314"}, {"pages", 1}}});
+        if (!sentSms.isEmpty())
+            account.insert("sentSms", sentSms);
         QVERIFY(m_standin.seed({{"accounts", QJsonArray{account}}}).value("ok").toBool());
 
         SettingsStore &settings = SettingsStore::instance();
