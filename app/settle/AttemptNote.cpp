@@ -60,7 +60,8 @@ std::optional<AttemptNote> AttemptNote::fromFields(const QStringList &fields, co
     if (!second || (fields.size() > 4 && fields.size() != 8 && fields.size() != 11))
         return std::nullopt;
     // A note written before it carried the bound: the task tells it all the same.
-    AttemptNote note{AttemptWindow::onWallClock(*second * 1000, LookupWindow::answerBoundMs(task)), std::nullopt};
+    AttemptNote note{AttemptWindow::onWallClock(*second * 1000, LookupWindow::answerBoundMs(task)),
+                     std::nullopt};
     if (fields.size() > 1) {
         const std::optional<qint64> stamp = storedNumber(fields[1], 0, std::numeric_limits<int>::max());
         if (!stamp)
@@ -74,7 +75,8 @@ std::optional<AttemptNote> AttemptNote::fromFields(const QStringList &fields, co
         note.attempt.setCallBoundMs((*due - *second) * 1000);
         if (fields.size() > 4) {
             // Written from one reading: the second and the due time are the window's, rounded.
-            const std::optional<AttemptWindow> window = AttemptWindow::fromText(fields.mid(4).join(QLatin1Char(' ')));
+            const std::optional<AttemptWindow> window =
+                AttemptWindow::fromText(fields.mid(4).join(QLatin1Char(' ')));
             if (!window || window->attempt().wallMs / 1000 != *second ||
                 (window->attempt().wallMs + window->callBoundMs() + 999) / 1000 != *due)
                 return std::nullopt;
@@ -97,7 +99,8 @@ void AttemptNote::readDoubt(const QString &field)
     if (doubt != alikeCode)
         return;
     const auto number = [&parts](int index, qint64 low, qint64 absent) -> std::optional<qint64> {
-        return index < parts.size() ? storedNumber(parts[index], low, std::numeric_limits<int>::max()) : absent;
+        return index < parts.size() ? storedNumber(parts[index], low, std::numeric_limits<int>::max())
+                                    : absent;
     };
     const std::optional<qint64> folder = number(1, std::numeric_limits<int>::min(), 0);
     const std::optional<qint64> copy = number(3, 0, 0);
@@ -125,9 +128,11 @@ void AttemptNote::readDoubt(const QString &field)
 
 bool AttemptNote::isSound(CacheDatabase &cache, const TaskItem &task) const
 {
-    // The clock the account's cache keeps; none where it keeps none or a damaged one.
+    // The clock the account's cache keeps. Where it keeps none, or a damaged one, the clock stays empty and
+    // nothing vouches for an item clock noted as learnt.
     StampClock kept;
-    kept.restore(cache.itemStampOffset());
+    if (!kept.restore(cache.itemStampOffset()))
+        kept.forget();
     // The bound is noted in whole seconds, rounded up.
     if (!attempt.isSound(LookupWindow::answerBoundMs(task) + 1000, kept, ClockReading::now()))
         return false;
@@ -141,9 +146,9 @@ bool AttemptNote::isDoubtSound() const
 {
     if (doubt != alikeCode)
         return true;
-    const bool idsSound = std::all_of(doubtCandidates.begin(), doubtCandidates.end(), [](int id) { return id > 0; });
+    // The ids are in range as read (readDoubt()); the named one is among those weighed.
     const bool copyWeighed = doubtCandidates.isEmpty() || doubtCandidates.contains(doubtCopy);
-    return ServiceClock::itemDate(doubtDate).isValid() && idsSound && copyWeighed;
+    return ServiceClock::itemDate(doubtDate).isValid() && copyWeighed;
 }
 
 bool AttemptNote::hasRows(CacheDatabase &cache, int taskId)
@@ -160,8 +165,8 @@ bool AttemptNote::write(CacheDatabase &cache, int taskId) const
     const int stamp = std::min(changeLogStamp.value_or(0), cache.timestamp());
     const QString text = QString::number(attemptMs / 1000) + QLatin1Char(' ') + QString::number(stamp) +
                          QLatin1Char(' ') +
-                         QString::number((attemptMs + attempt.callBoundMs() + 999) / 1000) + QLatin1Char(' ') +
-                         doubtText() + QLatin1Char(' ') + attempt.toText();
+                         QString::number((attemptMs + attempt.callBoundMs() + 999) / 1000) +
+                         QLatin1Char(' ') + doubtText() + QLatin1Char(' ') + attempt.toText();
     return cache.setTaskParam(taskId, goingOutParameter, text);
 }
 

@@ -54,7 +54,8 @@ std::optional<AttemptWindow> AttemptWindow::fromText(const QString &text)
         return std::nullopt;
     const ClockReading attempt = ClockReading::fromText(parts.mid(0, 3).join(QLatin1Char(' ')));
     // As onWallClock() writes it: no steady reading and no item clock.
-    const bool wallOnly = parts.size() == 4 && attempt.boot == 0 && attempt.steadyMs == 0 && attempt.wallMs > 0;
+    const bool wallOnly =
+        parts.size() == 4 && attempt.boot == 0 && attempt.steadyMs == 0 && attempt.wallMs > 0;
     const std::optional<qint64> bound = storedNumber(parts[3], 0, ClockReading::maxWallMs);
     if ((!attempt.isValid() && !wallOnly) || !bound)
         return std::nullopt;
@@ -63,8 +64,10 @@ std::optional<AttemptWindow> AttemptWindow::fromText(const QString &text)
     window.m_boundMs = *bound;
     if (parts.size() == 7) {
         // An item date less a wall reading, both within the years a date is written in.
-        const std::optional<qint64> low = storedNumber(parts[4], -ClockReading::maxWallMs, ClockReading::maxWallMs);
-        const std::optional<qint64> high = storedNumber(parts[5], -ClockReading::maxWallMs, ClockReading::maxWallMs);
+        const std::optional<qint64> low =
+            storedNumber(parts[4], -ClockReading::maxWallMs, ClockReading::maxWallMs);
+        const std::optional<qint64> high =
+            storedNumber(parts[5], -ClockReading::maxWallMs, ClockReading::maxWallMs);
         const QString learnt = parts[6];
         if (!low || !high || *low > *high || (learnt != QLatin1String("0") && learnt != QLatin1String("1")))
             return std::nullopt;
@@ -87,7 +90,8 @@ bool AttemptWindow::isSound(qint64 maxBoundMs, const StampClock &kept, const Clo
 
 bool AttemptWindow::isAfter(const ClockReading &now) const
 {
-    // On one boot the steady clock tells; across boots only the wall clock, which may have been set back since.
+    // On one boot the steady clock tells; across boots only the wall clock, which may have been set back
+    // since.
     if (m_attempt.isValid() && m_attempt.boot == now.boot)
         return m_attempt.steadyMs > now.steadyMs;
     return m_attempt.wallMs > now.wallMs + wallSetBackMs;

@@ -27,8 +27,8 @@ public:
     bool confirmed(const ClockReading &start, const ClockReading &end, const QDateTime &stamp);
     // The kept offset as the wall clock of the reading at reads it; none while none is learnt.
     std::optional<Offset> offsetAt(const ClockReading &at) const;
-    // Whether an offset noted at the moment lies within slackMs of the kept one as read then; false while none
-    // is kept.
+    // Whether an offset noted at the moment lies within slackMs of the kept one as read then; false while
+    // none is kept.
     bool agreesAt(const ClockReading &at, const Offset &offset, qint64 slackMs) const;
     // Whether the kept offset is known to have held at the moment: it was learnt before it, and an item
     // confirmed after it agreed with it, with no dispute since.

@@ -134,36 +134,41 @@ private slots:
 
         QTest::newRow("as the program writes it") << unchanged() << 0;
         QTest::newRow("with a question about a like item") << set(Doubt, likeItemDoubt()) << 2;
-        // Older runs: fewer fields, each a prefix of today's; the window before the item clock was kept in it;
-        // an older note rewritten with its question, its attempt known by the wall clock alone.
+        // Older runs: fewer fields, each a prefix of today's, or a window without the item clock; an older
+        // note rewritten with its question, its attempt known by the wall clock alone.
         for (const int count : {1, 2, 3, 4, 8})
             QTest::addRow("an older run's first %d fields", count) << keep(count) << 0;
-        QTest::newRow("an older run's note with its question") << NoteEdit([](QStringList &fields, CacheDatabase &) {
-            const qint64 second = fields[Second].toLongLong();
-            const qint64 bound = fields[Bound].toLongLong();
-            fields = {fields[Second], fields[Stamp], QString::number(second + (bound + 999) / 1000), "1", "0", "0",
-                      QString::number(second * 1000), fields[Bound]};
-        }) << 1;
+        QTest::newRow("an older run's note with its question")
+            << NoteEdit([](QStringList &fields, CacheDatabase &) {
+                   const qint64 second = fields[Second].toLongLong();
+                   const QString due = QString::number(second + (fields[Bound].toLongLong() + 999) / 1000);
+                   const QString wall = QString::number(second * 1000);
+                   const QString bound = fields[Bound];
+                   fields = QStringList{fields[Second], fields[Stamp], due, "1", "0", "0", wall, bound};
+               })
+            << 1;
         QTest::newRow("attempted before any timestamp was known") << set(Stamp, "0") << 0;
         QTest::newRow("a stamp behind the cache's") << set(Stamp, QString::number(cacheStamp - 40)) << 0;
         // A rescued cache starts again from no timestamp and keeps the notes of the damaged one.
-        QTest::newRow("a cache rebuilt since") << onCache([](CacheDatabase &cache) { return cache.setTimestamp(0); })
-                                               << 0;
+        QTest::newRow("a cache rebuilt since")
+            << onCache([](CacheDatabase &cache) { return cache.setTimestamp(0); }) << 0;
         // A guess from the replies' Date may be far off; what the cache learnt since takes its place.
         QTest::newRow("an item clock only guessed, eleven days off")
             << both(set(Learnt, "0"), shift({Low, High}, -elevenDaysMs)) << 0;
         QTest::newRow("of an earlier boot") << set(Boot, "12345") << 0;
         // What was learnt at the attempt holds for it though the service moved its zone since.
-        QTest::newRow("the item clock an hour from the one the cache keeps") << shift({Low, High}, 3600 * 1000)
-                                                                            << 0;
+        QTest::newRow("the item clock an hour from the one the cache keeps")
+            << shift({Low, High}, 3600 * 1000) << 0;
         QTest::newRow("the cache's item clock learnt anew in another zone since")
             << onCache([](CacheDatabase &cache) { return learnStamps(cache, 60); }) << 0;
 
         // Every field at the extremes, not a number, or empty (the fields after it move up).
-        const char *names[] = {"second", "stamp", "due time", "question", "boot",         "steady reading",
-                               "wall reading", "bound", "item clock's low", "item clock's high", "learnt flag"};
+        const char *names[] = {
+            "second",       "stamp", "due time",         "question",          "boot",       "steady reading",
+            "wall reading", "bound", "item clock's low", "item clock's high", "learnt flag"};
         for (int field = Second; field < FieldCount; ++field) {
-            for (const QString &value : {QStringLiteral("x"), QStringLiteral("1e3"), QString(), int64Min, int64Max})
+            for (const QString &value :
+                 {QStringLiteral("x"), QStringLiteral("1e3"), QString(), int64Min, int64Max})
                 QTest::addRow("%s of %s", names[field], qPrintable(value.isEmpty() ? "nothing" : value))
                     << set(Field(field), value) << asked;
         }
@@ -173,19 +178,21 @@ private slots:
             QTest::addRow("%s of 0", names[field]) << set(field, "0") << asked;
         QTest::newRow("a learnt flag of 2") << set(Learnt, "2") << asked;
         QTest::newRow("a stamp past 32 bits") << set(Stamp, "2147483648") << asked;
-        QTest::newRow("one field too many") << NoteEdit([](QStringList &fields, CacheDatabase &) { fields << "0"; })
-                                            << asked;
+        QTest::newRow("one field too many")
+            << NoteEdit([](QStringList &fields, CacheDatabase &) { fields << "0"; }) << asked;
         for (const int count : {5, 6, 7, 9, 10})
             QTest::addRow("the first %d fields", count) << keep(count) << asked;
         QTest::newRow("an empty note") << keep(0) << noNote;
 
         // Fields that disagree with each other.
-        QTest::newRow("the wall reading eleven days before the second") << shift({Wall}, -elevenDaysMs) << asked;
+        QTest::newRow("the wall reading eleven days before the second")
+            << shift({Wall}, -elevenDaysMs) << asked;
         QTest::newRow("the wall reading a second after it") << shift({Wall}, 1000) << asked;
         QTest::newRow("due a second later") << shift({Due}, 1000) << asked;
         QTest::newRow("due a second earlier") << shift({Due}, -1000) << asked;
         QTest::newRow("a call bound of eleven days") << shift({Bound, Due}, elevenDaysMs) << asked;
-        QTest::newRow("an item clock narrow but eleven days off") << shift({Low, High}, -elevenDaysMs) << asked;
+        QTest::newRow("an item clock narrow but eleven days off")
+            << shift({Low, High}, -elevenDaysMs) << asked;
         QTest::newRow("an item clock wider than a call pins") << shift({Low}, -dayMs) << asked;
         QTest::newRow("a question about a like item counting no sends")
             << set(Doubt, likeItemDoubt("0;1")) << asked;
@@ -193,7 +200,8 @@ private slots:
             << set(Doubt, likeItemDoubt("x;1")) << asked;
 
         // With now and with the cache.
-        QTest::newRow("the attempt moved eleven days back") << shift({Second, Due, Wall}, -elevenDaysMs) << asked;
+        QTest::newRow("the attempt moved eleven days back")
+            << shift({Second, Due, Wall}, -elevenDaysMs) << asked;
         QTest::newRow("the attempt a day ahead on this boot")
             << shift({Second, Due, Wall, Steady}, dayMs) << asked;
         QTest::newRow("the attempt eleven days ahead, of another boot")

@@ -364,26 +364,28 @@ private slots:
     }
 
     // The SMS the account sent eleven days ago, and a like SMS queued now whose call went out unanswered, its
-    // note edited one field at a time. The note as written places the attempt now: the old SMS, changed since,
-    // is asked about by name, no clock telling it apart for sure. Edited, it is asked about naming nothing:
-    // nothing is sent and nothing taken before the answer, then the SMS reaches the service once.
+    // note edited one field at a time. The note as written places the attempt now: the old SMS, changed
+    // since, is asked about by name, no clock telling it apart for sure. Edited, it is asked about naming
+    // nothing: nothing is sent and nothing taken before the answer, then the SMS reaches the service once.
     void editedNoteIsAskedNamingNothing_data()
     {
         QTest::addColumn<NoteFieldsEdit>("edit");
-        // Whether the old SMS is changed at the service after the cache's timestamp, so that a start lists it.
+        // Whether the old SMS changes at the service after the cache's timestamp: a start then lists it.
         QTest::addColumn<bool>("oldSmsChanged");
         QTest::addColumn<bool>("namesTheOldSms");
         QTest::newRow("as written") << NoteFieldsEdit([](QStringList &, int) {}) << true << true;
-        QTest::newRow("an item clock narrow but eleven days off") << elevenDaysBack({Low, High}) << true << false;
-        QTest::newRow("the window's wall eleven days before the first field") << elevenDaysBack({Wall}) << true
-                                                                               << false;
-        QTest::newRow("the whole attempt eleven days back") << elevenDaysBack({Second, Due, Wall}) << true << false;
+        QTest::newRow("an item clock narrow but eleven days off")
+            << elevenDaysBack({Low, High}) << true << false;
+        QTest::newRow("the window's wall eleven days before the first field")
+            << elevenDaysBack({Wall}) << true << false;
+        QTest::newRow("the whole attempt eleven days back")
+            << elevenDaysBack({Second, Due, Wall}) << true << false;
         QTest::newRow("a first field that is no number")
             << NoteFieldsEdit([](QStringList &fields, int) { fields[Second] = "x"; }) << true << false;
-        // The old SMS listed before the cache's timestamp only: a list from there is taken to cover the attempt.
-        QTest::newRow("a stamp beyond the cache's")
-            << NoteFieldsEdit([](QStringList &fields, int stamp) { fields[Stamp] = QString::number(stamp + 5); })
-            << false << false;
+        // The old SMS listed before the cache's timestamp only: a list from there seems to cover the attempt.
+        QTest::newRow("a stamp beyond the cache's") << NoteFieldsEdit([](QStringList &fields, int stamp) {
+            fields[Stamp] = QString::number(stamp + 5);
+        }) << false << false;
     }
 
     void editedNoteIsAskedNamingNothing()
@@ -406,22 +408,28 @@ private slots:
         QVERIFY(taskId >= 1000);
         QVERIFY(noteAttempt(taskId, edit));
         // Something is listed after the cache's timestamp in any case.
-        QVERIFY(m_standin.control("received-fax", {{"email", m_email}, {"sender", "+3317"}}).value("ok").toBool());
+        QVERIFY(m_standin.control("received-fax", {{"email", m_email}, {"sender", "+3317"}})
+                    .value("ok")
+                    .toBool());
         if (oldSmsChanged)
             QVERIFY(m_standin
-                        .control("change", {{"email", m_email}, {"object", oldSms}, {"type", ObjectType::SmsSent},
+                        .control("change", {{"email", m_email},
+                                            {"object", oldSms},
+                                            {"type", ObjectType::SmsSent},
                                             {"action", 1}})
                         .value("ok")
                         .toBool());
 
         startAnswered();
-        (void)QTest::qWaitFor([&] { return !questions().isEmpty() || tasksLeft().isEmpty(); }, 2 * runTimeoutMs);
+        (void)QTest::qWaitFor([&] { return !questions().isEmpty() || tasksLeft().isEmpty(); },
+                              2 * runTimeoutMs);
         const QString question = questions().value(0);
-        QVERIFY2(!question.isEmpty(), qPrintable(QStringLiteral("not asked: %1 sent, %2 tasks left, the old SMS "
-                                                                "claimed: %3")
-                                                     .arg(reached("sendSmsAsynchronous"))
-                                                     .arg(persistedTasks().size())
-                                                     .arg(claimed(oldSms).value_or(true))));
+        QVERIFY2(!question.isEmpty(),
+                 qPrintable(QStringLiteral("not asked: %1 sent, %2 tasks left, the old SMS "
+                                           "claimed: %3")
+                                .arg(reached("sendSmsAsynchronous"))
+                                .arg(persistedTasks().size())
+                                .arg(claimed(oldSms).value_or(true))));
         QCOMPARE(namedItem(question).isEmpty(), !namesTheOldSms);
         QCOMPARE(reached("sendSmsAsynchronous"), 0);
         QCOMPARE(claimed(oldSms), std::optional<bool>(false));
