@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class CacheDatabase;
@@ -35,8 +36,9 @@ struct AttemptNote
     QList<int> doubtCandidates = QList<int>();
 
     // The note in the task's rows; none when it has no rows or no note. A note that holds what this program
-    // never writes (a window wider than the task's call could take, a question about a like item without its
-    // date) says that somebody was asked for a reason this run cannot tell: nothing in it settles the task.
+    // never writes (a number out of range, a window wider than the task's call could take, fields that
+    // disagree with each other, with the cache or with now, a question about a like item without its date)
+    // says that somebody was asked for a reason this run cannot tell: nothing in it settles the task.
     static std::optional<AttemptNote> read(CacheDatabase &cache, const TaskItem &task);
     // Whether the task's rows are stored, so that a note can go with them.
     static bool hasRows(CacheDatabase &cache, int taskId);
@@ -46,7 +48,12 @@ struct AttemptNote
     static bool clear(CacheDatabase &cache, int taskId);
 
 private:
+    // The note's fields with their ranges checked and agreeing with each other; none where they do not.
+    static std::optional<AttemptNote> fromFields(const QStringList &fields, const TaskItem &task);
+    void readDoubt(const QString &field);
     QString doubtText() const;
-    // Whether the note holds only what this program writes for the task.
-    bool isSound(const TaskItem &task) const;
+    // Whether the attempt is one this program notes for the task, agreeing with the cache and with now.
+    bool isSound(CacheDatabase &cache, const TaskItem &task) const;
+    // Whether the question names a like item as this program notes one.
+    bool isDoubtSound() const;
 };

@@ -1,6 +1,7 @@
 #include "AttemptWindow.h"
 
 #include "ServiceClock.h"
+#include "StoredNumber.h"
 
 #include <QStringList>
 #include <limits>
@@ -11,6 +12,8 @@ namespace {
 const qint64 slackMs = 5000;
 // A wall clock that moved by more than this against the steady one was set.
 const qint64 stepToleranceMs = 2000;
+// How far a wall clock may have been set back between two boots.
+const qint64 wallSetBackMs = 24LL * 3600 * 1000;
 
 } // namespace
 
@@ -49,27 +52,49 @@ std::optional<AttemptWindow> AttemptWindow::fromText(const QString &text)
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 4 && parts.size() != 7)
         return std::nullopt;
-    AttemptWindow window;
-    window.m_attempt = ClockReading::fromText(parts.mid(0, 3).join(QLatin1Char(' ')));
-    bool ok = false;
-    window.m_boundMs = parts[3].toLongLong(&ok);
-    if (!window.m_attempt.isValid() || !ok)
+    const ClockReading attempt = ClockReading::fromText(parts.mid(0, 3).join(QLatin1Char(' ')));
+    // As onWallClock() writes it: no steady reading and no item clock.
+    const bool wallOnly =
+        parts.size() == 4 && attempt.boot == 0 && attempt.steadyMs == 0 && attempt.wallMs > 0;
+    const std::optional<qint64> bound = storedNumber(parts[3], 0, ClockReading::maxWallMs);
+    if ((!attempt.isValid() && !wallOnly) || !bound)
         return std::nullopt;
+    AttemptWindow window;
+    window.m_attempt = attempt;
+    window.m_boundMs = *bound;
     if (parts.size() == 7) {
-        bool lowOk = false, highOk = false;
-        const StampClock::Offset offset{parts[4].toLongLong(&lowOk), parts[5].toLongLong(&highOk)};
-        if (lowOk && highOk && offset.low <= offset.high) {
-            window.m_offset = offset;
-            window.m_learnt = parts[6] == QLatin1String("1");
-        }
+        // An item date less a wall reading, both within the years a date is written in.
+        const std::optional<qint64> low =
+            storedNumber(parts[4], -ClockReading::maxWallMs, ClockReading::maxWallMs);
+        const std::optional<qint64> high =
+            storedNumber(parts[5], -ClockReading::maxWallMs, ClockReading::maxWallMs);
+        const QString learnt = parts[6];
+        if (!low || !high || *low > *high || (learnt != QLatin1String("0") && learnt != QLatin1String("1")))
+            return std::nullopt;
+        window.m_offset = StampClock::Offset{*low, *high};
+        window.m_learnt = learnt == QLatin1String("1");
     }
     return window;
 }
 
-bool AttemptWindow::isSound(qint64 maxBoundMs) const
+bool AttemptWindow::isSound(qint64 maxBoundMs, const StampClock &kept, const ClockReading &now) const
 {
     const bool boundSound = m_boundMs >= 0 && m_boundMs <= maxBoundMs;
-    return boundSound && (!m_offset || m_offset->high - m_offset->low <= StampClock::pinLimitMs + slackMs);
+    // fromText() bounds both ends: the width is a difference that cannot overflow.
+    const bool widthSound = !m_offset || m_offset->high - m_offset->low <= StampClock::pinLimitMs + slackMs;
+    // What was learnt at the attempt is the account's clock as kept, read at that moment, or one zone the
+    // service moved to since: no farther. A clock kept nowhere cannot vouch for it.
+    const bool learntSound = !m_learnt || kept.agreesAt(m_attempt, *m_offset, StampClock::zoneSpanMs);
+    return boundSound && widthSound && learntSound && !isAfter(now);
+}
+
+bool AttemptWindow::isAfter(const ClockReading &now) const
+{
+    // On one boot the steady clock tells; across boots only the wall clock, which may have been set back
+    // since.
+    if (m_attempt.isValid() && m_attempt.boot == now.boot)
+        return m_attempt.steadyMs > now.steadyMs;
+    return m_attempt.wallMs > now.wallMs + wallSetBackMs;
 }
 
 std::optional<StampClock::Offset> AttemptWindow::offset(const StampClock &clock) const

@@ -21,7 +21,7 @@ public:
     static AttemptWindow now(const StampClock &clock) { return at(ClockReading::now(), clock); }
     // An attempt known only by the wall clock (a note of an older run): every reading of it is open to doubt.
     static AttemptWindow onWallClock(qint64 wallMs, qint64 boundMs);
-    // As toText() wrote it; none when the text is not one.
+    // As toText() wrote it; none when the text is not one or holds a value out of range.
     static std::optional<AttemptWindow> fromText(const QString &text);
     QString toText() const;
 
@@ -48,9 +48,10 @@ public:
     // Whether the moment the call went out is read on the service's item clock as learnt, not as a guess from
     // the replies' Date placed it.
     bool isOnItemClock(const StampClock &clock) const { return m_learnt || clock.offsetAt(m_attempt).has_value(); }
-    // Whether it is a window this program notes: a bound of its call no longer than maxBoundMs, and an item
-    // clock pinned no wider than a confirmed send can pin it.
-    bool isSound(qint64 maxBoundMs) const;
+    // Whether it is a window this program notes: a bound of its call no longer than maxBoundMs, an item clock
+    // pinned no wider than a confirmed send can pin it and, where learnt, agreeing with the one kept, and an
+    // attempt no later than now.
+    bool isSound(qint64 maxBoundMs, const StampClock &kept, const ClockReading &now) const;
 
     const ClockReading &attempt() const { return m_attempt; }
     // When the call went out on the service's item clock (ms since the epoch, as itemDate() reads a date): as
@@ -58,6 +59,7 @@ public:
     qint64 itemClockMs(const StampClock &clock) const;
 
 private:
+    bool isAfter(const ClockReading &now) const;
     // The window on the service's item clock, in ms.
     std::optional<StampClock::Offset> offset(const StampClock &clock) const;
     // Where on the service's item clock the window lies, in ms since the epoch, slack included.

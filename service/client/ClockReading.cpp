@@ -1,11 +1,13 @@
 #include "ClockReading.h"
 
 #include "ServiceClock.h"
+#include "StoredNumber.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
 #include <ctime>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -73,12 +75,12 @@ QString ClockReading::toText() const
 ClockReading ClockReading::fromText(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    ClockReading reading;
-    bool bootOk = false, steadyOk = false, wallOk = false;
-    reading.boot = parts.value(0).toUInt(&bootOk);
-    reading.steadyMs = parts.value(1).toLongLong(&steadyOk);
-    reading.wallMs = parts.value(2).toLongLong(&wallOk);
-    if (parts.size() != 3 || !bootOk || !steadyOk || !wallOk)
+    if (parts.size() != 3)
         return {};
-    return reading;
+    const std::optional<qint64> boot = storedNumber(parts[0], 0, std::numeric_limits<quint32>::max());
+    const std::optional<qint64> steady = storedNumber(parts[1], 0, maxSteadyMs);
+    const std::optional<qint64> wall = storedNumber(parts[2], 0, maxWallMs);
+    if (!boot || !steady || !wall)
+        return {};
+    return ClockReading{*wall, *steady, quint32(*boot)};
 }

@@ -29,5 +29,11 @@ struct ClockReading
 
     // "boot steady wall", as a note keeps it.
     QString toText() const;
+    // A reading that is none (boot 0) where the text is not one, or holds a value out of range.
     static ClockReading fromText(const QString &text);
+
+    // The farthest readings taken from a file: the wall clock to the end of the year 9999, the steady clock
+    // to a century since the boot. Sums and differences of readings so bounded cannot overflow.
+    static constexpr qint64 maxWallMs = 253402300799999;
+    static constexpr qint64 maxSteadyMs = 100LL * 366 * 86400 * 1000;
 };

@@ -1,5 +1,7 @@
 #include "StampClock.h"
 
+#include "StoredNumber.h"
+
 #include <QStringList>
 #include <algorithm>
 
@@ -7,9 +9,6 @@ namespace {
 
 // Items are dated to the second, and a few hundred ms may pass between the service's clocks.
 const qint64 stampSlackMs = 2000;
-// Zones from UTC-12 to UTC+14, and a computer clock up to an hour off.
-const qint64 westmostMs = -13LL * 3600 * 1000;
-const qint64 eastmostMs = 15LL * 3600 * 1000;
 
 } // namespace
 
@@ -27,8 +26,9 @@ bool StampClock::agree(const Offset &one, const Offset &other)
 
 bool StampClock::inRange(const Offset &offset)
 {
-    return offset.low <= offset.high && offset.high - offset.low <= pinLimitMs + stampSlackMs &&
-           offset.low >= westmostMs && offset.high <= eastmostMs;
+    // The bounds first: only within them is the width a difference that cannot overflow.
+    return offset.low >= westmostMs && offset.high <= eastmostMs && offset.low <= offset.high &&
+           offset.high - offset.low <= pinLimitMs + stampSlackMs;
 }
 
 bool StampClock::confirmed(const ClockReading &start, const ClockReading &end, const QDateTime &stamp)
@@ -73,6 +73,12 @@ std::optional<StampClock::Offset> StampClock::offsetAt(const ClockReading &at) c
     return offsetOf(*m_kept, at);
 }
 
+bool StampClock::agreesAt(const ClockReading &at, const Offset &offset, qint64 slackMs) const
+{
+    const std::optional<Offset> kept = offsetAt(at);
+    return kept && kept->low <= offset.high + slackMs && offset.low <= kept->high + slackMs;
+}
+
 bool StampClock::heldAt(const ClockReading &moment) const
 {
     return m_kept && !m_disputing && m_changed.isValid() && m_changed.isBefore(moment) &&
@@ -94,12 +100,13 @@ bool StampClock::restore(const QString &text)
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 11)
         return false;
-    bool lowOk = false, highOk = false;
-    const Offset offset{parts[0].toLongLong(&lowOk), parts[1].toLongLong(&highOk)};
+    const std::optional<qint64> low = storedNumber(parts[0], westmostMs, eastmostMs);
+    const std::optional<qint64> high = storedNumber(parts[1], westmostMs, eastmostMs);
     const auto reading = [&parts](int from) { return ClockReading::fromText(parts.mid(from, 3).join(' ')); };
     const ClockReading at = reading(2);
-    if (!lowOk || !highOk || !inRange(offset) || !at.isValid())
+    if (!low || !high || !inRange(Offset{*low, *high}) || !at.isValid())
         return false;
+    const Offset offset{*low, *high};
     m_kept = Learnt{offset, at};
     m_confirmed = reading(5);
     m_changed = reading(8);

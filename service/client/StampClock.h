@@ -27,6 +27,9 @@ public:
     bool confirmed(const ClockReading &start, const ClockReading &end, const QDateTime &stamp);
     // The kept offset as the wall clock of the reading at reads it; none while none is learnt.
     std::optional<Offset> offsetAt(const ClockReading &at) const;
+    // Whether an offset noted at the moment lies within slackMs of the kept one as read then; false while
+    // none is kept.
+    bool agreesAt(const ClockReading &at, const Offset &offset, qint64 slackMs) const;
     // Whether the kept offset is known to have held at the moment: it was learnt before it, and an item
     // confirmed after it agreed with it, with no dispute since.
     bool heldAt(const ClockReading &moment) const;
@@ -39,6 +42,11 @@ public:
 
     // Calls longer than this tell too little to learn from.
     static constexpr qint64 pinLimitMs = 30 * 1000;
+    // Zones from UTC-12 to UTC+14, and a computer clock up to an hour off: the offsets learnt lie within
+    // these, and two of them no farther apart than the span.
+    static constexpr qint64 westmostMs = -13LL * 3600 * 1000;
+    static constexpr qint64 eastmostMs = 15LL * 3600 * 1000;
+    static constexpr qint64 zoneSpanMs = eastmostMs - westmostMs;
 
 private:
     struct Learnt

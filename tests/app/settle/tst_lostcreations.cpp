@@ -26,11 +26,11 @@ const QString contactName = QStringLiteral("Made before a crash");
 
 } // namespace
 
-// A new contact whose creating call's answer is lost in the middle of a cycle (after the change query whose
-// timestamp its attempt notes, before that timestamp is stored), after which the fetch of what the query
-// listed is refused: the program ends before the cycle stores its timestamp, so the cache's timestamp is
-// older than the one noted at the attempt. Started again with the service answering, whichever way that
-// start lists the account, the contact is made once.
+// A new contact whose creating call's answer is lost in the middle of a cycle (after a change query, before
+// the timestamp it gave is stored), after which the fetch of what the query listed is refused: the program
+// ends before the cycle stores its timestamp, so the cache's timestamp is older than the one the cycle had
+// reached at the attempt; the note keeps the cache's. Started again with the service answering, whichever
+// way that start lists the account, the contact is made once.
 //
 // The contact goes in the middle of the cycle as one the user makes while the program synchronises would:
 // its first call is dropped before it reaches the service, so it is looked up, and once a change query has
@@ -112,8 +112,9 @@ private:
                  QStringLiteral("soap11-fault"));
         QCOMPARE(contactsMade(), 1);
         QCOMPARE(storedTimestamp(), reviewed);
+        // Never beyond what the cache stored: a stamp past it is one a later start cannot trust.
         QVERIFY2(
-            notedStamp(*contactTask) > reviewed,
+            notedStamp(*contactTask) == reviewed,
             qPrintable(QStringLiteral("noted %1, stored %2").arg(notedStamp(*contactTask)).arg(reviewed)));
     }
 

@@ -169,6 +169,12 @@ private:
         QThread::msleep(2);
     }
     void teachClock() { QVERIFY(learnUtcStamps(*m_fixture->cache)); }
+    // The change log's timestamp as a cycle leaves it: stored in the cache, and the lookup told.
+    void stamped(OutcomeLookup &lookup, int stamp)
+    {
+        QVERIFY(m_fixture->cache->setTimestamp(stamp));
+        lookup.setChangeLogStamp(stamp);
+    }
     TaskItem newGroup(const QString &name)
     {
         const int local = m_fixture->cache->nextTaskId();
@@ -1228,7 +1234,7 @@ private slots:
         const TaskItem group = newGroup("Friends");
         {
             StartedLookup noting(*m_fixture->cache);
-            noting.setChangeLogStamp(fullReview && queryStart == 0 ? 0 : 50);
+            stamped(noting, fullReview && queryStart == 0 ? 0 : 50);
             QVERIFY(noting.beforeCall(group) == OutcomeLookup::Start::Go);
         }
         StartedLookup restarted(*m_fixture->cache);
@@ -1256,7 +1262,7 @@ private slots:
     {
         const TaskItem group = newGroup("Friends");
         StartedLookup lookup(*m_fixture->cache);
-        lookup.setChangeLogStamp(50);
+        stamped(lookup, 50);
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(group));
         listOne(lookup, fetchedId, ObjectType::ContactGroup, true);
@@ -1288,7 +1294,7 @@ private slots:
         stored.name = "Friends";
         {
             StartedLookup earlier(*m_fixture->cache);
-            earlier.setChangeLogStamp(50);
+            stamped(earlier, 50);
             TaskSettle settle;
             if (claimed)
                 earlier.claim(ObjectType::ContactGroup, fetchedId, settle);

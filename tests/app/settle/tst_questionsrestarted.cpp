@@ -1,7 +1,15 @@
+#include "AttemptNote.h"
+#include "ObjectRef.h"
+#include "ObjectType.h"
 #include "QuestionsTestCase.h"
 
 #include <QRegularExpression>
 #include <csignal>
+#include <functional>
+
+// An edit of a task's attempt note, its fields as stored, against the cache's timestamp.
+using NoteFieldsEdit = std::function<void(QStringList &fields, int cacheStamp)>;
+Q_DECLARE_METATYPE(NoteFieldsEdit)
 
 namespace {
 
@@ -20,6 +28,21 @@ struct Asked
 
 // What a question on one of two like sends says of the other.
 const QString likeSendsSaid = QStringLiteral("You sent 2 like it");
+
+// Some of the fields of an attempt note: the attempt's second, the change log's stamp and the due second come
+// first; the attempt's wall reading and the item clock's low and high among the window's after the question.
+enum NoteField { Second = 0, Stamp = 1, Due = 2, Wall = 6, Low = 8, High = 9 };
+const qint64 elevenDaysMs = 11LL * 86400 * 1000;
+
+NoteFieldsEdit elevenDaysBack(const QList<NoteField> &moved)
+{
+    return [moved](QStringList &fields, int) {
+        for (const NoteField field : moved) {
+            const qint64 by = field == Second || field == Due ? elevenDaysMs / 1000 : elevenDaysMs;
+            fields[field] = QString::number(fields[field].toLongLong() - by);
+        }
+    };
+}
 
 // The listed item a question names, by its date as the lists show it.
 QString namedItem(const QString &question)
@@ -103,6 +126,29 @@ private:
         if (!restarted)
             *why = QStringLiteral("settled before the question it was to be ended at");
         return asked;
+    }
+
+    // The note the program writes as the task's call goes out now, on the clock the cache keeps, then edited.
+    bool noteAttempt(int taskId, const NoteFieldsEdit &edit)
+    {
+        CacheDatabase cache;
+        StampClock clock;
+        if (!cache.open() || !clock.restore(cache.itemStampOffset()))
+            return false;
+        AttemptWindow window = AttemptWindow::now(clock);
+        window.setCallBoundMs(runTimeoutMs);
+        if (!AttemptNote{window, cache.timestamp()}.write(cache, taskId))
+            return false;
+        QStringList fields = cache.getTaskParam(taskId, "GOING_OUT").split(' ');
+        edit(fields, cache.timestamp());
+        return cache.setTaskParam(taskId, "GOING_OUT", fields.join(' '));
+    }
+
+    // Whether a settle took the item for a send of the user's; none when the cache could not tell.
+    std::optional<bool> claimed(int smsId)
+    {
+        CacheDatabase cache;
+        return cache.open() ? cache.isClaimed(ObjectRef(smsId, ObjectType::SmsSent)) : std::nullopt;
     }
 
 private slots:
@@ -240,6 +286,82 @@ private slots:
         QCOMPARE(give(answer), ClientProcess::answeredMark + answer);
         QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
         QCOMPARE(reached("sendSmsAsynchronous"), made);
+    }
+
+    // The SMS the account sent eleven days ago, and a like SMS queued now whose call went out unanswered, its
+    // note edited one field at a time. The note as written places the attempt now: the old SMS, changed
+    // since, is asked about by name, no clock telling it apart for sure. Edited, it is asked about naming
+    // nothing: nothing is sent and nothing taken before the answer, then the SMS reaches the service once.
+    void editedNoteIsAskedNamingNothing_data()
+    {
+        QTest::addColumn<NoteFieldsEdit>("edit");
+        // Whether the old SMS changes at the service after the cache's timestamp: a start then lists it.
+        QTest::addColumn<bool>("oldSmsChanged");
+        QTest::addColumn<bool>("namesTheOldSms");
+        QTest::newRow("as written") << NoteFieldsEdit([](QStringList &, int) {}) << true << true;
+        QTest::newRow("an item clock narrow but eleven days off")
+            << elevenDaysBack({Low, High}) << true << false;
+        QTest::newRow("the window's wall eleven days before the first field")
+            << elevenDaysBack({Wall}) << true << false;
+        QTest::newRow("the whole attempt eleven days back")
+            << elevenDaysBack({Second, Due, Wall}) << true << false;
+        QTest::newRow("a first field that is no number")
+            << NoteFieldsEdit([](QStringList &fields, int) { fields[Second] = "x"; }) << true << false;
+        // The old SMS listed before the cache's timestamp only: a list from there seems to cover the attempt.
+        QTest::newRow("a stamp beyond the cache's") << NoteFieldsEdit([](QStringList &fields, int stamp) {
+            fields[Stamp] = QString::number(stamp + 5);
+        }) << false << false;
+    }
+
+    void editedNoteIsAskedNamingNothing()
+    {
+        QFETCH(NoteFieldsEdit, edit);
+        QFETCH(bool, oldSmsChanged);
+        QFETCH(bool, namesTheOldSms);
+        const QString elevenDaysAgo =
+            QDateTime::currentDateTimeUtc().addMSecs(-elevenDaysMs).toString("yyyy-MM-dd HH:mm:ss");
+        newUser(false, {{"sentSms", QJsonArray{QJsonObject{{"recipients", QJsonArray{"+3366"}},
+                                                          {"status", 1},
+                                                          {"content", smsText},
+                                                          {"date", elevenDaysAgo}}}}});
+        review();
+        const QList<qtSMSSentInfo> sent = cachedObjects().smsessent;
+        QCOMPARE(sent.size(), 1);
+        const int oldSms = sent.first().id;
+        QVERIFY(learntStamps());
+        const int taskId = persistSend(smsText);
+        QVERIFY(taskId >= 1000);
+        QVERIFY(noteAttempt(taskId, edit));
+        // Something is listed after the cache's timestamp in any case.
+        QVERIFY(m_standin.control("received-fax", {{"email", m_email}, {"sender", "+3317"}})
+                    .value("ok")
+                    .toBool());
+        if (oldSmsChanged)
+            QVERIFY(m_standin
+                        .control("change", {{"email", m_email},
+                                            {"object", oldSms},
+                                            {"type", ObjectType::SmsSent},
+                                            {"action", 1}})
+                        .value("ok")
+                        .toBool());
+
+        startAnswered();
+        (void)QTest::qWaitFor([&] { return !questions().isEmpty() || tasksLeft().isEmpty(); },
+                              2 * runTimeoutMs);
+        const QString question = questions().value(0);
+        QVERIFY2(!question.isEmpty(),
+                 qPrintable(QStringLiteral("not asked: %1 sent, %2 tasks left, the old SMS "
+                                           "claimed: %3")
+                                .arg(reached("sendSmsAsynchronous"))
+                                .arg(persistedTasks().size())
+                                .arg(claimed(oldSms).value_or(true))));
+        QCOMPARE(namedItem(question).isEmpty(), !namesTheOldSms);
+        QCOMPARE(reached("sendSmsAsynchronous"), 0);
+        QCOMPARE(claimed(oldSms), std::optional<bool>(false));
+        QCOMPARE(give("yes"), ClientProcess::answeredMark + "yes");
+        QVERIFY(QTest::qWaitFor([this] { return tasksLeft().isEmpty(); }, 2 * runTimeoutMs));
+        QCOMPARE(reached("sendSmsAsynchronous"), 1);
+        QCOMPARE(claimed(oldSms), std::optional<bool>(false));
     }
 
     // A log-out takes the session's question with it: no box is left up to answer, and the next log-in asks

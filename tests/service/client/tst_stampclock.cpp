@@ -108,6 +108,19 @@ private slots:
         QTest::newRow("a zone of 999999 s") << "999999000 999999500 " + at(0).toText() + " 0 0 0 0 0 0" << false;
         QTest::newRow("low above high") << "5000 1000 " + at(0).toText() + " 0 0 0 0 0 0" << false;
         QTest::newRow("spread of an hour") << "0 3600000 " + at(0).toText() + " 0 0 0 0 0 0" << false;
+        const QString rest = QStringLiteral(" 0 0 0 0 0 0");
+        const QString boot = QString::number(at(0).boot);
+        QTest::newRow("a low bound of the 64-bit minimum")
+            << "-9223372036854775808 1000 " + at(0).toText() + rest << false;
+        QTest::newRow("a high bound of the 64-bit maximum")
+            << "-7200000 9223372036854775807 " + at(0).toText() + rest << false;
+        QTest::newRow("a steady reading of the 64-bit minimum")
+            << "-7200000 -7199000 " + boot + " -9223372036854775808 " + QString::number(base) + rest << false;
+        QTest::newRow("a wall reading of the 64-bit minimum")
+            << "-7200000 -7199000 " + boot + " 1000000 -9223372036854775808" + rest << false;
+        StampClock east;
+        east.confirmed(at(0), at(1), dated(0, 3600));
+        QTest::newRow("a sign the program never writes") << '+' + east.toText() << false;
         QTest::newRow("cut short") << "1000 2000 " << false;
         QTest::newRow("not numbers") << "a b c d e f g h i j k" << false;
         QTest::newRow("none") << QString() << false;
