@@ -142,8 +142,9 @@ void LostAnswerQuestion::answered(int sequence, int copyId, int answer)
     if (const std::optional<bool> again = yesNoAnswer(answer)) {
         m_seen.remove(sequence);
         m_pump.lostAnswers().settleAsked(sequence, *again, copyId);
-    } else
+    } else {
         m_closed.append(sequence);
+    }
     scheduleNext();
 }
 

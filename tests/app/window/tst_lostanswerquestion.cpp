@@ -184,8 +184,9 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("again");
-        QTest::newRow("deleted") << Elsewhere::Deletes << "which has since been deleted" << false << true;
-        QTest::newRow("moved") << Elsewhere::MovesToInvoices << "in \"Invoices\"" << true << false;
+        // A "No" on an item since deleted takes it for the send's own all the same: it was listed.
+        QTest::newRow("deleted") << Elsewhere::Deletes << "which has since been deleted" << false << false;
+        QTest::newRow("moved") << Elsewhere::MovesToInvoices << "in \"Invoices\"" << true << true;
     }
 
     // The item a question names is deleted or moved by another client while the question is up: once the
