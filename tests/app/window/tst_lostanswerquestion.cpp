@@ -220,6 +220,46 @@ private slots:
         QCOMPARE(m_session.count("sendSmsAsynchronous"), again ? 2 : 1);
     }
 
+    // The user deletes the item the question names, in its list, while the question is up: once the deletion
+    // is done, the question says the item is gone, and its "Yes" sends the SMS again.
+    void questionFollowsTheItemDeletedHere()
+    {
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms(accountSeed());
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        const QString asked = questionUp()->text();
+        const int copyId = listedCopy();
+        QVERIFY(copyId > 0);
+        // Delivered, as only then may it be deleted.
+        QVERIFY(m_session.standin().control("advance", {{"id", copyId}, {"status", 1}}).value("ok").toBool());
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
+        QCOMPARE(questionUp()->text(), asked);
+        m_session.show(MainWindowSession::Outbox);
+        QTreeWidgetItem *row = m_session.outbox()->findItem(copyId, ObjectType::SmsSent);
+        QVERIFY(row);
+        m_session.select({row});
+        ModalDriver confirmation;
+        confirmation.whenShown(
+            [](QWidget *shown) {
+                auto *box = qobject_cast<QMessageBox *>(shown);
+                QVERIFY(box && box->text().startsWith("Do you want to delete"));
+                box->buttons().first()->click();
+            },
+            10000, "QMessageBox");
+        m_session.trigger(&Ui_MainWindow::actionDelete);
+        QVERIFY(confirmation.shown());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("deleteObjects"), standinTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp() && questionUp()->text() != asked, 3 * standinTimeoutMs);
+        const QString now = questionUp()->text();
+        QVERIFY2(now.contains("which has since been deleted") && !now.contains("Outbox"), qPrintable(now));
+        QVERIFY(!buttonOf(questionUp(), "Show it"));
+        buttonOf(questionUp(), "Yes")->click();
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
+    }
+
     // An SMS asked about in an earlier session, and another like it whose outcome is still to be looked up:
     // the fetch that takes the listed SMS for the other's own, beyond doubt, decides the first. Its question
     // goes that moment, not at the cycle's end, and the user is told that this send goes again; a "No" given
