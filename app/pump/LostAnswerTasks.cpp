@@ -51,9 +51,12 @@ void LostAnswerTasks::show(TaskOutcome &outcome)
         m_lookup.listed(outcome.changes.entries, false);
         break;
     case TaskType::GET_OBJECTS:
-        if (outcome.objects)
-            outcome.lookedUp = m_lookup.match(*outcome.objects);
-        askAgain(m_lookup.takeRenamed());
+        if (outcome.objects) {
+            const OutcomeLookup::Matched matched = m_lookup.match(*outcome.objects);
+            outcome.lookedUp = matched.made;
+            sendAgain(matched.released);
+            askAgain(matched.renamed);
+        }
         break;
     default:
         break;

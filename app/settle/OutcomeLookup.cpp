@@ -142,8 +142,6 @@ bool OutcomeLookup::holdIfNoted(const TaskItem &task)
         // A note of an older run names only the item it asked about, if that.
         if (held.noted.isEmpty() && note->doubtCopy > 0)
             held.noted = {note->doubtCopy};
-        held.notedCopy = note->doubtCopy;
-        held.notedDate = note->doubtDate;
     }
     m_asking.append(held);
     return true;
@@ -200,9 +198,10 @@ OutcomeLookup::CycleEnd OutcomeLookup::endCycle()
 {
     CycleEnd end;
     end.decided = decide();
-    end.renamed = takeRenamed();
     forgetOldClaims();
     end.restoredAsks = takeRestoredAsks();
+    // After the restored ones are paired again: their pairing may name another item to a question up.
+    end.renamed = takeRenamed();
     end.released = takeReleased();
     return end;
 }

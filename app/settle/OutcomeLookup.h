@@ -105,9 +105,17 @@ public:
     // The cycle ended: claims no note can list any more are forgotten.
     void forgetOldClaims();
 
-    // Before a fetched batch is stored: the held tasks whose result it brings, each with its object, taken
-    // out of the lookup. Stand once fetchStored() confirms them; fetchNotStored() holds them again.
-    QList<QPair<TaskItem, const BaseObject *>> match(const qtObjectsInfo &fetched);
+    // What a fetched batch decided, handed back at once: the held tasks whose result it brings, each with its
+    // object, taken out of the lookup (they stand once fetchStored() confirms them; fetchNotStored() holds them
+    // again); the sends asked about that it left with nothing listed that could be theirs, which go again; and
+    // those whose question names another item now.
+    struct Matched
+    {
+        QList<QPair<TaskItem, const BaseObject *>> made;
+        QList<TaskItem> released;
+        QList<TaskItem> renamed;
+    };
+    Matched match(const qtObjectsInfo &fetched);
     // The batch fetched for these objects is stored: none of them is awaited any more.
     void fetchStored(const QList<ObjectRef> &asked);
     void fetchNotStored();
@@ -169,6 +177,12 @@ public:
         // for them: more than one send, and the item named may be another's of the user's.
         int likeSends = 1;
         int likeListed = 1;
+        // The like sends that went out with it, as first asked about together, and its place among them in the
+        // order their calls went out (1 for the first): like sends show one text, one number and, queued
+        // together, one second. Kept while the others are answered, so that each send keeps the place its
+        // question first gave it.
+        int sentTogether = 1;
+        int likeOrder = 1;
     };
     std::optional<Doubt> doubtOf(int sequence) const;
     // The user's answer on a task of Decisions::ask: the task when it is still this session's, to be queued
@@ -236,12 +250,10 @@ private:
         // Once the user is asked: why, and the item the question names (none when it names none).
         std::optional<Doubt> asked;
         std::optional<QPair<int, int>> offered;
-        // Asked by an earlier session, whose note named these like items (the one named, and its date): paired
-        // again once the session's first cycle is in (readNotedLikes()).
+        // Asked by an earlier session, whose note named these like items: paired again once the session's first
+        // cycle is in (readNotedLikes()).
         bool restored = false;
         QList<int> noted;
-        int notedCopy = 0;
-        QString notedDate;
         // (object type, id): listed since the attempt, of a kind that may be its result, not stored yet.
         QSet<QPair<int, int>> awaited;
     };
@@ -261,6 +273,8 @@ private:
     void pairAsked(TaskSettle *unit = nullptr);
     // A restored question's like items, as the note names them and the cache and the claims have them now.
     void readNotedLikes(Held &held);
+    // A restored question that can name no item: it asks only whether its send goes again.
+    void askNamingNothing(Held &held);
     // The question's reason as a note of an earlier session gives it.
     Doubt notedDoubt(const AttemptNote &note) const;
     // The question on a held task that the user is asked, as doubtOf() gives it.

@@ -70,11 +70,12 @@ bool OutcomeLookup::isAwaited(const QPair<int, int> &object) const
                        [&object](const Held &held) { return held.awaited.contains(object); });
 }
 
-QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsInfo &fetched)
+OutcomeLookup::Matched OutcomeLookup::match(const qtObjectsInfo &fetched)
 {
-    QList<QPair<TaskItem, const BaseObject *>> made;
+    Matched matched;
+    QList<QPair<TaskItem, const BaseObject *>> &made = matched.made;
     if (m_held.isEmpty() && !m_window.awaitsConfirmed())
-        return made;
+        return matched;
     // Groups and folders first, as the service lists them, so that a contact's group is known by then.
     QList<const BaseObject *> objects;
     for (const auto &record : fetched.contactgroups)
@@ -165,7 +166,11 @@ QList<QPair<TaskItem, const BaseObject *>> OutcomeLookup::match(const qtObjectsI
     // another, or goes.
     if (!made.isEmpty())
         pairAsked();
-    return made;
+    // A question up is withdrawn the moment its send is decided, not at the cycle's end: an answer given
+    // meanwhile would find nothing to settle.
+    matched.released = takeReleased();
+    matched.renamed = takeRenamed();
+    return matched;
 }
 
 void OutcomeLookup::fetchStored(const QList<ObjectRef> &asked)

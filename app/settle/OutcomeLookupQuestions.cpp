@@ -40,38 +40,43 @@ OutcomeLookup::Doubt OutcomeLookup::notedDoubt(const AttemptNote &note) const
 void OutcomeLookup::readNotedLikes(Held &held)
 {
     held.restored = false;
-    if (held.noted.isEmpty())
+    if (held.asked->cause != Doubt::Cause::Alike)
         return;
     const int type = CreationMatch::resultType(held.task);
+    // An item the note names that the cache does not hold as a sent item of the send's kind: deleted since,
+    // unreadable, or never this program's to name. Nothing of the note's own date or folder is shown for it.
+    bool unheld = false;
     for (const int id : std::as_const(held.noted)) {
         // Taken for another send's own since the question was noted: no longer this one's. A claim that cannot
         // be read leaves the item in question.
         if (m_claims.isClaimed(type, id).value_or(false))
             continue;
         std::unique_ptr<BaseForView> item;
-        const bool read = m_cache.loadSentItem(type, id, item);
-        if (read && item && !CreationMatch::readsAs(held.task, *item)) {
-            // This program never noted that: nothing in the note settles the task, and no item is named.
-            held.likes.clear();
-            Doubt unknown;
-            unknown.attemptMs = held.asked->attemptMs;
-            unknown.attemptDate = held.asked->attemptDate;
-            unknown.attemptOnItemClock = held.asked->attemptOnItemClock;
-            held.asked = unknown;
-            return;
+        if (!m_cache.loadSentItem(type, id, item) || !item) {
+            unheld = true;
+            continue;
         }
-        if (read && item) {
-            // The clocks may rule it out by now, where something was learnt since.
-            if (CreationMatch::of(held.task, *held.attempt, m_window, *item) != CreationMatch::Likeness::Other)
-                held.likes.insert({type, id},
-                                  {m_window.nearness(*held.attempt, item->date), item->date, item->folderid});
-        } else if (id == held.notedCopy) {
-            // Gone from the lists since, or unreadable now: still the item the question named, where it was.
-            held.likes.insert({type, id},
-                              {m_window.nearness(*held.attempt, held.notedDate), held.notedDate, held.asked->folderId});
-        }
+        // This program never noted that: nothing in the note settles the task, and no item is named.
+        if (!CreationMatch::readsAs(held.task, *item))
+            return askNamingNothing(held);
+        // The clocks may rule it out by now, where something was learnt since.
+        if (CreationMatch::of(held.task, *held.attempt, m_window, *item) != CreationMatch::Likeness::Other)
+            held.likes.insert({type, id}, {m_window.nearness(*held.attempt, item->date), item->date, item->folderid});
     }
+    // What it named may still have been the user's send: asked, never sent again unasked.
+    if (held.likes.isEmpty() && (unheld || held.noted.isEmpty()))
+        return askNamingNothing(held);
     held.paired = true;
+}
+
+void OutcomeLookup::askNamingNothing(Held &held)
+{
+    held.likes.clear();
+    Doubt unknown;
+    unknown.attemptMs = held.asked->attemptMs;
+    unknown.attemptDate = held.asked->attemptDate;
+    unknown.attemptOnItemClock = held.asked->attemptOnItemClock;
+    held.asked = unknown;
 }
 
 QList<TaskItem> OutcomeLookup::takeRestoredAsks()
@@ -145,6 +150,10 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     // The user's other sends in doubt that could own one of its items, and all the items they could own.
     const QList<QPair<int, int>> mine = held.likes.keys();
     QSet<QPair<int, int>> listed(mine.begin(), mine.end());
+    // Ordered as their calls went out, and as they were queued where those are one moment.
+    const auto wentOut = [](const Held &send) {
+        return qMakePair(send.attempt ? send.attempt->attempt().wallMs : 0, send.task.sequence);
+    };
     for (const QList<Held> *list : {&m_held, &m_asking}) {
         for (const Held &other : *list) {
             const QList<QPair<int, int>> theirs = other.likes.keys();
@@ -153,10 +162,13 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
             if (other.task.sequence == held.task.sequence || !shares)
                 continue;
             ++doubt.likeSends;
+            if (wentOut(other) < wentOut(held))
+                ++doubt.likeOrder;
             listed.unite(QSet<QPair<int, int>>(theirs.begin(), theirs.end()));
         }
     }
     doubt.likeListed = int(listed.size());
+    doubt.sentTogether = doubt.likeSends;
     return doubt;
 }
 
@@ -189,9 +201,14 @@ void OutcomeLookup::pairAsked(TaskSettle *unit)
         if (!held.paired)
             continue;
         held.offered = named.value(held.task.sequence);
-        const Doubt doubt = doubtFor(held, held.offered);
+        Doubt doubt = doubtFor(held, held.offered);
+        if (held.asked && held.asked->sentTogether >= doubt.sentTogether) {
+            doubt.sentTogether = held.asked->sentTogether;
+            doubt.likeOrder = held.asked->likeOrder;
+        }
         const bool changed = !held.asked || held.asked->copyId != doubt.copyId ||
-                             held.asked->likeSends != doubt.likeSends || held.asked->likeListed != doubt.likeListed;
+                             held.asked->likeSends != doubt.likeSends || held.asked->likeListed != doubt.likeListed ||
+                             held.asked->sentTogether != doubt.sentTogether || held.asked->likeOrder != doubt.likeOrder;
         // A question up names an item still open for its send, and says how many like sends are still open.
         if (held.asked && changed)
             m_renamed.append(held.task);

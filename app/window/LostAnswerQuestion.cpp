@@ -2,6 +2,7 @@
 #include "LostAnswerQuestion.h"
 
 #include "AttachmentInfo.h"
+#include "BaseForView.h"
 #include "CacheDatabase.h"
 #include "CreationDependency.h"
 #include "EntitiesView.h"
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -47,6 +49,9 @@ LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::askedGoesAgain, this, &LostAnswerQuestion::goesAgain);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::asksEnded, this, &LostAnswerQuestion::endAll);
+    // Another client, or the user, moved or deleted the item a question names: once the lists show it.
+    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, this, &LostAnswerQuestion::scheduleRecheck);
+    connect(&m_pump, &TaskPump::settled, this, &LostAnswerQuestion::scheduleRecheck);
 }
 
 QString LostAnswerQuestion::waitingText() const
@@ -107,10 +112,7 @@ void LostAnswerQuestion::askNext()
     const int sequence = m_waiting.takeFirst();
     const TaskItem task = *lookup.askedTask(sequence);
     const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(sequence);
-    QString question = resendQuestion(task, doubt, listShowing(task, doubt));
-    if (!m_waiting.isEmpty())
-        question += QStringLiteral("\n\n") + tr("%n more question(s) like this one wait after it.", nullptr,
-                                                int(m_waiting.size()));
+    const QString question = questionNow(task, doubt);
     MessageBoxRequest request = yesNoRequest(QMessageBox::Question, m_window->windowTitle(), question, false, m_window);
     // The user looks at the listed item before answering: the window stays usable under the question, and a
     // question closed is asked again, never taken for a "No".
@@ -121,15 +123,48 @@ void LostAnswerQuestion::askNext()
     // A fax of its cover page alone has no document at the service to open: its row tells its pages.
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
     const bool opened = !fax || !fax->attachments.isEmpty();
-    if (copyId > 0 && m_entities.hasItem(type, copyId))
+    if (copyId > 0 && placeOf(task, doubt).kind == Place::Kind::Shown && m_entities.hasItem(type, copyId))
         request.buttons.append({tr("Show it"), QMessageBox::ActionRole,
                                 [this, type, copyId, opened] { showCopy(type, copyId, opened); }});
+    if (doubt)
+        m_seen.insert(sequence, *doubt);
     emit windowWanted();
     m_up = sequence;
+    m_upText = question;
     const QPointer<QWidget> box =
         Prompts::askLater(request, [this, sequence, copyId](int answer) { answered(sequence, copyId, answer); });
     if (m_up == sequence)
         m_box = box;
+}
+
+QString LostAnswerQuestion::questionNow(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt)
+{
+    return resendQuestion(task, doubt, placeOf(task, doubt));
+}
+
+void LostAnswerQuestion::scheduleRecheck()
+{
+    if (!m_up || m_recheckScheduled)
+        return;
+    m_recheckScheduled = true;
+    // After the window has shown what the cycle or the task changed.
+    QMetaObject::invokeMethod(this, &LostAnswerQuestion::recheck, Qt::QueuedConnection);
+}
+
+void LostAnswerQuestion::recheck()
+{
+    m_recheckScheduled = false;
+    if (!m_up)
+        return;
+    const OutcomeLookup &lookup = m_pump.lookup();
+    const std::optional<TaskItem> task = lookup.askedTask(*m_up);
+    // Its send decided: what became of it comes with the decision.
+    if (!task || questionNow(*task, lookup.doubtOf(*m_up)) == m_upText)
+        return;
+    const int sequence = *m_up;
+    withdraw(sequence);
+    m_waiting.prepend(sequence);
+    scheduleNext();
 }
 
 void LostAnswerQuestion::answered(int sequence, int copyId, int answer)
@@ -138,11 +173,14 @@ void LostAnswerQuestion::answered(int sequence, int copyId, int answer)
     if (m_up != sequence)
         return;
     m_up.reset();
+    m_upText.clear();
     m_box = nullptr;
-    if (const std::optional<bool> again = yesNoAnswer(answer))
+    if (const std::optional<bool> again = yesNoAnswer(answer)) {
+        m_seen.remove(sequence);
         m_pump.lostAnswers().settleAsked(sequence, *again, copyId);
-    else
+    } else {
         setClosed(m_closed + QList<int>{sequence});
+    }
     scheduleNext();
 }
 
@@ -151,6 +189,7 @@ bool LostAnswerQuestion::withdraw(int sequence)
     if (m_up != sequence)
         return false;
     m_up.reset();
+    m_upText.clear();
     if (m_box)
         m_box->close();
     m_box = nullptr;
@@ -163,18 +202,23 @@ void LostAnswerQuestion::goesAgain(const TaskItem &task)
     const bool seen = withdraw(task.sequence) || closed.removeAll(task.sequence) > 0;
     setClosed(closed);
     m_waiting.removeAll(task.sequence);
+    const std::optional<OutcomeLookup::Doubt> doubt = m_seen.take(task.sequence);
     scheduleNext();
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
-    if (!seen || (!sms && !fax))
+    if (!seen || !doubt || (!sms && !fax))
         return;
-    const QString text =
-        sms ? tr("Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken "
-                 "for another of your SMS.")
-                  .arg(sms->numbers.join(QStringLiteral(", ")))
-            : tr("Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken "
-                 "for another of your faxes.")
-                  .arg(fax->numbers.join(QStringLiteral(", ")));
+    // Named as its question named it: the user who answered another like send's question knows which goes.
+    const QString numbers = (sms ? sms->numbers : fax->numbers).join(QStringLiteral(", "));
+    const QString sent = shownDate(doubt->attemptDate);
+    QString text = sms ? tr("Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could "
+                            "have been it, is taken for another of yours.")
+                             .arg(numbers, sent)
+                       : tr("Your fax to %1, sent at %2, goes out again: the fax the service listed, which could "
+                            "have been it, is taken for another of yours.")
+                             .arg(numbers, sent);
+    if (doubt->sentTogether > 1)
+        text += QLatin1Char(' ') + whichOfLike(sms != nullptr, *doubt);
     tellMessage(MessageKind::Information, text, m_window);
 }
 
@@ -184,6 +228,7 @@ void LostAnswerQuestion::endAll()
         withdraw(*m_up);
     m_waiting.clear();
     setClosed({});
+    m_seen.clear();
 }
 
 QString LostAnswerQuestion::shownDate(const QString &serviceDate)
@@ -205,18 +250,24 @@ const EntityEntry *LostAnswerQuestion::entityShownIn(int folderId) const
     return nullptr;
 }
 
-QString LostAnswerQuestion::listShowing(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt) const
+LostAnswerQuestion::Place LostAnswerQuestion::placeOf(const TaskItem &task,
+                                                     const std::optional<OutcomeLookup::Doubt> &doubt) const
 {
     const int type = TaskRecords::madeTypeOf(task);
-    if (!doubt || doubt->cause != OutcomeLookup::Doubt::Cause::Alike ||
+    if (!doubt || doubt->cause != OutcomeLookup::Doubt::Cause::Alike || doubt->copyId <= 0 ||
         (type != ObjectType::SmsSent && type != ObjectType::FaxSent))
         return {};
-    if (doubt->copyId > 0) {
-        if (const QString name = m_entities.listNameOf(type, doubt->copyId); !name.isEmpty())
-            return name;
-    }
-    const EntityEntry *entry = entityShownIn(doubt->folderId);
-    return entry ? entry->name : QString();
+    if (const QString name = m_entities.listNameOf(type, doubt->copyId); !name.isEmpty())
+        return {Place::Kind::Shown, name};
+    // Not in a list: where the cache has it, or gone from it. An item the cache cannot read now is placed
+    // nowhere rather than where it was once listed.
+    std::unique_ptr<BaseForView> item;
+    if (!m_cache.loadSentItem(type, doubt->copyId, item))
+        return {};
+    if (!item)
+        return {Place::Kind::Gone, {}};
+    const EntityEntry *entry = entityShownIn(item->folderid);
+    return entry ? Place{Place::Kind::Shown, entry->name} : Place{};
 }
 
 void LostAnswerQuestion::showCopy(int objectType, int copyId, bool opened)
@@ -227,7 +278,7 @@ void LostAnswerQuestion::showCopy(int objectType, int copyId, bool opened)
 }
 
 QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt,
-                                           const QString &shownIn)
+                                           const Place &place)
 {
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
@@ -239,7 +290,7 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
     // the two side by side must not take an hour between the service's zone and the computer's for another
     // send.
     if (doubt && doubt->cause == Cause::Alike && doubt->attemptMs > 0 && (sms || fax))
-        return likeItemQuestion(task, *doubt, shownIn);
+        return likeItemQuestion(task, *doubt, place);
     // Nothing known of what the service listed: nothing is said of it.
     if (!doubt || doubt->cause != Cause::Unreadable) {
         if (sms)
@@ -281,7 +332,7 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
 }
 
 QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const OutcomeLookup::Doubt &doubt,
-                                             const QString &shownIn)
+                                             const Place &place)
 {
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
@@ -293,27 +344,41 @@ QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const Outcome
     // guess, and the question says so.
     const QString sent = shownDate(doubt.attemptDate);
     const QString date = shownDate(doubt.date);
-    QString question;
-    if (sms && !shownIn.isEmpty())
-        question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
-                      "same text and recipients, dated %3, in \"%4\", and cannot tell whether it is yours or "
-                      "one sent from elsewhere about then. Look at it there. Send your SMS again?")
-                       .arg(numbers, sent, date, shownIn);
-    else if (sms)
-        question = tr("Your SMS to %1, sent at %2, may already have gone out: the service lists one with the "
-                      "same text and recipients, dated %3, and cannot tell whether it is yours or one sent "
-                      "from elsewhere about then. Send your SMS again?")
-                       .arg(numbers, sent, date);
-    else if (!shownIn.isEmpty())
-        question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
-                      "same recipients, dated %3, in \"%4\", but does not say whether it carries your "
-                      "documents. Look at it there. Send your fax again?")
-                       .arg(numbers, sent, date, shownIn);
-    else
-        question = tr("Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the "
-                      "same recipients, dated %3, but does not say whether it carries your documents. Send "
-                      "your fax again?")
-                       .arg(numbers, sent, date);
+    QStringList sentences;
+    sentences += sms ? tr("Your SMS to %1, sent at %2, may already have gone out.").arg(numbers, sent)
+                     : tr("Your fax to %1, sent at %2, may already have gone out.").arg(numbers, sent);
+    if (doubt.sentTogether > 1)
+        sentences += whichOfLike(sms != nullptr, doubt);
+    switch (place.kind) {
+    case Place::Kind::Shown:
+        sentences += sms ? tr("The service lists an SMS with the same text and recipients, dated %1, in \"%2\", "
+                              "and cannot tell whether it is yours or one sent from elsewhere about then. Look at "
+                              "it there.")
+                               .arg(date, place.list)
+                         : tr("The service lists a fax to the same recipients, dated %1, in \"%2\", but does not "
+                              "say whether it carries your documents. Look at it there.")
+                               .arg(date, place.list);
+        break;
+    case Place::Kind::Unplaced:
+        sentences += sms ? tr("The service lists an SMS with the same text and recipients, dated %1, and cannot "
+                              "tell whether it is yours or one sent from elsewhere about then.")
+                               .arg(date)
+                         : tr("The service lists a fax to the same recipients, dated %1, but does not say whether "
+                              "it carries your documents.")
+                               .arg(date);
+        break;
+    case Place::Kind::Gone:
+        // Listed, so it may have been the user's all the same: the question stands, in these words.
+        sentences += sms ? tr("The service listed an SMS with the same text and recipients, dated %1, which has "
+                              "since been deleted: whether it was yours cannot be told.")
+                               .arg(date)
+                         : tr("The service listed a fax to the same recipients, dated %1, which has since been "
+                              "deleted: whether it carried your documents cannot be told.")
+                               .arg(date);
+        break;
+    }
+    sentences += sms ? tr("Send your SMS again?") : tr("Send your fax again?");
+    QString question = sentences.join(QLatin1Char(' '));
     if (!doubt.attemptOnItemClock)
         question += QStringLiteral("\n\n") +
                     tr("This program has not learnt yet how the service's dates read against this computer's "
@@ -331,11 +396,21 @@ QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const Outcome
     // Like sends that went out together: the item named may be another's of the user's own.
     if (doubt.likeSends > 1)
         question += QStringLiteral("\n\n") +
-                    tr("You sent %1 like it about then, and the service lists %2 like them: the one named here "
-                       "may be another of yours. Each of them is asked about in turn.")
-                        .arg(doubt.likeSends)
-                        .arg(doubt.likeListed);
+                    (sms ? tr("The service lists %n like SMS from about then: the one named here may be another "
+                              "of yours.", nullptr, doubt.likeListed)
+                         : tr("The service lists %n like fax(es) from about then: the one named here may be "
+                              "another of yours.", nullptr, doubt.likeListed));
     return question;
+}
+
+QString LostAnswerQuestion::whichOfLike(bool sms, const OutcomeLookup::Doubt &doubt)
+{
+    // Like sends read alike to the second: only the order their calls went out in tells them apart.
+    return (sms ? tr("Of the %n like SMS you sent about then, this is number %1 in the order they went out.",
+                     nullptr, doubt.sentTogether)
+                : tr("Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.",
+                     nullptr, doubt.sentTogether))
+        .arg(doubt.likeOrder);
 }
 
 void LostAnswerQuestion::dropAsDone(const TaskItem &task, const QList<TaskItem> &dependants)

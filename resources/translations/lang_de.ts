@@ -925,14 +925,6 @@ Bitte prüfen Sie Ihre Internetverbindung.</translation>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ eine SMS mit demselben Text an dieselben Empfänger vom %3, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an. Ihre SMS erneut senden?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt in „%4“ ein Fax an dieselben Empfänger vom %3, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an. Ihr Fax erneut senden?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>Die Antwort auf Ihre SMS an %1 ging verloren, und ob der Dienst sie verschickt hat, lässt sich nicht feststellen. Erneut senden?</translation>
     </message>
@@ -971,13 +963,6 @@ Make them again once it is shown.</source>
 Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>Danach folgt noch eine weitere solche Frage.</numerusform>
-            <numerusform>Danach folgen noch %n weitere solche Fragen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>Eine Frage wartet auf Ihre Antwort und wird innerhalb einer Minute erneut gestellt.</numerusform>
@@ -989,28 +974,8 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt eine SMS mit demselben Text an dieselben Empfänger vom %3, kann aber nicht erkennen, ob es Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Ihre SMS erneut senden?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden: Der Dienst führt ein Fax an dieselben Empfänger vom %3, sagt aber nicht, ob es Ihre Dokumente enthält. Ihr Fax erneut senden?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>Das Fax, um das es geht, enthält %1.</translation>
-    </message>
-    <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Sie haben um diese Zeit %1 gleiche Sendungen verschickt, und der Dienst führt %2 davon auf: Die hier genannte kann auch eine andere Ihrer eigenen sein. Sie werden zu jeder einzeln gefragt.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>Ihre SMS an %1 wird erneut gesendet: Die vom Dienst aufgeführte, die Ihre hätte sein können, gehört zu einer anderen Ihrer SMS.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Ihr Fax an %1 wird erneut gesendet: Das vom Dienst aufgeführte, das Ihres hätte sein können, gehört zu einem anderen Ihrer Faxe.</translation>
     </message>
     <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
@@ -1019,6 +984,82 @@ Nehmen Sie sie erneut vor, sobald es angezeigt wird.</translation>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>Das betreffende Fax besteht nur aus seinem Deckblatt.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Ihre SMS an %1, gesendet am %2, ist vielleicht schon verschickt worden.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Ihr Fax an %1, gesendet am %2, ist vielleicht schon verschickt worden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Von der %n gleichen SMS, die Sie um diese Zeit verschickt haben, ist dies die %1. in der Reihenfolge des Versands.</numerusform>
+            <numerusform>Von den %n gleichen SMS, die Sie um diese Zeit verschickt haben, ist dies die %1. in der Reihenfolge des Versands.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Von dem %n gleichen Fax, das Sie um diese Zeit verschickt haben, ist dies das %1. in der Reihenfolge des Versands.</numerusform>
+            <numerusform>Von den %n gleichen Faxen, die Sie um diese Zeit verschickt haben, ist dies das %1. in der Reihenfolge des Versands.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>Der Dienst führt im Ordner „%2“ eine SMS mit demselben Text an dieselben Empfänger vom %1, kann aber nicht erkennen, ob sie Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde. Sehen Sie sie sich dort an.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>Der Dienst führt eine SMS mit demselben Text an dieselben Empfänger vom %1, kann aber nicht erkennen, ob sie Ihre ist oder eine, die etwa zur selben Zeit von anderswo verschickt wurde.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>Der Dienst führte eine SMS mit demselben Text an dieselben Empfänger vom %1, die inzwischen gelöscht wurde: Ob sie Ihre war, lässt sich nicht feststellen.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>Der Dienst führt im Ordner „%2“ ein Fax an dieselben Empfänger vom %1, sagt aber nicht, ob es Ihre Dokumente enthält. Sehen Sie es sich dort an.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>Der Dienst führt ein Fax an dieselben Empfänger vom %1, sagt aber nicht, ob es Ihre Dokumente enthält.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>Der Dienst führte ein Fax an dieselben Empfänger vom %1, das inzwischen gelöscht wurde: Ob es Ihre Dokumente enthielt, lässt sich nicht feststellen.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>Ihre SMS erneut senden?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>Ihr Fax erneut senden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Der Dienst führt %n gleiche SMS aus dieser Zeit: Die hier genannte kann auch eine andere Ihrer eigenen sein.</numerusform>
+            <numerusform>Der Dienst führt %n gleiche SMS aus dieser Zeit: Die hier genannte kann auch eine andere Ihrer eigenen sein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Der Dienst führt %n gleiches Fax aus dieser Zeit: Das hier genannte kann auch ein anderes Ihrer eigenen sein.</numerusform>
+            <numerusform>Der Dienst führt %n gleiche Faxe aus dieser Zeit: Das hier genannte kann auch ein anderes Ihrer eigenen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Ihre SMS an %1, gesendet am %2, wird erneut gesendet: Die vom Dienst aufgeführte SMS, die sie hätte sein können, gehört zu einer anderen Ihrer SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Ihr Fax an %1, gesendet am %2, wird erneut gesendet: Das vom Dienst aufgeführte Fax, das es hätte sein können, gehört zu einem anderen Ihrer Faxe.</translation>
     </message>
 </context>
 <context>

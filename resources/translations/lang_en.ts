@@ -925,14 +925,6 @@ Please check your internet connection.</translation>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</translation>
     </message>
@@ -971,13 +963,6 @@ Make them again once it is shown.</source>
 Make them again once it is shown.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>One more question like this one waits after it.</numerusform>
-            <numerusform>%n more questions like this one wait after it.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>A question waits for your answer and comes up again within a minute.</numerusform>
@@ -989,28 +974,8 @@ Make them again once it is shown.</translation>
         <translation>Show it</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>The fax asked about carries %1.</translation>
-    </message>
-    <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</translation>
     </message>
     <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
@@ -1019,6 +984,82 @@ Make them again once it is shown.</translation>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>The fax asked about carries only its cover page.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Your SMS to %1, sent at %2, may already have gone out.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Your fax to %1, sent at %2, may already have gone out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</numerusform>
+            <numerusform>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Of the %n like fax you sent about then, this is number %1 in the order they went out.</numerusform>
+            <numerusform>Of the %n like faxes you sent about then, this is number %1 in the order they went out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>Send your SMS again?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>Send your fax again?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>The service lists %n like SMS from about then: the one named here may be another of yours.</numerusform>
+            <numerusform>The service lists %n like SMS from about then: the one named here may be another of yours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>The service lists %n like fax from about then: the one named here may be another of yours.</numerusform>
+            <numerusform>The service lists %n like faxes from about then: the one named here may be another of yours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</translation>
     </message>
 </context>
 <context>

@@ -925,14 +925,6 @@ Compruebe su conexión a Internet.</translation>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Es posible que su SMS a %1, enviado el %2, ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %3, en «%4», y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí. ¿Enviar su SMS de nuevo?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Es posible que su fax a %1, enviado el %2, ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %3, en «%4», pero no indica si contiene sus documentos. Compruébelo allí. ¿Enviar su fax de nuevo?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>La respuesta a su SMS a %1 se perdió, y no se puede saber si el servicio lo envió. ¿Enviarlo de nuevo?</translation>
     </message>
@@ -971,13 +963,6 @@ Make them again once it is shown.</source>
 Vuelva a hacerlos cuando se muestre.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>Después de esta espera %n pregunta más como esta.</numerusform>
-            <numerusform>Después de esta esperan %n preguntas más como esta.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>Una pregunta espera su respuesta y se le volverá a hacer en menos de un minuto.</numerusform>
@@ -989,36 +974,92 @@ Vuelva a hacerlos cuando se muestre.</translation>
         <translation>Mostrar</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Es posible que su SMS a %1, enviado el %2, ya se haya enviado: el servicio muestra uno con el mismo texto y los mismos destinatarios, con fecha %3, y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. ¿Enviar su SMS de nuevo?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Es posible que su fax a %1, enviado el %2, ya se haya enviado: el servicio muestra un fax a los mismos destinatarios, con fecha %3, pero no indica si contiene sus documentos. ¿Enviar su fax de nuevo?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>El fax por el que se pregunta contiene %1.</translation>
     </message>
     <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Envió %1 parecidos a esa misma hora, y el servicio muestra %2 parecidos: el indicado aquí puede ser otro de los suyos. Se pregunta por cada uno por turno.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>Su SMS a %1 se envía de nuevo: el que mostraba el servicio, que podía ser el suyo, se atribuye a otro de sus SMS.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Su fax a %1 se envía de nuevo: el que mostraba el servicio, que podía ser el suyo, se atribuye a otro de sus faxes.</translation>
-    </message>
-    <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
-        <translation>Este programa aún no sabe cómo se corresponden las fechas del servicio con el reloj de este ordenador: las dos horas pueden distar varias horas aunque el que se muestra sea el suyo.</translation>
+        <translation>Este programa aún no sabe cómo se corresponden las fechas del servicio con el reloj de este ordenador: las dos horas indicadas pueden diferir en varias horas aunque el que se muestra sea el suyo.</translation>
     </message>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>El fax en cuestión solo lleva su portada.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Es posible que su SMS a %1, enviado el %2, ya haya salido.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Es posible que su fax a %1, enviado el %2, ya haya salido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>De %n SMS parecido que envió a esa hora, este es el número %1 por orden de envío.</numerusform>
+            <numerusform>De los %n SMS parecidos que envió a esa hora, este es el número %1 por orden de envío.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>De %n fax parecido que envió a esa hora, este es el número %1 por orden de envío.</numerusform>
+            <numerusform>De los %n faxes parecidos que envió a esa hora, este es el número %1 por orden de envío.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>El servicio muestra en «%2» un SMS con el mismo texto y los mismos destinatarios, con fecha %1, y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora. Compruébelo allí.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>El servicio muestra un SMS con el mismo texto y los mismos destinatarios, con fecha %1, y no puede saber si es el suyo o uno enviado desde otro lugar a esa misma hora.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>El servicio mostraba un SMS con el mismo texto y los mismos destinatarios, con fecha %1, que desde entonces se ha eliminado: no se puede saber si era el suyo.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>El servicio muestra en «%2» un fax a los mismos destinatarios, con fecha %1, pero no indica si contiene sus documentos. Compruébelo allí.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>El servicio muestra un fax a los mismos destinatarios, con fecha %1, pero no indica si contiene sus documentos.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>El servicio mostraba un fax a los mismos destinatarios, con fecha %1, que desde entonces se ha eliminado: no se puede saber si contenía sus documentos.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>¿Enviar su SMS de nuevo?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>¿Enviar su fax de nuevo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>El servicio muestra %n SMS parecido de esa hora: el indicado aquí puede ser otro de los suyos.</numerusform>
+            <numerusform>El servicio muestra %n SMS parecidos de esa hora: el indicado aquí puede ser otro de los suyos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>El servicio muestra %n fax parecido de esa hora: el indicado aquí puede ser otro de los suyos.</numerusform>
+            <numerusform>El servicio muestra %n faxes parecidos de esa hora: el indicado aquí puede ser otro de los suyos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Su SMS a %1, enviado el %2, se envía de nuevo: el SMS que mostraba el servicio, que podía ser ese, se atribuye a otro de los suyos.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Su fax a %1, enviado el %2, se envía de nuevo: el fax que mostraba el servicio, que podía ser ese, se atribuye a otro de los suyos.</translation>
     </message>
 </context>
 <context>

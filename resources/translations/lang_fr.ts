@@ -925,14 +925,6 @@ Veuillez vérifier votre connexion Internet.</translation>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %3, dans « %4 », sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit. Envoyer votre SMS à nouveau ?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %3, dans « %4 », sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit. Envoyer votre fax à nouveau ?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>La réponse à votre SMS à %1 a été perdue, et on ne peut pas savoir si le service l&apos;a envoyé. L&apos;envoyer à nouveau ?</translation>
     </message>
@@ -971,13 +963,6 @@ Make them again once it is shown.</source>
 Refaites-les une fois qu&apos;il sera affiché.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>%n autre question de ce genre attend après celle-ci.</numerusform>
-            <numerusform>%n autres questions de ce genre attendent après celle-ci.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>%n question attend votre réponse et vous sera reposée d&apos;ici une minute.</numerusform>
@@ -989,36 +974,92 @@ Refaites-les une fois qu&apos;il sera affiché.</translation>
         <translation>Afficher</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti : le service en affiche un avec le même texte et les mêmes destinataires, daté du %3, sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Envoyer votre SMS à nouveau ?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti : le service affiche un fax aux mêmes destinataires, daté du %3, sans indiquer s&apos;il contient vos documents. Envoyer votre fax à nouveau ?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>Le fax concerné contient %1.</translation>
     </message>
     <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Vous en avez envoyé %1 semblables vers la même heure, et le service en affiche %2 semblables : celui indiqué ici est peut-être un autre des vôtres. Chacun fait l&apos;objet d&apos;une question, l&apos;un après l&apos;autre.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>Votre SMS à %1 est envoyé de nouveau : celui que le service affichait, qui aurait pu être le vôtre, est attribué à un autre de vos SMS.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Votre fax à %1 est envoyé de nouveau : celui que le service affichait, qui aurait pu être le vôtre, est attribué à un autre de vos fax.</translation>
-    </message>
-    <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
-        <translation>Ce programme ne sait pas encore comment les dates du service se situent par rapport à l&apos;horloge de cet ordinateur : les deux heures peuvent être éloignées de plusieurs heures même si celui affiché est le vôtre.</translation>
+        <translation>Ce programme ne sait pas encore comment les dates du service se situent par rapport à l&apos;horloge de cet ordinateur : les deux horaires peuvent différer de plusieurs heures même si celui affiché est le vôtre.</translation>
     </message>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>Le fax concerné ne comporte que sa page de garde.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Votre SMS à %1, envoyé le %2, est peut-être déjà parti.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Votre fax à %1, envoyé le %2, est peut-être déjà parti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Sur %n SMS semblable envoyé vers la même heure, celui-ci est le n° %1 dans l&apos;ordre d&apos;envoi.</numerusform>
+            <numerusform>Des %n SMS semblables que vous avez envoyés vers la même heure, celui-ci est le n° %1 dans l&apos;ordre d&apos;envoi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Sur %n fax semblable envoyé vers la même heure, celui-ci est le n° %1 dans l&apos;ordre d&apos;envoi.</numerusform>
+            <numerusform>Des %n fax semblables que vous avez envoyés vers la même heure, celui-ci est le n° %1 dans l&apos;ordre d&apos;envoi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>Le service affiche dans « %2 » un SMS avec le même texte et les mêmes destinataires, daté du %1, sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure. Vérifiez-le à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>Le service affiche un SMS avec le même texte et les mêmes destinataires, daté du %1, sans pouvoir dire s&apos;il s&apos;agit du vôtre ou d&apos;un SMS envoyé d&apos;ailleurs vers la même heure.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>Le service affichait un SMS avec le même texte et les mêmes destinataires, daté du %1, qui a été supprimé depuis : on ne peut pas savoir s&apos;il s&apos;agissait du vôtre.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>Le service affiche dans « %2 » un fax aux mêmes destinataires, daté du %1, sans indiquer s&apos;il contient vos documents. Vérifiez-le à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>Le service affiche un fax aux mêmes destinataires, daté du %1, sans indiquer s&apos;il contient vos documents.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>Le service affichait un fax aux mêmes destinataires, daté du %1, qui a été supprimé depuis : on ne peut pas savoir s&apos;il contenait vos documents.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>Envoyer votre SMS à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>Envoyer votre fax à nouveau ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Le service affiche %n SMS semblable de la même heure : celui indiqué ici est peut-être un autre des vôtres.</numerusform>
+            <numerusform>Le service affiche %n SMS semblables de la même heure : celui indiqué ici est peut-être un autre des vôtres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Le service affiche %n fax semblable de la même heure : celui indiqué ici est peut-être un autre des vôtres.</numerusform>
+            <numerusform>Le service affiche %n fax semblables de la même heure : celui indiqué ici est peut-être un autre des vôtres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Votre SMS à %1, envoyé le %2, repart : le SMS que le service affichait, qui aurait pu être celui-ci, est attribué à un autre des vôtres.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Votre fax à %1, envoyé le %2, repart : le fax que le service affichait, qui aurait pu être celui-ci, est attribué à un autre des vôtres.</translation>
     </message>
 </context>
 <context>

@@ -925,14 +925,6 @@ Controllare la connessione a Internet.</translation>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %3, in «%4», e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì. Inviare di nuovo il suo SMS?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %3, in «%4», ma non dice se contiene i suoi documenti. Lo controlli lì. Inviare di nuovo il suo fax?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>La risposta al suo SMS a %1 è andata persa, e non si può sapere se il servizio lo ha inviato. Inviarlo di nuovo?</translation>
     </message>
@@ -971,13 +963,6 @@ Make them again once it is shown.</source>
 Ripetile quando sarà visualizzato.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>Dopo questa attende %n altra domanda simile.</numerusform>
-            <numerusform>Dopo questa attendono altre %n domande simili.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>Una domanda attende la tua risposta e ti verrà riproposta entro un minuto.</numerusform>
@@ -989,36 +974,92 @@ Ripetile quando sarà visualizzato.</translation>
         <translation>Mostra</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito: il servizio ne elenca uno con lo stesso testo e gli stessi destinatari, datato %3, e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Inviare di nuovo il suo SMS?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito: il servizio elenca un fax agli stessi destinatari, datato %3, ma non dice se contiene i suoi documenti. Inviare di nuovo il suo fax?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>Il fax in questione contiene %1.</translation>
     </message>
     <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Più o meno alla stessa ora ne ha inviati %1 simili, e il servizio ne elenca %2 simili: quello indicato qui potrebbe essere un altro dei suoi. Per ciascuno viene chiesto a turno.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>Il suo SMS a %1 viene inviato di nuovo: quello elencato dal servizio, che poteva essere il suo, è attribuito a un altro dei suoi SMS.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Il suo fax a %1 viene inviato di nuovo: quello elencato dal servizio, che poteva essere il suo, è attribuito a un altro dei suoi fax.</translation>
-    </message>
-    <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
-        <translation>Questo programma non sa ancora come le date del servizio si rapportano all&apos;orologio di questo computer: i due orari possono distare ore anche se quello elencato è il suo.</translation>
+        <translation>Questo programma non sa ancora come le date del servizio si rapportano all&apos;orologio di questo computer: i due orari possono differire di alcune ore anche se quello elencato è il suo.</translation>
     </message>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>Il fax in questione contiene solo la pagina di copertina.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Il suo SMS a %1, inviato il %2, potrebbe essere già partito.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Il suo fax a %1, inviato il %2, potrebbe essere già partito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Di %n SMS simile inviato più o meno a quell&apos;ora, questo è il numero %1 nell&apos;ordine di invio.</numerusform>
+            <numerusform>Dei %n SMS simili che ha inviato più o meno a quell&apos;ora, questo è il numero %1 nell&apos;ordine di invio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Di %n fax simile inviato più o meno a quell&apos;ora, questo è il numero %1 nell&apos;ordine di invio.</numerusform>
+            <numerusform>Dei %n fax simili che ha inviato più o meno a quell&apos;ora, questo è il numero %1 nell&apos;ordine di invio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>Il servizio elenca in «%2» un SMS con lo stesso testo e gli stessi destinatari, datato %1, e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora. Lo controlli lì.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>Il servizio elenca un SMS con lo stesso testo e gli stessi destinatari, datato %1, e non può dire se è il suo o uno inviato da altrove più o meno alla stessa ora.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>Il servizio elencava un SMS con lo stesso testo e gli stessi destinatari, datato %1, che nel frattempo è stato eliminato: non si può sapere se fosse il suo.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>Il servizio elenca in «%2» un fax agli stessi destinatari, datato %1, ma non dice se contiene i suoi documenti. Lo controlli lì.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>Il servizio elenca un fax agli stessi destinatari, datato %1, ma non dice se contiene i suoi documenti.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>Il servizio elencava un fax agli stessi destinatari, datato %1, che nel frattempo è stato eliminato: non si può sapere se contenesse i suoi documenti.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>Inviare di nuovo il suo SMS?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>Inviare di nuovo il suo fax?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Il servizio elenca %n SMS simile di quell&apos;ora: quello indicato qui potrebbe essere un altro dei suoi.</numerusform>
+            <numerusform>Il servizio elenca %n SMS simili di quell&apos;ora: quello indicato qui potrebbe essere un altro dei suoi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Il servizio elenca %n fax simile di quell&apos;ora: quello indicato qui potrebbe essere un altro dei suoi.</numerusform>
+            <numerusform>Il servizio elenca %n fax simili di quell&apos;ora: quello indicato qui potrebbe essere un altro dei suoi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Il suo SMS a %1, inviato il %2, viene inviato di nuovo: l&apos;SMS elencato dal servizio, che poteva essere questo, è attribuito a un altro dei suoi.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Il suo fax a %1, inviato il %2, viene inviato di nuovo: il fax elencato dal servizio, che poteva essere questo, è attribuito a un altro dei suoi.</translation>
     </message>
 </context>
 <context>

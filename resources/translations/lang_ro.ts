@@ -941,14 +941,6 @@ Verificați conexiunea la Internet.</translation>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %3, în „%4”, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo. Trimiteți din nou SMS-ul?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %3, în „%4”, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo. Trimiteți din nou faxul?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>Răspunsul pentru SMS-ul dumneavoastră către %1 s-a pierdut și nu se poate ști dacă serviciul l-a trimis. Îl trimiteți din nou?</translation>
     </message>
@@ -987,14 +979,6 @@ Make them again once it is shown.</source>
 Faceți-le din nou după ce apare.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>După aceasta mai așteaptă %n întrebare de acest fel.</numerusform>
-            <numerusform>După aceasta mai așteaptă %n întrebări de acest fel.</numerusform>
-            <numerusform>După aceasta mai așteaptă %n de întrebări de acest fel.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>O întrebare așteaptă răspunsul dumneavoastră și vă va fi pusă din nou în cel mult un minut.</numerusform>
@@ -1007,36 +991,96 @@ Faceți-le din nou după ce apare.</translation>
         <translation>Afișează</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează unul cu același text și aceiași destinatari, datat %3, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Trimiteți din nou SMS-ul?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja: serviciul afișează un fax către aceiași destinatari, datat %3, dar nu spune dacă acesta conține documentele dumneavoastră. Trimiteți din nou faxul?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>Faxul despre care se întreabă conține %1.</translation>
     </message>
     <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Ați trimis cam în același timp %1 asemănătoare, iar serviciul afișează %2 asemănătoare: cel indicat aici poate fi altul dintre ale dumneavoastră. Despre fiecare se întreabă pe rând.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>SMS-ul dumneavoastră către %1 se trimite din nou: cel afișat de serviciu, care ar fi putut fi al dumneavoastră, este atribuit altui SMS al dumneavoastră.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Faxul dumneavoastră către %1 se trimite din nou: cel afișat de serviciu, care ar fi putut fi al dumneavoastră, este atribuit altui fax al dumneavoastră.</translation>
-    </message>
-    <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
-        <translation>Acest program nu a aflat încă cum se raportează datele serviciului la ceasul acestui calculator: cele două ore pot fi la ore distanță chiar dacă cel afișat este al dumneavoastră.</translation>
+        <translation>Acest program nu a aflat încă cum se raportează datele serviciului la ceasul acestui calculator: cele două momente pot fi la câteva ore distanță unul de altul chiar dacă cel afișat este al dumneavoastră.</translation>
     </message>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>Faxul în cauză conține doar pagina de gardă.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Este posibil ca SMS-ul dumneavoastră către %1, trimis la %2, să fi plecat deja.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Este posibil ca faxul dumneavoastră către %1, trimis la %2, să fi plecat deja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Din %n SMS asemănător trimis de dumneavoastră cam în același timp, acesta este numărul %1 în ordinea trimiterii.</numerusform>
+            <numerusform>Din cele %n SMS-uri asemănătoare trimise de dumneavoastră cam în același timp, acesta este numărul %1 în ordinea trimiterii.</numerusform>
+            <numerusform>Din cele %n de SMS-uri asemănătoare trimise de dumneavoastră cam în același timp, acesta este numărul %1 în ordinea trimiterii.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Din %n fax asemănător trimis de dumneavoastră cam în același timp, acesta este numărul %1 în ordinea trimiterii.</numerusform>
+            <numerusform>Din cele %n faxuri asemănătoare trimise de dumneavoastră cam în același timp, acesta este numărul %1 în ordinea trimiterii.</numerusform>
+            <numerusform>Din cele %n de faxuri asemănătoare trimise de dumneavoastră cam în același timp, acesta este numărul %1 în ordinea trimiterii.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>Serviciul afișează în „%2” un SMS cu același text și aceiași destinatari, datat %1, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp. Verificați-l acolo.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>Serviciul afișează un SMS cu același text și aceiași destinatari, datat %1, și nu poate spune dacă este al dumneavoastră sau unul trimis din altă parte cam în același timp.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>Serviciul a afișat un SMS cu același text și aceiași destinatari, datat %1, care între timp a fost șters: nu se poate ști dacă era al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>Serviciul afișează în „%2” un fax către aceiași destinatari, datat %1, dar nu spune dacă acesta conține documentele dumneavoastră. Verificați-l acolo.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>Serviciul afișează un fax către aceiași destinatari, datat %1, dar nu spune dacă acesta conține documentele dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>Serviciul a afișat un fax către aceiași destinatari, datat %1, care între timp a fost șters: nu se poate ști dacă acesta conținea documentele dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>Trimiteți din nou SMS-ul?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>Trimiteți din nou faxul?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Serviciul afișează %n SMS asemănător din acel moment: cel indicat aici poate fi altul dintre ale dumneavoastră.</numerusform>
+            <numerusform>Serviciul afișează %n SMS-uri asemănătoare din acel moment: cel indicat aici poate fi altul dintre ale dumneavoastră.</numerusform>
+            <numerusform>Serviciul afișează %n de SMS-uri asemănătoare din acel moment: cel indicat aici poate fi altul dintre ale dumneavoastră.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Serviciul afișează %n fax asemănător din acel moment: cel indicat aici poate fi altul dintre ale dumneavoastră.</numerusform>
+            <numerusform>Serviciul afișează %n faxuri asemănătoare din acel moment: cel indicat aici poate fi altul dintre ale dumneavoastră.</numerusform>
+            <numerusform>Serviciul afișează %n de faxuri asemănătoare din acel moment: cel indicat aici poate fi altul dintre ale dumneavoastră.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>SMS-ul dumneavoastră către %1, trimis la %2, se trimite din nou: SMS-ul afișat de serviciu, care ar fi putut fi acesta, este atribuit altui SMS al dumneavoastră.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Faxul dumneavoastră către %1, trimis la %2, se trimite din nou: faxul afișat de serviciu, care ar fi putut fi acesta, este atribuit altui fax al dumneavoastră.</translation>
     </message>
 </context>
 <context>

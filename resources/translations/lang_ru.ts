@@ -941,14 +941,6 @@ Please check your internet connection.</source>
 <context>
     <name>LostAnswerQuestion</name>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, in &quot;%4&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there. Send your SMS again?</source>
-        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: в папке «%4» сервис показывает SMS с тем же текстом и теми же получателями, датированное %3, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Проверьте его там. Отправить SMS ещё раз?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, in &quot;%4&quot;, but does not say whether it carries your documents. Look at it there. Send your fax again?</source>
-        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: в папке «%4» сервис показывает факс тем же получателям, датированный %3, но не сообщает, содержит ли он ваши документы. Проверьте его там. Отправить факс ещё раз?</translation>
-    </message>
-    <message>
         <source>The answer to your SMS to %1 was lost, and whether the service sent it cannot be told. Send it again?</source>
         <translation>Ответ на ваше SMS на %1 потерян, и нельзя определить, отправил ли его сервис. Отправить ещё раз?</translation>
     </message>
@@ -987,14 +979,6 @@ Make them again once it is shown.</source>
 Внесите их снова, когда оно появится.</translation>
     </message>
     <message numerus="yes">
-        <source>%n more question(s) like this one wait after it.</source>
-        <translation>
-            <numerusform>После этого ждёт ещё %n такой вопрос.</numerusform>
-            <numerusform>После этого ждут ещё %n таких вопроса.</numerusform>
-            <numerusform>После этого ждут ещё %n таких вопросов.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) wait for your answer and come up again within a minute.</source>
         <translation>
             <numerusform>%n вопрос ждёт вашего ответа и будет задан снова в течение минуты.</numerusform>
@@ -1007,36 +991,96 @@ Make them again once it is shown.</source>
         <translation>Показать</translation>
     </message>
     <message>
-        <source>Your SMS to %1, sent at %2, may already have gone out: the service lists one with the same text and recipients, dated %3, and cannot tell whether it is yours or one sent from elsewhere about then. Send your SMS again?</source>
-        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло: сервис показывает SMS с тем же текстом и теми же получателями, датированное %3, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Отправить SMS ещё раз?</translation>
-    </message>
-    <message>
-        <source>Your fax to %1, sent at %2, may already have gone out: the service lists a fax to the same recipients, dated %3, but does not say whether it carries your documents. Send your fax again?</source>
-        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл: сервис показывает факс тем же получателям, датированный %3, но не сообщает, содержит ли он ваши документы. Отправить факс ещё раз?</translation>
-    </message>
-    <message>
         <source>The fax asked about carries %1.</source>
         <translation>Факс, о котором идёт речь, содержит %1.</translation>
     </message>
     <message>
-        <source>You sent %1 like it about then, and the service lists %2 like them: the one named here may be another of yours. Each of them is asked about in turn.</source>
-        <translation>Примерно в то же время вы отправили похожих: %1, а сервис показывает похожих: %2. Указанное здесь может оказаться другим из ваших. О каждом будет задан свой вопрос по очереди.</translation>
-    </message>
-    <message>
-        <source>Your SMS to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your SMS.</source>
-        <translation>Ваше SMS на %1 отправляется снова: то, что показал сервис и что могло быть вашим, отнесено к другому вашему SMS.</translation>
-    </message>
-    <message>
-        <source>Your fax to %1 is sent again: the one the service listed, which could have been yours, is taken for another of your faxes.</source>
-        <translation>Ваш факс на %1 отправляется снова: тот, что показал сервис и что мог быть вашим, отнесён к другому вашему факсу.</translation>
-    </message>
-    <message>
         <source>This program has not learnt yet how the service&apos;s dates read against this computer&apos;s clock: the two times may lie hours apart even where the one listed is yours.</source>
-        <translation>Программа ещё не знает, как даты сервиса соотносятся с часами этого компьютера: два времени могут расходиться на несколько часов, даже если показанное — ваше.</translation>
+        <translation>Программа ещё не знает, как даты сервиса соотносятся с часами этого компьютера: эти два времени могут расходиться на несколько часов, даже если показанное отправление — ваше.</translation>
     </message>
     <message>
         <source>The fax asked about carries only its cover page.</source>
         <translation>Факс, о котором идёт речь, состоит только из титульной страницы.</translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, may already have gone out.</source>
+        <translation>Возможно, ваше SMS на %1, отправленное %2, уже ушло.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, may already have gone out.</source>
+        <translation>Возможно, ваш факс на %1, отправленный %2, уже ушёл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like SMS you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Из %n похожего SMS, отправленного вами примерно в то же время, это %1-е по порядку отправки.</numerusform>
+            <numerusform>Из %n похожих SMS, отправленных вами примерно в то же время, это %1-е по порядку отправки.</numerusform>
+            <numerusform>Из %n похожих SMS, отправленных вами примерно в то же время, это %1-е по порядку отправки.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %n like fax(es) you sent about then, this is number %1 in the order they went out.</source>
+        <translation>
+            <numerusform>Из %n похожего факса, отправленного вами примерно в то же время, это %1-й по порядку отправки.</numerusform>
+            <numerusform>Из %n похожих факсов, отправленных вами примерно в то же время, это %1-й по порядку отправки.</numerusform>
+            <numerusform>Из %n похожих факсов, отправленных вами примерно в то же время, это %1-й по порядку отправки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, in &quot;%2&quot;, and cannot tell whether it is yours or one sent from elsewhere about then. Look at it there.</source>
+        <translation>В папке «%2» сервис показывает SMS с тем же текстом и теми же получателями, датированное %1, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места. Проверьте его там.</translation>
+    </message>
+    <message>
+        <source>The service lists an SMS with the same text and recipients, dated %1, and cannot tell whether it is yours or one sent from elsewhere about then.</source>
+        <translation>Сервис показывает SMS с тем же текстом и теми же получателями, датированное %1, но не может определить, ваше ли это SMS или другое, отправленное примерно в то же время из другого места.</translation>
+    </message>
+    <message>
+        <source>The service listed an SMS with the same text and recipients, dated %1, which has since been deleted: whether it was yours cannot be told.</source>
+        <translation>Сервис показывал SMS с тем же текстом и теми же получателями, датированное %1, которое с тех пор удалено: было ли это ваше SMS, определить нельзя.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, in &quot;%2&quot;, but does not say whether it carries your documents. Look at it there.</source>
+        <translation>В папке «%2» сервис показывает факс тем же получателям, датированный %1, но не сообщает, содержит ли он ваши документы. Проверьте его там.</translation>
+    </message>
+    <message>
+        <source>The service lists a fax to the same recipients, dated %1, but does not say whether it carries your documents.</source>
+        <translation>Сервис показывает факс тем же получателям, датированный %1, но не сообщает, содержит ли он ваши документы.</translation>
+    </message>
+    <message>
+        <source>The service listed a fax to the same recipients, dated %1, which has since been deleted: whether it carried your documents cannot be told.</source>
+        <translation>Сервис показывал факс тем же получателям, датированный %1, который с тех пор удалён: содержал ли он ваши документы, определить нельзя.</translation>
+    </message>
+    <message>
+        <source>Send your SMS again?</source>
+        <translation>Отправить SMS ещё раз?</translation>
+    </message>
+    <message>
+        <source>Send your fax again?</source>
+        <translation>Отправить факс ещё раз?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like SMS from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Сервис показывает %n похожее SMS того времени: указанное здесь может оказаться результатом другой вашей отправки.</numerusform>
+            <numerusform>Сервис показывает %n похожих SMS того времени: указанное здесь может оказаться результатом другой вашей отправки.</numerusform>
+            <numerusform>Сервис показывает %n похожих SMS того времени: указанное здесь может оказаться результатом другой вашей отправки.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The service lists %n like fax(es) from about then: the one named here may be another of yours.</source>
+        <translation>
+            <numerusform>Сервис показывает %n похожий факс того времени: указанный здесь может оказаться результатом другой вашей отправки.</numerusform>
+            <numerusform>Сервис показывает %n похожих факса того времени: указанный здесь может оказаться результатом другой вашей отправки.</numerusform>
+            <numerusform>Сервис показывает %n похожих факсов того времени: указанный здесь может оказаться результатом другой вашей отправки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your SMS to %1, sent at %2, goes out again: the SMS the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Ваше SMS на %1, отправленное %2, отправляется снова: SMS, которое показал сервис и которое могло быть им, отнесено к другому вашему SMS.</translation>
+    </message>
+    <message>
+        <source>Your fax to %1, sent at %2, goes out again: the fax the service listed, which could have been it, is taken for another of yours.</source>
+        <translation>Ваш факс на %1, отправленный %2, отправляется снова: факс, который показал сервис и который мог быть им, отнесён к другому вашему факсу.</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #include "AttachmentInfo.h"
 #include "AttemptNote.h"
 #include "CacheDatabase.h"
+#include "ItemActionsKit.h"
 #include "LearntClock.h"
 #include "MainWindowTestCase.h"
 #include "ObjectType.h"
 #include "RecordVariant.h"
 #include "SendFaxRequest.h"
+#include "SettingsStore.h"
 #include "StandinWaits.h"
 #include "TaskType.h"
 #include "qtFAXSentInfo.h"
@@ -27,6 +29,9 @@ QByteArray documentOf(int fax)
 
 // The code a note keeps for a question about a like item listed.
 const int askedForALikeItem = 2;
+
+// What a question kept from an earlier session names: a folder alone, as an older note does, or an item.
+enum class Noted { FolderOnly, AbsentId, VoiceMessageId };
 
 QString fileNameOf(int fax)
 {
@@ -153,10 +158,19 @@ private slots:
         const QStringList boxes = m_session.takeBoxTexts();
         QCOMPARE(boxes.size(), learnt ? 0 : sends);
         if (!learnt) {
-            // The first says how many wait after it, and that another of the user's may be the one named.
-            QVERIFY2(boxes.first().contains(QString("You sent %1 like it about then").arg(sends)),
-                     qPrintable(boxes.first()));
-            QVERIFY2(boxes.first().contains("more question"), qPrintable(boxes.first()));
+            // Each says which of the like sends it is about, by its place in the order they went out, which the
+            // answers before it leave as it was; the first, that another of the user's may be the one named.
+            // None promises questions that an answer may settle.
+            QVERIFY2(boxes.first().contains("may be another of yours"), qPrintable(boxes.first()));
+            for (int index = 0; index < sends; ++index) {
+                const QString which = QString("Of the %1 like SMS you sent about then, this is number %2 in the "
+                                              "order they went out.")
+                                          .arg(sends)
+                                          .arg(index + 1);
+                QVERIFY2(boxes.at(index).contains(which) && !boxes.at(index).contains("wait") &&
+                             !boxes.at(index).contains("in turn"),
+                         qPrintable(boxes.at(index)));
+            }
         }
         QCOMPARE(m_session.count("sendSmsAsynchronous"), sends);
         QVERIFY(m_session.syncToService());
@@ -225,28 +239,45 @@ private slots:
         QCOMPARE(m_session.count("sendFaxRegister"), 1);
     }
 
-    // A question kept from an earlier session names the folder its item was listed in: one the account no
-    // longer has is named as no other list.
-    void questionNamesNoFolderTheAccountLacks()
+    void restoredQuestionNamesOnlyACachedItem_data()
     {
-        const MainWindowSession::Account account = accountWithSendsQueued(false);
-        QVERIFY(account.customerId > 0);
+        QTest::addColumn<Noted>("noted");
+        QTest::newRow("an older note's folder and date, no item") << Noted::FolderOnly;
+        QTest::newRow("an item the cache does not hold") << Noted::AbsentId;
+        QTest::newRow("a voice message's id") << Noted::VoiceMessageId;
+    }
+
+    // A question kept from an earlier session names an item only where the cache holds it as a sent SMS: a note
+    // naming what the cache lacks, or an item of another kind, asks only whether the SMS goes again, with no
+    // list, date or item of the note's.
+    void restoredQuestionNamesOnlyACachedItem()
+    {
+        QFETCH(Noted, noted);
+        const MainWindowSession::Account account = m_session.addAccount(accountSeed());
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        const int voiceId = m_session.seededId("voiceMessages");
+        m_session.logOut();
         const int taskId = m_session.persistSms(smsText);
         QVERIFY(taskId >= 1000);
         AttemptWindow window = AttemptWindow::at(ClockReading::now(), StampClock());
         window.setCallBoundMs(60000);
         AttemptNote note{window, m_session.cache().timestamp()};
         note.doubt = askedForALikeItem;
-        note.doubtFolder = 987654;
         note.doubtDate = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss");
+        note.doubtFolder = noted == Noted::VoiceMessageId ? SettingsStore::instance().inboxId() : 987654;
+        if (noted != Noted::FolderOnly) {
+            note.doubtCopy = noted == Noted::VoiceMessageId ? voiceId : 987655;
+            note.doubtCandidates = {note.doubtCopy};
+        }
         QVERIFY(note.write(m_session.cache(), taskId));
         m_session.prompts().boxAnswers = {0};
         m_session.logIn(account);
         QTRY_COMPARE_WITH_TIMEOUT(m_session.prompts().boxes.size(), 1, 3 * standinTimeoutMs);
         const QStringList boxes = m_session.takeBoxTexts();
         QVERIFY(settledWithNothingLeft());
-        QVERIFY2(boxes.first().contains(", dated ") && !boxes.first().contains(" in \"") &&
-                     !boxes.first().contains("Outbox"),
+        QVERIFY2(boxes.first().startsWith("The answer to your SMS to ") && !boxes.first().contains("dated") &&
+                     !boxes.first().contains(" in \""),
                  qPrintable(boxes.first()));
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
     }

@@ -547,8 +547,8 @@ private slots:
         // Where to look, and what at.
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().startsWith("Your SMS to +3377, sent at ") &&
-                     boxes.first().contains(" may already have gone out: the service lists one with the same text "
-                                            "and recipients, dated ") &&
+                     boxes.first().contains(" may already have gone out. The service lists an SMS with the same "
+                                            "text and recipients, dated ") &&
                      boxes.first().contains(", in \"Outbox\", ") &&
                      boxes.first().contains("the two times may lie hours apart"),
                  qPrintable(boxes.first()));

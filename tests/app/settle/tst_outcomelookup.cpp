@@ -74,7 +74,7 @@ template <typename Record> QList<TaskItem> fetchAndStore(OutcomeLookup &lookup, 
 {
     const qtObjectsInfo batch = batchOf(record);
     QList<TaskItem> made;
-    for (const auto &[task, object] : lookup.match(batch))
+    for (const auto &[task, object] : lookup.match(batch).made)
         made.append(task);
     lookup.fetchStored({ObjectRef(record.id, record.type)});
     return made;
@@ -164,7 +164,7 @@ private:
         QVERIFY(m_queue->settle(settle));
         qtSMSSentInfo item = fetchedSms("Earlier", {"+3366"}, 0, zone);
         item.id = fetchedId - 1;
-        QVERIFY(lookup.match(batchOf(item)).isEmpty());
+        QVERIFY(lookup.match(batchOf(item)).made.isEmpty());
         m_queue->finish(confirmed);
         QThread::msleep(2);
     }
@@ -266,7 +266,7 @@ private slots:
         if (matches) {
             QCOMPARE(found.first().sequence, task.sequence);
             // One object, one creation.
-            QVERIFY(lookup.match(batchOf(fetchedSms(content, numbers, secondsAfterAttempt))).isEmpty());
+            QVERIFY(lookup.match(batchOf(fetchedSms(content, numbers, secondsAfterAttempt))).made.isEmpty());
         }
         m_queue->finish(task);
     }
@@ -340,8 +340,8 @@ private slots:
         own.id = fetchedId + 1;
         restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1), ChangeEntry(own.id, own.type, 1)},
                          false);
-        QVERIFY(restarted.match(batchOf(fetchedSms("Hi", {"+3366"}, 1))).isEmpty());
-        QCOMPARE(restarted.match(batchOf(own)).size(), 1);
+        QVERIFY(restarted.match(batchOf(fetchedSms("Hi", {"+3366"}, 1))).made.isEmpty());
+        QCOMPARE(restarted.match(batchOf(own)).made.size(), 1);
 
         qtObjectsInfo fetched;
         fetched.smsessent.append(fetchedSms("Hi", {"+3366"}, 1));
@@ -651,8 +651,11 @@ private slots:
             confirmSend(lookup, -7200);
         listOne(lookup, fetchedId, ObjectType::SmsSent);
 
-        QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, secondsAfterAttempt, zone)).size(),
-                 matches ? 1 : 0);
+        const qtSMSSentInfo listed = fetchedSms("Hi", {"+3366"}, secondsAfterAttempt, zone);
+        QCOMPARE(fetchAndStore(lookup, listed).size(), matches ? 1 : 0);
+        // In the cache as the window stores it, where a restored question finds it.
+        int fresh = 0;
+        QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
         const OutcomeLookup::Decisions decided = lookup.decide();
         QCOMPARE(decided.ask.size(), asked ? 1 : 0);
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
@@ -743,7 +746,7 @@ private slots:
         restarted.listed({ChangeEntry(fetchedId + (laterFirst ? 1 : 0), type, 1),
                           ChangeEntry(fetchedId + (laterFirst ? 0 : 1), type, 1)},
                          false);
-        const auto made = restarted.match(batch);
+        const auto made = restarted.match(batch).made;
         restarted.fetchStored({ObjectRef(fetchedId, type), ObjectRef(fetchedId + 1, type)});
         const OutcomeLookup::Decisions decided = restarted.decide();
         QVERIFY(decided.again.isEmpty());
@@ -826,7 +829,7 @@ private slots:
         }
         lookup.listed(entries, false);
         QSet<int> madeBy;
-        for (const auto &[task, object] : lookup.match(batch))
+        for (const auto &[task, object] : lookup.match(batch).made)
             madeBy.insert(object->id);
         int fresh = 0;
         QVERIFY(m_fixture->cache->storeObjects(batch, fresh));
@@ -945,7 +948,7 @@ private slots:
         }
         int atService = int(listed.size());
         lookup->listed(entries, false);
-        QVERIFY(lookup->match(batch).isEmpty());
+        QVERIFY(lookup->match(batch).made.isEmpty());
         int fresh = 0;
         QVERIFY(m_fixture->cache->storeObjects(batch, fresh));
         lookup->fetchStored(listed);
@@ -1115,7 +1118,7 @@ private slots:
             refs.append(ObjectRef(item.id, ObjectType::SmsSent));
         }
         lookup.listed(entries, false);
-        QVERIFY(lookup.match(listed).isEmpty());
+        QVERIFY(lookup.match(listed).made.isEmpty());
         lookup.fetchStored(refs);
         QCOMPARE(sequences(lookup.decide().ask), QList<int>{asked.sequence});
         QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId);
@@ -1128,16 +1131,23 @@ private slots:
         QVERIFY(lookup.beforeCall(taking) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(taking));
         lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
-        QCOMPARE(sequences(fetchAndStore(lookup, listed.smsessent.first())), QList<int>{taking.sequence});
+        // The fetch that decides hands back what it decided of the question up, then and there.
+        const OutcomeLookup::Matched matched = lookup.match(batchOf(listed.smsessent.first()));
+        lookup.fetchStored({ObjectRef(fetchedId, ObjectType::SmsSent)});
+        QCOMPARE(matched.made.size(), 1);
+        QCOMPARE(matched.made.first().first.sequence, taking.sequence);
         if (anotherListed) {
-            QCOMPARE(sequences(lookup.takeRenamed()), QList<int>{asked.sequence});
+            QCOMPARE(sequences(matched.renamed), QList<int>{asked.sequence});
             QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId + 1);
-            QVERIFY(lookup.decide().released.isEmpty());
+            QVERIFY(matched.released.isEmpty());
         } else {
-            QVERIFY(lookup.takeRenamed().isEmpty());
+            QVERIFY(matched.renamed.isEmpty());
             QVERIFY(!lookup.askedTask(asked.sequence));
-            QCOMPARE(sequences(lookup.decide().released), QList<int>{asked.sequence});
+            QCOMPARE(sequences(matched.released), QList<int>{asked.sequence});
         }
+        // Nothing of it is left for the cycle's end to hand out again.
+        const OutcomeLookup::CycleEnd end = lookup.endCycle();
+        QVERIFY(end.renamed.isEmpty() && end.released.isEmpty() && end.decided.released.isEmpty());
         m_queue->finish(asked);
         m_queue->finish(taking);
     }
@@ -1194,7 +1204,7 @@ private slots:
         StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
         restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
-        QVERIFY(restarted.match(batchOf(stored.smsessent[0])).isEmpty());
+        QVERIFY(restarted.match(batchOf(stored.smsessent[0])).made.isEmpty());
         QCOMPARE(sequences(restarted.takeRestoredAsks()), QList<int>{task.sequence});
         QVERIFY(restarted.takeReleased().isEmpty());
         const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);

@@ -1,12 +1,23 @@
+#include "AttemptNote.h"
 #include "EntitiesView.h"
 #include "FolderView.h"
 #include "ItemActionsKit.h"
+#include "LearntClock.h"
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
+#include "MoveToFolderRequest.h"
 #include "MovetoFolderDlg.h"
+#include "ObjectType.h"
+#include "ObjectsRequest.h"
+#include "QelvoxAPI.h"
+#include "SendSmsRequest.h"
 #include "SettingsDlg.h"
 #include "SettingsStore.h"
+#include "SettledChanges.h"
 #include "StandinWaits.h"
+#include "TaskPump.h"
+#include "qtObjectsInfo.h"
+#include "qtSMSSentInfo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +30,8 @@
 namespace {
 
 const QString smsText = QStringLiteral("Asked while the user works");
+// The code a note keeps for a question about a like item listed.
+const int askedForALikeItem = 2;
 
 // The question on screen, as the program shows it: a box beside the window.
 QMessageBox *questionUp()
@@ -26,6 +39,17 @@ QMessageBox *questionUp()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(widget);
         if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// A box up whose text holds these words.
+QMessageBox *boxSaying(const QString &words)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible() && box->text().contains(words))
             return box;
     }
     return nullptr;
@@ -41,6 +65,9 @@ QAbstractButton *buttonOf(QMessageBox *box, const QString &text)
 }
 
 enum class Closed { Escape, CloseButton };
+
+// What another client of the account does to the item a question names.
+enum class Elsewhere { Deletes, MovesToInvoices };
 
 } // namespace
 
@@ -70,6 +97,40 @@ private:
         QCOMPARE(m_session.count("sendSmsAsynchronous"), 1);
         QVERIFY(m_session.syncToService());
         QCOMPARE(MainWindowSession::countSms(m_session.cachedObjects(), smsText), 1);
+    }
+
+    // The id of the SMS the service lists for the lost one.
+    int listedCopy()
+    {
+        for (const qtSMSSentInfo &sms : m_session.cachedObjects().smsessent) {
+            if (sms.content == smsText)
+                return sms.id;
+        }
+        return 0;
+    }
+
+    QString listedDate()
+    {
+        for (const qtSMSSentInfo &sms : m_session.cachedObjects().smsessent) {
+            if (sms.content == smsText)
+                return sms.date;
+        }
+        return {};
+    }
+
+    // As another client of the account would: straight to the service, past this program's queue.
+    bool changeElsewhere(Elsewhere change, int copyId)
+    {
+        ObjectsRequest objects;
+        objects.objects[ObjectType::SmsSent] = {copyId};
+        int reply = 0;
+        if (change == Elsewhere::Deletes)
+            return QelvoxAPI::deleteObjects(&objects, &reply).isDone();
+        MoveToFolderRequest move;
+        move.from_folderid = SettingsStore::instance().outboxId();
+        move.to_folderid = m_session.seededId("folders");
+        move.objects = new ObjectsRequest(objects);
+        return QelvoxAPI::moveToFolder(&move, &reply).isDone();
     }
 
 protected:
@@ -167,6 +228,157 @@ private slots:
         QVERIFY(waits->isHidden());
         QVERIFY(!m_session.tray()->toolTip.contains(english));
         QVERIFY(!m_session.window()->findChild<QTimer *>(QStringLiteral("askAgainTimer"))->isActive());
+    }
+
+    void questionFollowsTheItemItNames_data()
+    {
+        QTest::addColumn<Elsewhere>("change");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("again");
+        // A "No" on an item since deleted takes it for the send's own all the same: it was listed.
+        QTest::newRow("deleted") << Elsewhere::Deletes << "which has since been deleted" << false << false;
+        QTest::newRow("moved") << Elsewhere::MovesToInvoices << "in \"Invoices\"" << true << true;
+    }
+
+    // The item a question names is deleted or moved by another client while the question is up: once the
+    // lists show it, the question is asked again in words that say where the item is or that it is gone (with
+    // nothing to look at), and its answer does what those words say.
+    void questionFollowsTheItemItNames()
+    {
+        QFETCH(Elsewhere, change);
+        QFETCH(QString, place);
+        QFETCH(bool, shown);
+        QFETCH(bool, again);
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms(accountSeed());
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        const QString asked = questionUp()->text();
+        QVERIFY2(asked.contains("in \"Outbox\"") && buttonOf(questionUp(), "Show it"), qPrintable(asked));
+        const int copyId = listedCopy();
+        QVERIFY(copyId > 0);
+        QVERIFY(changeElsewhere(change, copyId));
+
+        m_session.syncNow();
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp() && questionUp()->text() != asked, 3 * standinTimeoutMs);
+        const QString now = questionUp()->text();
+        QVERIFY2(now.contains(place) && now.contains("Send your SMS again?") && !now.contains("Outbox") &&
+                     now.contains("Look at it there") == shown,
+                 qPrintable(now));
+        QCOMPARE(bool(buttonOf(questionUp(), "Show it")), shown);
+        buttonOf(questionUp(), again ? "Yes" : "No")->click();
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), again ? 2 : 1);
+    }
+
+    // The user deletes the item the question names, in its list, while the question is up: once the deletion
+    // is done, the question says the item is gone, and its "Yes" sends the SMS again.
+    void questionFollowsTheItemDeletedHere()
+    {
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms(accountSeed());
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        const QString asked = questionUp()->text();
+        const int copyId = listedCopy();
+        QVERIFY(copyId > 0);
+        // Delivered, as only then may it be deleted.
+        QVERIFY(m_session.standin().control("advance", {{"id", copyId}, {"status", 1}}).value("ok").toBool());
+        QVERIFY(m_session.syncToService());
+        QVERIFY(m_session.settle());
+        QCOMPARE(questionUp()->text(), asked);
+        m_session.show(MainWindowSession::Outbox);
+        QTreeWidgetItem *row = m_session.outbox()->findItem(copyId, ObjectType::SmsSent);
+        QVERIFY(row);
+        m_session.select({row});
+        ModalDriver confirmation;
+        confirmation.whenShown(
+            [](QWidget *shown) {
+                auto *box = qobject_cast<QMessageBox *>(shown);
+                QVERIFY(box && box->text().startsWith("Do you want to delete"));
+                box->buttons().first()->click();
+            },
+            10000, "QMessageBox");
+        m_session.trigger(&Ui_MainWindow::actionDelete);
+        QVERIFY(confirmation.shown());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.operations().contains("deleteObjects"), standinTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp() && questionUp()->text() != asked, 3 * standinTimeoutMs);
+        const QString now = questionUp()->text();
+        QVERIFY2(now.contains("which has since been deleted") && !now.contains("Outbox"), qPrintable(now));
+        QVERIFY(!buttonOf(questionUp(), "Show it"));
+        buttonOf(questionUp(), "Yes")->click();
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
+    }
+
+    // An SMS asked about in an earlier session, and another like it whose outcome is still to be looked up:
+    // the fetch that takes the listed SMS for the other's own, beyond doubt, decides the first. Its question
+    // goes that moment, not at the cycle's end, and the user is told that this send goes again; a "No" given
+    // once that fetch is in finds no question left to be dropped silently.
+    void questionGoesTheMomentItsSendIsDecided()
+    {
+        const MainWindowSession::Account account = m_session.addAccount();
+        m_session.logIn(account);
+        QVERIFY(m_session.settle());
+        QVERIFY(learnUtcStamps(m_session.cache()));
+        const int before = m_session.cache().timestamp();
+        AttemptWindow window = AttemptWindow::at(ClockReading::now(), StampClock());
+        window.setCallBoundMs(60000);
+        // Another client of the account sends the same SMS while both of the user's calls are out.
+        SendSmsRequest elsewhere;
+        elsewhere.numbers = {QStringLiteral("+3366")};
+        elsewhere.content = smsText;
+        QVERIFY(QelvoxAPI::sendSmsAsynchronous(&elsewhere).isDone());
+        const int copyId = elsewhere.remoteid;
+        QVERIFY(copyId > 0);
+        QVERIFY(m_session.syncToService());
+        QTRY_COMPARE_WITH_TIMEOUT(listedCopy(), copyId, standinTimeoutMs);
+        QVERIFY(m_session.settle());
+        m_session.logOut();
+        const int asked = m_session.persistSms(smsText);
+        const int lookedUp = m_session.persistSms(smsText);
+        AttemptNote askedNote{window, before};
+        askedNote.doubt = askedForALikeItem;
+        askedNote.doubtCopy = copyId;
+        askedNote.doubtFolder = SettingsStore::instance().outboxId();
+        askedNote.doubtDate = listedDate();
+        askedNote.doubtCandidates = {copyId};
+        QVERIFY(askedNote.write(m_session.cache(), asked));
+        QVERIFY((AttemptNote{window, before}).write(m_session.cache(), lookedUp));
+
+        Prompts::setMessageBoxAnswer({});
+        bool questionSeen = false;
+        bool answeredLate = false;
+        const QMetaObject::Connection late =
+            connect(&m_session.pump(), &TaskPump::settled, this, [&](const SettledChanges &settled) {
+                const bool deciding = settled.objects && std::any_of(settled.objects->smsessent.begin(),
+                                                                     settled.objects->smsessent.end(),
+                                                                     [copyId](const qtSMSSentInfo &sms) {
+                                                                         return sms.id == copyId;
+                                                                     });
+                if (QMessageBox *box = boxSaying("Send your SMS again?"); deciding && box) {
+                    answeredLate = true;
+                    buttonOf(box, "No")->click();
+                }
+            });
+        const QMetaObject::Connection seen = connect(&m_session.pump(), &TaskPump::aboutToTakeTask, this, [&] {
+            questionSeen = questionSeen || boxSaying("Send your SMS again?");
+        });
+        const auto disconnect = qScopeGuard([late, seen] {
+            QObject::disconnect(late);
+            QObject::disconnect(seen);
+        });
+        m_session.logIn(account);
+        QTRY_VERIFY_WITH_TIMEOUT(boxSaying("goes out again"), 3 * standinTimeoutMs);
+        const QString told = boxSaying("goes out again")->text();
+        QVERIFY2(told.startsWith("Your SMS to +3366, sent at ") && !answeredLate && questionSeen, qPrintable(told));
+        QVERIFY(!boxSaying("Send your SMS again?"));
+        boxSaying("goes out again")->close();
+        QVERIFY(m_session.settleThroughBackOffs());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.persistedTasks().isEmpty(), standinTimeoutMs);
+        // The other client's and the first send's again; the second's was the one listed.
+        QCOMPARE(m_session.count("sendSmsAsynchronous"), 2);
     }
 
     // A log-out takes the session's question with it: nothing is left to answer, and the next session asks
