@@ -1034,7 +1034,11 @@ private slots:
             QVERIFY(lookup.hold(task));
         }
         listOne(lookup, fetchedId, ObjectType::SmsSent);
-        QVERIFY(fetchAndStore(lookup, fetchedSms("Together", {"+3366"}, 0)).isEmpty());
+        const qtSMSSentInfo listed = fetchedSms("Together", {"+3366"}, 0);
+        QVERIFY(fetchAndStore(lookup, listed).isEmpty());
+        // In the cache as the window stores it, where a restored question finds it.
+        int fresh = 0;
+        QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
         QCOMPARE(lookup.decide().ask.size(), 2);
         QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 2);
 
