@@ -26,8 +26,8 @@ struct Asked
     QString answer;
 };
 
-// What a question on one of two like sends says of the other.
-const QString likeSendsSaid = QStringLiteral("You sent 2 like it");
+// What a question on one of two like sends says of its place among them.
+const QString likeSendsSaid = QStringLiteral("Of the 2 like SMS you sent about then");
 
 // Some of the fields of an attempt note: the attempt's second, the change log's stamp and the due second come
 // first; the attempt's wall reading and the item clock's low and high among the window's after the question.
