@@ -162,7 +162,9 @@ private slots:
         const QStringList stored = taskRows();
         QVERIFY(!stored.isEmpty());
         const QString noteParameter = QStringLiteral("GOING_OUT");
-        const QString note = m_room->cache.cache->getTaskParam(taskIdOf(group), noteParameter);
+        // Read now: a "No" lets go of the task's record with the task.
+        const int taskId = taskIdOf(group);
+        const QString note = m_room->cache.cache->getTaskParam(taskId, noteParameter);
         QVERIFY(!note.isEmpty());
         QSignalSpy notWritten(&m_room->lost, &LostAnswerTasks::settleNotWritten);
         QSignalSpy done(&m_room->lost, &LostAnswerTasks::takenAsDone);
@@ -180,7 +182,7 @@ private slots:
             QVERIFY(heldSequences().isEmpty());
             QVERIFY(m_room->tasks.settlePending());
             QCOMPARE(taskRows(), stored);
-            QCOMPARE(m_room->cache.cache->getTaskParam(taskIdOf(group), noteParameter), note);
+            QCOMPARE(m_room->cache.cache->getTaskParam(taskId, noteParameter), note);
             if (again)
                 QVERIFY(lookup().beforeCall(group, m_room->tasks.settlePending()) == OutcomeLookup::Start::Unnoted);
         }
@@ -189,7 +191,7 @@ private slots:
             QVERIFY(m_room->tasks.retryPending());
             QCOMPARE(taskRows().isEmpty(), !again);
             if (again) {
-                QVERIFY(m_room->cache.cache->getTaskParam(taskIdOf(group), noteParameter).isEmpty());
+                QVERIFY(m_room->cache.cache->getTaskParam(taskId, noteParameter).isEmpty());
                 QVERIFY(lookup().beforeCall(group, m_room->tasks.settlePending()) == OutcomeLookup::Start::Go);
             }
             return;
