@@ -337,7 +337,7 @@ Run runProgram(const Account &account, int round)
     timer.start();
     const double cpuStart = cpuSeconds();
     // The account's own, under a customer folder of the round's, so that every round starts without a cache.
-    QMetaObject::invokeMethod(&window, "eventLogoutClose", Q_ARG(int, account.customerId + 200 + round),
+    QMetaObject::invokeMethod(&window, "completeLogIn", Q_ARG(int, account.customerId + 200 + round),
                               Q_ARG(bool, false));
     QEventLoop loop;
     // Checked whenever the window's thread is about to wait for events: every change of the state sought

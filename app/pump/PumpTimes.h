@@ -1,8 +1,10 @@
 #pragma once
 
-// The pump's waits, in milliseconds. Its next turn is read back from the one its timer holds, so each is
-// told apart from the others.
+#include <QObject>
+
+// The pump's turns and their waits, in milliseconds.
 namespace PumpTimes {
+Q_NAMESPACE
 
 // The session's first task waits as long as a poll.
 constexpr int firstTaskMs = 1000;
@@ -13,5 +15,36 @@ constexpr int idlePollMs = 1000;
 // A call that did not reach the service, or a result the cache could not take: everything waits this long.
 // Refused tasks wait as long in the queue.
 constexpr int backOffMs = 60000;
+
+// What the pump's next turn waits for. The pump keeps it as it moves: waits of different turns may be alike.
+enum class Turn {
+    // Nothing: no session, or the running task's end times the next turn.
+    None,
+    // The few milliseconds' pause after a task, or none.
+    Soon,
+    // A poll: the queue had nothing to take, or holds its tasks for new proxy credentials; the session's
+    // first task waits as long.
+    Poll,
+    // A call did not reach the service, or its result could not be stored: everything waits out the
+    // back-off.
+    AfterBackOff,
+};
+Q_ENUM_NS(Turn)
+
+// The usual wait of a turn that is timed.
+constexpr int waitMsOf(Turn turn)
+{
+    switch (turn) {
+    case Turn::Soon:
+        return nextTaskMs;
+    case Turn::Poll:
+        return idlePollMs;
+    case Turn::AfterBackOff:
+        return backOffMs;
+    case Turn::None:
+        break;
+    }
+    return 0;
+}
 
 } // namespace PumpTimes

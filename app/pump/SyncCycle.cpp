@@ -59,7 +59,7 @@ void SyncCycle::refillRebuiltCache()
 
 void SyncCycle::syncNow()
 {
-    m_timer.stop();
+    stop();
     // Settings saved from the log-in dialog ask for a cycle too: without a session there is none to run, and
     // a query queued now would run first in the next one, before its start-up tasks.
     if (!SettingsStore::instance().isLoggedIn())
@@ -68,8 +68,15 @@ void SyncCycle::syncNow()
         m_parked.beginRound();
 }
 
+void SyncCycle::stop()
+{
+    m_timer.stop();
+    m_waitsForNext = false;
+}
+
 void SyncCycle::timeFirst()
 {
+    m_waitsForNext = false;
     m_timer.setInterval(firstSyncMs);
     m_timer.start();
 }
@@ -221,6 +228,7 @@ void SyncCycle::end()
     m_refusals.clear();
     m_timer.setInterval(userIntervalMs());
     m_timer.start();
+    m_waitsForNext = true;
     lookBack();
     emit cycleEnded();
 }

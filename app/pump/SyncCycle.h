@@ -40,10 +40,13 @@ public:
     // At the session's start: the first cycle comes after the start-up's delay.
     void timeFirst();
     // No cycle is timed.
-    void stop() { m_timer.stop(); }
+    void stop();
     // The wait from the session's start or a cycle's end until the next cycle; 0 while none is timed (no
     // session, or a cycle runs).
     int intervalMs() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+    // A cycle has ended and the next one is timed at the user's interval: none runs, is asked for or waits
+    // for the session's start-up delay.
+    bool waitsForNext() const { return m_waitsForNext; }
     // The wait between the end of a cycle and the next, as the user set it.
     static int userIntervalMs();
     // What the next change query lists changes after.
@@ -105,4 +108,6 @@ private:
     QTimer m_timer;
     int m_timestamp = 0;
     int m_timeShift = 0;
+    // Kept as the cycle moves: the start-up delay and the user's interval may be as long.
+    bool m_waitsForNext = false;
 };

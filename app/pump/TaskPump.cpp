@@ -48,8 +48,7 @@ TaskPump::TaskPump(TaskQueue &tasks, TaskSettler &settler, CacheDatabase &cache,
 
 void TaskPump::startSession()
 {
-    m_pumpTimer.setInterval(firstTaskMs);
-    m_pumpTimer.start();
+    schedule(NextTurn::Poll, firstTaskMs);
     m_cycle.timeFirst();
 }
 
@@ -67,8 +66,14 @@ void TaskPump::endSession()
     m_fetchRefusals.clear();
 }
 
-void TaskPump::schedule(int intervalMs)
+void TaskPump::schedule(NextTurn turn)
 {
+    schedule(turn, waitMsOf(turn));
+}
+
+void TaskPump::schedule(NextTurn turn, int intervalMs)
+{
+    m_turn = turn;
     m_pumpTimer.setInterval(intervalMs);
     m_pumpTimer.start();
     if (intervalMs == nextTaskMs)
@@ -89,7 +94,7 @@ void TaskPump::startNext()
         // is handled now, or as soon as it comes.
         if (m_ahead == AheadTurn::Awaited) {
             m_pause.waitOut();
-            m_pumpTimer.stop();
+            stopTurn();
             emit aboutToTakeTask();
             const bool taken = !RefusedProxyCredentials::inUse() && m_tasks.wouldTakeAgain(*m_runningTask);
             m_ahead = taken ? AheadTurn::Kept : AheadTurn::Dropped;
@@ -98,13 +103,13 @@ void TaskPump::startNext()
         }
         return;
     }
-    m_pumpTimer.stop();
+    stopTurn();
     m_pause.clear();
     emit aboutToTakeTask();
     // Credentials the proxy refused are not offered again on the program's own until the user says so or
     // their pause has passed (RefusedProxyCredentials), which the poll notices within a second.
     if (m_tasks.isIdle() || (RefusedProxyCredentials::inUse() && m_tasks.nextCallsService())) {
-        schedule(idlePollMs);
+        schedule(NextTurn::Poll);
         return;
     }
     const TaskItem task = m_tasks.takeNext();
@@ -118,12 +123,12 @@ bool TaskPump::clearedToCall(const TaskItem &task)
         // Carried out and settled by another copy of the program on the same data: it would go twice.
         qWarning("Task %d was carried out by another copy of the program: not sent again", taskIdOf(task));
         m_tasks.finish(task);
-        schedule(nextTaskMs);
+        schedule(NextTurn::Soon);
         return false;
     }
     // It waits parked with the creation it names and comes back with it, behind it.
     if (m_parked.holdWithCreation(task)) {
-        schedule(nextTaskMs);
+        schedule(NextTurn::Soon);
         return false;
     }
     // The program's own tasks create nothing and name no record made here: the lookup has nothing to say
@@ -135,17 +140,17 @@ bool TaskPump::clearedToCall(const TaskItem &task)
     switch (m_lookup.beforeCall(task, settlePending)) {
     case OutcomeLookup::Start::LookUpFirst:
         m_lostAnswers.lookUp(task);
-        schedule(nextTaskMs);
+        schedule(NextTurn::Soon);
         return false;
     case OutcomeLookup::Start::WaitForCreation:
         m_lookup.holdBehind(task);
-        schedule(nextTaskMs);
+        schedule(NextTurn::Soon);
         return false;
     case OutcomeLookup::Start::Unnoted:
         // Its success might not be recorded either: a restart would then make it twice. A settle that
         // waits is tried again before each task: this one goes once it is written, at a next poll.
         m_tasks.requeue(task);
-        schedule(settlePending ? idlePollMs : backOffMs);
+        schedule(settlePending ? NextTurn::Poll : NextTurn::AfterBackOff);
         return false;
     case OutcomeLookup::Start::Go:
         break;
@@ -155,13 +160,19 @@ bool TaskPump::clearedToCall(const TaskItem &task)
 
 void TaskPump::startWorker(const TaskItem &task)
 {
+    // Nothing would run on the worker's thread: carried out here in its turn, it ends as a run does.
+    if (!TaskExecuter::hasWork(task.type)) {
+        m_endedRun.emplace(task);
+        endRun();
+        return;
+    }
     if (m_worker->start(task, m_cycle.timestamp())) {
         m_runningTask = task;
         return;
     }
     // A task without the record its type needs can never run: drop it, keep the pump going.
     m_tasks.finish(task);
-    schedule(nextTaskMs);
+    schedule(NextTurn::Soon);
 }
 
 void TaskPump::readAhead()
@@ -181,7 +192,7 @@ void TaskPump::dropReadAhead(const TaskItem &task)
     // What it fetched goes with its run, and it is asked for again in its turn. A fetch changes nothing on
     // the service, so asking twice is safe.
     m_tasks.requeue(task);
-    schedule(nextTaskMs);
+    schedule(NextTurn::Soon);
 }
 
 bool TaskPump::taskTimesNext() const
@@ -250,7 +261,7 @@ void TaskPump::endRun()
     }
     m_tasks.finish(task);
     if (SettingsStore::instance().isLoggedIn())
-        schedule(nextTaskMs);
+        schedule(NextTurn::Soon);
 }
 
 bool TaskPump::applyResult(TaskOutcome &outcome)
@@ -307,22 +318,12 @@ void TaskPump::endBackOff()
     m_tasks.endBackOff();
     // A task still running goes on; its end times the next one.
     if (!taskTimesNext())
-        schedule(nextTaskMs);
-}
-
-TaskPump::NextTurn TaskPump::nextTurn() const
-{
-    if (!m_pumpTimer.isActive())
-        return NextTurn::None;
-    if (m_pumpTimer.interval() == backOffMs)
-        return NextTurn::AfterBackOff;
-    return m_pumpTimer.interval() == idlePollMs ? NextTurn::Poll : NextTurn::Soon;
+        schedule(NextTurn::Soon);
 }
 
 bool TaskPump::isIdle() const
 {
-    return !m_runningTask && nextTurn() == NextTurn::Poll && !refusedWaitOutBackOff() &&
-           m_cycle.intervalMs() == SyncCycle::userIntervalMs();
+    return !m_runningTask && m_turn == NextTurn::Poll && !refusedWaitOutBackOff() && m_cycle.waitsForNext();
 }
 
 void TaskPump::retryNow()
@@ -335,7 +336,7 @@ void TaskPump::retryNow()
     m_retries.stopBackOff();
     // A task still running goes on; its end times the next one.
     if (!taskTimesNext())
-        schedule(0);
+        schedule(NextTurn::Soon, 0);
 }
 
 QList<TaskItem> TaskPump::tasksOutsideQueue() const
@@ -360,7 +361,7 @@ void TaskPump::takeBack(const TaskItem &task)
 {
     withdrawIfDeleted(localIdOf(task));
     if (!taskTimesNext())
-        schedule(nextTaskMs);
+        schedule(NextTurn::Soon);
 }
 
 void TaskPump::withdrawIfDeleted(int localId)
@@ -398,9 +399,15 @@ void TaskPump::awaitWorker()
         endRun();
 }
 
-void TaskPump::stopTimers()
+void TaskPump::stopTurn()
 {
     m_pumpTimer.stop();
+    m_turn = NextTurn::None;
+}
+
+void TaskPump::stopTimers()
+{
+    stopTurn();
     m_pause.clear();
     m_cycle.stop();
     m_retries.stopBackOff();

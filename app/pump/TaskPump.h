@@ -4,6 +4,7 @@
 #include "LostAnswerTasks.h"
 #include "ParkedTasks.h"
 #include "PauseDeadline.h"
+#include "PumpTimes.h"
 #include "ServiceResult.h"
 #include "SyncCycle.h"
 #include "TaskRetries.h"
@@ -79,20 +80,8 @@ public:
     void endBackOff();
 
     // What the pump's next turn waits for.
-    enum class NextTurn {
-        // Nothing: no session, or the running task's end times the next turn.
-        None,
-        // The few milliseconds' pause after a task, or none.
-        Soon,
-        // A poll: the queue had nothing to take, or holds its tasks for new proxy credentials; the session's
-        // first task waits as long.
-        Poll,
-        // A call did not reach the service, or its result could not be stored: everything waits out the
-        // back-off.
-        AfterBackOff,
-    };
-    Q_ENUM(NextTurn)
-    NextTurn nextTurn() const;
+    using NextTurn = PumpTimes::Turn;
+    NextTurn nextTurn() const { return m_turn; }
     // From a task's start until its end has been handled.
     bool isRunningTask() const { return m_runningTask.has_value(); }
     // Refused tasks wait out the back-off in the queue, holding back only what depends on them.
@@ -102,7 +91,8 @@ public:
     bool isIdle() const;
 
 signals:
-    // Before each task is taken.
+    // The pump's turn has come and nothing is taken yet: settles that waited are written again and the held
+    // changes looked at now, so that the task taken sees the queue and the data as they then are.
     void aboutToTakeTask();
     // Whether the service answered the last task that called it.
     void serviceReached(bool online);
@@ -130,14 +120,19 @@ private:
     // The cycle has ended: the tasks parked before it began come back, the lookup's decisions are carried
     // out, and the next cycle is timed.
     void endCycle();
-    void schedule(int intervalMs);
+    // Times the pump's next turn, after the turn's usual wait or the one given.
+    void schedule(NextTurn turn);
+    void schedule(NextTurn turn, int intervalMs);
+    // No turn is timed.
+    void stopTurn();
     // Whether the task taken may call now; otherwise it is held, parked, requeued or dropped as it needs and
     // the next one timed.
     bool clearedToCall(const TaskItem &task);
     // The worker's run has ended: its result is judged and applied, or the task retried. While a fetched
     // batch is applied, the next fetch runs on the worker: its result waits for its turn.
     void endTask(TaskRun &run);
-    // Starts the worker on the task taken.
+    // A task with no work on the worker's thread ends here at once, in the pump's turn: nothing there
+    // would wait for it, and its crossing there and back would cost each cycle a pass of both threads.
     void startWorker(const TaskItem &task);
     // Before a fetched batch is applied: when the next task is a fetch too, it starts at once, so that its
     // call overlaps the window's work on the batch before it.
@@ -149,7 +144,8 @@ private:
     // Whether the running task's end times the next one (not so for a fetch read ahead, which waits for the
     // pump's timer).
     bool taskTimesNext() const;
-    // endTask() in its turn.
+    // Handles the ended run, which waited for its turn when it was a fetch read ahead; judged at its end,
+    // it would be applied before the batch before it.
     void endRun();
     // Whether the run's result (none for a task that made no call whose result counts) is to be applied.
     bool checkResult(const std::optional<ServiceResult> &result);
@@ -172,6 +168,8 @@ private:
     OutcomeLookup &m_lookup;
     TaskExecuter *m_worker;
     QTimer m_pumpTimer;
+    // What m_pumpTimer times, kept as the pump moves rather than read back from its wait.
+    NextTurn m_turn = NextTurn::None;
     // The end of the pause after a task, which the pump's timer alone would overrun (see PauseDeadline).
     PauseDeadline m_pause;
     ParkedTasks m_parked;

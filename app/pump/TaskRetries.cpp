@@ -27,12 +27,12 @@ TaskRetries::TaskRetries(TaskQueue &tasks, OutcomeLookup &lookup, ParkedTasks &p
     connect(&m_backOffTimer, &QTimer::timeout, this, &TaskRetries::backOffEnded);
 }
 
-int TaskRetries::retryFailed(const TaskItem &task, const ServiceResult &result)
+Turn TaskRetries::retryFailed(const TaskItem &task, const ServiceResult &result)
 {
     const bool answerLost = result.kind() == ServiceResult::Kind::AnswerLost;
     if (answerLost && CreationMatch::canLookUp(task)) {
         m_lostAnswers.lookUp(task);
-        return nextTaskMs;
+        return Turn::Soon;
     }
     if (!answerLost)
         m_lookup.outcomeKnown(task);
@@ -41,7 +41,7 @@ int TaskRetries::retryFailed(const TaskItem &task, const ServiceResult &result)
     // order keeps behind every fetch.
     if (result.isUnreached() || answerLost) {
         m_tasks.requeue(task);
-        return backOffMs;
+        return Turn::AfterBackOff;
     }
     const FetchRefusals::Verdict verdict = m_fetchRefusals.refused(task);
     if (verdict.remembered) {
@@ -52,17 +52,17 @@ int TaskRetries::retryFailed(const TaskItem &task, const ServiceResult &result)
     }
     if (verdict.givenUp) {
         m_tasks.finish(task);
-        return nextTaskMs;
+        return Turn::Soon;
     }
     const TaskKind *kind = TaskKind::of(task.type);
     if (!kind || kind->refusal == TaskRefusal::ParkUntilCycleEnds) {
         m_parked.park(task, result.reason());
-        return nextTaskMs;
+        return Turn::Soon;
     }
     return waitOutBackOff(task, kind->refusal == TaskRefusal::RequeueBehindUserTasks);
 }
 
-int TaskRetries::waitOutBackOff(const TaskItem &task, bool behindUserTasks)
+Turn TaskRetries::waitOutBackOff(const TaskItem &task, bool behindUserTasks)
 {
     // Holding back only what depends on it (TaskQueue::isIdle).
     TaskItem again = task;
@@ -75,24 +75,24 @@ int TaskRetries::waitOutBackOff(const TaskItem &task, bool behindUserTasks)
     // One back-off for all that wait: a service that keeps refusing gets one try of each per back-off.
     if (!m_backOffTimer.isActive())
         m_backOffTimer.start(backOffMs);
-    return nextTaskMs;
+    return Turn::Soon;
 }
 
-int TaskRetries::holdForProxy(const TaskItem &task)
+Turn TaskRetries::holdForProxy(const TaskItem &task)
 {
     m_lookup.outcomeKnown(task);
     emit serviceReached(false);
     m_tasks.requeue(task);
     emit proxyCredentialsRefused();
-    return idlePollMs;
+    return Turn::Poll;
 }
 
-int TaskRetries::retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result)
+Turn TaskRetries::retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result)
 {
     // The service answered, but the cache could not take the answer: as a failure of the task, it runs
     // again after the back-off. The tasks that make no service call keep the online look as it is.
     if (result)
         emit serviceReached(false);
     m_tasks.requeue(task);
-    return backOffMs;
+    return Turn::AfterBackOff;
 }

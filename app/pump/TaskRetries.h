@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PumpTimes.h"
 #include "TaskItem.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class TaskQueue;
 // was lost is looked up, a task that did not reach the service comes back after the back-off, holding
 // every task meanwhile, a fetch refused for good is given up, and any other refused task is parked or waits
 // out the back-off in the queue as its type's row says (TaskKind). Each returns the wait before the pump's
-// next turn (PumpTimes). Owns the back-off of the refused tasks that wait in the queue. GUI thread only.
+// next turn. Owns the back-off of the refused tasks that wait in the queue. GUI thread only.
 class TaskRetries : public QObject
 {
     Q_OBJECT
@@ -28,12 +29,12 @@ public:
     TaskRetries(TaskQueue &tasks, OutcomeLookup &lookup, ParkedTasks &parked, LostAnswerTasks &lostAnswers,
                 FetchRefusals &fetchRefusals, QObject *parent = nullptr);
 
-    int retryFailed(const TaskItem &task, const ServiceResult &result);
+    PumpTimes::Turn retryFailed(const TaskItem &task, const ServiceResult &result);
     // A task whose proxy credentials were refused waits, queued, for a change of the proxy settings.
-    int holdForProxy(const TaskItem &task);
+    PumpTimes::Turn holdForProxy(const TaskItem &task);
     // A success whose result the cache could not take (result: none for a task that made no call) comes
     // back after the back-off.
-    int retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result);
+    PumpTimes::Turn retryUnapplied(const TaskItem &task, const std::optional<ServiceResult> &result);
 
     // Refused tasks wait out the back-off in the queue, holding back only what depends on them.
     bool isBackingOff() const { return m_backOffTimer.isActive(); }
@@ -49,7 +50,7 @@ signals:
 
 private:
     // A refused task that is neither parked nor given up waits out the back-off in the queue.
-    int waitOutBackOff(const TaskItem &task, bool behindUserTasks);
+    PumpTimes::Turn waitOutBackOff(const TaskItem &task, bool behindUserTasks);
 
     TaskQueue &m_tasks;
     OutcomeLookup &m_lookup;

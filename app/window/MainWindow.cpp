@@ -109,7 +109,7 @@ void MainWindow::connectActions()
     connect(m_login, &LoginDlg::signalShowSettings, this, &MainWindow::showSettings);
     connect(m_login, &LoginDlg::signalUnreached, this, &MainWindow::noteUnreached);
     // Direct: the log-in dialog's acceptance completes the log-in before it returns.
-    connect(m_login, &LoginDlg::signalClose, this, &MainWindow::eventLogoutClose, Qt::DirectConnection);
+    connect(m_login, &LoginDlg::signalClose, this, &MainWindow::completeLogIn, Qt::DirectConnection);
     connect(m_settings, &SettingsDlg::signalSyncInterval, this, &MainWindow::eventSyncGenerate);
     connectPump();
     connect(m_settings, &SettingsDlg::signalClose, this, &MainWindow::eventSettingsClose);

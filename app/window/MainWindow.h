@@ -89,7 +89,8 @@ private slots:
     void eventLogout();
 
     void eventSyncGenerate();
-    void eventLogoutClose(int customerid, bool autoconnect);
+    // The log-in form accepted the customer: the session opens on the account's cache.
+    void completeLogIn(int customerid, bool autoconnect);
 
     // The user looked at the Inbox: the new items announced so far are told.
     void eventInboxAction();

@@ -18,7 +18,7 @@
 
 #include <QDir>
 
-void MainWindow::eventLogoutClose(int customerid, bool autoconnect)
+void MainWindow::completeLogIn(int customerid, bool autoconnect)
 {
     SettingsStore::instance().setCustomerId(customerid);
     if (!m_cache.open()) {

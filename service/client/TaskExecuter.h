@@ -28,6 +28,9 @@ public:
     // How long the contacts exporter may run before it is ended; 0 or less: the usual two minutes. For
     // tests. Any thread.
     static void setExporterLimit(int ms);
+    // Whether the type has work to run on the thread; one without (the cycle's timestamp marker) has nothing
+    // there to wait for, so its owner need not send it across.
+    static bool hasWork(int type) { return workOf(type) != nullptr; }
 
     // Runs the task's work once; a change query lists what changed after changesSince. The task's record
     // must stay valid until the run has ended. False, with nothing started, while a run is pending, after

@@ -10,17 +10,8 @@
 #include "TaskType.h"
 
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-// Guards the lists and sync flags of every queue.
-QMutex taskListMutex;
-
-} // namespace
 
 TaskQueue::TaskQueue(CacheDatabase *database) : database(database) {}
 
@@ -37,7 +28,6 @@ bool TaskQueue::persist(int type, const QVariant &argument)
 
 bool TaskQueue::add(int type, const QVariant &argument, bool noPersist)
 {
-    QMutexLocker locker(&taskListMutex);
     if (type == TaskType::GET_MODIFIED_OBJECTS) {
         queueChangeQuery();
         return true;
@@ -57,13 +47,11 @@ void TaskQueue::addProgramTask(int type, const QVariant &argument)
 
 bool TaskQueue::requestSync()
 {
-    QMutexLocker locker(&taskListMutex);
     return queueChangeQuery();
 }
 
 void TaskQueue::requestLaterSync()
 {
-    QMutexLocker locker(&taskListMutex);
     syncPending = true;
     append(TaskType::GET_MODIFIED_OBJECTS, QVariant(0), true);
 }
@@ -83,7 +71,6 @@ bool TaskQueue::queueChangeQuery()
 
 QList<TaskItem> TaskQueue::addAll(const QList<TaskItem> &tasks)
 {
-    QMutexLocker locker(&taskListMutex);
     const auto saveEach = [&](QList<bool> &saved) {
         saved.clear();
         for (const TaskItem &task : tasks)
@@ -157,7 +144,6 @@ bool TaskQueue::anyWaitsOutBackOff() const
 
 void TaskQueue::endBackOff()
 {
-    QMutexLocker locker(&taskListMutex);
     for (TaskItem &item : items)
         item.waitingOutBackOff = false;
     firstBackOffRank = noBackOff;
@@ -165,18 +151,14 @@ void TaskQueue::endBackOff()
 
 void TaskQueue::holdUserTasks(bool hold)
 {
-    QMutexLocker locker(&taskListMutex);
     userTasksHeld = hold;
 }
 
 bool TaskQueue::rowsGone(const TaskItem &item, int taskId)
 {
     const TaskKind *kind = TaskKind::of(item.type);
-    {
-        QMutexLocker locker(&taskListMutex);
-        if (!kind || !kind->persistedName || taskId <= 0 || unsaved.contains(item.sequence))
-            return false;
-    }
+    if (!kind || !kind->persistedName || taskId <= 0 || unsaved.contains(item.sequence))
+        return false;
     return database->hasTaskRows(taskId) == false;
 }
 
@@ -187,7 +169,6 @@ QList<TaskItem>::const_iterator TaskQueue::firstFree() const
 
 bool TaskQueue::nextIsUserTask() const
 {
-    QMutexLocker locker(&taskListMutex);
     const auto next = firstFree();
     if (next == items.cend())
         return false;
@@ -197,7 +178,6 @@ bool TaskQueue::nextIsUserTask() const
 
 bool TaskQueue::nextCallsService() const
 {
-    QMutexLocker locker(&taskListMutex);
     const auto next = firstFree();
     // Nothing to take but a pending sync: the change query that takeNext() makes calls the service.
     const TaskKind *kind = TaskKind::of(next == items.cend() ? int(TaskType::GET_MODIFIED_OBJECTS) : next->type);
@@ -206,14 +186,12 @@ bool TaskQueue::nextCallsService() const
 
 bool TaskQueue::nextIsFetch() const
 {
-    QMutexLocker locker(&taskListMutex);
     const auto next = firstFree();
     return next != items.cend() && next->type == TaskType::GET_OBJECTS;
 }
 
 bool TaskQueue::wouldTakeAgain(const TaskItem &item) const
 {
-    QMutexLocker locker(&taskListMutex);
     if (isHeld(item))
         return false;
     const auto next = firstFree();
@@ -222,7 +200,6 @@ bool TaskQueue::wouldTakeAgain(const TaskItem &item) const
 
 int TaskQueue::queuedChangeCount() const
 {
-    QMutexLocker locker(&taskListMutex);
     return int(std::count_if(items.cbegin(), items.cend(), [](const TaskItem &item) {
         const TaskKind *kind = TaskKind::of(item.type);
         return kind && kind->persistedName;
@@ -231,13 +208,11 @@ int TaskQueue::queuedChangeCount() const
 
 int TaskQueue::unsavedCount() const
 {
-    QMutexLocker locker(&taskListMutex);
     return int(unsaved.size());
 }
 
 bool TaskQueue::saveUnsaved(const QList<TaskItem> &heldOutside)
 {
-    QMutexLocker locker(&taskListMutex);
     for (const QList<TaskItem> *tasks : {&std::as_const(items), &heldOutside}) {
         for (const TaskItem &item : *tasks) {
             if (unsaved.contains(item.sequence) && LocalTaskWriter(database, item.type, item.argument).save())
@@ -249,7 +224,6 @@ bool TaskQueue::saveUnsaved(const QList<TaskItem> &heldOutside)
 
 void TaskQueue::markUnsaved(const QList<TaskItem> &heldOutside)
 {
-    QMutexLocker locker(&taskListMutex);
     for (const QList<TaskItem> *tasks : {&std::as_const(items), &heldOutside}) {
         for (const TaskItem &item : *tasks) {
             const TaskKind *kind = TaskKind::of(item.type);
@@ -261,14 +235,12 @@ void TaskQueue::markUnsaved(const QList<TaskItem> &heldOutside)
 
 bool TaskQueue::isIdle() const
 {
-    QMutexLocker locker(&taskListMutex);
     return std::all_of(items.cbegin(), items.cend(), [this](const TaskItem &item) { return isHeld(item); }) &&
            (!syncPending || anyWaitsOutBackOff());
 }
 
 TaskItem TaskQueue::takeNext()
 {
-    QMutexLocker locker(&taskListMutex);
     const auto next = firstFree();
     if (next == items.cend()) {
         syncPending = false;
@@ -281,7 +253,6 @@ TaskItem TaskQueue::takeNext()
 
 void TaskQueue::requeue(const TaskItem &item)
 {
-    QMutexLocker locker(&taskListMutex);
     items.prepend(item);
     std::sort(items.begin(), items.end());
     if (item.waitingOutBackOff)
@@ -290,7 +261,6 @@ void TaskQueue::requeue(const TaskItem &item)
 
 QList<TaskItem> TaskQueue::queued(const std::function<bool(const TaskItem &)> &which) const
 {
-    QMutexLocker locker(&taskListMutex);
     QList<TaskItem> found;
     std::copy_if(items.cbegin(), items.cend(), std::back_inserter(found), which);
     return found;
@@ -298,7 +268,6 @@ QList<TaskItem> TaskQueue::queued(const std::function<bool(const TaskItem &)> &w
 
 QList<TaskItem> TaskQueue::take(const std::function<bool(const TaskItem &)> &which)
 {
-    QMutexLocker locker(&taskListMutex);
     QList<TaskItem> taken;
     items.removeIf([&](const TaskItem &item) {
         if (!which(item))
@@ -317,25 +286,19 @@ QList<TaskItem> TaskQueue::take(const std::function<bool(const TaskItem &)> &whi
 
 void TaskQueue::finish(const TaskItem &item)
 {
-    {
-        QMutexLocker locker(&taskListMutex);
-        unsaved.remove(item.sequence);
-    }
+    unsaved.remove(item.sequence);
     releaseTaskArgument(item.type, item.argument);
 }
 
 void TaskQueue::clear()
 {
     QList<TaskItem> released;
-    {
-        QMutexLocker locker(&taskListMutex);
-        released.swap(items);
-        syncPending = false;
-        firstBackOffRank = noBackOff;
-        // A task taken and not handed back keeps its mark: it may still fail and come back.
-        for (const TaskItem &item : std::as_const(released))
-            unsaved.remove(item.sequence);
-    }
+    released.swap(items);
+    syncPending = false;
+    firstBackOffRank = noBackOff;
+    // A task taken and not handed back keeps its mark: it may still fail and come back.
+    for (const TaskItem &item : std::as_const(released))
+        unsaved.remove(item.sequence);
     for (const TaskItem &item : std::as_const(released))
         releaseTaskArgument(item.type, item.argument);
 }
@@ -344,13 +307,10 @@ void TaskQueue::restore(QList<TaskItem> &out)
 {
     QSet<int> skipped;
     QList<TaskSettle::Rewrite> rewrites;
-    {
-        QMutexLocker locker(&taskListMutex);
-        if (pendingIsCurrent()) {
-            for (const TaskSettle &pending : std::as_const(pendingSettles)) {
-                skipped.unite(QSet<int>(pending.removed().cbegin(), pending.removed().cend()));
-                rewrites += pending.rewrites();
-            }
+    if (pendingIsCurrent()) {
+        for (const TaskSettle &pending : std::as_const(pendingSettles)) {
+            skipped.unite(QSet<int>(pending.removed().cbegin(), pending.removed().cend()));
+            rewrites += pending.rewrites();
         }
     }
     const qsizetype first = out.size();
@@ -376,7 +336,6 @@ bool TaskQueue::pendingIsCurrent()
 void TaskQueue::replaceLocalId(int localId, int serviceId, TaskSettle &settle,
                                const QList<TaskItem> &heldOutside)
 {
-    QMutexLocker locker(&taskListMutex);
     const LocalIdRewrite rewrite(localId, serviceId);
     for (const QList<TaskItem> *tasks : {&std::as_const(items), &heldOutside}) {
         for (const TaskItem &item : *tasks)
@@ -387,7 +346,6 @@ void TaskQueue::replaceLocalId(int localId, int serviceId, TaskSettle &settle,
 
 bool TaskQueue::settle(const TaskSettle &settle)
 {
-    QMutexLocker locker(&taskListMutex);
     // What failed on another customer's cache is forgotten first.
     pendingIsCurrent();
     pendingCustomer = SettingsStore::instance().customerId();
@@ -442,7 +400,6 @@ bool TaskQueue::discard(int taskId)
 
 bool TaskQueue::discardAll(const QList<int> &taskIds)
 {
-    QMutexLocker locker(&taskListMutex);
     pendingIsCurrent();
     // Each task's own unit nests in this one and commits into it.
     const bool oneUnit = taskIds.size() > 1;
@@ -465,7 +422,6 @@ bool TaskQueue::discardAll(const QList<int> &taskIds)
 
 bool TaskQueue::retryPending()
 {
-    QMutexLocker locker(&taskListMutex);
     if (!pendingIsCurrent())
         return true;
     writeSettles();
@@ -480,7 +436,6 @@ bool TaskQueue::retryPending()
 
 int TaskQueue::unsettledCount()
 {
-    QMutexLocker locker(&taskListMutex);
     if (!pendingIsCurrent())
         return 0;
     int count = 0;
@@ -491,6 +446,5 @@ int TaskQueue::unsettledCount()
 
 bool TaskQueue::settlePending()
 {
-    QMutexLocker locker(&taskListMutex);
     return pendingIsCurrent() && !pendingSettles.isEmpty();
 }

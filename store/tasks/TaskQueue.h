@@ -12,8 +12,8 @@ class CacheDatabase;
 class ObjectsRequest;
 
 // The queue of pending tasks that the main window's pump runs one at a time. User tasks that change the
-// account are persisted before they become visible in the queue. All queues share one process-wide list
-// mutex, taken before the task sequence counter's, the cache database's and the settings store's.
+// account are persisted before they become visible in the queue. GUI thread only: the pump's worker is
+// handed each task's record at its start and never reaches the queue, so nothing here is locked.
 //
 // The queue owns the records that its tasks' arguments point to, and it alone releases them: clear() and
 // the destructor those of the tasks still queued, finish() that of a task taken with takeNext() once the
@@ -131,21 +131,21 @@ public:
 private:
     // Writes the task's rows, for the kinds that have any; false when they could not be written.
     bool persist(int type, const QVariant &argument);
-    // requestSync() with the list mutex held.
+    // requestSync(), for add() too.
     bool queueChangeQuery();
-    // Queues the task as add() says, and returns it; the list mutex is held.
+    // Queues the task as add() says, and returns it.
     TaskItem append(int type, const QVariant &argument, bool persisted);
     bool isHeld(const TaskItem &item) const;
-    // The task that takeNext() would give now, or the end; the list mutex is held.
+    // The task that takeNext() would give now, or the end.
     QList<TaskItem>::const_iterator firstFree() const;
     bool waitsForBackOff(const TaskItem &item) const;
     bool anyWaitsOutBackOff() const;
     // Whether the pending work concerns the cache that is open now; forgets it when another customer's is.
     bool pendingIsCurrent();
-    // Under the list mutex: each pending settle in a unit of its own; true when none is left.
+    // Each pending settle in a unit of its own; true when none is left.
     bool writeSettles();
     bool writeSettle(const TaskSettle &settle);
-    // Under the list mutex: retryPending() removes the directory of a task whose rows are gone.
+    // retryPending() removes the directory of a task whose rows are gone.
     void removeDirectoryLater(int taskId);
 
     CacheDatabase *database;

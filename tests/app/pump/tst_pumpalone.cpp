@@ -16,6 +16,7 @@
 #include "TaskType.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -218,6 +219,50 @@ private slots:
         QCOMPARE(m_told, told << "cycle ended");
         QCOMPARE(m_room->cache.rows("SELECT count(*) FROM faxreceived"), QStringList{QString::number(faxes)});
         QVERIFY(m_room->cache.cache->timestamp() > 0);
+    }
+
+    // The cycle's timestamp has nothing to run on the worker: it is stored, and ends the cycle, in the
+    // pump's turn, without waiting for an event from another thread.
+    void theTimestampEndsTheCycleInThePumpsTurn()
+    {
+        logInWithFaxes(0);
+        const auto *worker = m_room->pump.findChild<TaskExecuter *>();
+        QVERIFY(worker);
+        m_room->tasks.addProgramTask(TaskType::SET_TIMESTAMP, 1700000000);
+
+        m_room->pump.startNext();
+
+        QCOMPARE(m_room->cache.cache->timestamp(), 1700000000);
+        QCOMPARE(m_told, QStringList{"cycle ended"});
+        QVERIFY(!m_room->pump.isRunningTask());
+        QCOMPARE(worker->taskType(), -1);
+        QCOMPARE(m_room->pump.nextTurn(), TaskPump::NextTurn::Soon);
+    }
+
+    void idleOnlyOnceACycleHasEnded_data()
+    {
+        QTest::addColumn<int>("minutes");
+        // As long as the wait for the session's first cycle.
+        QTest::newRow("one minute") << 1;
+        QTest::newRow("ten minutes") << 10;
+    }
+    void idleOnlyOnceACycleHasEnded()
+    {
+        QFETCH(int, minutes);
+        SettingsStore &settings = SettingsStore::instance();
+        const int before = settings.syncInterval();
+        QVERIFY(settings.setSyncInterval(minutes));
+        const auto restore = qScopeGuard([&] { settings.setSyncInterval(before); });
+        logInWithFaxes(1);
+
+        m_room->pump.startSession();
+        QCOMPARE(m_room->pump.nextTurn(), TaskPump::NextTurn::Poll);
+        QVERIFY(!m_room->pump.isIdle());
+
+        m_room->pump.cycle().syncNow();
+        QVERIFY(QTest::qWaitFor([&] { return m_told.contains("cycle ended"); }, standinTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(m_room->pump.isIdle(), standinTimeoutMs);
+        QCOMPARE(m_room->pump.cycle().intervalMs(), minutes * 60000);
     }
 };
 

@@ -106,25 +106,27 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<ServiceResult>("result");
         QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<PumpTimes::Turn>("turn");
         QTest::addColumn<bool>("backOff");
 
         using namespace PumpTimes;
         const int sms = TaskType::SEND_SMS;
         const int ids = TaskType::GET_INBOX_OUTBOX_ID;
         QTest::newRow("send whose answer was lost, looked up")
-            << sms << ServiceResult::ofCreation(connectionClosed, true) << Place::Held << nextTaskMs << false;
+            << sms << ServiceResult::ofCreation(connectionClosed, true) << Place::Held << Turn::Soon << false;
         QTest::newRow("send that did not reach the service")
-            << sms << ServiceResult::ofCreation(connectionFailed, false) << Place::Queued << backOffMs << false;
+            << sms << ServiceResult::ofCreation(connectionFailed, false) << Place::Queued
+            << Turn::AfterBackOff << false;
         QTest::newRow("send the service refused, parked")
-            << sms << ServiceResult::ofCreation(serverError, true, "No credit") << Place::Parked << nextTaskMs
+            << sms << ServiceResult::ofCreation(serverError, true, "No credit") << Place::Parked << Turn::Soon
             << false;
         QTest::newRow("mailbox ids the service refused, waiting out the back-off")
-            << ids << ServiceResult::ofStatus(serverError) << Place::WaitingOutBackOff << nextTaskMs << true;
+            << ids << ServiceResult::ofStatus(serverError) << Place::WaitingOutBackOff << Turn::Soon << true;
         QTest::newRow("mailbox ids that did not reach the service")
-            << ids << ServiceResult::ofStatus(connectionFailed) << Place::Queued << backOffMs << false;
+            << ids << ServiceResult::ofStatus(connectionFailed) << Place::Queued << Turn::AfterBackOff
+            << false;
         QTest::newRow("mailbox ids through a proxy that refused the connection")
-            << ids << ServiceResult::proxyRefused(502) << Place::Queued << backOffMs << false;
+            << ids << ServiceResult::proxyRefused(502) << Place::Queued << Turn::AfterBackOff << false;
     }
     void failedCallGoesWhereItsKindSays()
     {
@@ -133,7 +135,7 @@ private slots:
         const TaskItem task = taken(type);
         QVERIFY(task.type == type);
 
-        QTEST(m_room->retries.retryFailed(task, result), "waitMs");
+        QTEST(m_room->retries.retryFailed(task, result), "turn");
 
         QTEST(placeOf(type), "place");
         QTEST(m_room->retries.isBackingOff(), "backOff");
@@ -153,18 +155,18 @@ private slots:
         QSignalSpy reached(&m_room->retries, &TaskRetries::serviceReached);
         QSignalSpy credentials(&m_room->retries, &TaskRetries::proxyCredentialsRefused);
         const TaskItem sms = taken(TaskType::SEND_SMS);
-        QCOMPARE(m_room->retries.holdForProxy(sms), PumpTimes::idlePollMs);
+        QCOMPARE(m_room->retries.holdForProxy(sms), PumpTimes::Turn::Poll);
         QCOMPARE(queued(TaskType::SEND_SMS).size(), 1);
         QCOMPARE(reached.size(), 1);
         QCOMPARE(reached.first().first().toBool(), false);
         QCOMPARE(credentials.size(), 1);
 
         const TaskItem ids = taken(TaskType::GET_INBOX_OUTBOX_ID);
-        QCOMPARE(m_room->retries.retryUnapplied(ids, std::nullopt), PumpTimes::backOffMs);
+        QCOMPARE(m_room->retries.retryUnapplied(ids, std::nullopt), PumpTimes::Turn::AfterBackOff);
         QCOMPARE(reached.size(), 1);
         QCOMPARE(queued(TaskType::GET_INBOX_OUTBOX_ID).size(), 1);
         const TaskItem again = m_room->tasks.takeNext();
-        QCOMPARE(m_room->retries.retryUnapplied(again, ServiceResult()), PumpTimes::backOffMs);
+        QCOMPARE(m_room->retries.retryUnapplied(again, ServiceResult()), PumpTimes::Turn::AfterBackOff);
         QCOMPARE(reached.size(), 2);
     }
 };

@@ -25,7 +25,7 @@ public:
     LoginOwner() : login(new LoginDlg(this))
     {
         connect(login, &LoginDlg::signalShowSettings, this, &LoginOwner::showSettings);
-        connect(login, &LoginDlg::signalClose, this, &LoginOwner::eventLogoutClose);
+        connect(login, &LoginDlg::signalClose, this, &LoginOwner::completeLogIn);
     }
 
     LoginDlg *login;
@@ -34,7 +34,7 @@ public:
 
 public slots:
     void showSettings() { ++settingsShown; }
-    void eventLogoutClose(int customerid, bool autoconnect)
+    void completeLogIn(int customerid, bool autoconnect)
     {
         QVERIFY(!autoconnect);
         QVERIFY(SettingsStore::instance().isLoggedIn());
