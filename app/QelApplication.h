@@ -47,7 +47,8 @@ private:
     std::unique_ptr<InstanceChannel> m_channel;
     // Held until the process ends, past the main window and its cache.
     std::unique_ptr<DataFolderLock> m_dataLock;
-    std::unique_ptr<MainWindow> m_mainWindow;
+    // Outlives the window: a signal while the window ends is caught, not given its default action.
     std::unique_ptr<TerminationSignals> m_termination;
+    std::unique_ptr<MainWindow> m_mainWindow;
     bool m_ending = false;
 };

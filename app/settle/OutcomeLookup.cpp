@@ -86,7 +86,7 @@ void OutcomeLookup::resultApplied(const TaskItem &task)
 
 bool OutcomeLookup::holdsNothing() const
 {
-    return m_held.isEmpty() && m_asking.isEmpty() && m_renamed.isEmpty() && m_matched.isEmpty() &&
+    return m_held.isEmpty() && m_asking.isEmpty() && m_matched.isEmpty() &&
            m_unread.isEmpty() && m_attempts.isEmpty() && m_cleared.isEmpty() && m_released.isEmpty() &&
            m_answered.isEmpty() && !m_window.awaitsConfirmed();
 }
@@ -199,9 +199,15 @@ OutcomeLookup::CycleEnd OutcomeLookup::endCycle()
     CycleEnd end;
     end.decided = decide();
     forgetOldClaims();
-    end.restoredAsks = takeRestoredAsks();
-    // After the restored ones are paired again: their pairing may name another item to a question up.
-    end.renamed = takeRenamed();
+    const Restored restored = askRestored();
+    end.restoredAsks = restored.asks;
+    // A question asked anew here is shown in the words of now: handed back as renamed too, the box it is about
+    // to show would be closed and shown again unchanged.
+    end.renamed = end.decided.renamed + restored.renamed;
+    end.renamed.removeIf([&end](const TaskItem &task) {
+        return std::any_of(end.decided.ask.cbegin(), end.decided.ask.cend(),
+                           [&task](const TaskItem &asked) { return asked.sequence == task.sequence; });
+    });
     end.released = takeReleased();
     return end;
 }
@@ -231,7 +237,7 @@ OutcomeLookup::Decisions OutcomeLookup::decide()
         }
         held = m_held.erase(held);
     }
-    pairAsked();
+    decisions.renamed = pairAsked();
     decisions.released = takeReleased();
     // Behind what is settled now, in the order they were held; the queue's order puts a creation first.
     for (auto held = m_held.begin(); held != m_held.end();) {
@@ -267,7 +273,6 @@ QList<TaskItem> OutcomeLookup::takeAll()
     QList<TaskItem> all = heldTasks();
     m_held.clear();
     m_asking.clear();
-    m_renamed.clear();
     m_matched.clear();
     m_unread.clear();
     m_cleared.clear();

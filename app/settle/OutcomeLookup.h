@@ -79,16 +79,19 @@ public:
     // (naming the service's id once a match gave it one).
     void holdBehind(const TaskItem &task);
     // A restored task is held when its rows say it may have gone out, or waits for the user's answer again
-    // when an earlier session asked it (takeRestoredAsks()); true when it is.
+    // when an earlier session asked it (askRestored()); true when it is.
     bool holdIfNoted(const TaskItem &task);
     // Once the session's first cycle is in, so that a question names an item as the lists show it now: the
     // restored tasks that an earlier session asked the user about, each paired again with the others and with
     // what was claimed since, to be asked again, never sent unasked. One whose every like item was taken for
-    // another's own is released instead (takeReleased()).
-    QList<TaskItem> takeRestoredAsks();
-    // The tasks asked about whose question names another item since it was asked (an answer or a match took
-    // the one it named): to be asked again in the words of now.
-    QList<TaskItem> takeRenamed();
+    // another's own is released instead (takeReleased()). Beside them, the questions asked before whose words
+    // their pairing changed (see Decisions::renamed).
+    struct Restored
+    {
+        QList<TaskItem> asks;
+        QList<TaskItem> renamed;
+    };
+    Restored askRestored();
     // Held, or waiting for the user's answer.
     QList<TaskItem> heldTasks() const;
 
@@ -134,13 +137,16 @@ public:
         QList<ObjectRef> fetchAgain;
         // Asked about before, and left with nothing listed that could be their own: they go again, unanswered.
         QList<TaskItem> released;
+        // Asked about before, and named another item, or told of other like sends, by what was decided now: to
+        // be asked again in the words of now. Each call that pairs the questions again hands these back.
+        QList<TaskItem> renamed;
     };
     // The cycle ended: the held tasks whose list is in are decided; the others stay held.
     Decisions decide();
-    // All the cycle's end asks of the lookup, in one: decide(); the questions whose named item changed
-    // (takeRenamed()); claims no note can list any more forgotten; the restored questions, asked once the
-    // session's first cycle is in (takeRestoredAsks()); and the sends those left with no like item
-    // (takeReleased()).
+    // All the cycle's end asks of the lookup, in one: decide(); claims no note can list any more forgotten; the
+    // restored questions, asked once the session's first cycle is in (askRestored()); the questions asked
+    // before whose words either pairing changed (none that is asked here for the first time, which shows the
+    // words of now anyway); and the sends those left with no like item (takeReleased()).
     struct CycleEnd
     {
         Decisions decided;
@@ -191,7 +197,13 @@ public:
     // caller writes with the rest of the answer: the note of a task that goes again loses its question, and the
     // notes of the questions it pairs again take their new words; until the unit is written, a later start
     // asks as before the answer.
-    std::optional<TaskItem> settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit);
+    // Beside the task, the other questions whose words the answer changed.
+    struct Answered
+    {
+        std::optional<TaskItem> task;
+        QList<TaskItem> renamed;
+    };
+    Answered settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit);
     // The tasks asked about whose every like item has since been taken for another's own (by an answer, or a
     // match): nothing listed can be theirs, and they go again without a question.
     QList<TaskItem> takeReleased();
@@ -268,9 +280,9 @@ private:
     // The object is taken for a creation's own (by a match, or by the user's answer): no other's like item.
     void forgetLike(const QPair<int, int> &object);
     // Names each question asked for its likes the item CopyPairing gives it, notes what changed, and releases
-    // those left with no like item open.
-    // The notes it changes are written at once, or into the unit given.
-    void pairAsked(TaskSettle *unit = nullptr);
+    // those left with no like item open. The notes it changes are written at once, or into the unit given.
+    // Hands back the questions asked before whose words it changed.
+    [[nodiscard]] QList<TaskItem> pairAsked(TaskSettle *unit = nullptr);
     // A restored question's like items, as the note names them and the cache and the claims have them now.
     void readNotedLikes(Held &held);
     // A restored question that can name no item: it asks only whether its send goes again.
@@ -293,7 +305,6 @@ private:
     int m_changeLogStamp = 0;
     QList<Held> m_held;
     QList<Held> m_asking;
-    QList<TaskItem> m_renamed;
     // Matched, not confirmed yet: with the object each matched.
     QList<QPair<Held, QPair<int, int>>> m_matched;
     // Awaited objects whose claim could not be read: the tasks awaiting them cannot tell yet.

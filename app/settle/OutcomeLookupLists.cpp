@@ -165,11 +165,10 @@ OutcomeLookup::Matched OutcomeLookup::match(const qtObjectsInfo &fetched)
     // A question asked names an item still open for its send: one that names what a match took now names
     // another, or goes.
     if (!made.isEmpty())
-        pairAsked();
+        matched.renamed = pairAsked();
     // A question up is withdrawn the moment its send is decided, not at the cycle's end: an answer given
     // meanwhile would find nothing to settle.
     matched.released = takeReleased();
-    matched.renamed = takeRenamed();
     return matched;
 }
 

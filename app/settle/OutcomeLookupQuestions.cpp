@@ -79,7 +79,7 @@ void OutcomeLookup::askNamingNothing(Held &held)
     held.asked = unknown;
 }
 
-QList<TaskItem> OutcomeLookup::takeRestoredAsks()
+OutcomeLookup::Restored OutcomeLookup::askRestored()
 {
     QList<int> restored;
     for (Held &held : m_asking) {
@@ -88,22 +88,15 @@ QList<TaskItem> OutcomeLookup::takeRestoredAsks()
         readNotedLikes(held);
         restored.append(held.task.sequence);
     }
-    pairAsked();
+    Restored asked;
+    asked.renamed = pairAsked();
     // Asked now for the first time in this session.
-    m_renamed.removeIf([&restored](const TaskItem &task) { return restored.contains(task.sequence); });
-    QList<TaskItem> asks;
+    asked.renamed.removeIf([&restored](const TaskItem &task) { return restored.contains(task.sequence); });
     for (const int sequence : std::as_const(restored)) {
         if (const std::optional<TaskItem> task = askedTask(sequence))
-            asks.append(*task);
+            asked.asks.append(*task);
     }
-    return asks;
-}
-
-QList<TaskItem> OutcomeLookup::takeRenamed()
-{
-    QList<TaskItem> renamed = std::exchange(m_renamed, {});
-    renamed.removeIf([this](const TaskItem &task) { return !askedTask(task.sequence); });
-    return renamed;
+    return asked;
 }
 
 void OutcomeLookup::noteDoubt(const Held &held, TaskSettle *unit)
@@ -172,8 +165,9 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     return doubt;
 }
 
-void OutcomeLookup::pairAsked(TaskSettle *unit)
+QList<TaskItem> OutcomeLookup::pairAsked(TaskSettle *unit)
 {
+    QList<TaskItem> renamed;
     QList<CopyPairing::Send> sends;
     for (auto held = m_asking.begin(); held != m_asking.end();) {
         if (!held->paired) {
@@ -211,11 +205,12 @@ void OutcomeLookup::pairAsked(TaskSettle *unit)
                              held.asked->sentTogether != doubt.sentTogether || held.asked->likeOrder != doubt.likeOrder;
         // A question up names an item still open for its send, and says how many like sends are still open.
         if (held.asked && changed)
-            m_renamed.append(held.task);
+            renamed.append(held.task);
         held.asked = doubt;
         if (changed)
             noteDoubt(held, unit);
     }
+    return renamed;
 }
 
 std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
@@ -227,12 +222,12 @@ std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
     return asked->asked;
 }
 
-std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit)
+OutcomeLookup::Answered OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit)
 {
     const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
                                     [sequence](const Held &held) { return held.task.sequence == sequence; });
     if (asked == m_asking.end())
-        return std::nullopt;
+        return {};
     const TaskItem task = asked->task;
     // Taken for its own: the item is no other send's, whether its drop's claim is written yet or not.
     // What the user read is what is taken, even where the pairing has moved on since the question went up.
@@ -253,8 +248,7 @@ std::optional<TaskItem> OutcomeLookup::settleAsked(int sequence, bool again, int
             unit.write([taskId](CacheDatabase &cache) { return AttemptNote::clear(cache, taskId); });
         }
     }
-    pairAsked(&unit);
-    return task;
+    return {task, pairAsked(&unit)};
 }
 
 QList<TaskItem> OutcomeLookup::takeReleased()

@@ -83,6 +83,9 @@ void LostAnswerQuestion::setClosed(const QList<int> &closed)
 
 void LostAnswerQuestion::ask(const TaskItem &task)
 {
+    // Up in words that still hold: closed and shown again unchanged, it would only lose the user's place.
+    if (m_up == task.sequence && questionNow(task, m_pump.lookup().doubtOf(task.sequence)) == m_upText)
+        return;
     // Up in words that no longer hold: asked again at once, in the words of now.
     if (withdraw(task.sequence))
         m_waiting.prepend(task.sequence);
@@ -126,11 +129,16 @@ void LostAnswerQuestion::askNext()
     if (copyId > 0 && placeOf(task, doubt).kind == Place::Kind::Shown && m_entities.hasItem(type, copyId))
         request.buttons.append({tr("Show it"), QMessageBox::ActionRole,
                                 [this, type, copyId, opened] { showCopy(type, copyId, opened); }});
-    if (doubt)
-        m_seen.insert(sequence, *doubt);
-    emit windowWanted();
+    // Up before the window is asked to come up, which runs events: a rename or a decision of this send among
+    // them withdraws this question, rather than finding nothing up and leaving the box to show stale words.
     m_up = sequence;
     m_upText = question;
+    emit windowWanted();
+    if (m_up != sequence)
+        return;
+    // Only a question the user has seen is followed by a word on what became of its send.
+    if (doubt)
+        m_seen.insert(sequence, *doubt);
     const QPointer<QWidget> box =
         Prompts::askLater(request, [this, sequence, copyId](int answer) { answered(sequence, copyId, answer); });
     if (m_up == sequence)
@@ -202,7 +210,10 @@ void LostAnswerQuestion::goesAgain(const TaskItem &task)
     const bool seen = withdraw(task.sequence) || closed.removeAll(task.sequence) > 0;
     setClosed(closed);
     m_waiting.removeAll(task.sequence);
-    const std::optional<OutcomeLookup::Doubt> doubt = m_seen.take(task.sequence);
+    // QHash::take() would hand back an empty question for one never seen.
+    std::optional<OutcomeLookup::Doubt> doubt;
+    if (m_seen.contains(task.sequence))
+        doubt = m_seen.take(task.sequence);
     scheduleNext();
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);

@@ -471,10 +471,10 @@ private slots:
         QCOMPARE(lookup.heldTasks().size(), givenUp ? 1 : 0);
         if (givenUp) {
             TaskSettle unit;
-            const std::optional<TaskItem> answered = lookup.settleAsked(task.sequence, true, 0, unit);
+            const std::optional<TaskItem> answered = lookup.settleAsked(task.sequence, true, 0, unit).task;
             QVERIFY(answered);
             QCOMPARE(answered->sequence, task.sequence);
-            QVERIFY(!lookup.settleAsked(task.sequence, true, 0, unit));
+            QVERIFY(!lookup.settleAsked(task.sequence, true, 0, unit).task);
         }
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         m_queue->finish(task);
@@ -666,14 +666,14 @@ private slots:
             // nothing unasked.
             StartedLookup restarted(*m_fixture->cache);
             QVERIFY(restarted.holdIfNoted(task));
-            QCOMPARE(restarted.takeRestoredAsks().size(), 1);
+            QCOMPARE(restarted.askRestored().asks.size(), 1);
             const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
             QVERIFY(restored && restored->cause == OutcomeLookup::Doubt::Cause::Alike);
             QCOMPARE(restored->date, doubt->date);
             QCOMPARE(restored->folderId, doubt->folderId);
             QVERIFY(restarted.decide().again.isEmpty());
             TaskSettle unit;
-            QVERIFY(restarted.settleAsked(task.sequence, true, 0, unit));
+            QVERIFY(restarted.settleAsked(task.sequence, true, 0, unit).task);
         }
         m_queue->finish(task);
     }
@@ -845,7 +845,7 @@ private slots:
             StartedLookup restarted(*m_fixture->cache);
             for (const TaskItem &task : decided.ask)
                 QVERIFY(restarted.holdIfNoted(task));
-            QCOMPARE(sequences(restarted.takeRestoredAsks()), sequences(decided.ask));
+            QCOMPARE(sequences(restarted.askRestored().asks), sequences(decided.ask));
             for (const TaskItem &task : decided.ask) {
                 const std::optional<OutcomeLookup::Doubt> before = lookup.doubtOf(task.sequence);
                 const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
@@ -863,7 +863,7 @@ private slots:
             const int own = fetchedId + index;
             const bool sendAgain = isFax && doubt->copyId != own;
             TaskSettle settle;
-            QVERIFY(lookup.settleAsked(task.sequence, sendAgain, doubt->copyId, settle));
+            QVERIFY(lookup.settleAsked(task.sequence, sendAgain, doubt->copyId, settle).task);
             if (sendAgain) {
                 again.append(task.sequence);
             } else {
@@ -973,7 +973,7 @@ private slots:
                 lookup = std::make_unique<StartedLookup>(*m_fixture->cache);
                 for (const TaskItem &task : std::as_const(pending))
                     QVERIFY(lookup->holdIfNoted(task));
-                lookup->takeRestoredAsks();
+                lookup->askRestored();
                 sentAgain(lookup->takeReleased());
             }
             // The questions come in the order of the sends.
@@ -987,7 +987,7 @@ private slots:
             QVERIFY2(!claimed.contains(doubt->copyId), "a question names an item taken for another send");
             const bool again = answers & (1 << answered);
             TaskSettle settle;
-            QVERIFY(lookup->settleAsked(task.sequence, again, doubt->copyId, settle));
+            QVERIFY(lookup->settleAsked(task.sequence, again, doubt->copyId, settle).task);
             if (!again) {
                 settle.remove(taskIdOf(task));
                 lookup->claimNamedCopy(task, settle);
@@ -1043,7 +1043,7 @@ private slots:
         QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 2);
 
         TaskSettle unit;
-        QVERIFY(lookup.settleAsked(tasks[0].sequence, true, 0, unit));
+        QVERIFY(lookup.settleAsked(tasks[0].sequence, true, 0, unit).task);
         QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 1);
         if (written)
             QVERIFY(m_queue->settle(unit));
@@ -1051,7 +1051,7 @@ private slots:
         StartedLookup restarted(*m_fixture->cache);
         QCOMPARE(restarted.holdIfNoted(tasks[0]), !written);
         QVERIFY(restarted.holdIfNoted(tasks[1]));
-        QCOMPARE(restarted.takeRestoredAsks().size(), written ? 1 : 2);
+        QCOMPARE(restarted.askRestored().asks.size(), written ? 1 : 2);
         QCOMPARE(restarted.doubtOf(tasks[1].sequence)->likeSends, written ? 1 : 2);
         if (written)
             QVERIFY(restarted.beforeCall(tasks[0]) == OutcomeLookup::Start::Go);
@@ -1082,7 +1082,7 @@ private slots:
         QVERIFY(m_fixture->cache->setTaskParam(taskId, "GOING_OUT", note.join(' ')));
         StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
-        QCOMPARE(restarted.takeRestoredAsks().size(), 1);
+        QCOMPARE(restarted.askRestored().asks.size(), 1);
         const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);
         QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Unknown);
         QVERIFY(doubt->date.isEmpty());
@@ -1124,9 +1124,10 @@ private slots:
         lookup.listed(entries, false);
         QVERIFY(lookup.match(listed).made.isEmpty());
         lookup.fetchStored(refs);
-        QCOMPARE(sequences(lookup.decide().ask), QList<int>{asked.sequence});
+        const OutcomeLookup::Decisions decided = lookup.decide();
+        QCOMPARE(sequences(decided.ask), QList<int>{asked.sequence});
         QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId);
-        QVERIFY(lookup.takeRenamed().isEmpty());
+        QVERIFY(decided.renamed.isEmpty());
 
         // Learnt since, and a later like send whose answer was lost too: the item is its own beyond doubt.
         QVERIFY(learnUtcStamps(*m_fixture->cache));
@@ -1154,6 +1155,51 @@ private slots:
         QVERIFY(end.renamed.isEmpty() && end.released.isEmpty() && end.decided.released.isEmpty());
         m_queue->finish(asked);
         m_queue->finish(taking);
+    }
+
+    // A send asked about at the first cycle's end after a restart, beside a restored question on a like send:
+    // the restored pairing takes the item it first named, and the question goes up naming the other. That is
+    // the question's first word: no later call hands it back as renamed, which would close its box and show it
+    // again in the same words.
+    void questionAskedAtTheFirstCycleEndIsNotRenamedLater()
+    {
+        serviceRepliesNow();
+        const TaskItem restored = sms("Hi");
+        {
+            StartedLookup earlier(*m_fixture->cache);
+            QVERIFY(earlier.beforeCall(restored) == OutcomeLookup::Start::Go);
+            QVERIFY(earlier.hold(restored));
+            listOne(earlier, fetchedId, ObjectType::SmsSent);
+            const qtSMSSentInfo listed = fetchedSms("Hi", {"+3366"}, 0);
+            QVERIFY(fetchAndStore(earlier, listed).isEmpty());
+            int fresh = 0;
+            QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
+            QCOMPARE(sequences(earlier.decide().ask), QList<int>{restored.sequence});
+        }
+        StartedLookup lookup(*m_fixture->cache);
+        QVERIFY(lookup.holdIfNoted(restored));
+        const TaskItem fresh = sms("Hi");
+        QVERIFY(lookup.beforeCall(fresh) == OutcomeLookup::Start::Go);
+        QVERIFY(lookup.hold(fresh));
+        qtObjectsInfo listed;
+        listed.smsessent = {fetchedSms("Hi", {"+3366"}, 0), fetchedSms("Hi", {"+3366"}, 20)};
+        listed.smsessent.last().id = fetchedId + 1;
+        lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1), ChangeEntry(fetchedId + 1, ObjectType::SmsSent, 1)},
+                      false);
+        QVERIFY(lookup.match(listed).made.isEmpty());
+        lookup.fetchStored({ObjectRef(fetchedId, ObjectType::SmsSent), ObjectRef(fetchedId + 1, ObjectType::SmsSent)});
+
+        const OutcomeLookup::CycleEnd end = lookup.endCycle();
+        QCOMPARE(sequences(end.decided.ask), QList<int>{fresh.sequence});
+        QCOMPARE(sequences(end.restoredAsks), QList<int>{restored.sequence});
+        QVERIFY(end.renamed.isEmpty());
+        QCOMPARE(lookup.doubtOf(restored.sequence)->copyId, fetchedId);
+        QCOMPARE(lookup.doubtOf(fresh.sequence)->copyId, fetchedId + 1);
+        // The calls after it, which change nothing of either question.
+        QVERIFY(lookup.match({}).renamed.isEmpty());
+        QVERIFY(lookup.endCycle().renamed.isEmpty());
+        m_queue->finish(restored);
+        m_queue->finish(fresh);
     }
 
     // A note holding what this program never writes (hand-edited, or damaged) settles nothing: the send is
@@ -1209,7 +1255,7 @@ private slots:
         QVERIFY(restarted.holdIfNoted(task));
         restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
         QVERIFY(restarted.match(batchOf(stored.smsessent[0])).made.isEmpty());
-        QCOMPARE(sequences(restarted.takeRestoredAsks()), QList<int>{task.sequence});
+        QCOMPARE(sequences(restarted.askRestored().asks), QList<int>{task.sequence});
         QVERIFY(restarted.takeReleased().isEmpty());
         const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);
         QVERIFY(doubt);

@@ -3,6 +3,7 @@
 #include "FolderView.h"
 #include "ItemActionsKit.h"
 #include "LearntClock.h"
+#include "LostAnswerQuestion.h"
 #include "MainWindowTestCase.h"
 #include "ModalDriver.h"
 #include "MoveToFolderRequest.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -396,6 +398,49 @@ private slots:
         QCOMPARE(questionUp()->text(), asked);
         buttonOf(questionUp(), "No")->click();
         sentOnce();
+    }
+
+    // The pump asks again about the question up while its words still hold: the box the user reads stays as it
+    // is, neither closed nor shown again.
+    void questionAskedAgainInTheSameWordsStaysUp()
+    {
+        Prompts::setMessageBoxAnswer({});
+        sendLostSms();
+        QTRY_VERIFY_WITH_TIMEOUT(questionUp(), 3 * standinTimeoutMs);
+        const QPointer<QMessageBox> box = questionUp();
+        const QString asked = box->text();
+        const QList<TaskItem> held = m_session.pump().lookup().heldTasks();
+        QCOMPARE(held.size(), 1);
+        emit m_session.pump().lostAnswers().resendAsked(held.first());
+        QVERIFY(m_session.settle());
+        QCOMPARE(questionUp(), box.data());
+        QCOMPARE(box->text(), asked);
+        buttonOf(box, "No")->click();
+        sentOnce();
+    }
+
+    // The send is decided while the window comes up for its question (showing the window runs events): the
+    // question is withdrawn then, and no box asks about a send that goes again.
+    void questionDecidedWhileTheWindowComesUpIsNotShown()
+    {
+        Prompts::setMessageBoxAnswer({});
+        auto *question = m_session.window()->findChild<LostAnswerQuestion *>();
+        QVERIFY(question);
+        bool decided = false;
+        const QMetaObject::Connection decide = connect(question, &LostAnswerQuestion::windowWanted, this, [&] {
+            const QList<TaskItem> held = m_session.pump().lookup().heldTasks();
+            if (decided || held.size() != 1)
+                return;
+            decided = true;
+            // As the lookup hands on a decision: the send goes again without an answer.
+            emit m_session.pump().lostAnswers().askedGoesAgain(held.first());
+        });
+        const auto disconnect = qScopeGuard([&decide] { QObject::disconnect(decide); });
+        sendLostSms();
+        QTRY_VERIFY_WITH_TIMEOUT(decided, 3 * standinTimeoutMs);
+        QVERIFY2(!questionUp(), qPrintable(questionUp() ? questionUp()->text() : QString()));
+        QVERIFY(m_session.settle());
+        QVERIFY(!questionUp());
     }
 
     // The user chose a voice message and opened the folder chooser; the question comes while it is open:
