@@ -128,11 +128,10 @@ void AttemptNote::readDoubt(const QString &field)
 
 bool AttemptNote::isSound(CacheDatabase &cache, const TaskItem &task) const
 {
-    // The clock the account's cache keeps. Where it keeps none, or a damaged one, the clock stays empty and
-    // nothing vouches for an item clock noted as learnt.
+    // The clock the account's cache keeps. Where it keeps none, or a damaged one, restore() leaves the clock
+    // empty, and nothing vouches for an item clock noted as learnt: that is the answer wanted, not a failure.
     StampClock kept;
-    if (!kept.restore(cache.itemStampOffset()))
-        kept.forget();
+    kept.restore(cache.itemStampOffset());
     // The bound is noted in whole seconds, rounded up.
     if (!attempt.isSound(LookupWindow::answerBoundMs(task) + 1000, kept, ClockReading::now()))
         return false;

@@ -115,7 +115,9 @@ void LostAnswerQuestion::askNext()
     const int sequence = m_waiting.takeFirst();
     const TaskItem task = *lookup.askedTask(sequence);
     const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(sequence);
-    const QString question = questionNow(task, doubt);
+    // Read once: where the item is not in a list, its place is read from the cache.
+    const Place place = placeOf(task, doubt);
+    const QString question = resendQuestion(task, doubt, place);
     MessageBoxRequest request = yesNoRequest(QMessageBox::Question, m_window->windowTitle(), question, false, m_window);
     // The user looks at the listed item before answering: the window stays usable under the question, and a
     // question closed is asked again, never taken for a "No".
@@ -126,7 +128,7 @@ void LostAnswerQuestion::askNext()
     // A fax of its cover page alone has no document at the service to open: its row tells its pages.
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
     const bool opened = !fax || !fax->attachments.isEmpty();
-    if (copyId > 0 && placeOf(task, doubt).kind == Place::Kind::Shown && m_entities.hasItem(type, copyId))
+    if (copyId > 0 && place.kind == Place::Kind::Shown && m_entities.hasItem(type, copyId))
         request.buttons.append({tr("Show it"), QMessageBox::ActionRole,
                                 [this, type, copyId, opened] { showCopy(type, copyId, opened); }});
     // Up before the window is asked to come up, which runs events: a rename or a decision of this send among
