@@ -91,11 +91,14 @@ QMessageBox *showMessageBox(const MessageBoxRequest &request, std::function<void
             answered(quit->heard ? -1 : int(buttons.indexOf(box->clickedButton())));
         });
     }
-    // Typing in another window of the program (a dialog) goes on there: a box that took the keyboard would
-    // swallow the keys meant for the field. Where the window system activates it all the same, the keyboard
-    // is given back once it has.
+    // Typing in another window of the program (a dialog), or in a field of its own window (the search box),
+    // goes on there: a box that took the keyboard would swallow the keys meant for the field, and a Return
+    // would answer it. Where the window system activates it all the same, the keyboard is given back once it
+    // has.
     const QPointer<QWidget> typing = QApplication::activeWindow();
-    if (typing && typing != (request.parent ? request.parent->window() : nullptr)) {
+    const QWidget *focus = QApplication::focusWidget();
+    const bool inField = focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    if (typing && (inField || typing != (request.parent ? request.parent->window() : nullptr))) {
         box->setAttribute(Qt::WA_ShowWithoutActivating);
         QTimer::singleShot(0, box, [typing] {
             if (typing && typing->isVisible())

@@ -8,18 +8,21 @@
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
-QPointer<QWidget> askLater(QWidget *parent)
+// A lost send's question: its default button is "No".
+QPointer<QWidget> askLater(QWidget *parent, std::function<void(int)> answered = [](int) {})
 {
     MessageBoxRequest request;
     request.parent = parent;
     request.icon = QMessageBox::Question;
     request.text = QStringLiteral("Send it again?");
     request.buttons = {{QStringLiteral("Yes"), QMessageBox::AcceptRole}, {QStringLiteral("No"), QMessageBox::RejectRole}};
+    request.defaultButton = 1;
     request.leavesParentUsable = true;
-    return Prompts::askLater(request, [](int) {});
+    return Prompts::askLater(request, std::move(answered));
 }
 
 // How far the box's centre is from its window's, in pixels along either axis.
@@ -94,6 +97,30 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         box = askLater(&window);
         QTRY_COMPARE(QApplication::activeWindow(), box.data());
+        box->close();
+    }
+
+    // A field of the window itself (its search box) keeps the keyboard too: the keys typed, Return among them,
+    // reach the field, and none of them answers the question.
+    void leavesTheKeyboardInAFieldOfItsWindow()
+    {
+        QMainWindow window;
+        auto *field = new QLineEdit(&window);
+        window.setCentralWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+
+        int answers = 0;
+        QPointer<QWidget> box = askLater(&window, [&answers](int) { ++answers; });
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Plans"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(field->text(), QStringLiteral("Plans"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(answers, 0);
         box->close();
     }
 };
