@@ -115,7 +115,7 @@ TaskSettler::Answer TaskSettler::settleAnswer(int sequence, bool again, int name
     // The answer with all it changes (the notes of the questions it pairs again, a drop and its claim) is one
     // unit: a later start finds every part of it or asks again as if it had not been given.
     TaskSettle unit;
-    OutcomeLookup::Answered answered = m_lookup.settleAsked(sequence, again, namedCopy, unit);
+    LikeSendQuestions::Answered answered = m_lookup.settleAsked(sequence, again, namedCopy, unit);
     answer.task = answered.task;
     if (!answer.task)
         return answer;
@@ -124,7 +124,7 @@ TaskSettler::Answer TaskSettler::settleAnswer(int sequence, bool again, int name
         drop(*answer.task, answer.dependants, unit);
     }
     // An item the user took for a send's own is no other's: the rest are paired again.
-    answer.released = m_lookup.takeReleased();
+    answer.released = std::move(answered.released);
     answer.renamed = std::move(answered.renamed);
     answer.written = unit.isEmpty() || m_tasks.settle(unit);
     return answer;

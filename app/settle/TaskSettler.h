@@ -30,7 +30,7 @@ public:
     // is not done. written turns false when the unit that settles it could not be written now; the queue
     // tries it again before the next task, and the changes wait.
     bool settle(TaskOutcome &outcome, WaitingTasks &waiting, SettledChanges &shown, bool &written);
-    // The user's answer on a creation whose answer was lost (OutcomeLookup::settleAsked()), and what it
+    // The user's answer on a creation whose answer was lost (LikeSendQuestions::settleAsked()), and what it
     // leaves the other questions.
     struct Answer
     {

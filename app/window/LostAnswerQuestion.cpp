@@ -84,7 +84,7 @@ void LostAnswerQuestion::setClosed(const QList<int> &closed)
 void LostAnswerQuestion::ask(const TaskItem &task)
 {
     // Up in words that still hold: closed and shown again unchanged, it would only lose the user's place.
-    if (m_up == task.sequence && questionNow(task, m_pump.lookup().doubtOf(task.sequence)) == m_upText)
+    if (m_up == task.sequence && questionNow(task, m_pump.lookup().questions().doubtOf(task.sequence)) == m_upText)
         return;
     // Up in words that no longer hold: asked again at once, in the words of now.
     if (withdraw(task.sequence))
@@ -107,14 +107,14 @@ void LostAnswerQuestion::askNext()
     m_nextScheduled = false;
     if (m_up)
         return;
-    const OutcomeLookup &lookup = m_pump.lookup();
+    const LikeSendQuestions &questions = m_pump.lookup().questions();
     // An answer before may have settled a later one: it went again, with nothing listed left to be its own.
-    m_waiting.removeIf([&lookup](int sequence) { return !lookup.askedTask(sequence); });
+    m_waiting.removeIf([&questions](int sequence) { return !questions.askedTask(sequence); });
     if (m_waiting.isEmpty())
         return;
     const int sequence = m_waiting.takeFirst();
-    const TaskItem task = *lookup.askedTask(sequence);
-    const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(sequence);
+    const TaskItem task = *questions.askedTask(sequence);
+    const std::optional<ResendDoubt> doubt = questions.doubtOf(sequence);
     // Read once: where the item is not in a list, its place is read from the cache.
     const Place place = placeOf(task, doubt);
     const QString question = resendQuestion(task, doubt, place);
@@ -147,7 +147,7 @@ void LostAnswerQuestion::askNext()
         m_box = box;
 }
 
-QString LostAnswerQuestion::questionNow(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt)
+QString LostAnswerQuestion::questionNow(const TaskItem &task, const std::optional<ResendDoubt> &doubt)
 {
     return resendQuestion(task, doubt, placeOf(task, doubt));
 }
@@ -166,10 +166,10 @@ void LostAnswerQuestion::recheck()
     m_recheckScheduled = false;
     if (!m_up)
         return;
-    const OutcomeLookup &lookup = m_pump.lookup();
-    const std::optional<TaskItem> task = lookup.askedTask(*m_up);
+    const LikeSendQuestions &questions = m_pump.lookup().questions();
+    const std::optional<TaskItem> task = questions.askedTask(*m_up);
     // Its send decided: what became of it comes with the decision.
-    if (!task || questionNow(*task, lookup.doubtOf(*m_up)) == m_upText)
+    if (!task || questionNow(*task, questions.doubtOf(*m_up)) == m_upText)
         return;
     const int sequence = *m_up;
     withdraw(sequence);
@@ -213,7 +213,7 @@ void LostAnswerQuestion::goesAgain(const TaskItem &task)
     setClosed(closed);
     m_waiting.removeAll(task.sequence);
     // QHash::take() would hand back an empty question for one never seen.
-    std::optional<OutcomeLookup::Doubt> doubt;
+    std::optional<ResendDoubt> doubt;
     if (m_seen.contains(task.sequence))
         doubt = m_seen.take(task.sequence);
     scheduleNext();
@@ -264,10 +264,10 @@ const EntityEntry *LostAnswerQuestion::entityShownIn(int folderId) const
 }
 
 LostAnswerQuestion::Place LostAnswerQuestion::placeOf(const TaskItem &task,
-                                                     const std::optional<OutcomeLookup::Doubt> &doubt) const
+                                                     const std::optional<ResendDoubt> &doubt) const
 {
     const int type = TaskRecords::madeTypeOf(task);
-    if (!doubt || doubt->cause != OutcomeLookup::Doubt::Cause::Alike || doubt->copyId <= 0 ||
+    if (!doubt || doubt->cause != ResendDoubt::Cause::Alike || doubt->copyId <= 0 ||
         (type != ObjectType::SmsSent && type != ObjectType::FaxSent))
         return {};
     if (const QString name = m_entities.listNameOf(type, doubt->copyId); !name.isEmpty())
@@ -290,14 +290,14 @@ void LostAnswerQuestion::showCopy(int objectType, int copyId, bool opened)
         m_preview.trigger();
 }
 
-QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt,
+QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::optional<ResendDoubt> &doubt,
                                            const Place &place)
 {
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
     const auto *fax = taskRecord<SendFaxRequest>(task.type, task.argument);
     const QString numbers = sms ? sms->numbers.join(QStringLiteral(", "))
                                 : fax ? fax->numbers.join(QStringLiteral(", ")) : QString();
-    using Cause = OutcomeLookup::Doubt::Cause;
+    using Cause = ResendDoubt::Cause;
     // What the user looks at to decide: the item the service lists, its date as the list shows it, and where,
     // beside when the user's own went out, both on the clock the lists show their dates on: a user reading
     // the two side by side must not take an hour between the service's zone and the computer's for another
@@ -344,7 +344,7 @@ QString LostAnswerQuestion::resendQuestion(const TaskItem &task, const std::opti
     }
 }
 
-QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const OutcomeLookup::Doubt &doubt,
+QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const ResendDoubt &doubt,
                                              const Place &place)
 {
     const auto *sms = taskRecord<SendSmsRequest>(task.type, task.argument);
@@ -416,7 +416,7 @@ QString LostAnswerQuestion::likeItemQuestion(const TaskItem &task, const Outcome
     return question;
 }
 
-QString LostAnswerQuestion::whichOfLike(bool sms, const OutcomeLookup::Doubt &doubt)
+QString LostAnswerQuestion::whichOfLike(bool sms, const ResendDoubt &doubt)
 {
     // Like sends read alike to the second: only the order their calls went out in tells them apart.
     return (sms ? tr("Of the %n like SMS you sent about then, this is number %1 in the order they went out.",

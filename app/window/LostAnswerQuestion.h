@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutcomeLookup.h"
+#include "ResendDoubt.h"
 #include "TaskItem.h"
 
 #include <QHash>
@@ -62,7 +62,7 @@ private:
     void scheduleNext();
     void askNext();
     // The words of the task's question as they hold now.
-    QString questionNow(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt);
+    QString questionNow(const TaskItem &task, const std::optional<ResendDoubt> &doubt);
     // The lists or the cache changed: the question up is asked again where its words no longer hold.
     void scheduleRecheck();
     void recheck();
@@ -85,18 +85,18 @@ private:
         Kind kind = Kind::Unplaced;
         QString list;
     };
-    QString resendQuestion(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt,
+    QString resendQuestion(const TaskItem &task, const std::optional<ResendDoubt> &doubt,
                            const Place &place);
     // The question on a send whose like item the service lists.
-    QString likeItemQuestion(const TaskItem &task, const OutcomeLookup::Doubt &doubt, const Place &place);
+    QString likeItemQuestion(const TaskItem &task, const ResendDoubt &doubt, const Place &place);
     // Which of the user's like sends the question or message is about, where there is more than one.
-    static QString whichOfLike(bool sms, const OutcomeLookup::Doubt &doubt);
+    static QString whichOfLike(bool sms, const ResendDoubt &doubt);
     // A date of the service as the lists show it.
     QString shownDate(const QString &serviceDate);
     // The entity that shows the items of this folder, if the account has it: a user folder, the Inbox or the
     // Outbox.
     const EntityEntry *entityShownIn(int folderId) const;
-    Place placeOf(const TaskItem &task, const std::optional<OutcomeLookup::Doubt> &doubt) const;
+    Place placeOf(const TaskItem &task, const std::optional<ResendDoubt> &doubt) const;
     // The listed item's row, selected, and opened as the preview opens it where it has something to open.
     void showCopy(int objectType, int copyId, bool opened);
     // The pump dropped a creation the user said is not to go again: its row in the views goes, with those of
@@ -121,7 +121,7 @@ private:
     QPointer<QWidget> m_box;
     // By task, the question as the user last saw it, so that a word on what became of its send names the same
     // send.
-    QHash<int, OutcomeLookup::Doubt> m_seen;
+    QHash<int, ResendDoubt> m_seen;
     bool m_nextScheduled = false;
     bool m_recheckScheduled = false;
 };

@@ -660,15 +660,15 @@ private slots:
         QCOMPARE(decided.ask.size(), asked ? 1 : 0);
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
         if (asked) {
-            const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(task.sequence);
-            QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike && !doubt->date.isEmpty());
+            const std::optional<ResendDoubt> doubt = lookup.questions().doubtOf(task.sequence);
+            QVERIFY(doubt && doubt->cause == ResendDoubt::Cause::Alike && !doubt->date.isEmpty());
             // Not answered before the program ends: the next start asks again about the same item, and sends
             // nothing unasked.
             StartedLookup restarted(*m_fixture->cache);
             QVERIFY(restarted.holdIfNoted(task));
             QCOMPARE(restarted.askRestored().asks.size(), 1);
-            const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
-            QVERIFY(restored && restored->cause == OutcomeLookup::Doubt::Cause::Alike);
+            const std::optional<ResendDoubt> restored = restarted.questions().doubtOf(task.sequence);
+            QVERIFY(restored && restored->cause == ResendDoubt::Cause::Alike);
             QCOMPARE(restored->date, doubt->date);
             QCOMPARE(restored->folderId, doubt->folderId);
             QVERIFY(restarted.decide().again.isEmpty());
@@ -759,8 +759,8 @@ private slots:
             QVERIFY(made.isEmpty());
             QCOMPARE(decided.ask.size(), 2);
             for (int index = 0; index < tasks.size(); ++index) {
-                const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(tasks.at(index).sequence);
-                QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+                const std::optional<ResendDoubt> doubt = restarted.questions().doubtOf(tasks.at(index).sequence);
+                QVERIFY(doubt && doubt->cause == ResendDoubt::Cause::Alike);
                 QCOMPARE(doubt->date, dates.at(index));
                 QCOMPARE(doubt->attemptMs, attempts.at(index));
             }
@@ -839,7 +839,7 @@ private slots:
         if (!decided.ask.isEmpty() && sends > 1) {
             // The first question weighs every like send and item; a later start, once its first cycle is in,
             // names the same to each.
-            const std::optional<OutcomeLookup::Doubt> first = lookup.doubtOf(decided.ask.first().sequence);
+            const std::optional<ResendDoubt> first = lookup.questions().doubtOf(decided.ask.first().sequence);
             QVERIFY(first && first->copyId >= fetchedId);
             QCOMPARE(first->likeSends, int(decided.ask.size()));
             StartedLookup restarted(*m_fixture->cache);
@@ -847,8 +847,8 @@ private slots:
                 QVERIFY(restarted.holdIfNoted(task));
             QCOMPARE(sequences(restarted.askRestored().asks), sequences(decided.ask));
             for (const TaskItem &task : decided.ask) {
-                const std::optional<OutcomeLookup::Doubt> before = lookup.doubtOf(task.sequence);
-                const std::optional<OutcomeLookup::Doubt> restored = restarted.doubtOf(task.sequence);
+                const std::optional<ResendDoubt> before = lookup.questions().doubtOf(task.sequence);
+                const std::optional<ResendDoubt> restored = restarted.questions().doubtOf(task.sequence);
                 QVERIFY(restored && restored->copyId == before->copyId && restored->likeSends == before->likeSends);
             }
         }
@@ -856,14 +856,15 @@ private slots:
         QSet<int> taken;
         for (int index = 0; index < sends; ++index) {
             const TaskItem &task = tasks.at(index);
-            const std::optional<OutcomeLookup::Doubt> doubt = lookup.doubtOf(task.sequence);
+            const std::optional<ResendDoubt> doubt = lookup.questions().doubtOf(task.sequence);
             if (!doubt)
                 continue;
-            QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+            QVERIFY(doubt->cause == ResendDoubt::Cause::Alike);
             const int own = fetchedId + index;
             const bool sendAgain = isFax && doubt->copyId != own;
             TaskSettle settle;
-            QVERIFY(lookup.settleAsked(task.sequence, sendAgain, doubt->copyId, settle).task);
+            const LikeSendQuestions::Answered answered = lookup.settleAsked(task.sequence, sendAgain, doubt->copyId, settle);
+            QVERIFY(answered.task);
             if (sendAgain) {
                 again.append(task.sequence);
             } else {
@@ -873,7 +874,7 @@ private slots:
                 QVERIFY(m_queue->settle(settle));
                 QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(doubt->copyId, type)), std::optional<bool>(true));
             }
-            again += sequences(lookup.takeReleased());
+            again += sequences(answered.released);
         }
         QCOMPARE(int(madeBy.size() + taken.size()), dropped < 0 ? sends : sends - 1);
         QCOMPARE(again.size(), dropped < 0 ? 0 : 1);
@@ -973,21 +974,21 @@ private slots:
                 lookup = std::make_unique<StartedLookup>(*m_fixture->cache);
                 for (const TaskItem &task : std::as_const(pending))
                     QVERIFY(lookup->holdIfNoted(task));
-                lookup->askRestored();
-                sentAgain(lookup->takeReleased());
+                sentAgain(lookup->askRestored().released);
             }
             // The questions come in the order of the sends.
             const auto asked = std::find_if(pending.begin(), pending.end(),
-                                            [&lookup](const TaskItem &task) { return lookup->askedTask(task.sequence); });
+                                            [&lookup](const TaskItem &task) { return lookup->questions().askedTask(task.sequence); });
             if (asked == pending.end())
                 break;
             const TaskItem task = *asked;
-            const std::optional<OutcomeLookup::Doubt> doubt = lookup->doubtOf(task.sequence);
-            QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+            const std::optional<ResendDoubt> doubt = lookup->questions().doubtOf(task.sequence);
+            QVERIFY(doubt && doubt->cause == ResendDoubt::Cause::Alike);
             QVERIFY2(!claimed.contains(doubt->copyId), "a question names an item taken for another send");
             const bool again = answers & (1 << answered);
             TaskSettle settle;
-            QVERIFY(lookup->settleAsked(task.sequence, again, doubt->copyId, settle).task);
+            const LikeSendQuestions::Answered answer = lookup->settleAsked(task.sequence, again, doubt->copyId, settle);
+            QVERIFY(answer.task);
             if (!again) {
                 settle.remove(taskIdOf(task));
                 lookup->claimNamedCopy(task, settle);
@@ -1000,7 +1001,7 @@ private slots:
                 pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
             }
             // Released, its note no longer holds the question: a start before its call goes asks nothing.
-            const QList<TaskItem> released = lookup->takeReleased();
+            const QList<TaskItem> released = answer.released;
             for (const TaskItem &going : released)
                 QCOMPARE(AttemptNote::read(*m_fixture->cache, going)->doubt, 0);
             sentAgain(released);
@@ -1040,11 +1041,11 @@ private slots:
         int fresh = 0;
         QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
         QCOMPARE(lookup.decide().ask.size(), 2);
-        QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 2);
+        QCOMPARE(lookup.questions().doubtOf(tasks[1].sequence)->likeSends, 2);
 
         TaskSettle unit;
         QVERIFY(lookup.settleAsked(tasks[0].sequence, true, 0, unit).task);
-        QCOMPARE(lookup.doubtOf(tasks[1].sequence)->likeSends, 1);
+        QCOMPARE(lookup.questions().doubtOf(tasks[1].sequence)->likeSends, 1);
         if (written)
             QVERIFY(m_queue->settle(unit));
 
@@ -1052,7 +1053,7 @@ private slots:
         QCOMPARE(restarted.holdIfNoted(tasks[0]), !written);
         QVERIFY(restarted.holdIfNoted(tasks[1]));
         QCOMPARE(restarted.askRestored().asks.size(), written ? 1 : 2);
-        QCOMPARE(restarted.doubtOf(tasks[1].sequence)->likeSends, written ? 1 : 2);
+        QCOMPARE(restarted.questions().doubtOf(tasks[1].sequence)->likeSends, written ? 1 : 2);
         if (written)
             QVERIFY(restarted.beforeCall(tasks[0]) == OutcomeLookup::Start::Go);
         for (const TaskItem &task : tasks)
@@ -1083,8 +1084,8 @@ private slots:
         StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
         QCOMPARE(restarted.askRestored().asks.size(), 1);
-        const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);
-        QVERIFY(doubt && doubt->cause == OutcomeLookup::Doubt::Cause::Unknown);
+        const std::optional<ResendDoubt> doubt = restarted.questions().doubtOf(task.sequence);
+        QVERIFY(doubt && doubt->cause == ResendDoubt::Cause::Unknown);
         QVERIFY(doubt->date.isEmpty());
         QCOMPARE(doubt->attemptMs / 1000, note.at(0).toLongLong());
         m_queue->finish(task);
@@ -1126,7 +1127,7 @@ private slots:
         lookup.fetchStored(refs);
         const OutcomeLookup::Decisions decided = lookup.decide();
         QCOMPARE(sequences(decided.ask), QList<int>{asked.sequence});
-        QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId);
+        QCOMPARE(lookup.questions().doubtOf(asked.sequence)->copyId, fetchedId);
         QVERIFY(decided.renamed.isEmpty());
 
         // Learnt since, and a later like send whose answer was lost too: the item is its own beyond doubt.
@@ -1143,11 +1144,11 @@ private slots:
         QCOMPARE(matched.made.first().first.sequence, taking.sequence);
         if (anotherListed) {
             QCOMPARE(sequences(matched.renamed), QList<int>{asked.sequence});
-            QCOMPARE(lookup.doubtOf(asked.sequence)->copyId, fetchedId + 1);
+            QCOMPARE(lookup.questions().doubtOf(asked.sequence)->copyId, fetchedId + 1);
             QVERIFY(matched.released.isEmpty());
         } else {
             QVERIFY(matched.renamed.isEmpty());
-            QVERIFY(!lookup.askedTask(asked.sequence));
+            QVERIFY(!lookup.questions().askedTask(asked.sequence));
             QCOMPARE(sequences(matched.released), QList<int>{asked.sequence});
         }
         // Nothing of it is left for the cycle's end to hand out again.
@@ -1193,8 +1194,8 @@ private slots:
         QCOMPARE(sequences(end.decided.ask), QList<int>{fresh.sequence});
         QCOMPARE(sequences(end.restoredAsks), QList<int>{restored.sequence});
         QVERIFY(end.renamed.isEmpty());
-        QCOMPARE(lookup.doubtOf(restored.sequence)->copyId, fetchedId);
-        QCOMPARE(lookup.doubtOf(fresh.sequence)->copyId, fetchedId + 1);
+        QCOMPARE(lookup.questions().doubtOf(restored.sequence)->copyId, fetchedId);
+        QCOMPARE(lookup.questions().doubtOf(fresh.sequence)->copyId, fetchedId + 1);
         // The calls after it, which change nothing of either question.
         QVERIFY(lookup.match({}).renamed.isEmpty());
         QVERIFY(lookup.endCycle().renamed.isEmpty());
@@ -1255,17 +1256,18 @@ private slots:
         QVERIFY(restarted.holdIfNoted(task));
         restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
         QVERIFY(restarted.match(batchOf(stored.smsessent[0])).made.isEmpty());
-        QCOMPARE(sequences(restarted.askRestored().asks), QList<int>{task.sequence});
-        QVERIFY(restarted.takeReleased().isEmpty());
-        const std::optional<OutcomeLookup::Doubt> doubt = restarted.doubtOf(task.sequence);
+        const LikeSendQuestions::Restored asked = restarted.askRestored();
+        QCOMPARE(sequences(asked.asks), QList<int>{task.sequence});
+        QVERIFY(asked.released.isEmpty());
+        const std::optional<ResendDoubt> doubt = restarted.questions().doubtOf(task.sequence);
         QVERIFY(doubt);
         if (namesTheItem) {
-            QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
+            QVERIFY(doubt->cause == ResendDoubt::Cause::Alike);
             QCOMPARE(doubt->copyId, fetchedId);
             QCOMPARE(doubt->likeSends, 1);
             QCOMPARE(doubt->likeListed, 1);
         } else {
-            QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Unknown);
+            QVERIFY(doubt->cause == ResendDoubt::Cause::Unknown);
             QCOMPARE(doubt->copyId, 0);
         }
         m_queue->finish(task);
@@ -1333,7 +1335,7 @@ private slots:
         const OutcomeLookup::Decisions decided = lookup.decide();
         QVERIFY(decided.again.isEmpty());
         QCOMPARE(sequences(decided.ask), QList<int>{group.sequence});
-        QVERIFY(lookup.doubtOf(group.sequence)->cause == OutcomeLookup::Doubt::Cause::Unreadable);
+        QVERIFY(lookup.questions().doubtOf(group.sequence)->cause == ResendDoubt::Cause::Unreadable);
         m_queue->finish(group);
     }
 

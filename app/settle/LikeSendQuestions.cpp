@@ -1,14 +1,16 @@
-// OutcomeLookup: the questions the user is asked, noted with the task so that a later start asks again,
-// paired with the items like their sends, and answered.
-#include "OutcomeLookup.h"
+#include "LikeSendQuestions.h"
 
 #include "BaseForView.h"
 #include "CacheDatabase.h"
 #include "CopyPairing.h"
+#include "CreationClaims.h"
+#include "CreationDependency.h"
+#include "CreationMatch.h"
+#include "HeldCreations.h"
+#include "LookupWindow.h"
 #include "TaskSettle.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -16,20 +18,56 @@ namespace {
 const int unreadableDoubt = 1;
 const int alikeDoubt = 2;
 
+auto bySequence(int sequence)
+{
+    return [sequence](const HeldCreation &held) { return held.task.sequence == sequence; };
+}
+
 } // namespace
 
-OutcomeLookup::Doubt OutcomeLookup::notedDoubt(const AttemptNote &note) const
+void LikeSendQuestions::askUnreadable(HeldCreation held)
+{
+    held.asked = doubtFor(held, std::nullopt);
+    noteDoubt(held);
+    m_asking.append(held);
+}
+
+void LikeSendQuestions::askAlike(HeldCreation held)
+{
+    held.paired = true;
+    m_asking.append(held);
+}
+
+void LikeSendQuestions::restore(const TaskItem &task, const AttemptNote &note)
+{
+    // What the earlier session was unsure of may be stored by now, or listed before the stored timestamp:
+    // a lookup again could find nothing and send it unasked.
+    HeldCreation held(task);
+    held.attempt = note.attempt;
+    held.changeLogStamp = note.changeLogStamp;
+    held.asked = notedDoubt(note);
+    held.restored = true;
+    if (held.asked->cause == ResendDoubt::Cause::Alike) {
+        held.noted = note.doubtCandidates;
+        // A note of an older run names only the item it asked about, if that.
+        if (held.noted.isEmpty() && note.doubtCopy > 0)
+            held.noted = {note.doubtCopy};
+    }
+    m_asking.append(held);
+}
+
+ResendDoubt LikeSendQuestions::notedDoubt(const AttemptNote &note) const
 {
     // A note of an older run names no item, and one of a later run may give a reason this one does not know:
     // nothing is said of what the service listed.
-    Doubt doubt;
+    ResendDoubt doubt;
     doubt.attemptMs = note.attempt.attempt().wallMs;
     doubt.attemptDate = m_window.attemptDated(note.attempt);
     doubt.attemptOnItemClock = m_window.datesAttemptOnItemClock(note.attempt);
     if (note.doubt == unreadableDoubt) {
-        doubt.cause = Doubt::Cause::Unreadable;
+        doubt.cause = ResendDoubt::Cause::Unreadable;
     } else if (note.doubt == alikeDoubt) {
-        doubt.cause = Doubt::Cause::Alike;
+        doubt.cause = ResendDoubt::Cause::Alike;
         doubt.date = note.doubtDate;
         doubt.folderId = note.doubtFolder;
         doubt.copyId = note.doubtCopy;
@@ -37,10 +75,10 @@ OutcomeLookup::Doubt OutcomeLookup::notedDoubt(const AttemptNote &note) const
     return doubt;
 }
 
-void OutcomeLookup::readNotedLikes(Held &held)
+void LikeSendQuestions::readNotedLikes(HeldCreation &held)
 {
     held.restored = false;
-    if (held.asked->cause != Doubt::Cause::Alike)
+    if (held.asked->cause != ResendDoubt::Cause::Alike)
         return;
     const int type = CreationMatch::resultType(held.task);
     // An item the note names that the cache does not hold as a sent item of the send's kind: deleted since,
@@ -69,27 +107,27 @@ void OutcomeLookup::readNotedLikes(Held &held)
     held.paired = true;
 }
 
-void OutcomeLookup::askNamingNothing(Held &held)
+void LikeSendQuestions::askNamingNothing(HeldCreation &held)
 {
     held.likes.clear();
-    Doubt unknown;
+    ResendDoubt unknown;
     unknown.attemptMs = held.asked->attemptMs;
     unknown.attemptDate = held.asked->attemptDate;
     unknown.attemptOnItemClock = held.asked->attemptOnItemClock;
     held.asked = unknown;
 }
 
-OutcomeLookup::Restored OutcomeLookup::askRestored()
+LikeSendQuestions::Restored LikeSendQuestions::askRestored()
 {
     QList<int> restored;
-    for (Held &held : m_asking) {
+    for (HeldCreation &held : m_asking) {
         if (!held.restored)
             continue;
         readNotedLikes(held);
         restored.append(held.task.sequence);
     }
     Restored asked;
-    asked.renamed = pairAsked();
+    static_cast<Paired &>(asked) = pair();
     // Asked now for the first time in this session.
     asked.renamed.removeIf([&restored](const TaskItem &task) { return restored.contains(task.sequence); });
     for (const int sequence : std::as_const(restored)) {
@@ -99,12 +137,12 @@ OutcomeLookup::Restored OutcomeLookup::askRestored()
     return asked;
 }
 
-void OutcomeLookup::noteDoubt(const Held &held, TaskSettle *unit)
+void LikeSendQuestions::noteDoubt(const HeldCreation &held, TaskSettle *unit)
 {
-    std::optional<AttemptNote> note = notedAttempt(held.task);
+    std::optional<AttemptNote> note = AttemptNote::read(m_cache, held.task);
     if (!note)
         return;
-    const bool alike = held.asked && held.asked->cause == Doubt::Cause::Alike;
+    const bool alike = held.asked && held.asked->cause == ResendDoubt::Cause::Alike;
     note->doubt = !held.asked ? 0 : alike ? alikeDoubt : unreadableDoubt;
     note->doubtDate = alike ? held.asked->date : QString();
     note->doubtFolder = alike ? held.asked->folderId : 0;
@@ -125,18 +163,18 @@ void OutcomeLookup::noteDoubt(const Held &held, TaskSettle *unit)
     note->write(m_cache, taskId);
 }
 
-OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::optional<QPair<int, int>> &named) const
+ResendDoubt LikeSendQuestions::doubtFor(const HeldCreation &held, const std::optional<QPair<int, int>> &named) const
 {
-    Doubt doubt;
+    ResendDoubt doubt;
     doubt.attemptMs = held.attempt ? held.attempt->attempt().wallMs : 0;
     doubt.attemptDate = held.attempt ? m_window.attemptDated(*held.attempt) : QString();
     doubt.attemptOnItemClock = held.attempt && m_window.datesAttemptOnItemClock(*held.attempt);
     if (held.unreadable || !named || !held.likes.contains(*named)) {
-        doubt.cause = Doubt::Cause::Unreadable;
+        doubt.cause = ResendDoubt::Cause::Unreadable;
         return doubt;
     }
-    const Like &like = held.likes.value(*named);
-    doubt.cause = Doubt::Cause::Alike;
+    const LikeItem &like = held.likes.value(*named);
+    doubt.cause = ResendDoubt::Cause::Alike;
     doubt.date = like.date;
     doubt.folderId = like.folderId;
     doubt.copyId = named->second;
@@ -144,11 +182,11 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     const QList<QPair<int, int>> mine = held.likes.keys();
     QSet<QPair<int, int>> listed(mine.begin(), mine.end());
     // Ordered as their calls went out, and as they were queued where those are one moment.
-    const auto wentOut = [](const Held &send) {
+    const auto wentOut = [](const HeldCreation &send) {
         return qMakePair(send.attempt ? send.attempt->attempt().wallMs : 0, send.task.sequence);
     };
-    for (const QList<Held> *list : {&m_held, &m_asking}) {
-        for (const Held &other : *list) {
+    for (const QList<HeldCreation> *list : {&m_held.all(), &m_asking}) {
+        for (const HeldCreation &other : *list) {
             const QList<QPair<int, int>> theirs = other.likes.keys();
             const bool shares = std::any_of(theirs.begin(), theirs.end(),
                                             [&listed](const QPair<int, int> &ref) { return listed.contains(ref); });
@@ -165,9 +203,15 @@ OutcomeLookup::Doubt OutcomeLookup::doubtFor(const Held &held, const std::option
     return doubt;
 }
 
-QList<TaskItem> OutcomeLookup::pairAsked(TaskSettle *unit)
+bool LikeSendQuestions::differs(const ResendDoubt &before, const ResendDoubt &now)
 {
-    QList<TaskItem> renamed;
+    return before.copyId != now.copyId || before.likeSends != now.likeSends || before.likeListed != now.likeListed ||
+           before.sentTogether != now.sentTogether || before.likeOrder != now.likeOrder;
+}
+
+LikeSendQuestions::Paired LikeSendQuestions::pair(TaskSettle *unit)
+{
+    Paired paired;
     QList<CopyPairing::Send> sends;
     for (auto held = m_asking.begin(); held != m_asking.end();) {
         if (!held->paired) {
@@ -179,8 +223,7 @@ QList<TaskItem> OutcomeLookup::pairAsked(TaskSettle *unit)
         if (held->likes.isEmpty()) {
             held->asked.reset();
             noteDoubt(*held, unit);
-            m_cleared.insert(held->task.sequence);
-            m_released.append(held->task);
+            paired.released.append(held->task);
             held = m_asking.erase(held);
             continue;
         }
@@ -191,41 +234,41 @@ QList<TaskItem> OutcomeLookup::pairAsked(TaskSettle *unit)
         ++held;
     }
     const QHash<int, CopyPairing::Ref> named = CopyPairing::pair(sends);
-    for (Held &held : m_asking) {
+    for (HeldCreation &held : m_asking) {
         if (!held.paired)
             continue;
         held.offered = named.value(held.task.sequence);
-        Doubt doubt = doubtFor(held, held.offered);
+        ResendDoubt doubt = doubtFor(held, held.offered);
         if (held.asked && held.asked->sentTogether >= doubt.sentTogether) {
             doubt.sentTogether = held.asked->sentTogether;
             doubt.likeOrder = held.asked->likeOrder;
         }
-        const bool changed = !held.asked || held.asked->copyId != doubt.copyId ||
-                             held.asked->likeSends != doubt.likeSends || held.asked->likeListed != doubt.likeListed ||
-                             held.asked->sentTogether != doubt.sentTogether || held.asked->likeOrder != doubt.likeOrder;
+        const bool changed = !held.asked || differs(*held.asked, doubt);
         // A question up names an item still open for its send, and says how many like sends are still open.
         if (held.asked && changed)
-            renamed.append(held.task);
+            paired.renamed.append(held.task);
         held.asked = doubt;
         if (changed)
             noteDoubt(held, unit);
     }
-    return renamed;
+    return paired;
 }
 
-std::optional<OutcomeLookup::Doubt> OutcomeLookup::doubtOf(int sequence) const
+std::optional<ResendDoubt> LikeSendQuestions::doubtOf(int sequence) const
 {
-    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
-                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
-    if (asked == m_asking.end())
-        return std::nullopt;
-    return asked->asked;
+    const auto asked = std::find_if(m_asking.begin(), m_asking.end(), bySequence(sequence));
+    return asked == m_asking.end() ? std::nullopt : asked->asked;
 }
 
-OutcomeLookup::Answered OutcomeLookup::settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit)
+std::optional<TaskItem> LikeSendQuestions::askedTask(int sequence) const
 {
-    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
-                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
+    const auto asked = std::find_if(m_asking.begin(), m_asking.end(), bySequence(sequence));
+    return asked == m_asking.end() ? std::nullopt : std::optional<TaskItem>(asked->task);
+}
+
+LikeSendQuestions::Answered LikeSendQuestions::settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit)
+{
+    const auto asked = std::find_if(m_asking.begin(), m_asking.end(), bySequence(sequence));
     if (asked == m_asking.end())
         return {};
     const TaskItem task = asked->task;
@@ -234,40 +277,32 @@ OutcomeLookup::Answered OutcomeLookup::settleAsked(int sequence, bool again, int
     std::optional<QPair<int, int>> taken = asked->offered;
     if (namedCopy > 0)
         taken = QPair<int, int>(CreationMatch::resultType(asked->task), namedCopy);
+    m_asking.erase(asked);
     if (!again && taken) {
         forgetLike(*taken);
         m_answered.insert(sequence, *taken);
     }
-    m_asking.erase(asked);
     // Its note would ask the question again at a start before its call; its next call notes an attempt of its
     // own.
-    if (again) {
-        m_cleared.insert(sequence);
-        if (notedAttempt(task)) {
-            const int taskId = taskIdOf(task);
-            unit.write([taskId](CacheDatabase &cache) { return AttemptNote::clear(cache, taskId); });
-        }
+    if (again && AttemptNote::read(m_cache, task)) {
+        const int taskId = taskIdOf(task);
+        unit.write([taskId](CacheDatabase &cache) { return AttemptNote::clear(cache, taskId); });
     }
-    return {task, pairAsked(&unit)};
+    Answered answered;
+    static_cast<Paired &>(answered) = pair(&unit);
+    answered.task = task;
+    return answered;
 }
 
-QList<TaskItem> OutcomeLookup::takeReleased()
+void LikeSendQuestions::forgetLike(const QPair<int, int> &object)
 {
-    return std::exchange(m_released, {});
+    m_held.forgetLike(object);
+    for (HeldCreation &held : m_asking)
+        held.likes.remove(object);
 }
 
-std::optional<TaskItem> OutcomeLookup::askedTask(int sequence) const
+void LikeSendQuestions::clear()
 {
-    const auto asked = std::find_if(m_asking.begin(), m_asking.end(),
-                                    [sequence](const Held &held) { return held.task.sequence == sequence; });
-    return asked == m_asking.end() ? std::nullopt : std::optional<TaskItem>(asked->task);
-}
-
-void OutcomeLookup::claimNamedCopy(const TaskItem &task, TaskSettle &settle)
-{
-    const auto answered = m_answered.constFind(task.sequence);
-    if (answered == m_answered.cend())
-        return;
-    claim(answered->first, answered->second, settle);
-    m_answered.erase(answered);
+    m_asking.clear();
+    m_answered.clear();
 }
