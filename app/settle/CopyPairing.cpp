@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -72,6 +73,62 @@ QList<QList<CopyPairing::Send>> CopyPairing::groups(const QList<Send> &sends)
     return result;
 }
 
+QList<int> CopyPairing::owners(const QList<Send> &group, const QList<Copy> &pool)
+{
+    QList<int> owner(pool.size(), -1);
+    // Gives the send an item of its own, moving an earlier send to another of its items where that frees one.
+    const std::function<bool(int, QList<bool> &)> place = [&](int send, QList<bool> &seen) {
+        for (int item = 0; item < pool.size(); ++item) {
+            if (seen[item] || !offers(group[send], pool[item].ref))
+                continue;
+            seen[item] = true;
+            if (owner[item] < 0 || place(owner[item], seen)) {
+                owner[item] = send;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int send = 0; send < group.size(); ++send) {
+        // The earliest item still free keeps the order of the calls; only where none is, others move.
+        int free = 0;
+        while (free < pool.size() && (owner[free] >= 0 || !offers(group[send], pool[free].ref)))
+            ++free;
+        if (free < pool.size()) {
+            owner[free] = send;
+            continue;
+        }
+        QList<bool> seen(pool.size(), false);
+        place(send, seen);
+    }
+    return owner;
+}
+
+int CopyPairing::ownedCount(const QList<Send> &group, const QList<Copy> &pool)
+{
+    const QList<int> owner = owners(group, pool);
+    return int(std::count_if(owner.begin(), owner.end(), [](int send) { return send >= 0; }));
+}
+
+void CopyPairing::dropFarthest(const QList<Send> &group, QList<Copy> &pool)
+{
+    const int owned = ownedCount(group, pool);
+    while (pool.size() > group.size()) {
+        QList<int> farthestFirst(pool.size());
+        std::iota(farthestFirst.begin(), farthestFirst.end(), 0);
+        std::stable_sort(farthestFirst.begin(), farthestFirst.end(),
+                         [&pool](int one, int other) { return nearer(pool[other], pool[one]); });
+        const auto spare = std::find_if(farthestFirst.begin(), farthestFirst.end(), [&](int index) {
+            QList<Copy> without = pool;
+            without.removeAt(index);
+            return ownedCount(group, without) == owned;
+        });
+        if (spare == farthestFirst.end())
+            return;
+        pool.removeAt(*spare);
+    }
+}
+
 void CopyPairing::pairGroup(QList<Send> group, QHash<int, Ref> &named)
 {
     std::stable_sort(group.begin(), group.end(),
@@ -89,19 +146,13 @@ void CopyPairing::pairGroup(QList<Send> group, QHash<int, Ref> &named)
         }
     }
     std::sort(pool.begin(), pool.end(), before);
-    // More items than sends: the farthest from every attempt are another's.
-    while (pool.size() > group.size()) {
-        pool.erase(std::max_element(pool.begin(), pool.end(), nearer));
-    }
-    int next = 0;
-    for (const Send &send : std::as_const(group)) {
-        const auto own = std::find_if(pool.begin() + std::min<qsizetype>(next, pool.size()), pool.end(),
-                                      [&send](const Copy &copy) { return offers(send, copy.ref); });
-        if (own != pool.end()) {
-            named.insert(send.key, own->ref);
-            next = int(own - pool.begin()) + 1;
-        } else if (const Copy *shared = nearest(send.candidates)) {
-            named.insert(send.key, shared->ref);
-        }
+    dropFarthest(group, pool);
+    const QList<int> owner = owners(group, pool);
+    for (int index = 0; index < group.size(); ++index) {
+        const auto own = std::find(owner.begin(), owner.end(), index);
+        if (own != owner.end())
+            named.insert(group[index].key, pool[int(own - owner.begin())].ref);
+        else if (const Copy *shared = nearest(group[index].candidates))
+            named.insert(group[index].key, shared->ref);
     }
 }

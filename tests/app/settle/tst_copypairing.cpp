@@ -123,14 +123,6 @@ private slots:
         for (auto named = expected.cbegin(); named != expected.cend(); ++named)
             wanted.insert(named.key(), {itemType, named.value()});
 
-        QEXPECT_FAIL("the later send's only item is the earlier one",
-                     "the earlier send takes the first item it has, which the later one needs", Abort);
-        QEXPECT_FAIL(
-            "the earlier send's only item is the later one",
-            "the later send looks only past the item the earlier one took, and then shares its nearest",
-            Abort);
-        QEXPECT_FAIL("more items than sends: one a send alone can have is kept",
-                     "the farthest are dropped before asking which send can have them", Abort);
         QCOMPARE(described(CopyPairing::pair(sends)), described(wanted));
     }
 };
