@@ -278,10 +278,8 @@ LikeSendQuestions::Answered LikeSendQuestions::settleAsked(int sequence, bool ag
     if (namedCopy > 0)
         taken = QPair<int, int>(CreationMatch::resultType(asked->task), namedCopy);
     m_asking.erase(asked);
-    if (!again && taken) {
+    if (!again && taken)
         forgetLike(*taken);
-        m_answered.insert(sequence, *taken);
-    }
     // Its note would ask the question again at a start before its call; its next call notes an attempt of its
     // own.
     if (again && AttemptNote::read(m_cache, task)) {
@@ -291,6 +289,8 @@ LikeSendQuestions::Answered LikeSendQuestions::settleAsked(int sequence, bool ag
     Answered answered;
     static_cast<Paired &>(answered) = pair(&unit);
     answered.task = task;
+    if (!again)
+        answered.taken = taken;
     return answered;
 }
 
@@ -299,10 +299,4 @@ void LikeSendQuestions::forgetLike(const QPair<int, int> &object)
     m_held.forgetLike(object);
     for (HeldCreation &held : m_asking)
         held.likes.remove(object);
-}
-
-void LikeSendQuestions::clear()
-{
-    m_asking.clear();
-    m_answered.clear();
 }

@@ -68,20 +68,20 @@ public:
     std::optional<TaskItem> askedTask(int sequence) const;
     // The user's answer: the task, when it is still this session's, taken out; with again, its note loses the
     // question, and without, the item its question named (namedCopy, the id the user read; 0: the one named
-    // now) is its own and no other's (takeAnswered()). What the answer writes goes into unit.
+    // now) is its own and no other's. What the answer writes goes into unit.
     struct Answered : Paired
     {
         std::optional<TaskItem> task;
+        // Not to go again: the item taken for its own, (object type, id), which its drop claims.
+        std::optional<QPair<int, int>> taken;
     };
     [[nodiscard]] Answered settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit);
-    // The item the user took for the send's own, (object type, id), to be claimed by its drop.
-    std::optional<QPair<int, int>> takeAnswered(int sequence) { return m_answered.take(sequence); }
 
     const QList<HeldCreation> &all() const { return m_asking; }
     // The object is taken for a creation's own: no question's like item.
     void forgetLike(const QPair<int, int> &object);
-    bool isEmpty() const { return m_asking.isEmpty() && m_answered.isEmpty(); }
-    void clear();
+    bool isEmpty() const { return m_asking.isEmpty(); }
+    void clear() { m_asking.clear(); }
 
 private:
     // A restored question's like items, as the note names them and the cache and the claims have them now.
@@ -103,6 +103,4 @@ private:
     const LookupWindow &m_window;
     HeldCreations &m_held;
     QList<HeldCreation> m_asking;
-    // By sequence number, the item the user took for the send's own, until its drop claims it.
-    QHash<int, QPair<int, int>> m_answered;
 };

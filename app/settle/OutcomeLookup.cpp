@@ -210,12 +210,6 @@ LikeSendQuestions::Answered OutcomeLookup::settleAsked(int sequence, bool again,
     return answered;
 }
 
-void OutcomeLookup::claimNamedCopy(const TaskItem &task, TaskSettle &settle)
-{
-    if (const std::optional<QPair<int, int>> named = m_questions.takeAnswered(task.sequence))
-        claim(named->first, named->second, settle);
-}
-
 QList<TaskItem> OutcomeLookup::takeAll()
 {
     QList<TaskItem> all = heldTasks();

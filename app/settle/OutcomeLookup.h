@@ -127,8 +127,6 @@ public:
     const LikeSendQuestions &questions() const { return m_questions; }
     // The user's answer on a task of Decisions::ask (LikeSendQuestions::settleAsked()).
     LikeSendQuestions::Answered settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit);
-    // The user said the task is done: the item its question named is claimed in the unit that drops its rows.
-    void claimNamedCopy(const TaskItem &task, TaskSettle &settle);
 
     // The tasks held behind a creation that which picks, taken out of the lookup.
     QList<TaskItem> takeBehind(const std::function<bool(const TaskItem &)> &which)

@@ -121,7 +121,7 @@ TaskSettler::Answer TaskSettler::settleAnswer(int sequence, bool again, int name
         return answer;
     if (!again) {
         answer.dependants = takeDependants(*answer.task);
-        drop(*answer.task, answer.dependants, unit);
+        drop(*answer.task, answered.taken, answer.dependants, unit);
     }
     // An item the user took for a send's own is no other's: the rest are paired again.
     answer.released = std::move(answered.released);
@@ -130,12 +130,14 @@ TaskSettler::Answer TaskSettler::settleAnswer(int sequence, bool again, int name
     return answer;
 }
 
-void TaskSettler::drop(const TaskItem &task, const QList<TaskItem> &dependants, TaskSettle &unit)
+void TaskSettler::drop(const TaskItem &task, const std::optional<QPair<int, int>> &taken,
+                       const QList<TaskItem> &dependants, TaskSettle &unit)
 {
     // A dependant left alone would name a record that nothing makes any more.
     unit.remove(taskIdOf(task));
     // The item the user took for its own is no later lookup's candidate.
-    m_lookup.claimNamedCopy(task, unit);
+    if (taken)
+        m_lookup.claim(taken->first, taken->second, unit);
     for (const TaskItem &dependant : dependants)
         unit.remove(taskIdOf(dependant));
 }

@@ -51,7 +51,9 @@ public:
     Answer settleAnswer(int sequence, bool again, int namedCopy);
 
 private:
-    void drop(const TaskItem &task, const QList<TaskItem> &dependants, TaskSettle &unit);
+    // taken: the item the user took for the task's own, which no later lookup takes for another's.
+    void drop(const TaskItem &task, const std::optional<QPair<int, int>> &taken, const QList<TaskItem> &dependants,
+              TaskSettle &unit);
     // The tasks, queued or held behind it, that name the creation by its local id, and those that name
     // what they create in turn.
     QList<TaskItem> takeDependants(const TaskItem &creation);

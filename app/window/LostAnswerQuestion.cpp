@@ -37,6 +37,7 @@ constexpr int askAgainMs = 60000;
 
 LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
     : QObject(window), m_window(window), m_cache(parts.cache), m_entities(parts.entities), m_pump(parts.pump),
+      m_questions(parts.pump.lookup().questions()),
       m_preview(parts.preview), m_askAgain(new QTimer(this))
 {
     m_askAgain->setObjectName(QStringLiteral("askAgainTimer"));
@@ -49,9 +50,6 @@ LostAnswerQuestion::LostAnswerQuestion(Parts parts, QWidget *window)
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::askedGoesAgain, this, &LostAnswerQuestion::goesAgain);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::takenAsDone, this, &LostAnswerQuestion::dropAsDone);
     connect(&m_pump.lostAnswers(), &LostAnswerTasks::asksEnded, this, &LostAnswerQuestion::endAll);
-    // Another client, or the user, moved or deleted the item a question names: once the lists show it.
-    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, this, &LostAnswerQuestion::scheduleRecheck);
-    connect(&m_pump, &TaskPump::settled, this, &LostAnswerQuestion::scheduleRecheck);
 }
 
 QString LostAnswerQuestion::waitingText() const
@@ -84,7 +82,7 @@ void LostAnswerQuestion::setClosed(const QList<int> &closed)
 void LostAnswerQuestion::ask(const TaskItem &task)
 {
     // Up in words that still hold: closed and shown again unchanged, it would only lose the user's place.
-    if (m_up == task.sequence && questionNow(task, m_pump.lookup().questions().doubtOf(task.sequence)) == m_upText)
+    if (m_up == task.sequence && questionNow(task, m_questions.doubtOf(task.sequence)) == m_upText)
         return;
     // Up in words that no longer hold: asked again at once, in the words of now.
     if (withdraw(task.sequence))
@@ -107,14 +105,13 @@ void LostAnswerQuestion::askNext()
     m_nextScheduled = false;
     if (m_up)
         return;
-    const LikeSendQuestions &questions = m_pump.lookup().questions();
     // An answer before may have settled a later one: it went again, with nothing listed left to be its own.
-    m_waiting.removeIf([&questions](int sequence) { return !questions.askedTask(sequence); });
+    m_waiting.removeIf([this](int sequence) { return !m_questions.askedTask(sequence); });
     if (m_waiting.isEmpty())
         return;
     const int sequence = m_waiting.takeFirst();
-    const TaskItem task = *questions.askedTask(sequence);
-    const std::optional<ResendDoubt> doubt = questions.doubtOf(sequence);
+    const TaskItem task = *m_questions.askedTask(sequence);
+    const std::optional<ResendDoubt> doubt = m_questions.doubtOf(sequence);
     // Read once: where the item is not in a list, its place is read from the cache.
     const Place place = placeOf(task, doubt);
     const QString question = resendQuestion(task, doubt, place);
@@ -166,10 +163,9 @@ void LostAnswerQuestion::recheck()
     m_recheckScheduled = false;
     if (!m_up)
         return;
-    const LikeSendQuestions &questions = m_pump.lookup().questions();
-    const std::optional<TaskItem> task = questions.askedTask(*m_up);
+    const std::optional<TaskItem> task = m_questions.askedTask(*m_up);
     // Its send decided: what became of it comes with the decision.
-    if (!task || questionNow(*task, questions.doubtOf(*m_up)) == m_upText)
+    if (!task || questionNow(*task, m_questions.doubtOf(*m_up)) == m_upText)
         return;
     const int sequence = *m_up;
     withdraw(sequence);

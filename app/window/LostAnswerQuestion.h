@@ -12,6 +12,7 @@
 
 class CacheDatabase;
 class EntitiesView;
+class LikeSendQuestions;
 class QAction;
 class QTimer;
 class QWidget;
@@ -47,6 +48,9 @@ public:
 
     // Says that questions the user closed wait to be asked again; empty while none does.
     QString waitingText() const;
+    // The lists or the cache changed (a task settled, a cycle ended: another client, or the user, may have moved
+    // or deleted the item a question names): the question up is asked again where its words no longer hold.
+    void scheduleRecheck();
 
 signals:
     // A question is up: the window is to come up, out of the tray, so that the user can look at the list it
@@ -63,8 +67,6 @@ private:
     void askNext();
     // The words of the task's question as they hold now.
     QString questionNow(const TaskItem &task, const std::optional<ResendDoubt> &doubt);
-    // The lists or the cache changed: the question up is asked again where its words no longer hold.
-    void scheduleRecheck();
     void recheck();
     void answered(int sequence, int copyId, int answer);
     // The questions the user closed come up again.
@@ -109,6 +111,7 @@ private:
     CacheDatabase &m_cache;
     EntitiesView &m_entities;
     TaskPump &m_pump;
+    const LikeSendQuestions &m_questions;
     QAction &m_preview;
     // The tasks whose question waits, in the order they were asked; those the user closed unanswered, asked
     // again when m_askAgain times out.

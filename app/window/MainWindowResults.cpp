@@ -5,6 +5,7 @@
 #include "ContactTransfers.h"
 #include "DocumentOpener.h"
 #include "EntitiesView.h"
+#include "LostAnswerQuestion.h"
 #include "ObjectType.h"
 #include "SettledChanges.h"
 
@@ -39,6 +40,7 @@ void MainWindow::showSettled(const SettledChanges &settled)
         if (settled.fresh != 0)
             notifyNewItem(settled.fresh);
     }
+    m_lostAnswers->scheduleRecheck();
 }
 
 void MainWindow::showExportedContacts(const QString &csvPath, bool exporterStopped)

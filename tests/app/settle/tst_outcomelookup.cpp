@@ -870,7 +870,8 @@ private slots:
             } else {
                 QVERIFY2(!taken.contains(doubt->copyId), "an item taken for two sends");
                 taken.insert(doubt->copyId);
-                lookup.claimNamedCopy(task, settle);
+                QVERIFY(answered.taken);
+                lookup.claim(answered.taken->first, answered.taken->second, settle);
                 QVERIFY(m_queue->settle(settle));
                 QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(doubt->copyId, type)), std::optional<bool>(true));
             }
@@ -991,7 +992,8 @@ private slots:
             QVERIFY(answer.task);
             if (!again) {
                 settle.remove(taskIdOf(task));
-                lookup->claimNamedCopy(task, settle);
+                QVERIFY(answer.taken);
+                lookup->claim(answer.taken->first, answer.taken->second, settle);
             }
             QVERIFY(m_queue->settle(settle));
             if (again) {
