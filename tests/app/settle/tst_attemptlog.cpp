@@ -235,6 +235,27 @@ private slots:
         QVERIFY(log.beforeCall(task, cacheStamp, false) == AttemptLog::Start::LookUpFirst);
     }
 
+    // Claims older than the oldest open attempt are forgotten: that attempt's note, as a later start reads it,
+    // bounds what a query can list. A cycle moves the timestamp it lists from before the cache stores it, and
+    // a note never passes the stored one.
+    void oldestStampIsWhatTheNotesSay()
+    {
+        AttemptLog log(cache(), *m_window);
+        const TaskItem older = m_tasks->sms("Hi");
+        const TaskItem ahead = m_tasks->sms("Hello");
+        QVERIFY(log.beforeCall(older, cacheStamp - 20, false) == AttemptLog::Start::Go);
+        QVERIFY(log.beforeCall(ahead, cacheStamp + 10, false) == AttemptLog::Start::Go);
+        QCOMPARE(log.noted(ahead)->changeLogStamp.value_or(-1), cacheStamp);
+
+        QCOMPARE(log.oldestStamp(cacheStamp + 20).value_or(-1), cacheStamp - 20);
+        QCOMPARE(log.oldestStamp(cacheStamp - 30).value_or(-1), cacheStamp - 30);
+        log.resultApplied(older);
+        QCOMPARE(log.oldestStamp(cacheStamp + 20).value_or(-1), cacheStamp);
+        log.outcomeKnown(ahead);
+        QCOMPARE(log.oldestStamp(cacheStamp + 20).value_or(-1), cacheStamp + 20);
+        QVERIFY(log.isEmpty());
+    }
+
     // The session ended: what it knew goes, and a later one reads the notes.
     void clearedLogKeepsTheNotes()
     {
