@@ -21,8 +21,9 @@ const int cacheStamp = 50;
 // How far outside the attempt's window an item the service dated so many seconds after now lies (0 within).
 qint64 outsideBy(const LookupWindow &window, const AttemptWindow &attempt, int secondsFromNow)
 {
-    const QString dated =
-        QDateTime::currentDateTimeUtc().addSecs(secondsFromNow).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString dated = QDateTime::currentDateTimeUtc()
+                              .addSecs(secondsFromNow)
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return window.nearness(attempt, dated).first;
 }
 
@@ -182,8 +183,10 @@ private slots:
         QTest::addColumn<int>("stamp");
         QTest::addColumn<bool>("endedNow");
         const int lookupStamp = cacheStamp - 10;
-        QTest::newRow("its call came back without an answer") << true << false << false << lookupStamp << true;
-        QTest::newRow("back in the queue after another call") << true << false << true << lookupStamp << false;
+        QTest::newRow("its call came back without an answer")
+            << true << false << false << lookupStamp << true;
+        QTest::newRow("back in the queue after another call")
+            << true << false << true << lookupStamp << false;
         QTest::newRow("noted by an earlier run") << true << true << false << lookupStamp << false;
         QTest::newRow("without rows, this run's attempt") << false << false << false << lookupStamp << true;
         QTest::newRow("without rows, nothing known") << false << true << false << -1 << false;
@@ -206,15 +209,15 @@ private slots:
         const AttemptNote note = taking.takeLost(task);
 
         QCOMPARE(note.changeLogStamp.value_or(-1), stamp);
-        // A call of an SMS is bound to minutes: an item dated a hundred seconds on is outside only a call that
-        // ended now.
+        // A call of an SMS is bound to minutes: an item dated a hundred seconds on is outside only a call
+        // that ended now.
         QCOMPARE(outsideBy(*m_window, note.attempt, 100) > 0, endedNow);
         QCOMPARE(outsideBy(*m_window, note.attempt, 0), 0);
         QVERIFY(taking.isEmpty());
     }
 
-    // Nothing listed was the task's result, or the user said it goes again: the next call is an attempt of its
-    // own though its old note still stands, noted once it can be, its window dated by that call.
+    // Nothing listed was the task's result, or the user said it goes again: the next call is an attempt of
+    // its own though its old note still stands, noted once it can be, its window dated by that call.
     void goingAfreshNotesTheNextCall()
     {
         AttemptLog log(cache(), *m_window);
@@ -235,9 +238,9 @@ private slots:
         QVERIFY(log.beforeCall(task, cacheStamp, false) == AttemptLog::Start::LookUpFirst);
     }
 
-    // Claims older than the oldest open attempt are forgotten: that attempt's note, as a later start reads it,
-    // bounds what a query can list. A cycle moves the timestamp it lists from before the cache stores it, and
-    // a note never passes the stored one.
+    // Claims older than the oldest open attempt are forgotten: that attempt's note, as a later start reads
+    // it, bounds what a query can list. A cycle moves the timestamp it lists from before the cache stores it,
+    // and a note never passes the stored one.
     void oldestStampIsWhatTheNotesSay()
     {
         AttemptLog log(cache(), *m_window);
