@@ -227,6 +227,7 @@ private slots:
     {
         QTest::addColumn<bool>("stored");
         QTest::newRow("fetch stored") << true;
+        QTest::newRow("fetch not stored") << false;
     }
 
     void matchStandsOnceItsFetchIsStored()
