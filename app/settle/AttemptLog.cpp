@@ -1,5 +1,6 @@
 #include "AttemptLog.h"
 
+#include "CacheDatabase.h"
 #include "ClockReading.h"
 #include "CreationDependency.h"
 #include "CreationMatch.h"
@@ -26,13 +27,18 @@ AttemptLog::Start AttemptLog::beforeCall(const TaskItem &task, int changeLogStam
 
 AttemptLog::Start AttemptLog::noteAttempt(const TaskItem &task, int changeLogStamp, bool settlePending)
 {
-    const AttemptNote note{m_window.attemptNow(task), changeLogStamp};
+    AttemptNote note{m_window.attemptNow(task), changeLogStamp};
     const int taskId = taskIdOf(task);
     // A task that could not be stored has no rows to note in (a lone note would outlive it): this run knows
     // of its attempt all the same. While an earlier result's claim is not stored, a later start could take
     // that result for this one's.
-    if (AttemptNote::hasRows(m_cache, taskId) && (settlePending || !note.write(m_cache, taskId)))
-        return Start::Unnoted;
+    if (AttemptNote::hasRows(m_cache, taskId)) {
+        if (settlePending || !note.write(m_cache, taskId))
+            return Start::Unnoted;
+        // A later start looks it up from the timestamp as written, which never passes the one stored: the
+        // claims that query may list are kept (oldestStamp()).
+        note.changeLogStamp = std::min(changeLogStamp, m_cache.timestamp());
+    }
     m_open.insert(task.sequence, note);
     m_inCall = task.sequence;
     return Start::Go;

@@ -112,8 +112,14 @@ void HeldCreations::forgetLike(const QPair<int, int> &object)
 
 void HeldCreations::matched(const HeldCreation &held, const QPair<int, int> &object)
 {
+    const auto bySequence = [&held](const HeldCreation &kept) {
+        return kept.task.sequence == held.task.sequence;
+    };
+    const auto at = std::find_if(m_held.begin(), m_held.end(), bySequence);
+    const auto next = at == m_held.end() ? at : std::next(at);
     m_matched.append({held, object});
-    m_held.removeIf([&held](const HeldCreation &kept) { return kept.task.sequence == held.task.sequence; });
+    m_matchedBefore.append(next == m_held.end() ? std::nullopt : std::optional<int>(next->task.sequence));
+    m_held.removeIf(bySequence);
 }
 
 QList<ObjectRef> HeldCreations::takeUnread()
@@ -128,6 +134,7 @@ QList<ObjectRef> HeldCreations::takeUnread()
 void HeldCreations::fetchStored(const QList<ObjectRef> &asked)
 {
     m_matched.clear();
+    m_matchedBefore.clear();
     for (const ObjectRef &object : asked) {
         const QPair<int, int> ref{object.type, object.object};
         if (m_unread.contains(ref))
@@ -139,9 +146,18 @@ void HeldCreations::fetchStored(const QList<ObjectRef> &asked)
 
 void HeldCreations::fetchNotStored()
 {
-    for (const auto &[held, object] : std::as_const(m_matched))
-        m_held.append(held);
+    // Each back before the creation it was held ahead of, in the reverse order of the matches, so that a
+    // neighbour matched after it is back in place first: what was held behind a creation waits only for those
+    // held before it.
+    for (qsizetype index = m_matched.size() - 1; index >= 0; --index) {
+        const std::optional<int> before = m_matchedBefore.at(index);
+        const auto at = std::find_if(m_held.begin(), m_held.end(), [&before](const HeldCreation &kept) {
+            return before == kept.task.sequence;
+        });
+        m_held.insert(at, m_matched.at(index).first);
+    }
     m_matched.clear();
+    m_matchedBefore.clear();
 }
 
 void HeldCreations::fetchGivenUp(const ObjectRef &object)
@@ -157,5 +173,6 @@ void HeldCreations::clear()
 {
     m_held.clear();
     m_matched.clear();
+    m_matchedBefore.clear();
     m_unread.clear();
 }

@@ -49,7 +49,7 @@ public:
     // The batch fetched for these objects is stored: none of them is awaited any more, and what it matched
     // stands.
     void fetchStored(const QList<ObjectRef> &asked);
-    // It was not: what it matched is held again.
+    // It was not: what it matched is held again, each where it was.
     void fetchNotStored();
     // The service refused the fetch of this object for good.
     void fetchGivenUp(const ObjectRef &object);
@@ -65,5 +65,7 @@ private:
 
     QList<HeldCreation> m_held;
     QList<QPair<HeldCreation, QPair<int, int>>> m_matched;
+    // For each matched, the sequence of the creation held after it then (none: it was the last).
+    QList<std::optional<int>> m_matchedBefore;
     QSet<QPair<int, int>> m_unread;
 };
