@@ -75,7 +75,13 @@ public:
     };
     [[nodiscard]] Answered settleAsked(int sequence, bool again, int namedCopy, TaskSettle &unit);
     // The item the user took for the send's own, (object type, id), to be claimed by its drop.
-    std::optional<QPair<int, int>> takeAnswered(int sequence) { return m_answered.take(sequence); }
+    std::optional<QPair<int, int>> takeAnswered(int sequence)
+    {
+        // None where the answer took no item: a question that named none, or the send going again.
+        if (!m_answered.contains(sequence))
+            return std::nullopt;
+        return m_answered.take(sequence);
+    }
 
     const QList<HeldCreation> &all() const { return m_asking; }
     // The object is taken for a creation's own: no question's like item.

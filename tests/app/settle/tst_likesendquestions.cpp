@@ -173,6 +173,10 @@ private slots:
         const std::optional<ResendDoubt> again = later.questions.doubtOf(held.task.sequence);
         QVERIFY(again && again->cause == ResendDoubt::Cause::Unreadable);
         QCOMPARE(again->attemptMs, doubt->attemptMs);
+        // Made, the user says: the question named no item, and its drop claims none.
+        TaskSettle unit;
+        QVERIFY(later.questions.settleAsked(held.task.sequence, false, 0, unit).task);
+        QVERIFY(!later.questions.takeAnswered(held.task.sequence));
     }
 
     // Two like sends, each with both like items: each question names the item dated nearest its own turn, and
@@ -304,8 +308,11 @@ private slots:
         QCOMPARE(named(answered.renamed), released ? "" : "B");
         QCOMPARE(named(answered.released), released ? "B" : "");
         QCOMPARE(this->copies(m_start->questions), copies);
-        if (taken >= 0)
-            QCOMPARE(m_start->questions.takeAnswered(task(0).sequence), ref(taken));
+        const std::optional<QPair<int, int>> claim = m_start->questions.takeAnswered(task(0).sequence);
+        QCOMPARE(claim.has_value(), taken >= 0);
+        if (claim)
+            QCOMPARE(*claim, ref(taken));
+        QVERIFY(!m_start->questions.takeAnswered(task(0).sequence));
         // Answered once: a second answer finds nothing.
         QVERIFY(!m_start->questions.settleAsked(task(0).sequence, again, 0, unit).task);
 
