@@ -76,16 +76,20 @@ public:
     Fixture(const Fixture &) = delete;
     Fixture &operator=(const Fixture &) = delete;
 
-    // Persisted as the user's send is, and taken for its call.
+    // Persisted as the user's change is, and taken for its call.
+    TaskItem taken(int type, const QVariant &argument)
+    {
+        queue.add(type, argument);
+        m_taken.append(queue.takeNext());
+        return m_taken.last();
+    }
     TaskItem sms(const QString &content)
     {
         auto *request = new SendSmsRequest;
         request->taskid = cache.cache->nextTaskId();
         request->numbers = {QStringLiteral("+3366")};
         request->content = content;
-        queue.add(TaskType::SEND_SMS, recordToVariant(request));
-        m_taken.append(queue.takeNext());
-        return m_taken.last();
+        return taken(TaskType::SEND_SMS, recordToVariant(request));
     }
 
     // The window of the task's call gone out at that reading, on what clock says of the service's dates (an

@@ -6,8 +6,10 @@
 #include "LostSendFixture.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
+#include "QelFolderInfo.h"
 #include "QelvoxTestCase.h"
 #include "TaskSettle.h"
+#include "qtContactInfo.h"
 
 #include <QTest>
 #include <QThread>
@@ -282,6 +284,35 @@ private slots:
 
         QCOMPARE(described(m_placement->place(batchOf(items))), confirmed ? "A0" : "");
         QVERIFY(!m_window->awaitsConfirmed());
+    }
+
+    // A new contact and a new folder, both made: handed back folders first, as the service lists them,
+    // whatever the batch holds first, so that what a contact names is known by the time it is settled.
+    void madeInTheOrderTheServiceListsKinds()
+    {
+        const auto record = [this](auto *made, const QString &name) {
+            made->localid = m_fixture->db().nextTaskId();
+            made->name = name;
+            return recordToVariant(made);
+        };
+        m_sends = {m_fixture->taken(TaskType::CHANGE_CONTACT, record(new qtContactInfo(0, 0), "Nina")),
+                   m_fixture->taken(TaskType::CHANGE_FOLDER, record(new QelFolderInfo(0, 0), "Work"))};
+        for (const TaskItem &task : std::as_const(m_sends)) {
+            HeldCreation creation(task);
+            creation.attempt = m_window->attemptNow(task);
+            // Undated, they are looked up only over a change query from the attempt's timestamp.
+            creation.changeLogStamp = 0;
+            m_held->hold(creation);
+        }
+        qtObjectsInfo batch;
+        batch.contacts = {qtContactInfo(itemId, 0)};
+        batch.contacts.first().name = "Nina";
+        batch.folders = {QelFolderInfo(itemId + 1, 0)};
+        batch.folders.first().name = "Work";
+        m_held->listed({ChangeEntry(itemId, ObjectType::Contact, 1), ChangeEntry(itemId + 1, ObjectType::Folder, 1)},
+                       false, 0);
+
+        QCOMPARE(described(m_placement->place(batch)), "B1, A0");
     }
 };
 
