@@ -26,7 +26,8 @@ namespace lostsend {
 const int itemId = 20001;
 
 // Dated so many seconds after now, by a service that stamps its items zoneSeconds east of UTC.
-inline qtSMSSentInfo item(const QString &content, qint64 secondsAfterNow, int id = itemId, int zoneSeconds = 0)
+inline qtSMSSentInfo item(const QString &content, qint64 secondsAfterNow, int id = itemId,
+                          int zoneSeconds = 0)
 {
     qtSMSSentInfo sms(id, 0);
     sms.folderid = 12;

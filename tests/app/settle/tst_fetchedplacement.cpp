@@ -100,8 +100,9 @@ private:
     {
         QStringList pairs;
         for (const auto &[task, object] : made) {
-            const auto send = std::find_if(m_sends.begin(), m_sends.end(),
-                                           [&task](const TaskItem &one) { return one.sequence == task.sequence; });
+            const auto send = std::find_if(m_sends.begin(), m_sends.end(), [&task](const TaskItem &one) {
+                return one.sequence == task.sequence;
+            });
             pairs.append(QChar('A' + int(send - m_sends.begin())) + QString::number(object->id - itemId));
         }
         return pairs.join(QStringLiteral(", "));
@@ -120,10 +121,12 @@ private slots:
         QTest::newRow("its own, the clocks only guessed") << false << "Hi" << true << Claim::None << "like";
         QTest::newRow("not listed since the attempt") << true << "Hi" << false << Claim::None << "nobody's";
         QTest::newRow("another text") << true << "Hi!" << true << Claim::None << "nobody's";
-        QTest::newRow("made by a creation of this run") << true << "Hi" << true << Claim::ThisRun << "nobody's";
-        QTest::newRow("made by a creation of an earlier run") << true << "Hi" << true << Claim::EarlierRun
-                                                              << "nobody's";
-        QTest::newRow("whether claimed cannot be read") << true << "Hi" << true << Claim::Unreadable << "unread";
+        QTest::newRow("made by a creation of this run")
+            << true << "Hi" << true << Claim::ThisRun << "nobody's";
+        QTest::newRow("made by a creation of an earlier run")
+            << true << "Hi" << true << Claim::EarlierRun << "nobody's";
+        QTest::newRow("whether claimed cannot be read")
+            << true << "Hi" << true << Claim::Unreadable << "unread";
     }
 
     void fetchedItemIsMadeLikeOrNobodys()
@@ -309,8 +312,9 @@ private slots:
         batch.contacts.first().name = "Nina";
         batch.folders = {QelFolderInfo(itemId + 1, 0)};
         batch.folders.first().name = "Work";
-        m_held->listed({ChangeEntry(itemId, ObjectType::Contact, 1), ChangeEntry(itemId + 1, ObjectType::Folder, 1)},
-                       false, 0);
+        m_held->listed(
+            {ChangeEntry(itemId, ObjectType::Contact, 1), ChangeEntry(itemId + 1, ObjectType::Folder, 1)},
+            false, 0);
 
         QCOMPARE(described(m_placement->place(batch)), "B1, A0");
     }

@@ -17,12 +17,24 @@ using namespace lostsend;
 
 namespace {
 
-enum class Since { Nothing, OneClaimed, AllClaimed, OneGone, AllGone, ClaimsUnreadable, OtherText, OlderNotes };
+enum class Since {
+    Nothing,
+    OneClaimed,
+    AllClaimed,
+    OneGone,
+    AllGone,
+    ClaimsUnreadable,
+    OtherText,
+    OlderNotes
+};
 
 // What one start of the program holds of the lookup: the questions and the rooms they read.
 struct Start
 {
-    explicit Start(CacheDatabase &cache) : window(cache), claims(cache), questions(cache, claims, window, held) {}
+    explicit Start(CacheDatabase &cache)
+        : window(cache), claims(cache), questions(cache, claims, window, held)
+    {
+    }
 
     LookupWindow window;
     CreationClaims claims;
@@ -84,8 +96,8 @@ private:
     {
         for (const int index : items) {
             const qtSMSSentInfo &item = m_items.at(index);
-            held.likes.insert(ref(index), {m_start->window.nearness(*held.attempt, item.date), item.date,
-                                           item.folderid});
+            held.likes.insert(ref(index),
+                              {m_start->window.nearness(*held.attempt, item.date), item.date, item.folderid});
         }
     }
     // A and B, their calls 20 s apart, and so many like items listed, stored as the fetch stores them; each
@@ -111,7 +123,9 @@ private:
     {
         QStringList names;
         for (int send = 0; send < m_sends.size(); ++send) {
-            const auto same = [this, send](const TaskItem &one) { return one.sequence == task(send).sequence; };
+            const auto same = [this, send](const TaskItem &one) {
+                return one.sequence == task(send).sequence;
+            };
             if (std::any_of(tasks.begin(), tasks.end(), same))
                 names.append(QChar('A' + send));
         }
@@ -123,8 +137,8 @@ private:
         QStringList pairs;
         for (int send = 0; send < m_sends.size(); ++send) {
             if (const std::optional<ResendDoubt> doubt = questions.doubtOf(task(send).sequence))
-                pairs.append(QChar('A' + send) +
-                             (doubt->copyId > 0 ? QString::number(doubt->copyId - itemId) : QStringLiteral("?")));
+                pairs.append(QChar('A' + send) + (doubt->copyId > 0 ? QString::number(doubt->copyId - itemId)
+                                                                    : QStringLiteral("?")));
         }
         return pairs.join(QStringLiteral(", "));
     }
@@ -233,12 +247,30 @@ private slots:
         QTest::addColumn<QString>("copies");
         // The item each note names, "-" where it no longer asks.
         QTest::addColumn<QString>("notes");
-        QTest::newRow("nothing taken") << QList<int>{} << false << "" << "" << "A0, B1" << "0 1";
-        QTest::newRow("A's item taken") << QList<int>{0} << false << "A, B" << "" << "A1, B1" << "1 1";
-        QTest::newRow("B's item taken") << QList<int>{1} << false << "A, B" << "" << "A0, B0" << "0 0";
-        QTest::newRow("B's item taken, into a unit") << QList<int>{1} << true << "A, B" << "" << "A0, B0" << "0 0";
-        QTest::newRow("every item taken") << QList<int>{0, 1} << false << "" << "A, B" << "" << "- -";
-        QTest::newRow("every item taken, into a unit") << QList<int>{0, 1} << true << "" << "A, B" << "" << "- -";
+        QTest::newRow("nothing taken") << QList<int>{} << false << ""
+                                       << ""
+                                       << "A0, B1"
+                                       << "0 1";
+        QTest::newRow("A's item taken") << QList<int>{0} << false << "A, B"
+                                        << ""
+                                        << "A1, B1"
+                                        << "1 1";
+        QTest::newRow("B's item taken") << QList<int>{1} << false << "A, B"
+                                        << ""
+                                        << "A0, B0"
+                                        << "0 0";
+        QTest::newRow("B's item taken, into a unit") << QList<int>{1} << true << "A, B"
+                                                     << ""
+                                                     << "A0, B0"
+                                                     << "0 0";
+        QTest::newRow("every item taken") << QList<int>{0, 1} << false << ""
+                                          << "A, B"
+                                          << ""
+                                          << "- -";
+        QTest::newRow("every item taken, into a unit") << QList<int>{0, 1} << true << ""
+                                                       << "A, B"
+                                                       << ""
+                                                       << "- -";
     }
 
     void pairingAgainRenamesOrReleases()
@@ -262,7 +294,8 @@ private slots:
         const auto noted = [this]() {
             QStringList kept;
             for (int send = 0; send < m_sends.size(); ++send)
-                kept.append(note(send)->doubt == 0 ? QStringLiteral("-") : QString::number(note(send)->doubtCopy - itemId));
+                kept.append(note(send)->doubt == 0 ? QStringLiteral("-")
+                                                   : QString::number(note(send)->doubtCopy - itemId));
             return kept.join(QLatin1Char(' '));
         };
         if (intoUnit) {
@@ -286,7 +319,8 @@ private slots:
         // read: the item the question showed the user, -1 for the one it names now.
         QTest::newRow("again") << 2 << true << -1 << -1 << "B1" << false;
         QTest::newRow("no, the item named") << 2 << false << -1 << 0 << "B1" << false;
-        QTest::newRow("no, the item read before the pairing moved on") << 2 << false << 1 << 1 << "B0" << false;
+        QTest::newRow("no, the item read before the pairing moved on")
+            << 2 << false << 1 << 1 << "B0" << false;
         QTest::newRow("again, one item for both") << 1 << true << -1 << -1 << "B0" << false;
         QTest::newRow("no, one item for both") << 1 << false << -1 << 0 << "" << true;
     }
@@ -352,17 +386,33 @@ private slots:
         QTest::addColumn<QString>("asks");
         QTest::addColumn<QString>("released");
         QTest::addColumn<QString>("copies");
-        QTest::newRow("nothing since") << Since::Nothing << "A, B" << "" << "A0, B1";
-        QTest::newRow("an item claimed since") << Since::OneClaimed << "A, B" << "" << "A1, B1";
-        QTest::newRow("every item claimed since") << Since::AllClaimed << "" << "A, B" << "";
+        QTest::newRow("nothing since") << Since::Nothing << "A, B"
+                                       << ""
+                                       << "A0, B1";
+        QTest::newRow("an item claimed since") << Since::OneClaimed << "A, B"
+                                               << ""
+                                               << "A1, B1";
+        QTest::newRow("every item claimed since") << Since::AllClaimed << ""
+                                                  << "A, B"
+                                                  << "";
         // What cannot be read takes nothing out of question.
-        QTest::newRow("claims that cannot be read") << Since::ClaimsUnreadable << "A, B" << "" << "A0, B1";
-        QTest::newRow("an item gone from the cache") << Since::OneGone << "A, B" << "" << "A1, B1";
+        QTest::newRow("claims that cannot be read") << Since::ClaimsUnreadable << "A, B"
+                                                    << ""
+                                                    << "A0, B1";
+        QTest::newRow("an item gone from the cache") << Since::OneGone << "A, B"
+                                                     << ""
+                                                     << "A1, B1";
         // What they named may still have been the user's.
-        QTest::newRow("every item gone from the cache") << Since::AllGone << "A, B" << "" << "A?, B?";
-        QTest::newRow("an item the cache holds in another text") << Since::OtherText << "A, B" << "" << "A?, B?";
+        QTest::newRow("every item gone from the cache") << Since::AllGone << "A, B"
+                                                        << ""
+                                                        << "A?, B?";
+        QTest::newRow("an item the cache holds in another text") << Since::OtherText << "A, B"
+                                                                 << ""
+                                                                 << "A?, B?";
         // An older run noted only the item named: A's, claimed since, leaves A nothing.
-        QTest::newRow("older notes, A's item claimed since") << Since::OlderNotes << "B" << "A" << "B1";
+        QTest::newRow("older notes, A's item claimed since") << Since::OlderNotes << "B"
+                                                             << "A"
+                                                             << "B1";
     }
 
     void restoredQuestionIsPairedWithWhatIsClaimedNow()
@@ -401,7 +451,8 @@ private slots:
             QVERIFY(m_fixture->cache.execute("DELETE FROM smssent"));
             break;
         case Since::OtherText:
-            QVERIFY(m_fixture->cache.execute(QString("UPDATE smssent SET content='Hi!' WHERE id=%1").arg(itemId)));
+            QVERIFY(m_fixture->cache.execute(
+                QString("UPDATE smssent SET content='Hi!' WHERE id=%1").arg(itemId)));
             break;
         }
 
