@@ -174,7 +174,8 @@ private:
             goOut(index);
         }
     }
-    // Every question up names a listed item that no send took, and those said to be renamed are up.
+    // Every send still open is asked about, its question naming a listed item that no send took; those said to be
+    // renamed are among them.
     void checkQuestions(const QList<TaskItem> &renamed)
     {
         for (const TaskItem &task : renamed)
@@ -182,8 +183,7 @@ private:
         const QList<ObjectRef> listed = listedRefs();
         for (const auto &[index, task] : m_open) {
             const std::optional<OutcomeLookup::Doubt> doubt = lookup().doubtOf(task.sequence);
-            if (!doubt)
-                continue;
+            QVERIFY2(doubt, "a send left neither asked about nor sent again");
             QVERIFY(doubt->cause == OutcomeLookup::Doubt::Cause::Alike);
             QVERIFY(std::any_of(listed.cbegin(), listed.cend(),
                                 [&doubt](const ObjectRef &ref) { return ref.object == doubt->copyId; }));
@@ -263,7 +263,6 @@ private:
             const std::optional<AttemptNote> note = AttemptNote::read(*m_fixture->cache, going);
             QVERIFY(note && note->doubt == 0);
         }
-        checkQuestions(answer.renamed);
         if (abrupt)
             return;
         if (again)
@@ -271,6 +270,7 @@ private:
         else
             m_queue->finish(m_open.extract(index).mapped());
         goOut(answer.released);
+        checkQuestions(answer.renamed);
     }
 
 protected:
@@ -363,8 +363,7 @@ private slots:
         int fresh = 0;
         QVERIFY(m_fixture->cache->storeObjects(m_listed, fresh));
         firstCycle();
-        for (const auto &[index, task] : m_open)
-            QVERIFY(lookup().askedTask(task.sequence));
+        QCOMPARE(int(m_open.size()), sends);
 
         int answered = 0;
         while (!QTest::currentTestFailed()) {
@@ -382,7 +381,7 @@ private slots:
                 restart();
                 continue;
             }
-            QVERIFY(answered < sends);
+            QVERIFY2(answered < sends, "a send asked about again once its answer was written");
             const bool abrupt = !restarts.isEmpty() && restarts.first().after == answered + 1 && restarts.first().abrupt;
             answer(next, answers & (1 << answered), abrupt);
             ++answered;
