@@ -1,4 +1,3 @@
-#include "AttachmentInfo.h"
 #include "AttemptNote.h"
 #include "CreationDependency.h"
 #include "LookupWindow.h"
@@ -6,13 +5,13 @@
 #include "ChangeEntry.h"
 #include "FolderFault.h"
 #include "LearntClock.h"
+#include "LostSendKit.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "ObjectsRequest.h"
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
-#include "SendFaxRequest.h"
 #include "SendSmsRequest.h"
 #include "ServiceClock.h"
 #include "StampClock.h"
@@ -26,7 +25,6 @@
 #include "qtSMSSentInfo.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QTest>
 #include <QUrl>
 #include <QThread>
@@ -36,25 +34,15 @@ namespace {
 
 const int fetchedId = 20001;
 
-// Dated by a service whose clock reads UTC now and that stamps its items zoneSeconds east of it.
 template <typename Sent> Sent fetchedSent(const QStringList &numbers, qint64 secondsAfterAttempt, int zoneSeconds)
 {
-    Sent sent(fetchedId, 0);
-    sent.folderid = 12;
-    sent.recipients = int(numbers.size());
-    sent.recipient = numbers.size() == 1 ? numbers.first() : QString();
-    sent.date = QDateTime::currentDateTimeUtc()
-                    .addSecs(secondsAfterAttempt + zoneSeconds)
-                    .toString("yyyy-MM-dd HH:mm:ss");
-    return sent;
+    return listedSent<Sent>(fetchedId, numbers, secondsAfterAttempt, zoneSeconds);
 }
 
 qtSMSSentInfo fetchedSms(const QString &content, const QStringList &numbers, qint64 secondsAfterAttempt,
                          int zoneSeconds = 0)
 {
-    qtSMSSentInfo sms = fetchedSent<qtSMSSentInfo>(numbers, secondsAfterAttempt, zoneSeconds);
-    sms.content = content;
-    return sms;
+    return listedSms(fetchedId, content, numbers, secondsAfterAttempt, zoneSeconds);
 }
 
 template <typename Record> qtObjectsInfo batchOf(const Record &record)
@@ -85,14 +73,6 @@ void listOne(OutcomeLookup &lookup, int id, int type, bool fullReview = false)
     lookup.listed({ChangeEntry(id, type, 1)}, fullReview);
 }
 
-// The service's replies say its clock reads UTC now.
-void serviceRepliesNow()
-{
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    ServiceClock::noteReplyDate(
-        qPrintable(english.toString(QDateTime::currentDateTimeUtc(), "ddd, dd MMM yyyy HH:mm:ss 'GMT'")));
-}
-
 // A lookup as a start makes it: what the account's cache kept of the service's dates read back.
 class StartedLookup : public OutcomeLookup
 {
@@ -112,20 +92,8 @@ private:
     std::unique_ptr<CacheFixture> m_fixture;
     std::unique_ptr<TaskQueue> m_queue;
 
-    // Persisted as the user's change is, and taken for its call.
-    TaskItem taken(int type, const QVariant &argument)
-    {
-        m_queue->add(type, argument);
-        return m_queue->takeNext();
-    }
-    TaskItem sms(const QString &content)
-    {
-        auto *request = new SendSmsRequest;
-        request->taskid = m_fixture->cache->nextTaskId();
-        request->numbers = {"+3366"};
-        request->content = content;
-        return taken(TaskType::SEND_SMS, recordToVariant(request));
-    }
+    TaskItem taken(int type, const QVariant &argument) { return takenTask(*m_queue, type, argument); }
+    TaskItem sms(const QString &content) { return takenSms(*m_queue, *m_fixture->cache, content); }
     // A send whose answer named the item it made: claimed, as its settle does.
     // False when the settle could not be written: the queue holds it.
     bool answeredSend(OutcomeLookup &lookup, int itemId)
@@ -138,18 +106,7 @@ private:
         m_queue->finish(sent);
         return written;
     }
-    // A fax of one document of so many bytes (as the request carries them).
-    TaskItem fax(int documentBytes)
-    {
-        auto *request = new SendFaxRequest;
-        request->taskid = m_fixture->cache->nextTaskId();
-        request->numbers = {"+3314"};
-        auto *document = new AttachmentInfo;
-        document->filename = "scan.pdf";
-        document->data = QByteArray(documentBytes, 'A');
-        request->attachments = {document};
-        return taken(TaskType::SEND_FAX, recordToVariant(request));
-    }
+    TaskItem fax(int documentBytes) { return takenFax(*m_queue, *m_fixture->cache, documentBytes); }
     // An SMS sent and confirmed, then fetched as dated by a service stamping in that zone.
     // A real call takes longer than a millisecond; readings within one cannot be ordered, and the lookup then
     // rightly takes nothing as before or after the confirmation.
@@ -882,136 +839,6 @@ private slots:
         // A fax's own document tells it: the one that goes again is the one the service never made.
         if (isFax && dropped >= 0)
             QCOMPARE(again.first(), tasks.at(dropped).sequence);
-        for (const TaskItem &task : tasks)
-            m_queue->finish(task);
-    }
-
-    // Like sends asked about and answered one at a time, the program restarted between two of the answers: a
-    // restored question is paired again with the others and with what the answers before it claimed. No item
-    // is taken for two sends or named to a send once another took it, a send left with nothing that could be
-    // its own goes again, and the service ends with each send at least once, and exactly once where the user
-    // takes each item named for the send's own.
-    void answersAcrossARestartLoseNoSend_data()
-    {
-        QTest::addColumn<bool>("isFax");
-        QTest::addColumn<int>("sends");
-        QTest::addColumn<bool>("firstDropped");
-        QTest::addColumn<int>("answers");
-        QTest::addColumn<int>("restartAfter");
-        for (const bool isFax : {false, true}) {
-            for (const int sends : {2, 3}) {
-                for (const bool firstDropped : {false, true}) {
-                    for (int answers = 0; answers < (1 << sends); ++answers) {
-                        for (int restartAfter = 0; restartAfter < sends; ++restartAfter) {
-                            QString said;
-                            for (int bit = 0; bit < sends; ++bit)
-                                said += answers & (1 << bit) ? "Yes " : "No ";
-                            QTest::addRow("%d %s, %s; %srestart after %d", sends, isFax ? "faxes" : "SMS",
-                                          firstDropped ? "the first dropped" : "all made", qPrintable(said),
-                                          restartAfter)
-                                << isFax << sends << firstDropped << answers << restartAfter;
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    void answersAcrossARestartLoseNoSend()
-    {
-        QFETCH(bool, isFax);
-        QFETCH(int, sends);
-        QFETCH(bool, firstDropped);
-        QFETCH(int, answers);
-        QFETCH(int, restartAfter);
-        // Nothing learnt of the service's dates: like SMS are asked about too.
-        serviceRepliesNow();
-        auto lookup = std::make_unique<StartedLookup>(*m_fixture->cache);
-        QList<TaskItem> tasks;
-        for (int index = 0; index < sends; ++index) {
-            tasks.append(isFax ? fax(100) : sms("Together"));
-            QVERIFY(lookup->beforeCall(tasks.last()) == OutcomeLookup::Start::Go);
-            QVERIFY(lookup->hold(tasks.last()));
-        }
-        const int type = isFax ? ObjectType::FaxSent : ObjectType::SmsSent;
-        qtObjectsInfo batch;
-        QList<ChangeEntry> entries;
-        QList<ObjectRef> listed;
-        for (int index = firstDropped ? 1 : 0; index < sends; ++index) {
-            if (isFax)
-                batch.faxessent.append(fetchedSent<qtFAXSentInfo>({"+3314"}, 0, 0));
-            else
-                batch.smsessent.append(fetchedSms("Together", {"+3366"}, 0));
-            BaseForView &item = isFax ? static_cast<BaseForView &>(batch.faxessent.last())
-                                      : static_cast<BaseForView &>(batch.smsessent.last());
-            item.id = fetchedId + index;
-            entries.append(ChangeEntry(item.id, type, 1));
-            listed.append(ObjectRef(item.id, type));
-        }
-        int atService = int(listed.size());
-        lookup->listed(entries, false);
-        QVERIFY(lookup->match(batch).made.isEmpty());
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(batch, fresh));
-        lookup->fetchStored(listed);
-        const OutcomeLookup::Decisions decided = lookup->decide();
-        QVERIFY(decided.again.isEmpty());
-        QCOMPARE(decided.ask.size(), tasks.size());
-
-        QList<TaskItem> pending = tasks;
-        QSet<int> claimed;
-        // Sent again, and its answer came: its rows go.
-        const auto sentAgain = [&](const QList<TaskItem> &going) {
-            for (const TaskItem &task : going) {
-                ++atService;
-                pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
-                TaskSettle settle;
-                settle.remove(taskIdOf(task));
-                QVERIFY(m_queue->settle(settle));
-            }
-        };
-        for (int answered = 0;; ++answered) {
-            if (answered == restartAfter) {
-                lookup = std::make_unique<StartedLookup>(*m_fixture->cache);
-                for (const TaskItem &task : std::as_const(pending))
-                    QVERIFY(lookup->holdIfNoted(task));
-                sentAgain(lookup->askRestored().released);
-            }
-            // The questions come in the order of the sends.
-            const auto asked = std::find_if(pending.begin(), pending.end(),
-                                            [&lookup](const TaskItem &task) { return lookup->questions().askedTask(task.sequence); });
-            if (asked == pending.end())
-                break;
-            const TaskItem task = *asked;
-            const std::optional<ResendDoubt> doubt = lookup->questions().doubtOf(task.sequence);
-            QVERIFY(doubt && doubt->cause == ResendDoubt::Cause::Alike);
-            QVERIFY2(!claimed.contains(doubt->copyId), "a question names an item taken for another send");
-            const bool again = answers & (1 << answered);
-            TaskSettle settle;
-            const LikeSendQuestions::Answered answer = lookup->settleAsked(task.sequence, again, doubt->copyId, settle);
-            QVERIFY(answer.task);
-            if (!again) {
-                settle.remove(taskIdOf(task));
-                QVERIFY(answer.taken);
-                lookup->claim(answer.taken->first, answer.taken->second, settle);
-            }
-            QVERIFY(m_queue->settle(settle));
-            if (again) {
-                sentAgain({task});
-            } else {
-                claimed.insert(doubt->copyId);
-                pending.removeIf([&task](const TaskItem &open) { return open.sequence == task.sequence; });
-            }
-            // Released, its note no longer holds the question: a start before its call goes asks nothing.
-            const QList<TaskItem> released = answer.released;
-            for (const TaskItem &going : released)
-                QCOMPARE(AttemptNote::read(*m_fixture->cache, going)->doubt, 0);
-            sentAgain(released);
-        }
-        QVERIFY(pending.isEmpty());
-        QVERIFY(atService >= sends);
-        if (answers == 0)
-            QCOMPARE(atService, sends);
         for (const TaskItem &task : tasks)
             m_queue->finish(task);
     }
