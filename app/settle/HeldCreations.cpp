@@ -117,8 +117,7 @@ void HeldCreations::matched(const HeldCreation &held, const QPair<int, int> &obj
     };
     const auto at = std::find_if(m_held.begin(), m_held.end(), bySequence);
     const auto next = at == m_held.end() ? at : std::next(at);
-    m_matched.append({held, object});
-    m_matchedBefore.append(next == m_held.end() ? std::nullopt : std::optional<int>(next->task.sequence));
+    m_matched.append({held, object, next == m_held.end() ? std::nullopt : std::optional<int>(next->task.sequence)});
     m_held.removeIf(bySequence);
 }
 
@@ -134,7 +133,6 @@ QList<ObjectRef> HeldCreations::takeUnread()
 void HeldCreations::fetchStored(const QList<ObjectRef> &asked)
 {
     m_matched.clear();
-    m_matchedBefore.clear();
     for (const ObjectRef &object : asked) {
         const QPair<int, int> ref{object.type, object.object};
         if (m_unread.contains(ref))
@@ -150,14 +148,13 @@ void HeldCreations::fetchNotStored()
     // neighbour matched after it is back in place first: what was held behind a creation waits only for those
     // held before it.
     for (qsizetype index = m_matched.size() - 1; index >= 0; --index) {
-        const std::optional<int> before = m_matchedBefore.at(index);
-        const auto at = std::find_if(m_held.begin(), m_held.end(), [&before](const HeldCreation &kept) {
-            return before == kept.task.sequence;
+        const Match &match = m_matched.at(index);
+        const auto at = std::find_if(m_held.begin(), m_held.end(), [&match](const HeldCreation &kept) {
+            return match.heldBefore == kept.task.sequence;
         });
-        m_held.insert(at, m_matched.at(index).first);
+        m_held.insert(at, match.held);
     }
     m_matched.clear();
-    m_matchedBefore.clear();
 }
 
 void HeldCreations::fetchGivenUp(const ObjectRef &object)
@@ -173,6 +170,5 @@ void HeldCreations::clear()
 {
     m_held.clear();
     m_matched.clear();
-    m_matchedBefore.clear();
     m_unread.clear();
 }

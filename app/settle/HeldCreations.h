@@ -53,8 +53,15 @@ public:
     void fetchNotStored();
     // The service refused the fetch of this object for good.
     void fetchGivenUp(const ObjectRef &object);
-    // Matched, not stored yet.
-    const QList<QPair<HeldCreation, QPair<int, int>>> &matchedNotStored() const { return m_matched; }
+    // A creation matched by a fetch not stored yet: the object it took for its result, and the creation held
+    // after it then (none: it was the last), before which it is held again where the fetch is not stored.
+    struct Match
+    {
+        HeldCreation held;
+        QPair<int, int> object;
+        std::optional<int> heldBefore;
+    };
+    const QList<Match> &matchedNotStored() const { return m_matched; }
 
     void clear();
 
@@ -64,8 +71,6 @@ private:
     static bool isReady(const HeldCreation &held);
 
     QList<HeldCreation> m_held;
-    QList<QPair<HeldCreation, QPair<int, int>>> m_matched;
-    // For each matched, the sequence of the creation held after it then (none: it was the last).
-    QList<std::optional<int>> m_matchedBefore;
+    QList<Match> m_matched;
     QSet<QPair<int, int>> m_unread;
 };

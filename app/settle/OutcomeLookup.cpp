@@ -127,8 +127,8 @@ void OutcomeLookup::forgetOldClaims()
     }
     if (!oldest)
         return;
-    for (const auto &[held, object] : m_held.matchedNotStored())
-        oldest = std::min(*oldest, held.changeLogStamp.value_or(0));
+    for (const HeldCreations::Match &match : m_held.matchedNotStored())
+        oldest = std::min(*oldest, match.held.changeLogStamp.value_or(0));
     m_claims.forgetBefore(*oldest);
 }
 

@@ -162,7 +162,7 @@ private slots:
             // Out of the held ones until the fetch is stored.
             QVERIFY(m_held->all().isEmpty());
             QCOMPARE(m_held->matchedNotStored().size(), 1);
-            QCOMPARE(m_held->matchedNotStored().first().second, ref);
+            QCOMPARE(m_held->matchedNotStored().first().object, ref);
             return;
         }
         QVERIFY(made.isEmpty());
