@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "TestHome.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -56,6 +57,8 @@ public:
     }
 
     static QString probeName() { return QStringLiteral("probe"); }
+    // The folder of the cache file, which a folder fault makes read-only.
+    static QString folder() { return QFileInfo(SettingsStore::instance().cacheDatabasePath()).path(); }
 
     TestHome home;
     std::unique_ptr<CacheDatabase> cache;

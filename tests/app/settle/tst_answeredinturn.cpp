@@ -105,9 +105,9 @@ private:
             ids.append(foreignId);
         for (const int id : std::as_const(ids)) {
             if (isFax)
-                m_listed.faxessent.append(listedSent<qtFAXSentInfo>(id, {"+3314"}, 0));
+                m_listed.faxessent.append(listedSent<qtFAXSentInfo>({"+3314"}, 0, 0, id));
             else
-                m_listed.smsessent.append(listedSms(id, "Together", {"+3366"}, 0));
+                m_listed.smsessent.append(listedSms("Together", {"+3366"}, 0, 0, id));
         }
     }
     QList<ObjectRef> listedRefs() const
@@ -360,8 +360,7 @@ private slots:
             QVERIFY(lookup().hold(task));
         }
         list(isFax, sends, firstDropped, foreign);
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(m_listed, fresh));
+        QVERIFY(storedFetch(*m_fixture->cache, m_listed));
         firstCycle();
         QCOMPARE(int(m_open.size()), sends);
 

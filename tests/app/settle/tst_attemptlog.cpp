@@ -1,14 +1,13 @@
 #include "AttemptLog.h"
 #include "CacheFixture.h"
 #include "CreationDependency.h"
-#include "CreationTasks.h"
 #include "FolderFault.h"
 #include "LearntClock.h"
 #include "LookupWindow.h"
+#include "LostSendKit.h"
 #include "QelvoxTestCase.h"
 #include "ServiceClock.h"
 
-#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -21,15 +20,7 @@ const int cacheStamp = 50;
 // How far outside the attempt's window an item the service dated so many seconds after now lies (0 within).
 qint64 outsideBy(const LookupWindow &window, const AttemptWindow &attempt, int secondsFromNow)
 {
-    const QString dated = QDateTime::currentDateTimeUtc()
-                              .addSecs(secondsFromNow)
-                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return window.nearness(attempt, dated).first;
-}
-
-QString folderOfCache()
-{
-    return QFileInfo(SettingsStore::instance().cacheDatabasePath()).path();
+    return window.nearness(attempt, serviceDate(secondsFromNow)).first;
 }
 
 } // namespace
@@ -43,7 +34,7 @@ class AttemptLogTest : public QelvoxTestCase
 private:
     std::unique_ptr<CacheFixture> m_fixture;
     std::unique_ptr<LookupWindow> m_window;
-    std::unique_ptr<CreationTasks> m_tasks;
+    std::unique_ptr<TakenTasks> m_tasks;
 
     CacheDatabase &cache() { return *m_fixture->cache; }
     // A log as a later start makes it, on the same cache.
@@ -58,7 +49,7 @@ protected:
         QVERIFY(learnUtcStamps(cache()));
         m_window = std::make_unique<LookupWindow>(cache());
         m_window->restore();
-        m_tasks = std::make_unique<CreationTasks>(cache());
+        m_tasks = std::make_unique<TakenTasks>(cache());
     }
     void tearDown() override
     {
@@ -121,7 +112,7 @@ private slots:
         AttemptLog log(cache(), *m_window);
         const TaskItem task = m_tasks->sms("Hi");
         {
-            FolderFault fault(folderOfCache());
+            FolderFault fault(CacheFixture::folder());
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             // A fresh connection, as the program makes once the data stops taking writes.
@@ -154,7 +145,7 @@ private slots:
         const TaskItem task = m_tasks->sms("Hi");
         QVERIFY(log.beforeCall(task, cacheStamp, false) == AttemptLog::Start::Go);
         {
-            FolderFault fault(folderOfCache());
+            FolderFault fault(CacheFixture::folder());
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             QVERIFY(cache().open());

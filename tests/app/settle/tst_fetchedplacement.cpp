@@ -1,9 +1,10 @@
+#include "CacheFixture.h"
 #include "ChangeEntry.h"
 #include "CreationClaims.h"
 #include "FetchedPlacement.h"
 #include "HeldCreations.h"
 #include "LearntClock.h"
-#include "LostSendFixture.h"
+#include "LostSendKit.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "QelFolderInfo.h"
@@ -14,8 +15,6 @@
 #include <QTest>
 #include <QThread>
 #include <memory>
-
-using namespace lostsend;
 
 namespace {
 
@@ -32,20 +31,24 @@ class FetchedPlacementTest : public QelvoxTestCase
     Q_OBJECT
 
 private:
-    std::unique_ptr<Fixture> m_fixture;
+    std::unique_ptr<CacheFixture> m_fixture;
+    std::unique_ptr<TakenTasks> m_tasks;
     std::unique_ptr<LookupWindow> m_window;
     std::unique_ptr<CreationClaims> m_claims;
     std::unique_ptr<HeldCreations> m_held;
     std::unique_ptr<FetchedPlacement> m_placement;
     QList<TaskItem> m_sends;
 
+    CacheDatabase &cache() { return *m_fixture->cache; }
+
     void setUp() override
     {
         serviceRepliesNow();
-        m_fixture = std::make_unique<Fixture>();
-        QVERIFY(m_fixture->cache.opened);
-        m_window = std::make_unique<LookupWindow>(m_fixture->db());
-        m_claims = std::make_unique<CreationClaims>(m_fixture->db());
+        m_fixture = std::make_unique<CacheFixture>();
+        QVERIFY(m_fixture->opened);
+        m_tasks = std::make_unique<TakenTasks>(cache());
+        m_window = std::make_unique<LookupWindow>(cache());
+        m_claims = std::make_unique<CreationClaims>(cache());
         m_held = std::make_unique<HeldCreations>();
         m_placement = std::make_unique<FetchedPlacement>(*m_held, *m_claims, *m_window);
         m_sends.clear();
@@ -56,6 +59,7 @@ private:
         m_held.reset();
         m_claims.reset();
         m_window.reset();
+        m_tasks.reset();
         m_fixture.reset();
     }
 
@@ -63,11 +67,11 @@ private:
     // placed a window from then on, which the lookup's window now reads too.
     StampClock learnt()
     {
-        if (!learnUtcStamps(m_fixture->db()))
+        if (!learnUtcStamps(cache()))
             return {};
         m_window->restore();
         StampClock clock;
-        clock.restore(m_fixture->db().itemStampOffset());
+        clock.restore(cache().itemStampOffset());
         return clock;
     }
     // A send whose answer was lost, held with its attempt.
@@ -78,7 +82,7 @@ private:
         m_held->hold(creation);
     }
     // Named A, B... in the order they are queued.
-    TaskItem send() { return m_sends.emplace_back(m_fixture->sms("Hi")); }
+    TaskItem send() { return m_sends.emplace_back(m_tasks->sms("Hi")); }
     // The change query since the attempts lists the items.
     void list(const QList<qtSMSSentInfo> &items)
     {
@@ -95,7 +99,7 @@ private:
         }
         return nullptr;
     }
-    // "A0, B1": each send made, in the order of what was made, with the item (its offset from itemId).
+    // "A0, B1": each send made, in the order of what was made, with the item (its offset from listedId).
     QString described(const FetchedPlacement::Made &made) const
     {
         QStringList pairs;
@@ -103,7 +107,7 @@ private:
             const auto send = std::find_if(m_sends.begin(), m_sends.end(), [&task](const TaskItem &one) {
                 return one.sequence == task.sequence;
             });
-            pairs.append(QChar('A' + int(send - m_sends.begin())) + QString::number(object->id - itemId));
+            pairs.append(QChar('A' + int(send - m_sends.begin())) + QString::number(object->id - listedId));
         }
         return pairs.join(QStringLiteral(", "));
     }
@@ -141,19 +145,19 @@ private slots:
         const TaskItem task = send();
         const AttemptWindow attempt = m_window->attemptNow(task);
         held(attempt, task);
-        const qtSMSSentInfo fetched = item(content, 1);
-        const QPair<int, int> ref{ObjectType::SmsSent, itemId};
+        const qtSMSSentInfo fetched = listedSms(content, {"+3366"}, 1);
+        const QPair<int, int> ref{ObjectType::SmsSent, listedId};
         if (listed)
             list({fetched});
         TaskSettle unwritten;
         if (claim == Claim::ThisRun)
-            m_claims->claim(ObjectType::SmsSent, itemId, 0, unwritten);
+            m_claims->claim(ObjectType::SmsSent, listedId, 0, unwritten);
         if (claim == Claim::EarlierRun)
-            QVERIFY(m_fixture->db().rememberClaimed(ObjectRef(itemId, ObjectType::SmsSent), 0));
+            QVERIFY(cache().rememberClaimed(ObjectRef(listedId, ObjectType::SmsSent), 0));
         if (claim == Claim::Unreadable)
-            QVERIFY(m_fixture->cache.execute("DROP TABLE claimed"));
+            QVERIFY(m_fixture->execute("DROP TABLE claimed"));
 
-        const qtObjectsInfo batch = batchOf({fetched});
+        const qtObjectsInfo batch = batchOf(fetched);
         const FetchedPlacement::Made made = m_placement->place(batch);
         if (placed == "made") {
             QCOMPARE(made.size(), 1);
@@ -179,7 +183,7 @@ private slots:
         const QList<ObjectRef> unread = m_held->takeUnread();
         QCOMPARE(unread.size(), placed == "unread" ? 1 : 0);
         if (placed == "unread") {
-            QCOMPARE(unread.first().object, itemId);
+            QCOMPARE(unread.first().object, listedId);
             QVERIFY(m_held->isAwaited(ref));
         }
     }
@@ -216,13 +220,13 @@ private slots:
         const ClockReading aAt = secondsAgo(apart);
         const ClockReading bAt = secondsAgo(0);
         if (laterHeldFirst)
-            held(Fixture::attemptAt(b, bAt, clock), b);
-        held(Fixture::attemptAt(a, aAt, clock), a);
+            held(attemptAt(b, bAt, clock), b);
+        held(attemptAt(a, aAt, clock), a);
         if (!laterHeldFirst)
-            held(Fixture::attemptAt(b, bAt, clock), b);
+            held(attemptAt(b, bAt, clock), b);
         QList<qtSMSSentInfo> items;
         for (const int index : fetched)
-            items.append(item("Hi", index == 0 ? -apart : 0, itemId + index));
+            items.append(listedSms("Hi", {"+3366"}, index == 0 ? -apart : 0, 0, listedId + index));
         list(items);
 
         const qtObjectsInfo batch = batchOf(items);
@@ -246,19 +250,19 @@ private slots:
         QFETCH(bool, nearerLearnt);
         QFETCH(QString, made);
         // Learnt after the earlier call, and never read back into the lookup's window.
-        QVERIFY(learnUtcStamps(m_fixture->db()));
+        QVERIFY(learnUtcStamps(cache()));
         StampClock clock;
-        clock.restore(m_fixture->db().itemStampOffset());
+        clock.restore(cache().itemStampOffset());
         const TaskItem a = send();
         const TaskItem b = send();
-        held(Fixture::attemptAt(a, secondsAgo(4), nearerLearnt ? clock : StampClock()), a);
-        held(Fixture::attemptAt(b, secondsAgo(0), clock), b);
-        const qtSMSSentInfo fetched = item("Hi", -4);
+        held(attemptAt(a, secondsAgo(4), nearerLearnt ? clock : StampClock()), a);
+        held(attemptAt(b, secondsAgo(0), clock), b);
+        const qtSMSSentInfo fetched = listedSms("Hi", {"+3366"}, -4);
         list({fetched});
 
-        QCOMPARE(described(m_placement->place(batchOf({fetched}))), made);
+        QCOMPARE(described(m_placement->place(batchOf(fetched))), made);
         for (const HeldCreation &left : m_held->all())
-            QCOMPARE(left.likes.keys(), (QList<QPair<int, int>>{{ObjectType::SmsSent, itemId}}));
+            QCOMPARE(left.likes.keys(), (QList<QPair<int, int>>{{ObjectType::SmsSent, listedId}}));
         QCOMPARE(m_held->all().size(), made.isEmpty() ? 2 : 1);
     }
 
@@ -281,8 +285,9 @@ private slots:
         QThread::msleep(2);
         m_window->callStarted();
         if (confirmed)
-            m_window->confirmSent(ObjectType::SmsSent, itemId + 1);
-        const QList<qtSMSSentInfo> items{item("Hi", 0), item("Confirmed", 0, itemId + 1)};
+            m_window->confirmSent(ObjectType::SmsSent, listedId + 1);
+        const QList<qtSMSSentInfo> items{listedSms("Hi", {"+3366"}, 0),
+                                         listedSms("Confirmed", {"+3366"}, 0, 0, listedId + 1)};
         list({items.first()});
 
         QCOMPARE(described(m_placement->place(batchOf(items))), confirmed ? "A0" : "");
@@ -294,12 +299,12 @@ private slots:
     void madeInTheOrderTheServiceListsKinds()
     {
         const auto record = [this](auto *made, const QString &name) {
-            made->localid = m_fixture->db().nextTaskId();
+            made->localid = cache().nextTaskId();
             made->name = name;
             return recordToVariant(made);
         };
-        m_sends = {m_fixture->taken(TaskType::CHANGE_CONTACT, record(new qtContactInfo(0, 0), "Nina")),
-                   m_fixture->taken(TaskType::CHANGE_FOLDER, record(new QelFolderInfo(0, 0), "Work"))};
+        m_sends = {m_tasks->task(TaskType::CHANGE_CONTACT, record(new qtContactInfo(0, 0), "Nina")),
+                   m_tasks->task(TaskType::CHANGE_FOLDER, record(new QelFolderInfo(0, 0), "Work"))};
         for (const TaskItem &task : std::as_const(m_sends)) {
             HeldCreation creation(task);
             creation.attempt = m_window->attemptNow(task);
@@ -308,12 +313,12 @@ private slots:
             m_held->hold(creation);
         }
         qtObjectsInfo batch;
-        batch.contacts = {qtContactInfo(itemId, 0)};
+        batch.contacts = {qtContactInfo(listedId, 0)};
         batch.contacts.first().name = "Nina";
-        batch.folders = {QelFolderInfo(itemId + 1, 0)};
+        batch.folders = {QelFolderInfo(listedId + 1, 0)};
         batch.folders.first().name = "Work";
         m_held->listed(
-            {ChangeEntry(itemId, ObjectType::Contact, 1), ChangeEntry(itemId + 1, ObjectType::Folder, 1)},
+            {ChangeEntry(listedId, ObjectType::Contact, 1), ChangeEntry(listedId + 1, ObjectType::Folder, 1)},
             false, 0);
 
         QCOMPARE(described(m_placement->place(batch)), "B1, A0");

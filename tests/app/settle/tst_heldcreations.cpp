@@ -1,7 +1,7 @@
 #include "CacheFixture.h"
 #include "ChangeEntry.h"
-#include "CreationTasks.h"
 #include "HeldCreations.h"
+#include "LostSendKit.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "QelvoxTestCase.h"
@@ -12,17 +12,8 @@
 namespace {
 
 const int attemptStamp = 50;
-const int listedId = 20001;
 // -1 in a row: none.
 const int none = -1;
-
-QList<int> sequencesOf(const QList<HeldCreation> &held)
-{
-    QList<int> sequences;
-    for (const HeldCreation &creation : held)
-        sequences.append(creation.task.sequence);
-    return sequences;
-}
 
 QPair<int, int> sms(int id)
 {
@@ -45,7 +36,7 @@ class HeldCreationsTest : public QelvoxTestCase
 
 private:
     std::unique_ptr<CacheFixture> m_fixture;
-    std::unique_ptr<CreationTasks> m_tasks;
+    std::unique_ptr<TakenTasks> m_tasks;
     HeldCreations m_held;
 
     // Held as a lost answer is: attempted while the change log's timestamp was stamp (none: a note of an
@@ -79,7 +70,7 @@ protected:
     {
         m_fixture = std::make_unique<CacheFixture>();
         QVERIFY(m_fixture->opened);
-        m_tasks = std::make_unique<CreationTasks>(*m_fixture->cache);
+        m_tasks = std::make_unique<TakenTasks>(*m_fixture->cache);
     }
     void tearDown() override
     {
@@ -118,7 +109,7 @@ private slots:
         QFETCH(bool, fullReview);
         QFETCH(int, queryStamp);
         QFETCH(bool, covers);
-        held(isGroup ? m_tasks->group("Friends") : m_tasks->sms("Hi"), stamp);
+        held(isGroup ? m_tasks->newGroup("Friends") : m_tasks->sms("Hi"), stamp);
         const QPair<int, int> ownKind{isGroup ? ObjectType::ContactGroup : ObjectType::SmsSent, listedId};
         const QPair<int, int> otherKind{isGroup ? ObjectType::SmsSent : ObjectType::ContactGroup,
                                         listedId + 1};
@@ -156,8 +147,8 @@ private slots:
     void lookBackDecidesOrLeavesThemUnreadable()
     {
         QFETCH(bool, answered);
-        held(m_tasks->group("Friends"), attemptStamp);
-        held(m_tasks->group("Family"), attemptStamp - 20);
+        held(m_tasks->newGroup("Friends"), attemptStamp);
+        held(m_tasks->newGroup("Family"), attemptStamp - 20);
         m_held.listed({}, true, 0);
         QVERIFY(m_held.takeReady().isEmpty());
         QCOMPARE(m_held.lookBackFrom().value_or(none), attemptStamp - 20);
@@ -233,8 +224,8 @@ private slots:
     void matchStandsOnceItsFetchIsStored()
     {
         QFETCH(bool, stored);
-        const HeldCreation first = held(m_tasks->group("Friends"));
-        const HeldCreation second = held(m_tasks->group("Family"));
+        const HeldCreation first = held(m_tasks->newGroup("Friends"));
+        const HeldCreation second = held(m_tasks->newGroup("Family"));
         const HeldCreation waiting = behind(m_tasks->sms("Hi"));
         const HeldCreation send = held(m_tasks->sms("Hello"));
         const QPair<int, int> made{ObjectType::ContactGroup, listedId};
@@ -264,20 +255,18 @@ private slots:
     // the order it was held.
     void behindWaitsTillTaken()
     {
-        const HeldCreation creation = held(m_tasks->group("Friends"));
-        const HeldCreation one = behind(m_tasks->group("Family"));
+        const HeldCreation creation = held(m_tasks->newGroup("Friends"));
+        const HeldCreation one = behind(m_tasks->newGroup("Family"));
         const HeldCreation other = behind(m_tasks->sms("Hi"));
-        const HeldCreation last = behind(m_tasks->group("Work"));
+        const HeldCreation last = behind(m_tasks->newGroup("Work"));
         m_held.listed({ChangeEntry(listedId, ObjectType::ContactGroup, 1)}, true, attemptStamp);
         QCOMPARE(m_held.lookBackFrom().value_or(none), attemptStamp);
         m_held.listed({}, false, attemptStamp);
         QCOMPARE(sequencesOf(m_held.takeReady()), QList<int>{creation.task.sequence});
 
         const auto isGroup = [&one](const TaskItem &task) { return task.type == one.task.type; };
-        QList<int> taken;
-        for (const TaskItem &task : m_held.takeBehind(isGroup))
-            taken.append(task.sequence);
-        QCOMPARE(taken, (QList<int>{one.task.sequence, last.task.sequence}));
+        QCOMPARE(sequencesOf(m_held.takeBehind(isGroup)),
+                 (QList<int>{one.task.sequence, last.task.sequence}));
         QCOMPARE(sequencesOf(m_held.all()), QList<int>{other.task.sequence});
     }
 

@@ -1,19 +1,16 @@
+#include "CacheFixture.h"
 #include "CreationClaims.h"
 #include "FolderFault.h"
 #include "HeldCreations.h"
 #include "LikeSendQuestions.h"
-#include "LostSendFixture.h"
+#include "LostSendKit.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "QelvoxTestCase.h"
-#include "SettingsStore.h"
 #include "TaskSettle.h"
 
-#include <QFileInfo>
 #include <QTest>
 #include <memory>
-
-using namespace lostsend;
 
 namespace {
 
@@ -44,7 +41,7 @@ struct Start
 
 QPair<int, int> ref(int item)
 {
-    return {ObjectType::SmsSent, itemId + item};
+    return {ObjectType::SmsSent, listedId + item};
 }
 
 } // namespace
@@ -59,26 +56,31 @@ class LikeSendQuestionsTest : public QelvoxTestCase
     Q_OBJECT
 
 private:
-    std::unique_ptr<Fixture> m_fixture;
+    std::unique_ptr<CacheFixture> m_fixture;
+    std::unique_ptr<TakenTasks> m_tasks;
     std::unique_ptr<Start> m_start;
     // Named A, B... in the order they are queued.
     QList<HeldCreation> m_sends;
     // Item 0 dated at A's call, item 1 at B's.
     QList<qtSMSSentInfo> m_items;
 
+    CacheDatabase &cache() { return *m_fixture->cache; }
+
     void setUp() override
     {
         // Nothing learnt of the service's dates: every like item is in doubt.
         serviceRepliesNow();
-        m_fixture = std::make_unique<Fixture>();
-        QVERIFY(m_fixture->cache.opened);
-        m_start = std::make_unique<Start>(m_fixture->db());
+        m_fixture = std::make_unique<CacheFixture>();
+        QVERIFY(m_fixture->opened);
+        m_tasks = std::make_unique<TakenTasks>(cache());
+        m_start = std::make_unique<Start>(cache());
         m_sends.clear();
         m_items.clear();
     }
     void tearDown() override
     {
         m_start.reset();
+        m_tasks.reset();
         m_fixture.reset();
     }
 
@@ -86,10 +88,10 @@ private:
     // could not be written.
     bool send(int secondsBefore)
     {
-        const TaskItem task = m_fixture->sms("Hi");
+        const TaskItem task = m_tasks->sms("Hi");
         HeldCreation &held = m_sends.emplace_back(task);
-        held.attempt = Fixture::attemptAt(task, secondsAgo(secondsBefore));
-        return m_fixture->note(task, *held.attempt);
+        held.attempt = attemptAt(task, secondsAgo(secondsBefore));
+        return noteWritten(cache(), task, *held.attempt);
     }
     // Like the send, as a fetch finds them.
     void like(HeldCreation &held, const QList<int> &items) const
@@ -107,8 +109,8 @@ private:
         QVERIFY(send(20));
         QVERIFY(send(0));
         for (int index = 0; index < items; ++index)
-            m_items.append(item("Hi", index == 0 ? -20 : 0, itemId + index));
-        QVERIFY(m_fixture->store(m_items));
+            m_items.append(listedSms("Hi", {"+3366"}, index == 0 ? -20 : 0, 0, listedId + index));
+        QVERIFY(storedFetch(cache(), batchOf(m_items)));
         for (HeldCreation &held : m_sends) {
             like(held, QList<int>{0, 1}.mid(0, items));
             m_start->questions.askAlike(held);
@@ -117,7 +119,7 @@ private:
         QVERIFY(paired.renamed.isEmpty() && paired.released.isEmpty());
     }
     const TaskItem &task(int send) const { return m_sends.at(send).task; }
-    std::optional<AttemptNote> note(int send) { return AttemptNote::read(m_fixture->db(), task(send)); }
+    std::optional<AttemptNote> note(int send) { return AttemptNote::read(cache(), task(send)); }
     // "A, B": the sends among the tasks.
     QString named(const QList<TaskItem> &tasks) const
     {
@@ -137,8 +139,9 @@ private:
         QStringList pairs;
         for (int send = 0; send < m_sends.size(); ++send) {
             if (const std::optional<ResendDoubt> doubt = questions.doubtOf(task(send).sequence))
-                pairs.append(QChar('A' + send) + (doubt->copyId > 0 ? QString::number(doubt->copyId - itemId)
-                                                                    : QStringLiteral("?")));
+                pairs.append(QChar('A' + send) + (doubt->copyId > 0
+                                                      ? QString::number(doubt->copyId - listedId)
+                                                      : QStringLiteral("?")));
         }
         return pairs.join(QStringLiteral(", "));
     }
@@ -161,17 +164,17 @@ private slots:
         HeldCreation &held = m_sends.last();
         held.unreadable = true;
         {
-            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            FolderFault fault(CacheFixture::folder());
             if (readOnly) {
                 if (!fault.makeReadOnly())
                     QSKIP(qPrintable(fault.error()));
                 // A fresh connection, as the program makes once the data stops taking writes.
-                QVERIFY(m_fixture->db().open());
-                QVERIFY(!m_fixture->db().canWrite());
+                QVERIFY(cache().open());
+                QVERIFY(!cache().canWrite());
             }
             m_start->questions.askUnreadable(held);
         }
-        QVERIFY(m_fixture->db().open());
+        QVERIFY(cache().open());
         const std::optional<ResendDoubt> doubt = m_start->questions.doubtOf(held.task.sequence);
         QVERIFY(doubt && doubt->cause == ResendDoubt::Cause::Unreadable);
         QCOMPARE(doubt->copyId, 0);
@@ -181,7 +184,7 @@ private slots:
         if (readOnly)
             return;
 
-        Start later(m_fixture->db());
+        Start later(cache());
         later.questions.restore(held.task, *note(0));
         QCOMPARE(named(later.questions.askRestored().asks), "A");
         const std::optional<ResendDoubt> again = later.questions.doubtOf(held.task.sequence);
@@ -209,8 +212,8 @@ private slots:
         QFETCH(bool, thirdHeld);
         if (thirdHeld) {
             // Its call went out between A's and B's.
-            HeldCreation third(m_fixture->sms("Hi"));
-            third.attempt = Fixture::attemptAt(third.task, secondsAgo(10));
+            HeldCreation third(m_tasks->sms("Hi"));
+            third.attempt = attemptAt(third.task, secondsAgo(10));
             third.likes.insert(ref(1), {});
             m_start->held.hold(third);
         }
@@ -229,10 +232,10 @@ private slots:
             const std::optional<AttemptNote> kept = note(send);
             QVERIFY(kept);
             QCOMPARE(kept->doubt, 2);
-            QCOMPARE(kept->doubtCopy, itemId + send);
+            QCOMPARE(kept->doubtCopy, listedId + send);
             QCOMPARE(kept->doubtDate, doubt.date);
             QCOMPARE(kept->likeSends, sends);
-            QCOMPARE(kept->doubtCandidates, (QList<int>{itemId, itemId + 1}));
+            QCOMPARE(kept->doubtCandidates, (QList<int>{listedId, listedId + 1}));
         }
     }
 
@@ -296,12 +299,12 @@ private slots:
             QStringList kept;
             for (int send = 0; send < m_sends.size(); ++send)
                 kept.append(note(send)->doubt == 0 ? QStringLiteral("-")
-                                                   : QString::number(note(send)->doubtCopy - itemId));
+                                                   : QString::number(note(send)->doubtCopy - listedId));
             return kept.join(QLatin1Char(' '));
         };
         if (intoUnit) {
             QCOMPARE(noted(), QStringLiteral("0 1"));
-            QVERIFY(m_fixture->queue.settle(unit));
+            QVERIFY(m_tasks->queue().settle(unit));
         }
         QCOMPARE(noted(), notes);
     }
@@ -337,7 +340,7 @@ private slots:
         askedTogether(items);
         TaskSettle unit;
         const LikeSendQuestions::Answered answered =
-            m_start->questions.settleAsked(task(0).sequence, again, read < 0 ? 0 : itemId + read, unit);
+            m_start->questions.settleAsked(task(0).sequence, again, read < 0 ? 0 : listedId + read, unit);
         QVERIFY(answered.task && answered.task->sequence == task(0).sequence);
         QVERIFY(!m_start->questions.askedTask(task(0).sequence));
         QCOMPARE(named(answered.renamed), released ? "" : "B");
@@ -351,7 +354,7 @@ private slots:
         QVERIFY(!m_start->questions.settleAsked(task(0).sequence, again, 0, unit).task);
 
         QCOMPARE(note(0)->doubt, 2);
-        QVERIFY(m_fixture->queue.settle(unit));
+        QVERIFY(m_tasks->queue().settle(unit));
         // Its next call notes an attempt of its own; without, its drop removes the note with its rows.
         QCOMPARE(note(0).has_value(), !again);
         QCOMPARE(note(1)->doubt, released ? 0 : 2);
@@ -362,13 +365,13 @@ private slots:
     void answeredItemIsNoHeldSendsLike()
     {
         askedTogether(2);
-        HeldCreation listing(m_fixture->sms("Hi"));
-        listing.attempt = Fixture::attemptAt(listing.task, secondsAgo(0));
+        HeldCreation listing(m_tasks->sms("Hi"));
+        listing.attempt = attemptAt(listing.task, secondsAgo(0));
         listing.likes.insert(ref(0), {});
         listing.likes.insert(ref(1), {});
         m_start->held.hold(listing);
         TaskSettle unit;
-        QVERIFY(m_start->questions.settleAsked(task(0).sequence, false, itemId, unit).task);
+        QVERIFY(m_start->questions.settleAsked(task(0).sequence, false, listedId, unit).task);
         QCOMPARE(m_start->held.all().first().likes.keys(), (QList<QPair<int, int>>{ref(1)}));
         // B is asked beside it now, about the one item left.
         const std::optional<ResendDoubt> doubt = m_start->questions.doubtOf(task(1).sequence);
@@ -429,34 +432,34 @@ private slots:
         case Since::OlderNotes:
             for (int send = 0; send < m_sends.size(); ++send) {
                 const int taskId = taskIdOf(task(send));
-                QStringList fields = m_fixture->db().getTaskParam(taskId, "GOING_OUT").split(' ');
+                QStringList fields = cache().getTaskParam(taskId, "GOING_OUT").split(' ');
                 fields[3] = fields[3].section(';', 0, 5);
-                QVERIFY(m_fixture->db().setTaskParam(taskId, "GOING_OUT", fields.join(' ')));
+                QVERIFY(cache().setTaskParam(taskId, "GOING_OUT", fields.join(' ')));
             }
             [[fallthrough]];
         case Since::OneClaimed:
-            QVERIFY(m_fixture->db().rememberClaimed(ObjectRef(itemId, ObjectType::SmsSent), 0));
+            QVERIFY(cache().rememberClaimed(ObjectRef(listedId, ObjectType::SmsSent), 0));
             break;
         case Since::AllClaimed:
             for (const int index : {0, 1})
-                QVERIFY(m_fixture->db().rememberClaimed(ObjectRef(itemId + index, ObjectType::SmsSent), 0));
+                QVERIFY(cache().rememberClaimed(ObjectRef(listedId + index, ObjectType::SmsSent), 0));
             break;
         case Since::ClaimsUnreadable:
-            QVERIFY(m_fixture->cache.execute("DROP TABLE claimed"));
+            QVERIFY(m_fixture->execute("DROP TABLE claimed"));
             break;
         case Since::OneGone:
-            QVERIFY(m_fixture->cache.execute(QString("DELETE FROM smssent WHERE id=%1").arg(itemId)));
+            QVERIFY(m_fixture->execute(QString("DELETE FROM smssent WHERE id=%1").arg(listedId)));
             break;
         case Since::AllGone:
-            QVERIFY(m_fixture->cache.execute("DELETE FROM smssent"));
+            QVERIFY(m_fixture->execute("DELETE FROM smssent"));
             break;
         case Since::OtherText:
-            QVERIFY(m_fixture->cache.execute(
-                QString("UPDATE smssent SET content='Hi!' WHERE id=%1").arg(itemId)));
+            QVERIFY(
+                m_fixture->execute(QString("UPDATE smssent SET content='Hi!' WHERE id=%1").arg(listedId)));
             break;
         }
 
-        Start later(m_fixture->db());
+        Start later(cache());
         for (int send = 0; send < m_sends.size(); ++send)
             later.questions.restore(task(send), *note(send));
         // Never sent unasked meanwhile.
@@ -478,7 +481,7 @@ private slots:
     void questionOfThisSessionRenamedByRestoredOnes()
     {
         askedTogether(2);
-        m_start = std::make_unique<Start>(m_fixture->db());
+        m_start = std::make_unique<Start>(cache());
         QVERIFY(send(10));
         HeldCreation &fresh = m_sends.last();
         like(fresh, {0, 1});

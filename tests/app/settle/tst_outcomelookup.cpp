@@ -1,10 +1,10 @@
 #include "AttemptNote.h"
-#include "CreationDependency.h"
-#include "LookupWindow.h"
 #include "CacheFixture.h"
 #include "ChangeEntry.h"
+#include "CreationDependency.h"
 #include "FolderFault.h"
 #include "LearntClock.h"
+#include "LookupWindow.h"
 #include "LostSendKit.h"
 #include "ObjectRef.h"
 #include "ObjectType.h"
@@ -24,38 +24,12 @@
 #include "qtObjectsInfo.h"
 #include "qtSMSSentInfo.h"
 
-#include <QFileInfo>
 #include <QTest>
-#include <QUrl>
 #include <QThread>
+#include <QUrl>
 #include <memory>
 
 namespace {
-
-const int fetchedId = 20001;
-
-template <typename Sent> Sent fetchedSent(const QStringList &numbers, qint64 secondsAfterAttempt, int zoneSeconds)
-{
-    return listedSent<Sent>(fetchedId, numbers, secondsAfterAttempt, zoneSeconds);
-}
-
-qtSMSSentInfo fetchedSms(const QString &content, const QStringList &numbers, qint64 secondsAfterAttempt,
-                         int zoneSeconds = 0)
-{
-    return listedSms(fetchedId, content, numbers, secondsAfterAttempt, zoneSeconds);
-}
-
-template <typename Record> qtObjectsInfo batchOf(const Record &record)
-{
-    qtObjectsInfo batch;
-    if constexpr (std::is_same_v<Record, qtSMSSentInfo>)
-        batch.smsessent.append(record);
-    else if constexpr (std::is_same_v<Record, qtFAXSentInfo>)
-        batch.faxessent.append(record);
-    else
-        batch.contactgroups.append(record);
-    return batch;
-}
 
 // What a fetch of the one record finds for the lookup, stored as the window stores it.
 template <typename Record> QList<TaskItem> fetchAndStore(OutcomeLookup &lookup, const Record &record)
@@ -115,12 +89,12 @@ private:
         QThread::msleep(2);
         const TaskItem confirmed = sms("Earlier");
         QVERIFY(lookup.beforeCall(confirmed) == OutcomeLookup::Start::Go);
-        recordFromVariant<SendSmsRequest>(confirmed.argument)->remoteid = fetchedId - 1;
+        recordFromVariant<SendSmsRequest>(confirmed.argument)->remoteid = listedId - 1;
         TaskSettle settle;
         lookup.claimAnswered(confirmed, settle);
         QVERIFY(m_queue->settle(settle));
-        qtSMSSentInfo item = fetchedSms("Earlier", {"+3366"}, 0, zone);
-        item.id = fetchedId - 1;
+        qtSMSSentInfo item = listedSms("Earlier", {"+3366"}, 0, zone);
+        item.id = listedId - 1;
         QVERIFY(lookup.match(batchOf(item)).made.isEmpty());
         m_queue->finish(confirmed);
         QThread::msleep(2);
@@ -132,33 +106,19 @@ private:
         QVERIFY(m_fixture->cache->setTimestamp(stamp));
         lookup.setChangeLogStamp(stamp);
     }
-    TaskItem newGroup(const QString &name)
-    {
-        const int local = m_fixture->cache->nextTaskId();
-        auto *group = new qtContactGroupInfo(-local, 0);
-        group->localid = local;
-        group->name = name;
-        return taken(TaskType::CHANGE_GROUP, recordToVariant(group));
-    }
+    TaskItem newGroup(const QString &name) { return takenNewGroup(*m_queue, *m_fixture->cache, name); }
 
     // A held group's lookup finds only another group listed since: what it decides to send again.
     QList<TaskItem> decideAfterAnotherGroup(OutcomeLookup &lookup)
     {
         if (!lookup.decide().again.isEmpty())
             return {};
-        listOne(lookup, fetchedId, ObjectType::ContactGroup);
-        qtContactGroupInfo other(fetchedId, 0);
+        listOne(lookup, listedId, ObjectType::ContactGroup);
+        qtContactGroupInfo other(listedId, 0);
         other.name = "Family";
         if (!fetchAndStore(lookup, other).isEmpty())
             return {};
         return lookup.decide().again;
-    }
-    static QList<int> sequences(const QList<TaskItem> &tasks)
-    {
-        QList<int> result;
-        for (const TaskItem &task : tasks)
-            result.append(task.sequence);
-        return result;
     }
 
 protected:
@@ -212,18 +172,18 @@ private slots:
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
         if (listed)
-            listOne(lookup, fetchedId, ObjectType::SmsSent);
+            listOne(lookup, listedId, ObjectType::SmsSent);
         TaskSettle settle;
         if (claimed)
-            lookup.claim(ObjectType::SmsSent, fetchedId, settle);
+            lookup.claim(ObjectType::SmsSent, listedId, settle);
 
-        const QList<TaskItem> found = fetchAndStore(lookup, fetchedSms(content, numbers, secondsAfterAttempt));
+        const QList<TaskItem> found = fetchAndStore(lookup, listedSms(content, numbers, secondsAfterAttempt));
         QCOMPARE(found.size(), matches ? 1 : 0);
         QCOMPARE(lookup.heldTasks().size(), matches ? 0 : 1);
         if (matches) {
             QCOMPARE(found.first().sequence, task.sequence);
             // One object, one creation.
-            QVERIFY(lookup.match(batchOf(fetchedSms(content, numbers, secondsAfterAttempt))).made.isEmpty());
+            QVERIFY(lookup.match(batchOf(listedSms(content, numbers, secondsAfterAttempt))).made.isEmpty());
         }
         m_queue->finish(task);
     }
@@ -262,7 +222,7 @@ private slots:
         StartedLookup lookup(*m_fixture->cache);
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         {
-            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            FolderFault fault(CacheFixture::folder());
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             // A fresh connection, as the program makes once the data stops taking writes.
@@ -287,30 +247,30 @@ private slots:
         const TaskItem task = sms("Hi");
         {
             StartedLookup lookup(*m_fixture->cache);
-            QVERIFY(answeredSend(lookup, fetchedId));
+            QVERIFY(answeredSend(lookup, listedId));
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         }
         QVERIFY(m_fixture->cache->open());
         StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
-        qtSMSSentInfo own = fetchedSms("Hi", {"+3366"}, 1);
-        own.id = fetchedId + 1;
-        restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1), ChangeEntry(own.id, own.type, 1)},
+        qtSMSSentInfo own = listedSms("Hi", {"+3366"}, 1);
+        own.id = listedId + 1;
+        restarted.listed({ChangeEntry(listedId, ObjectType::SmsSent, 1), ChangeEntry(own.id, own.type, 1)},
                          false);
-        QVERIFY(restarted.match(batchOf(fetchedSms("Hi", {"+3366"}, 1))).made.isEmpty());
+        QVERIFY(restarted.match(batchOf(listedSms("Hi", {"+3366"}, 1))).made.isEmpty());
         QCOMPARE(restarted.match(batchOf(own)).made.size(), 1);
 
         qtObjectsInfo fetched;
-        fetched.smsessent.append(fetchedSms("Hi", {"+3366"}, 1));
+        fetched.smsessent.append(listedSms("Hi", {"+3366"}, 1));
         QVERIFY(m_fixture->cache->forgetClaimed(fetched));
-        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(listedId, ObjectType::SmsSent)), true);
         // Made at timestamp 0: while the matched send's note of 0 stands, a query could list it again.
         restarted.setChangeLogStamp(1);
         restarted.forgetOldClaims();
-        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(listedId, ObjectType::SmsSent)), true);
         restarted.fetchStored({ObjectRef(own.id, own.type)});
         restarted.forgetOldClaims();
-        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), false);
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(listedId, ObjectType::SmsSent)), false);
         m_queue->finish(task);
     }
 
@@ -320,17 +280,17 @@ private slots:
         const TaskItem task = sms("Hi");
         StartedLookup lookup(*m_fixture->cache);
         {
-            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            FolderFault fault(CacheFixture::folder());
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             QVERIFY(m_fixture->cache->open());
-            QVERIFY(!answeredSend(lookup, fetchedId));
+            QVERIFY(!answeredSend(lookup, listedId));
             QVERIFY(lookup.beforeCall(task, m_queue->settlePending()) == OutcomeLookup::Start::Unnoted);
         }
         QVERIFY(m_fixture->cache->open());
         QVERIFY(m_queue->retryPending());
         QVERIFY(lookup.beforeCall(task, m_queue->settlePending()) == OutcomeLookup::Start::Go);
-        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(fetchedId, ObjectType::SmsSent)), true);
+        QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(listedId, ObjectType::SmsSent)), true);
         m_queue->finish(task);
     }
 
@@ -350,7 +310,8 @@ private slots:
         QVERIFY(lookup.beforeCall(contact) == OutcomeLookup::Start::WaitForCreation);
         lookup.holdBehind(contact);
 
-        QCOMPARE(sequences(decideAfterAnotherGroup(lookup)), (QList<int>{group.sequence, contact.sequence}));
+        QCOMPARE(sequencesOf(decideAfterAnotherGroup(lookup)),
+                 (QList<int>{group.sequence, contact.sequence}));
         QVERIFY(lookup.heldTasks().isEmpty());
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         m_queue->finish(group);
@@ -384,7 +345,7 @@ private slots:
             lookup.holdBehind(task);
         }
 
-        QCOMPARE(sequences(decideAfterAnotherGroup(lookup)),
+        QCOMPARE(sequencesOf(decideAfterAnotherGroup(lookup)),
                  (QList<int>{group.sequence, contact.sequence, edit.sequence, deletion.sequence}));
         QVERIFY(lookup.heldTasks().isEmpty());
         for (const TaskItem &task : {group, contact, edit, deletion})
@@ -408,19 +369,20 @@ private slots:
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
-        lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1),
-                       ChangeEntry(fetchedId + 1, ObjectType::SmsSent, 1), ChangeEntry(7, ObjectType::Contact, 1)},
+        lookup.listed({ChangeEntry(listedId, ObjectType::SmsSent, 1),
+                       ChangeEntry(listedId + 1, ObjectType::SmsSent, 1),
+                       ChangeEntry(7, ObjectType::Contact, 1)},
                       false);
         lookup.listed({}, false);
         QVERIFY(lookup.decide().again.isEmpty());
 
-        QVERIFY(fetchAndStore(lookup, fetchedSms("Other", {"+3366"}, 1)).isEmpty());
+        QVERIFY(fetchAndStore(lookup, listedSms("Other", {"+3366"}, 1)).isEmpty());
         OutcomeLookup::Decisions decided = lookup.decide();
         QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
         if (givenUp)
-            lookup.fetchGivenUp(ObjectRef(fetchedId + 1, ObjectType::SmsSent));
+            lookup.fetchGivenUp(ObjectRef(listedId + 1, ObjectType::SmsSent));
         else
-            lookup.fetchStored({ObjectRef(fetchedId + 1, ObjectType::SmsSent)});
+            lookup.fetchStored({ObjectRef(listedId + 1, ObjectType::SmsSent)});
         decided = lookup.decide();
         QCOMPARE(decided.again.size(), givenUp ? 0 : 1);
         QCOMPARE(decided.ask.size(), givenUp ? 1 : 0);
@@ -448,8 +410,8 @@ private slots:
         ServiceClock::setComputerSkew(600);
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::LookUpFirst);
         QVERIFY(lookup.hold(task));
-        listOne(lookup, fetchedId, ObjectType::SmsSent);
-        QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1)).size(), 1);
+        listOne(lookup, listedId, ObjectType::SmsSent);
+        QCOMPARE(fetchAndStore(lookup, listedSms("Hi", {"+3366"}, 1)).size(), 1);
         m_queue->finish(task);
     }
 
@@ -484,14 +446,13 @@ private slots:
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
-        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        listOne(lookup, listedId, ObjectType::SmsSent);
         QVERIFY(m_fixture->execute("ALTER TABLE claimed RENAME TO claimed_away"));
-        const qtSMSSentInfo item = fetchedSms("Hi", {"+3366"}, 1);
+        const qtSMSSentInfo item = listedSms("Hi", {"+3366"}, 1);
         QVERIFY(fetchAndStore(lookup, item).isEmpty());
         qtObjectsInfo stored;
         stored.smsessent.append(item);
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(stored, fresh));
+        QVERIFY(storedFetch(*m_fixture->cache, stored));
         QVERIFY(m_fixture->execute("ALTER TABLE claimed_away RENAME TO claimed"));
         OutcomeLookup::Decisions decided = lookup.decide();
         QCOMPARE(decided.fetchAgain.size(), 1);
@@ -510,10 +471,10 @@ private slots:
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
-        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        listOne(lookup, listedId, ObjectType::SmsSent);
         QVERIFY(m_fixture->execute("DROP TABLE claimed"));
 
-        QVERIFY(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1)).isEmpty());
+        QVERIFY(fetchAndStore(lookup, listedSms("Hi", {"+3366"}, 1)).isEmpty());
         const OutcomeLookup::Decisions decided = lookup.decide();
         QVERIFY(decided.again.isEmpty() && decided.ask.isEmpty());
         QCOMPARE(decided.fetchAgain.size(), 1);
@@ -548,10 +509,10 @@ private slots:
         StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
         const bool isFax = documentBytes >= 0;
-        listOne(restarted, fetchedId, isFax ? ObjectType::FaxSent : ObjectType::SmsSent);
+        listOne(restarted, listedId, isFax ? ObjectType::FaxSent : ObjectType::SmsSent);
         const QList<TaskItem> found =
-            isFax ? fetchAndStore(restarted, fetchedSent<qtFAXSentInfo>({"+3314"}, secondsAfterAttempt, 0))
-                  : fetchAndStore(restarted, fetchedSms("Hi", {"+3366"}, secondsAfterAttempt));
+            isFax ? fetchAndStore(restarted, listedSent<qtFAXSentInfo>({"+3314"}, secondsAfterAttempt, 0))
+                  : fetchAndStore(restarted, listedSms("Hi", {"+3366"}, secondsAfterAttempt));
         // A fax is never taken unasked: the service lists nothing of its documents.
         QCOMPARE(found.size(), matches && !isFax ? 1 : 0);
         if (matches && isFax)
@@ -606,13 +567,12 @@ private slots:
         QVERIFY(lookup.hold(task));
         if (confirmedAfter)
             confirmSend(lookup, -7200);
-        listOne(lookup, fetchedId, ObjectType::SmsSent);
+        listOne(lookup, listedId, ObjectType::SmsSent);
 
-        const qtSMSSentInfo listed = fetchedSms("Hi", {"+3366"}, secondsAfterAttempt, zone);
+        const qtSMSSentInfo listed = listedSms("Hi", {"+3366"}, secondsAfterAttempt, zone);
         QCOMPARE(fetchAndStore(lookup, listed).size(), matches ? 1 : 0);
         // In the cache as the window stores it, where a restored question finds it.
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
+        QVERIFY(storedFetch(*m_fixture->cache, batchOf(listed)));
         const OutcomeLookup::Decisions decided = lookup.decide();
         QCOMPARE(decided.ask.size(), asked ? 1 : 0);
         QCOMPARE(decided.again.size(), !matches && !asked ? 1 : 0);
@@ -686,31 +646,31 @@ private slots:
         qtObjectsInfo batch;
         QList<QString> dates;
         for (const int secondsAgo : {20, 0}) {
-            const int id = fetchedId + int(dates.size());
+            const int id = listedId + int(dates.size());
             if (isFax) {
-                qtFAXSentInfo copy = fetchedSent<qtFAXSentInfo>({"+3314"}, 1 - secondsAgo, 0);
+                qtFAXSentInfo copy = listedSent<qtFAXSentInfo>({"+3314"}, 1 - secondsAgo, 0);
                 copy.id = id;
                 batch.faxessent.insert(laterFirst ? 0 : batch.faxessent.size(), copy);
                 dates.append(copy.date);
             } else {
-                qtSMSSentInfo copy = fetchedSms("Hi", {"+3366"}, 1 - secondsAgo);
+                qtSMSSentInfo copy = listedSms("Hi", {"+3366"}, 1 - secondsAgo);
                 copy.id = id;
                 batch.smsessent.insert(laterFirst ? 0 : batch.smsessent.size(), copy);
                 dates.append(copy.date);
             }
         }
         const int type = isFax ? ObjectType::FaxSent : ObjectType::SmsSent;
-        restarted.listed({ChangeEntry(fetchedId + (laterFirst ? 1 : 0), type, 1),
-                          ChangeEntry(fetchedId + (laterFirst ? 0 : 1), type, 1)},
+        restarted.listed({ChangeEntry(listedId + (laterFirst ? 1 : 0), type, 1),
+                          ChangeEntry(listedId + (laterFirst ? 0 : 1), type, 1)},
                          false);
         const auto made = restarted.match(batch).made;
-        restarted.fetchStored({ObjectRef(fetchedId, type), ObjectRef(fetchedId + 1, type)});
+        restarted.fetchStored({ObjectRef(listedId, type), ObjectRef(listedId + 1, type)});
         const OutcomeLookup::Decisions decided = restarted.decide();
         QVERIFY(decided.again.isEmpty());
         if (!isFax && learnt) {
             QCOMPARE(made.size(), 2);
             for (const auto &[task, object] : made)
-                QCOMPARE(object->id, task.sequence == tasks.first().sequence ? fetchedId : fetchedId + 1);
+                QCOMPARE(object->id, task.sequence == tasks.first().sequence ? listedId : listedId + 1);
             QVERIFY(decided.ask.isEmpty());
         } else {
             QVERIFY(made.isEmpty());
@@ -766,7 +726,7 @@ private slots:
             QVERIFY(lookup.beforeCall(tasks.last()) == OutcomeLookup::Start::Go);
             QVERIFY(lookup.hold(tasks.last()));
         }
-        // The service numbers what it makes in the order the calls came: send i made item fetchedId + i.
+        // The service numbers what it makes in the order the calls came: send i made item listedId + i.
         const int type = isFax ? ObjectType::FaxSent : ObjectType::SmsSent;
         qtObjectsInfo batch;
         QList<ChangeEntry> entries;
@@ -775,34 +735,33 @@ private slots:
             if (index == dropped)
                 continue;
             if (isFax) {
-                batch.faxessent.append(fetchedSent<qtFAXSentInfo>({"+3314"}, 0, 0));
-                batch.faxessent.last().id = fetchedId + index;
+                batch.faxessent.append(listedSent<qtFAXSentInfo>({"+3314"}, 0, 0));
+                batch.faxessent.last().id = listedId + index;
             } else {
-                batch.smsessent.append(fetchedSms("Together", {"+3366"}, 0));
-                batch.smsessent.last().id = fetchedId + index;
+                batch.smsessent.append(listedSms("Together", {"+3366"}, 0));
+                batch.smsessent.last().id = listedId + index;
             }
-            entries.append(ChangeEntry(fetchedId + index, type, 1));
-            asked.append(ObjectRef(fetchedId + index, type));
+            entries.append(ChangeEntry(listedId + index, type, 1));
+            asked.append(ObjectRef(listedId + index, type));
         }
         lookup.listed(entries, false);
         QSet<int> madeBy;
         for (const auto &[task, object] : lookup.match(batch).made)
             madeBy.insert(object->id);
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(batch, fresh));
+        QVERIFY(storedFetch(*m_fixture->cache, batch));
         lookup.fetchStored(asked);
         const OutcomeLookup::Decisions decided = lookup.decide();
-        QList<int> again = sequences(decided.again);
+        QList<int> again = sequencesOf(decided.again);
         if (!decided.ask.isEmpty() && sends > 1) {
             // The first question weighs every like send and item; a later start, once its first cycle is in,
             // names the same to each.
             const std::optional<ResendDoubt> first = lookup.questions().doubtOf(decided.ask.first().sequence);
-            QVERIFY(first && first->copyId >= fetchedId);
+            QVERIFY(first && first->copyId >= listedId);
             QCOMPARE(first->likeSends, int(decided.ask.size()));
             StartedLookup restarted(*m_fixture->cache);
             for (const TaskItem &task : decided.ask)
                 QVERIFY(restarted.holdIfNoted(task));
-            QCOMPARE(sequences(restarted.askRestored().asks), sequences(decided.ask));
+            QCOMPARE(sequencesOf(restarted.askRestored().asks), sequencesOf(decided.ask));
             for (const TaskItem &task : decided.ask) {
                 const std::optional<ResendDoubt> before = lookup.questions().doubtOf(task.sequence);
                 const std::optional<ResendDoubt> restored = restarted.questions().doubtOf(task.sequence);
@@ -817,7 +776,7 @@ private slots:
             if (!doubt)
                 continue;
             QVERIFY(doubt->cause == ResendDoubt::Cause::Alike);
-            const int own = fetchedId + index;
+            const int own = listedId + index;
             const bool sendAgain = isFax && doubt->copyId != own;
             TaskSettle settle;
             const LikeSendQuestions::Answered answered = lookup.settleAsked(task.sequence, sendAgain, doubt->copyId, settle);
@@ -832,7 +791,7 @@ private slots:
                 QVERIFY(m_queue->settle(settle));
                 QCOMPARE(m_fixture->cache->isClaimed(ObjectRef(doubt->copyId, type)), std::optional<bool>(true));
             }
-            again += sequences(answered.released);
+            again += sequencesOf(answered.released);
         }
         QCOMPARE(int(madeBy.size() + taken.size()), dropped < 0 ? sends : sends - 1);
         QCOMPARE(again.size(), dropped < 0 ? 0 : 1);
@@ -863,12 +822,11 @@ private slots:
             QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
             QVERIFY(lookup.hold(task));
         }
-        listOne(lookup, fetchedId, ObjectType::SmsSent);
-        const qtSMSSentInfo listed = fetchedSms("Together", {"+3366"}, 0);
+        listOne(lookup, listedId, ObjectType::SmsSent);
+        const qtSMSSentInfo listed = listedSms("Together", {"+3366"}, 0);
         QVERIFY(fetchAndStore(lookup, listed).isEmpty());
         // In the cache as the window stores it, where a restored question finds it.
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
+        QVERIFY(storedFetch(*m_fixture->cache, batchOf(listed)));
         QCOMPARE(lookup.decide().ask.size(), 2);
         QCOMPARE(lookup.questions().doubtOf(tasks[1].sequence)->likeSends, 2);
 
@@ -939,11 +897,11 @@ private slots:
         QVERIFY(lookup.beforeCall(asked) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(asked));
         qtObjectsInfo listed;
-        listed.smsessent.append(fetchedSms("Hi", {"+3366"}, 0));
+        listed.smsessent.append(listedSms("Hi", {"+3366"}, 0));
         if (anotherListed) {
             // Farther from the attempt: named only once the nearer is taken.
-            listed.smsessent.append(fetchedSms("Hi", {"+3366"}, 20));
-            listed.smsessent.last().id = fetchedId + 1;
+            listed.smsessent.append(listedSms("Hi", {"+3366"}, 20));
+            listed.smsessent.last().id = listedId + 1;
         }
         QList<ChangeEntry> entries;
         QList<ObjectRef> refs;
@@ -955,8 +913,8 @@ private slots:
         QVERIFY(lookup.match(listed).made.isEmpty());
         lookup.fetchStored(refs);
         const OutcomeLookup::Decisions decided = lookup.decide();
-        QCOMPARE(sequences(decided.ask), QList<int>{asked.sequence});
-        QCOMPARE(lookup.questions().doubtOf(asked.sequence)->copyId, fetchedId);
+        QCOMPARE(sequencesOf(decided.ask), QList<int>{asked.sequence});
+        QCOMPARE(lookup.questions().doubtOf(asked.sequence)->copyId, listedId);
         QVERIFY(decided.renamed.isEmpty());
 
         // Learnt since, and a later like send whose answer was lost too: the item is its own beyond doubt.
@@ -965,20 +923,20 @@ private slots:
         const TaskItem taking = sms("Hi");
         QVERIFY(lookup.beforeCall(taking) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(taking));
-        lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
+        lookup.listed({ChangeEntry(listedId, ObjectType::SmsSent, 1)}, false);
         // The fetch that decides hands back what it decided of the question up, then and there.
         const OutcomeLookup::Matched matched = lookup.match(batchOf(listed.smsessent.first()));
-        lookup.fetchStored({ObjectRef(fetchedId, ObjectType::SmsSent)});
+        lookup.fetchStored({ObjectRef(listedId, ObjectType::SmsSent)});
         QCOMPARE(matched.made.size(), 1);
         QCOMPARE(matched.made.first().first.sequence, taking.sequence);
         if (anotherListed) {
-            QCOMPARE(sequences(matched.renamed), QList<int>{asked.sequence});
-            QCOMPARE(lookup.questions().doubtOf(asked.sequence)->copyId, fetchedId + 1);
+            QCOMPARE(sequencesOf(matched.renamed), QList<int>{asked.sequence});
+            QCOMPARE(lookup.questions().doubtOf(asked.sequence)->copyId, listedId + 1);
             QVERIFY(matched.released.isEmpty());
         } else {
             QVERIFY(matched.renamed.isEmpty());
             QVERIFY(!lookup.questions().askedTask(asked.sequence));
-            QCOMPARE(sequences(matched.released), QList<int>{asked.sequence});
+            QCOMPARE(sequencesOf(matched.released), QList<int>{asked.sequence});
         }
         // Nothing of it is left for the cycle's end to hand out again.
         const OutcomeLookup::CycleEnd end = lookup.endCycle();
@@ -999,12 +957,11 @@ private slots:
             StartedLookup earlier(*m_fixture->cache);
             QVERIFY(earlier.beforeCall(restored) == OutcomeLookup::Start::Go);
             QVERIFY(earlier.hold(restored));
-            listOne(earlier, fetchedId, ObjectType::SmsSent);
-            const qtSMSSentInfo listed = fetchedSms("Hi", {"+3366"}, 0);
+            listOne(earlier, listedId, ObjectType::SmsSent);
+            const qtSMSSentInfo listed = listedSms("Hi", {"+3366"}, 0);
             QVERIFY(fetchAndStore(earlier, listed).isEmpty());
-            int fresh = 0;
-            QVERIFY(m_fixture->cache->storeObjects(batchOf(listed), fresh));
-            QCOMPARE(sequences(earlier.decide().ask), QList<int>{restored.sequence});
+            QVERIFY(storedFetch(*m_fixture->cache, batchOf(listed)));
+            QCOMPARE(sequencesOf(earlier.decide().ask), QList<int>{restored.sequence});
         }
         StartedLookup lookup(*m_fixture->cache);
         QVERIFY(lookup.holdIfNoted(restored));
@@ -1012,19 +969,21 @@ private slots:
         QVERIFY(lookup.beforeCall(fresh) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(fresh));
         qtObjectsInfo listed;
-        listed.smsessent = {fetchedSms("Hi", {"+3366"}, 0), fetchedSms("Hi", {"+3366"}, 20)};
-        listed.smsessent.last().id = fetchedId + 1;
-        lookup.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1), ChangeEntry(fetchedId + 1, ObjectType::SmsSent, 1)},
+        listed.smsessent = {listedSms("Hi", {"+3366"}, 0), listedSms("Hi", {"+3366"}, 20)};
+        listed.smsessent.last().id = listedId + 1;
+        lookup.listed({ChangeEntry(listedId, ObjectType::SmsSent, 1),
+                       ChangeEntry(listedId + 1, ObjectType::SmsSent, 1)},
                       false);
         QVERIFY(lookup.match(listed).made.isEmpty());
-        lookup.fetchStored({ObjectRef(fetchedId, ObjectType::SmsSent), ObjectRef(fetchedId + 1, ObjectType::SmsSent)});
+        lookup.fetchStored(
+            {ObjectRef(listedId, ObjectType::SmsSent), ObjectRef(listedId + 1, ObjectType::SmsSent)});
 
         const OutcomeLookup::CycleEnd end = lookup.endCycle();
-        QCOMPARE(sequences(end.decided.ask), QList<int>{fresh.sequence});
-        QCOMPARE(sequences(end.restoredAsks), QList<int>{restored.sequence});
+        QCOMPARE(sequencesOf(end.decided.ask), QList<int>{fresh.sequence});
+        QCOMPARE(sequencesOf(end.restoredAsks), QList<int>{restored.sequence});
         QVERIFY(end.renamed.isEmpty());
-        QCOMPARE(lookup.questions().doubtOf(restored.sequence)->copyId, fetchedId);
-        QCOMPARE(lookup.questions().doubtOf(fresh.sequence)->copyId, fetchedId + 1);
+        QCOMPARE(lookup.questions().doubtOf(restored.sequence)->copyId, listedId);
+        QCOMPARE(lookup.questions().doubtOf(fresh.sequence)->copyId, listedId + 1);
         // The calls after it, which change nothing of either question.
         QVERIFY(lookup.match({}).renamed.isEmpty());
         QVERIFY(lookup.endCycle().renamed.isEmpty());
@@ -1046,10 +1005,11 @@ private slots:
         QTest::newRow("a call bound of eleven days") << 7 << QString::number(elevenDaysMs) << false;
         QTest::newRow("an answer due in eleven days") << 2 << QString("+%1").arg(elevenDaysMs / 1000) << false;
         QTest::newRow("an item clock pinned to a day") << 8 << QString("-%1").arg(86400 * 1000) << false;
-        QTest::newRow("an empty date") << 3 << QString("2;12;;%1;1;1;%1").arg(fetchedId) << false;
-        QTest::newRow("an unrelated item's id") << 3 << QString("2;12;DATE;%1;1;1;%1").arg(fetchedId + 1) << false;
+        QTest::newRow("an empty date") << 3 << QString("2;12;;%1;1;1;%1").arg(listedId) << false;
+        QTest::newRow("an unrelated item's id")
+            << 3 << QString("2;12;DATE;%1;1;1;%1").arg(listedId + 1) << false;
         QTest::newRow("counts of 2147483647")
-            << 3 << QString("2;12;DATE;%1;2147483647;2147483647;%1").arg(fetchedId) << true;
+            << 3 << QString("2;12;DATE;%1;2147483647;2147483647;%1").arg(listedId) << true;
     }
 
     void noteNotWrittenByThisProgramSettlesNothing()
@@ -1066,10 +1026,9 @@ private slots:
         }
         // Like it and dated within its call, beside an SMS of another text.
         qtObjectsInfo stored;
-        stored.smsessent = {fetchedSms("Hi", {"+3366"}, 0), fetchedSms("Other", {"+3366"}, 0)};
-        stored.smsessent[1].id = fetchedId + 1;
-        int fresh = 0;
-        QVERIFY(m_fixture->cache->storeObjects(stored, fresh));
+        stored.smsessent = {listedSms("Hi", {"+3366"}, 0), listedSms("Other", {"+3366"}, 0)};
+        stored.smsessent[1].id = listedId + 1;
+        QVERIFY(storedFetch(*m_fixture->cache, stored));
         const int taskId = taskIdOf(task);
         QStringList note = m_fixture->cache->getTaskParam(taskId, "GOING_OUT").split(' ');
         QCOMPARE(note.size(), 11);
@@ -1083,16 +1042,16 @@ private slots:
 
         StartedLookup restarted(*m_fixture->cache);
         QVERIFY(restarted.holdIfNoted(task));
-        restarted.listed({ChangeEntry(fetchedId, ObjectType::SmsSent, 1)}, false);
+        restarted.listed({ChangeEntry(listedId, ObjectType::SmsSent, 1)}, false);
         QVERIFY(restarted.match(batchOf(stored.smsessent[0])).made.isEmpty());
         const LikeSendQuestions::Restored asked = restarted.askRestored();
-        QCOMPARE(sequences(asked.asks), QList<int>{task.sequence});
+        QCOMPARE(sequencesOf(asked.asks), QList<int>{task.sequence});
         QVERIFY(asked.released.isEmpty());
         const std::optional<ResendDoubt> doubt = restarted.questions().doubtOf(task.sequence);
         QVERIFY(doubt);
         if (namesTheItem) {
             QVERIFY(doubt->cause == ResendDoubt::Cause::Alike);
-            QCOMPARE(doubt->copyId, fetchedId);
+            QCOMPARE(doubt->copyId, listedId);
             QCOMPARE(doubt->likeSends, 1);
             QCOMPARE(doubt->likeListed, 1);
         } else {
@@ -1131,8 +1090,8 @@ private slots:
         StartedLookup restarted(*m_fixture->cache);
         restarted.setChangeLogStamp(queryStart);
         QVERIFY(restarted.holdIfNoted(group));
-        listOne(restarted, fetchedId, ObjectType::ContactGroup, fullReview);
-        qtContactGroupInfo older(fetchedId, 0);
+        listOne(restarted, listedId, ObjectType::ContactGroup, fullReview);
+        qtContactGroupInfo older(listedId, 0);
         older.name = "Friends";
         QCOMPARE(fetchAndStore(restarted, older).size(), matches ? 1 : 0);
         const OutcomeLookup::Decisions decided = restarted.decide();
@@ -1140,7 +1099,7 @@ private slots:
         if (!matches) {
             QCOMPARE(restarted.lookBackFrom().value_or(-1), 50);
             restarted.setChangeLogStamp(50);
-            listOne(restarted, fetchedId, ObjectType::ContactGroup);
+            listOne(restarted, listedId, ObjectType::ContactGroup);
             QCOMPARE(fetchAndStore(restarted, older).size(), 1);
         }
         QVERIFY(!restarted.lookBackFrom());
@@ -1156,14 +1115,14 @@ private slots:
         stamped(lookup, 50);
         QVERIFY(lookup.beforeCall(group) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(group));
-        listOne(lookup, fetchedId, ObjectType::ContactGroup, true);
+        listOne(lookup, listedId, ObjectType::ContactGroup, true);
         QVERIFY(lookup.decide().ask.isEmpty());
         QCOMPARE(lookup.lookBackFrom().value_or(-1), 50);
         lookup.listed({ChangeEntry(0, ChangeEntry::AskFullReview, 1)}, false);
-        listOne(lookup, fetchedId, ObjectType::ContactGroup, true);
+        listOne(lookup, listedId, ObjectType::ContactGroup, true);
         const OutcomeLookup::Decisions decided = lookup.decide();
         QVERIFY(decided.again.isEmpty());
-        QCOMPARE(sequences(decided.ask), QList<int>{group.sequence});
+        QCOMPARE(sequencesOf(decided.ask), QList<int>{group.sequence});
         QVERIFY(lookup.questions().doubtOf(group.sequence)->cause == ResendDoubt::Cause::Unreadable);
         m_queue->finish(group);
     }
@@ -1181,14 +1140,14 @@ private slots:
     {
         QFETCH(bool, claimed);
         const TaskItem group = newGroup("Friends");
-        qtContactGroupInfo stored(fetchedId, 0);
+        qtContactGroupInfo stored(listedId, 0);
         stored.name = "Friends";
         {
             StartedLookup earlier(*m_fixture->cache);
             stamped(earlier, 50);
             TaskSettle settle;
             if (claimed)
-                earlier.claim(ObjectType::ContactGroup, fetchedId, settle);
+                earlier.claim(ObjectType::ContactGroup, listedId, settle);
             QVERIFY(m_queue->settle(settle));
             QVERIFY(earlier.beforeCall(group) == OutcomeLookup::Start::Go);
             QVERIFY(m_fixture->cache->storeContactGroup(&stored));
@@ -1196,7 +1155,7 @@ private slots:
         StartedLookup restarted(*m_fixture->cache);
         restarted.setChangeLogStamp(40);
         QVERIFY(restarted.holdIfNoted(group));
-        listOne(restarted, fetchedId, ObjectType::ContactGroup);
+        listOne(restarted, listedId, ObjectType::ContactGroup);
         QCOMPARE(fetchAndStore(restarted, stored).size(), claimed ? 0 : 1);
         QCOMPARE(restarted.decide().again.size(), claimed ? 1 : 0);
         m_queue->finish(group);
@@ -1225,12 +1184,12 @@ private slots:
         const TaskItem task = sms("Hi");
         QVERIFY(lookup.beforeCall(task) == OutcomeLookup::Start::Go);
         QVERIFY(lookup.hold(task));
-        listOne(lookup, fetchedId, ObjectType::SmsSent);
-        qtSMSSentInfo later = fetchedSms("Hi", {"+3366"}, 300, zone);
-        later.id = fetchedId + 1;
+        listOne(lookup, listedId, ObjectType::SmsSent);
+        qtSMSSentInfo later = listedSms("Hi", {"+3366"}, 300, zone);
+        later.id = listedId + 1;
         listOne(lookup, later.id, later.type);
         QVERIFY(fetchAndStore(lookup, later).isEmpty());
-        QCOMPARE(fetchAndStore(lookup, fetchedSms("Hi", {"+3366"}, 1, zone)).size(), 1);
+        QCOMPARE(fetchAndStore(lookup, listedSms("Hi", {"+3366"}, 1, zone)).size(), 1);
         m_queue->finish(task);
     }
 };
