@@ -5,12 +5,10 @@
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "QelvoxTestCase.h"
-#include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskQueue.h"
 #include "TaskType.h"
 
-#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -159,7 +157,7 @@ void FetchRefusalsTest::anObjectTheCacheCannotRememberKeepsItsFetch()
     QVERIFY(!m_refusals->refused(single).givenUp);
     QVERIFY(!m_refusals->refused(single).givenUp);
     {
-        FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+        FolderFault fault(CacheFixture::folder());
         if (!fault.makeReadOnly()) {
             releaseTaskArgument(single.type, single.argument);
             QSKIP(qPrintable(fault.error()));

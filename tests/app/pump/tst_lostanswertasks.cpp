@@ -7,7 +7,6 @@
 #include "OutcomeLookup.h"
 #include "QelvoxTestCase.h"
 #include "RecordVariant.h"
-#include "SettingsStore.h"
 #include "TaskKind.h"
 #include "TaskOutcome.h"
 #include "TaskQueue.h"
@@ -16,7 +15,6 @@
 #include "qtContactGroupInfo.h"
 #include "qtObjectsInfo.h"
 
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -170,7 +168,7 @@ private slots:
         QSignalSpy done(&m_room->lost, &LostAnswerTasks::takenAsDone);
         QSignalSpy requeued(&m_room->lost, &LostAnswerTasks::requeued);
         {
-            FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+            FolderFault fault(CacheFixture::folder());
             if (!fault.makeReadOnly())
                 QSKIP(qPrintable(fault.error()));
             // A fresh connection, as the program makes once the data stops taking writes.

@@ -26,7 +26,6 @@
 #include "qtSMSSentInfo.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMap>
 #include <QTest>
 #include <functional>
@@ -530,7 +529,7 @@ void SettleByKindTest::readOnlyCacheWritesNothingUntilTheUnitIsTriedAgain()
     bool written = false;
     bool applied = false;
     {
-        FolderFault fault(QFileInfo(SettingsStore::instance().cacheDatabasePath()).path());
+        FolderFault fault(CacheFixture::folder());
         if (!fault.makeReadOnly()) {
             for (const auto &held : std::as_const(outcome.lookedUp))
                 m_queue->finish(held.first);
