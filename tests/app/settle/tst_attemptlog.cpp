@@ -7,6 +7,7 @@
 #include "LostSendKit.h"
 #include "QelvoxTestCase.h"
 #include "ServiceClock.h"
+#include "TakenTasks.h"
 
 #include <QTest>
 #include <memory>

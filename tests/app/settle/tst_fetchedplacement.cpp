@@ -9,6 +9,7 @@
 #include "ObjectType.h"
 #include "QelFolderInfo.h"
 #include "QelvoxTestCase.h"
+#include "TakenTasks.h"
 #include "TaskSettle.h"
 #include "qtContactInfo.h"
 

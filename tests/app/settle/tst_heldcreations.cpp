@@ -5,6 +5,7 @@
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "QelvoxTestCase.h"
+#include "TakenTasks.h"
 
 #include <QTest>
 #include <memory>

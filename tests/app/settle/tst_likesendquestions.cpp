@@ -7,6 +7,7 @@
 #include "ObjectRef.h"
 #include "ObjectType.h"
 #include "QelvoxTestCase.h"
+#include "TakenTasks.h"
 #include "TaskSettle.h"
 
 #include <QTest>
