@@ -218,8 +218,11 @@ private slots:
         const StampClock clock = learnt();
         const TaskItem a = send();
         const TaskItem b = send();
-        const ClockReading aAt = secondsAgo(apart);
+        // One reading for both: two readings a millisecond apart would make the sends of one moment unequally near.
         const ClockReading bAt = secondsAgo(0);
+        ClockReading aAt = bAt;
+        aAt.steadyMs -= apart * 1000LL;
+        aAt.wallMs -= apart * 1000LL;
         if (laterHeldFirst)
             held(attemptAt(b, bAt, clock), b);
         held(attemptAt(a, aAt, clock), a);
