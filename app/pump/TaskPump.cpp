@@ -76,7 +76,8 @@ void TaskPump::schedule(NextTurn turn, int intervalMs)
     m_turn = turn;
     m_pumpTimer.setInterval(intervalMs);
     m_pumpTimer.start();
-    if (intervalMs == nextTaskMs)
+    // The pause between two tasks is the Soon turn's own; retried at once, there is none.
+    if (turn == NextTurn::Soon && intervalMs > 0)
         m_pause.start(intervalMs);
     else
         m_pause.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AttemptNote.h"
+#include "CallStart.h"
 #include "TaskItem.h"
 
 #include <QHash>
@@ -20,14 +21,8 @@ public:
     // The cache and the window outlive this object.
     AttemptLog(CacheDatabase &cache, const LookupWindow &window) : m_cache(cache), m_window(window) {}
 
-    enum class Start {
-        Go,
-        // A note says an earlier attempt may have reached the service.
-        LookUpFirst,
-        // The note could not be written, or an earlier settle (with its claims) is not written yet: nothing
-        // may go out whose success a later start might not tell from another's.
-        Unnoted,
-    };
+    // Go, LookUpFirst or Unnoted: what a call waits behind is the held creations' to say.
+    using Start = CallStart;
     // Any call goes out now: what comes back next is its answer.
     void callStarts() { m_inCall.reset(); }
     // Before the call of a task of a lookup kind: notes the attempt, made while the change log's timestamp was

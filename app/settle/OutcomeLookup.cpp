@@ -47,15 +47,7 @@ OutcomeLookup::Start OutcomeLookup::beforeCall(const TaskItem &task, bool settle
         return Start::WaitForCreation;
     if (!CreationMatch::canLookUp(task))
         return Start::Go;
-    switch (m_attempts.beforeCall(task, m_changeLogStamp, settlePending)) {
-    case AttemptLog::Start::LookUpFirst:
-        return Start::LookUpFirst;
-    case AttemptLog::Start::Unnoted:
-        return Start::Unnoted;
-    case AttemptLog::Start::Go:
-        break;
-    }
-    return Start::Go;
+    return m_attempts.beforeCall(task, m_changeLogStamp, settlePending);
 }
 
 bool OutcomeLookup::holdsNothing() const

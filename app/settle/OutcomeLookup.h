@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AttemptLog.h"
+#include "CallStart.h"
 #include "CreationClaims.h"
 #include "FetchedPlacement.h"
 #include "HeldCreations.h"
@@ -39,16 +40,8 @@ public:
     // The cache outlives this object.
     explicit OutcomeLookup(CacheDatabase &cache);
 
-    enum class Start {
-        Go,
-        // A note says an earlier attempt may have reached the service.
-        LookUpFirst,
-        // The task names a record whose creation is being looked up: sent now, it would make the record
-        // again or name nothing. It waits with the creation (see holdBehind()).
-        WaitForCreation,
-        // The note could not be written, or an earlier settle (with its claims) is not written yet.
-        Unnoted,
-    };
+    // A task that waits for a creation is held behind it (holdBehind()).
+    using Start = CallStart;
     // Before the task's call. settlePending: the settle of an earlier change waits to be written.
     Start beforeCall(const TaskItem &task, bool settlePending = false);
     // The service did not create the task's object (it was not reached, or it said no): the note goes.

@@ -126,6 +126,9 @@ private:
     void showQuestionWaiting();
     // The lists show what a task's success settled.
     void showSettled(const SettledChanges &settled);
+    // A cycle ended: the lists paint what it held back, and hold what another client did by then, which a
+    // question up may speak of.
+    void showCycleEnded();
     // The Outlook contacts the exporter wrote replace those shown.
     void showExportedContacts(const QString &csvPath, bool exporterStopped);
 

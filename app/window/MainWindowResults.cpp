@@ -43,6 +43,13 @@ void MainWindow::showSettled(const SettledChanges &settled)
     m_lostAnswers->scheduleRecheck();
 }
 
+void MainWindow::showCycleEnded()
+{
+    // No batch follows the cycle's timestamp to share a painting with.
+    m_entities->showHeldChanges();
+    m_lostAnswers->scheduleRecheck();
+}
+
 void MainWindow::showExportedContacts(const QString &csvPath, bool exporterStopped)
 {
     if (exporterStopped) {

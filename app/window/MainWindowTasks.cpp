@@ -51,12 +51,7 @@ void MainWindow::connectPump()
     connect(&m_pump.cycle(), &SyncCycle::sendStatusListed, m_entities, [this](int pendingId, int status) {
         m_entities->updatePendingStatus(pendingId, PendingKey::ServiceId, status);
     });
-    // No batch follows the cycle's timestamp to share a painting with. The lists hold what another client did by
-    // then, which a question may speak of.
-    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, this, [this] {
-        m_entities->showHeldChanges();
-        m_lostAnswers->scheduleRecheck();
-    });
+    connect(&m_pump.cycle(), &SyncCycle::cycleEnded, this, &MainWindow::showCycleEnded);
     connect(&m_pump, &TaskPump::objectGivenUp, &m_unfetchedNotice, &UnfetchedNotice::givenUp);
     // The cursor changes without an event loop pass, as the pump waits.
     connect(&m_pump, &TaskPump::workerAwaitStarted, this, [] { QGuiApplication::setOverrideCursor(Qt::BusyCursor); });
